@@ -1,0 +1,28 @@
+#include "calc/chain.h"
+
+namespace vk {
+
+void RunCalculationChain(Document& d, UserInterface& ui) {
+  SortHashiraByNode(d);
+  UpdateNodeGrid(d);
+  CalcHitsuyouTairyoku(d, ui);
+  SortKabeByLine(d);
+  CalcGoushinHenshin(d);
+  CalcHashiraHikinuki(d);
+  CalcTeigenKeisuu(d);
+  CalcKabeJuuryouAi(d, ui);
+  EvaluateResults(d);
+  MarkKaishuKabe(d);
+  UpdateToorishinnUse(d);
+}
+
+void RunOpenFileCurrentStatePass(Document& d) {
+  if (d.view.PlanMode == 0) return;
+  const int shown = d.view.PlanMode;
+  d.view.PlanMode = 0;
+  UpdateNodeGrid(d);
+  CalcGoushinHenshin(d);
+  d.view.PlanMode = shown;
+}
+
+}  // namespace vk

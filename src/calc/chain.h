@@ -1,0 +1,31 @@
+// The calculation chain. There is no calculate command: every paint of the
+// plan sheet runs the whole chain for the plan shown (view.PlanMode), and
+// every step reads what the steps before it left in the results.
+#pragma once
+
+#include "model/document.h"
+#include "model/ui_hooks.h"
+
+namespace vk {
+
+void SortHashiraByNode(Document& d);
+void UpdateNodeGrid(Document& d);
+void CalcHitsuyouTairyoku(Document& d, UserInterface& ui);
+void SortKabeByLine(Document& d);
+void CalcGoushinHenshin(Document& d);
+void CalcHashiraHikinuki(Document& d);
+void CalcTeigenKeisuu(Document& d);
+void CalcKabeJuuryouAi(Document& d, UserInterface& ui);
+void EvaluateResults(Document& d);
+void MarkKaishuKabe(Document& d);
+void UpdateToorishinnUse(Document& d);
+
+// The eleven steps in their order.
+void RunCalculationChain(Document& d, UserInterface& ui);
+
+// What opening a file runs when a retrofit plan is shown: the node grid and
+// the per-wall step once for the current state, so the retrofit comparison
+// has the current state's classes.
+void RunOpenFileCurrentStatePass(Document& d);
+
+}  // namespace vk

@@ -1,0 +1,7 @@
+#include "calc/chain.h"
+
+namespace vk {
+
+void CalcGoushinHenshin(Document& d) {}
+
+}  // namespace vk

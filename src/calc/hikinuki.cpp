@@ -1,0 +1,7 @@
+#include "calc/chain.h"
+
+namespace vk {
+
+void CalcHashiraHikinuki(Document& d) {}
+
+}  // namespace vk

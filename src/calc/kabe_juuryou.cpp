@@ -1,0 +1,7 @@
+#include "calc/chain.h"
+
+namespace vk {
+
+void CalcKabeJuuryouAi(Document& d, UserInterface& ui) {}
+
+}  // namespace vk

@@ -1,0 +1,7 @@
+#include "calc/chain.h"
+
+namespace vk {
+
+void CalcHitsuyouTairyoku(Document& d, UserInterface& ui) {}
+
+}  // namespace vk

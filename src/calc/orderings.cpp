@@ -1,0 +1,9 @@
+#include "calc/chain.h"
+
+namespace vk {
+
+void SortHashiraByNode(Document& d) {}
+void UpdateNodeGrid(Document& d) {}
+void SortKabeByLine(Document& d) {}
+
+}  // namespace vk

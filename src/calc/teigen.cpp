@@ -1,0 +1,7 @@
+#include "calc/chain.h"
+
+namespace vk {
+
+void CalcTeigenKeisuu(Document& d) {}
+
+}  // namespace vk

@@ -1,0 +1,151 @@
+// The building model: element tables of every plan slot, grid and per-plan
+// data.
+#pragma once
+
+#include <cstdint>
+
+#include "model/records.h"
+
+namespace vk {
+
+inline constexpr int ToorishinnCountX = 200;
+inline constexpr int ToorishinnCountY = 200;
+inline constexpr int ToorishinnNameLen = 12;
+
+template <typename Rec, int Capacity>
+struct ElementTable {
+  static constexpr int kCapacity = Capacity;
+  int32_t count[PlanSlotCount][StoreyCount];
+  Rec rec[PlanSlotCount][StoreyCount][Capacity];
+
+  int Count(int slot, int storey) const { return count[slot][storey]; }
+  Rec* Row(int slot, int storey) { return rec[slot][storey]; }
+  const Rec* Row(int slot, int storey) const { return rec[slot][storey]; }
+
+  // Appends at the end; a full table takes nothing. Returns the new
+  // record's index or -1.
+  int Append(int slot, int storey, const Rec& r) {
+    int& n = count[slot][storey];
+    if (n < 0 || n >= Capacity) return -1;
+    rec[slot][storey][n] = r;
+    return n++;
+  }
+  // Deletes record i; the rest move down by one.
+  void Delete(int slot, int storey, int i) {
+    int& n = count[slot][storey];
+    if (i < 0 || i >= n) return;
+    for (int k = i; k + 1 < n; ++k) rec[slot][storey][k] = rec[slot][storey][k + 1];
+    --n;
+  }
+  // Moves record i to the end so it is drawn last.
+  void BringToFront(int slot, int storey, int i) {
+    int n = count[slot][storey];
+    if (i < 0 || i >= n) return;
+    Rec r = rec[slot][storey][i];
+    Delete(slot, storey, i);
+    Append(slot, storey, r);
+  }
+};
+
+struct Model {
+  // Element tables in storage order.
+  ElementTable<HashiraRec, HashiraMax> Hashira;
+  ElementTable<KabeRec, KabeMax> Kabe;
+  ElementTable<SpareLineARec, SpareLineAMax> SpareLineA;
+  ElementTable<YagiriRec, YagiriMax> Yagiri;
+  ElementTable<YukaRectRec, YukaRectMax> YukaRect;
+  ElementTable<YukaTriRec, YukaTriMax> YukaTri;
+  ElementTable<YukaShiyouRectRec, YukaShiyouRectMax> YukaShiyouRect;
+  ElementTable<YukaShiyouTriRec, YukaShiyouTriMax> YukaShiyouTri;
+  ElementTable<MojiRec, MojiMax> Moji;
+  ElementTable<KisoRec, KisoMax> Kiso;
+  ElementTable<SenRec, SenMax> Sen;
+  ElementTable<SpareLineBRec, SpareLineBMax> SpareLineB;
+
+  // Grid (通り芯), metres.
+  double ToorishinnX[ToorishinnCountX];
+  double ToorishinnY[ToorishinnCountY];
+  int32_t ToorishinnKindX[ToorishinnCountX];  // 0 main, 1 sub, 2 hidden
+  int32_t ToorishinnKindY[ToorishinnCountY];
+  double ModuleSize = 0.91;
+  int32_t ToorishinnRefX = 50;
+  int32_t ToorishinnRefY = 50;
+
+  // Per-plan data.
+  int32_t TopStorey[PlanCount] = {};
+  int32_t Koyaura[PlanCount] = {};
+  int32_t Omosa[PlanCount] = {};
+  int32_t PlanSpare[PlanCount] = {};
+  int32_t JuuryouChoice[PlanCount][5] = {};
+  double PlanMenseki[5][PlanCount] = {};
+  double Kaidaka[PlanCount][StoreyCount] = {{3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}};
+};
+
+// Calls f(table) for each of the twelve element tables in storage order.
+template <typename M, typename F>
+void ForEachElementTable(M& m, F&& f) {
+  f(m.Hashira);
+  f(m.Kabe);
+  f(m.SpareLineA);
+  f(m.Yagiri);
+  f(m.YukaRect);
+  f(m.YukaTri);
+  f(m.YukaShiyouRect);
+  f(m.YukaShiyouTri);
+  f(m.Moji);
+  f(m.Kiso);
+  f(m.Sen);
+  f(m.SpareLineB);
+}
+
+// Plan, storey, undo and display state that the calculation, the file and
+// the main window share.
+struct ViewState {
+  int32_t PlanMode = 0;
+  int32_t EditStorey = 0;
+  int32_t DataModified = 0;
+  int32_t SnowCase = 0;
+  int32_t UndoPos = 0;
+  int32_t UndoMarks[UndoRingSize];
+
+  int32_t ShowKaishuChuui = 1;
+  int32_t ShowOuka = 1;
+  int32_t ShowYouso = 1;
+  int32_t ShowKabeTairyoku = 1;
+  int32_t ShowTeigenchi = 1;
+  int32_t ShowHashiraN = 1;
+  int32_t ShowKaishu = 1;
+  int32_t ShowTakaiKabe = 1;
+
+  int32_t ClosePairWarn = 1;
+  int32_t ScaleValue = 75;
+  int32_t SheetScale = 53;
+  int32_t InputMode = -1;
+  int32_t AreaShapeTri = 0;
+
+  // Values of the next element the palettes place.
+  int32_t YukaInput = 0;
+  int32_t YukaShiyouSpec = 12;
+  int32_t YukaShiyouHiuchi = 0;
+  int32_t KisoKind = 1;
+  int32_t SenStyle = 0;
+  int32_t SenColor = 0;
+
+  static constexpr int ReportTabCount = 14;
+  int32_t PreviewPage[ReportTabCount];
+  int32_t PreviewPageCount[ReportTabCount];
+
+  int32_t GaiyouMustOk = 0;
+};
+
+// Grid values the sheet derives at every paint; the calculation reads them.
+struct GridState {
+  int32_t ToorishinnRange[4] = {};
+  int32_t StoreyRange[8][PlanCount][StoreyCount] = {};
+  int32_t ToorishinnOriginX = 0;
+  int32_t ToorishinnOriginY = 0;
+  char16_t ToorishinnNameX[ToorishinnCountX][ToorishinnNameLen] = {};
+  char16_t ToorishinnNameY[ToorishinnCountY][ToorishinnNameLen] = {};
+};
+
+}  // namespace vk

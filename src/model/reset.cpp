@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "model/document.h"
+
+namespace vk {
+
+std::unique_ptr<Document> NewDocument() {
+  // Value-initialisation zero-fills every table and result before the
+  // members' own start-up values apply.
+  auto d = std::make_unique<Document>();
+  InitSpecTables(d->tables);
+  ResetDocument(*d, ResetStartup);
+  return d;
+}
+
+void ResetDocument(Document& d, int mode) {
+  Model& m = d.model;
+  Settings& s = d.settings;
+  ViewState& v = d.view;
+  const bool keepSettings = mode == ResetBeforeLoad;
+
+  for (int i = 0; i < ToorishinnCountX; ++i) {
+    m.ToorishinnX[i] = i * m.ModuleSize;
+    m.ToorishinnKindX[i] = 0;
+  }
+  for (int i = 0; i < ToorishinnCountY; ++i) {
+    m.ToorishinnY[i] = i * m.ModuleSize;
+    m.ToorishinnKindY[i] = 0;
+  }
+  m.ToorishinnRefX = 50;
+  m.ToorishinnRefY = 50;
+
+  v.ScaleValue = 75;
+  v.SheetScale = 4000 / 75;
+
+  ForEachElementTable(m, [](auto& table) {
+    for (auto& slot : table.count)
+      for (auto& n : slot) n = 0;
+  });
+
+  if (!keepSettings) {
+    for (int p = 0; p < PlanCount; ++p) m.TopStorey[p] = 1;
+
+    s.Kaiteiban = 0;
+    s.ShindanHou = 1;
+    s.HitsuyouHouhou = 2;
+    s.BalanceMode = 0;
+    s.Kouhou = 0;
+    s.KaikouMode = 0;
+    s.ModeSpare = 0;
+    s.OptionKaberyou = 1;
+    s.ManualYukamenFlag = 0;
+    for (auto& plan : s.YukamenManual)
+      for (auto& a : plan) a = 0.0;
+    // The region areas only count while the manual flag is set, which was
+    // just cleared; zero them too so no earlier house's areas come back.
+    for (auto& region : s.YukamenRegionManual)
+      for (auto& plan : region)
+        for (auto& a : plan) a = 0.0;
+    s.ShinRekkado = 100;
+    s.HikinukiMethod = 0;
+    v.ShowKaishuChuui = v.ShowOuka = v.ShowYouso = v.ShowKabeTairyoku = 1;
+    v.ShowTeigenchi = v.ShowHashiraN = v.ShowKaishu = v.ShowTakaiKabe = 1;
+    s.RyoutanKokujiMode = 0;
+    s.KaishuRekkaMode = 0;
+    s.SujikaiDirMode = 0;
+    s.NanameKabeMode = 0;
+    s.HenshinOptions = 1;
+    s.GeyaMode = 1;
+    s.ChokkaOption = 0;
+    s.JushinMode = 1;
+    s.ToushiMode = 0;
+    s.KijunTairyokuMode = 0;
+    s.KabeBairitsuMode = 0;
+    v.ClosePairWarn = 1;
+    v.SnowCase = 0;
+    s.YuukaikouMode = 0;
+    s.Teigen2knMode = 0;
+  }
+
+  v.UndoPos = 0;
+  std::fill(std::begin(v.UndoMarks), std::end(v.UndoMarks), -1);
+
+  v.PlanMode = 0;
+  v.EditStorey = 0;
+
+  v.InputMode = -1;
+  v.AreaShapeTri = 0;
+
+  v.YukaInput = 0;
+  v.YukaShiyouSpec = 12;
+  v.YukaShiyouHiuchi = 0;
+  v.KisoKind = 1;
+  v.SenStyle = 0;
+  v.SenColor = 0;
+
+  static constexpr int32_t kRekkaExist[RekkaItemCount] = {2, 2, 2, 4, 0, 0, 0, 0, 2, 2, 2, 1, 2};
+  std::copy(std::begin(kRekkaExist), std::end(kRekkaExist), s.RekkaExist);
+  std::fill(std::begin(s.RekkaPoints), std::end(s.RekkaPoints), 0);
+
+  std::fill(std::begin(v.PreviewPage), std::end(v.PreviewPage), 1);
+  std::fill(std::begin(v.PreviewPageCount), std::end(v.PreviewPageCount), 1);
+
+  v.DataModified = 0;
+}
+
+}  // namespace vk

@@ -1,0 +1,61 @@
+// Specification tables: wall elements (mud walls, braces, facings), joint
+// hardware, floor boards and horizontal braces. Rows are referred to by
+// index from the element records.
+#pragma once
+
+#include <cstdint>
+
+namespace vk {
+
+inline constexpr int TsuchiRows = 15;
+inline constexpr int SujiRows = 15;
+inline constexpr int MenzaiRows = 45;
+inline constexpr int SetsuRows = 30;
+inline constexpr int YukaShiyouRows = 22;
+inline constexpr int HiuchiRows = 15;
+
+inline constexpr int YousoSymbolLen = 8;
+inline constexpr int YousoNameLen = 66;  // facing rows use 64 of it
+inline constexpr int SetsuNameLen = 32;
+inline constexpr int SetsuSymbolLen = 8;
+inline constexpr int FloorNameLen = 32;
+
+struct YousoRec {
+  char16_t symbol[YousoSymbolLen];  // 記号
+  double tairyoku;                  // 耐力 kN/m
+  double gousei;                    // 剛性
+  double bairitsu;                  // 壁倍率
+  int32_t shindan;                  // 1 = 診断専用
+  int32_t hyouji;                   // facing rows: 2 = 真壁
+  char16_t name[YousoNameLen];      // 名称
+};
+
+struct SetsuRec {
+  char16_t name[SetsuNameLen];
+  char16_t symbol[SetsuSymbolLen];
+  double Ta;  // kN
+};
+
+struct SpecTables {
+  YousoRec TsuchiTable[TsuchiRows];
+  YousoRec SujiTable[SujiRows];
+  YousoRec MenzaiTable[MenzaiRows];
+  // Constant one-way brace tables for the two senses of loading; never
+  // edited or stored.
+  YousoRec SujiTableB[SujiRows];
+  YousoRec SujiTableC[SujiRows];
+  SetsuRec SetsuTable[SetsuRows];
+  char16_t YukaShiyouNames[YukaShiyouRows][FloorNameLen];
+  double YukaShiyouBai[YukaShiyouRows];
+  char16_t HiuchiNames[HiuchiRows][FloorNameLen];
+  double HiuchiBai[HiuchiRows];
+};
+
+// Fills every table with its built-in rows.
+void InitSpecTables(SpecTables& t);
+
+// SujiTable row of a brace list position (0..10) and end fixing: the
+// nailed variants of 30x90 and 45x90 sit in their own rows.
+int SujiRowOfBrace(int braceKind, int braceEnd);
+
+}  // namespace vk

@@ -1,0 +1,167 @@
+#include "model/text.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace vk {
+
+void CopyText(char16_t* dst, std::size_t cap, std::u16string_view src) {
+  if (cap == 0) return;
+  std::size_t n = std::min(src.size(), cap - 1);
+  // Stop at an embedded NUL as a C string copy would.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (src[i] == u'\0') {
+      n = i;
+      break;
+    }
+  }
+  std::copy(src.begin(), src.begin() + static_cast<std::ptrdiff_t>(n), dst);
+  std::fill(dst + n, dst + cap, u'\0');
+}
+
+std::u16string_view TextOf(const char16_t* s, std::size_t cap) {
+  std::size_t n = 0;
+  while (n < cap && s[n] != u'\0') ++n;
+  return {s, n};
+}
+
+std::string Utf8FromU16(std::u16string_view s) {
+  std::string out;
+  out.reserve(s.size() * 3);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char32_t c = s[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
+        s[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::u16string U16FromUtf8(std::string_view s) {
+  std::u16string out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    char32_t c;
+    int extra;
+    if (b < 0x80) {
+      c = b;
+      extra = 0;
+    } else if ((b & 0xE0) == 0xC0) {
+      c = b & 0x1F;
+      extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+      c = b & 0x0F;
+      extra = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+      c = b & 0x07;
+      extra = 3;
+    } else {
+      out += u'\uFFFD';
+      ++i;
+      continue;
+    }
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    }
+    if (!ok) {
+      out += u'\uFFFD';
+      ++i;
+      continue;
+    }
+    i += extra + 1;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// Converts with iconv, replacing what does not convert by '?' one unit at a
+// time. in_unit is the size of one input unit in bytes.
+std::string Convert(const char* to, const char* from, const char* data, std::size_t size,
+                    std::size_t in_unit, const char* replacement, std::size_t repl_size) {
+  std::string out;
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return out;
+  char* in = const_cast<char*>(data);
+  std::size_t in_left = size;
+  char buf[256];
+  while (in_left > 0) {
+    char* o = buf;
+    std::size_t o_left = sizeof buf;
+    std::size_t r = iconv(cd, &in, &in_left, &o, &o_left);
+    out.append(buf, static_cast<std::size_t>(o - buf));
+    if (r == static_cast<std::size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      if (errno == EINVAL) break;  // incomplete sequence at the end: dropped
+      // Unconvertible: emit the replacement and skip one unit.
+      out.append(replacement, repl_size);
+      std::size_t skip = std::min(in_unit, in_left);
+      in += skip;
+      in_left -= skip;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::u16string U16FromCp932(std::string_view s) {
+  static const char16_t q = u'?';
+  std::string bytes = Convert("UTF-16LE", "CP932", s.data(), s.size(), 1,
+                              reinterpret_cast<const char*>(&q), 2);
+  std::u16string out(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                   (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  }
+  return out;
+}
+
+std::string Cp932FromU16(std::u16string_view s) {
+  std::string le(s.size() * 2, '\0');
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    le[2 * i] = static_cast<char>(s[i] & 0xFF);
+    le[2 * i + 1] = static_cast<char>(s[i] >> 8);
+  }
+  return Convert("CP932", "UTF-16LE", le.data(), le.size(), 2, "?", 1);
+}
+
+}  // namespace vk

@@ -1,0 +1,37 @@
+// The core reaches the user only through this interface: the GUI shows
+// real message boxes, tests record what was asked and answer from a queue.
+// Texts are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vk {
+
+struct SpecTables;
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+  virtual MsgAnswer Message(std::string_view caption, std::string_view text,
+                            MsgIcon icon, MsgButtons buttons) = 0;
+  // The wall dialogs' element lists follow the element tables after a load.
+  virtual void RefillYousoCombos(const SpecTables& tables) {}
+};
+
+// Answers every question with its first button and remembers nothing;
+// for command-line tools.
+class SilentUserInterface : public UserInterface {
+ public:
+  MsgAnswer Message(std::string_view, std::string_view, MsgIcon,
+                    MsgButtons buttons) override {
+    return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok
+                                                                        : MsgAnswer::Yes;
+  }
+};
+
+}  // namespace vk

@@ -1,0 +1,27 @@
+// vkcalc: reads and checks house files from the command line.
+//   vkcalc info FILE            layout and element counts as JSON
+//   vkcalc resave IN OUT        rewrite IN in the current layout
+//   vkcalc results FILE [--plan N] [--runs N]
+//                               run the calculation and print the results
+//   vkcalc eval CASES.json      evaluate the one-wall functions
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::fprintf(stderr, "usage: vkcalc info|resave|results|eval ...\n");
+    return 2;
+  }
+  const std::string cmd = args.front();
+  args.erase(args.begin());
+  if (cmd == "info") return vkcalc::CmdInfo(args);
+  if (cmd == "resave") return vkcalc::CmdResave(args);
+  if (cmd == "results") return vkcalc::CmdResults(args);
+  if (cmd == "eval") return vkcalc::CmdEval(args);
+  std::fprintf(stderr, "vkcalc: unknown command %s\n", cmd.c_str());
+  return 2;
+}
