@@ -1,7 +1,8 @@
 #include "calc/chain.h"
+#include "calc/kabe_props.h"
 
 namespace vk {
 
-void CalcGoushinHenshin(Document& d) {}
+void CalcGoushinHenshin(Document& d) { CalcKabeProps(d); }
 
 }  // namespace vk

@@ -1,0 +1,7 @@
+#include "calc/kabe_props.h"
+
+namespace vk {
+
+void CalcKabeProps(Document& d) {}
+
+}  // namespace vk
