@@ -1,17 +1,94 @@
+// vkcalc info and vkcalc resave: read a house file of any layout the
+// program reads; print what it holds or write it in the current layout.
 #include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "commands.h"
+#include "model/datafile.h"
+#include "model/document.h"
+#include "model/ui_hooks.h"
 
 namespace vkcalc {
 
-int CmdInfo(const Args&) {
-  std::fprintf(stderr, "vkcalc info: not available in this build\n");
-  return 2;
+namespace {
+
+// Remembers the last message the program would have shown, as
+// "caption: text"; questions get their first answer.
+class LastMessageUi : public vk::UserInterface {
+ public:
+  std::string last;
+
+  vk::MsgAnswer Message(std::string_view caption, std::string_view text, vk::MsgIcon,
+                        vk::MsgButtons buttons) override {
+    last.assign(caption);
+    last += ": ";
+    last += text;
+    return buttons == vk::MsgButtons::Ok || buttons == vk::MsgButtons::OkCancel ? vk::MsgAnswer::Ok
+                                                                                : vk::MsgAnswer::Yes;
+  }
+};
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 1;
 }
 
-int CmdResave(const Args&) {
-  std::fprintf(stderr, "vkcalc resave: not available in this build\n");
-  return 2;
+nlohmann::json Describe(const vk::Document& d, const std::string& magic) {
+  nlohmann::json plans = nlohmann::json::array();
+  for (int p = 0; p < vk::PlanCount; ++p) {
+    nlohmann::json storeys = nlohmann::json::array();
+    for (int s = 0; s < vk::StoreyCount; ++s) {
+      nlohmann::json counts = nlohmann::json::object();
+      int kind = 0;
+      vk::ForEachElementTable(d.model, [&](const auto& t) {
+        counts[vk::kElementKindNames[kind++]] = t.count[p][s];
+      });
+      storeys.push_back(counts);
+    }
+    plans.push_back({{"plan", p},
+                     {"storeys", d.model.TopStorey[p] + 1},
+                     {"counts", storeys}});
+  }
+  return {{"magic", magic}, {"plans", plans}};
+}
+
+}  // namespace
+
+int CmdInfo(const Args& args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "usage: vkcalc info FILE\n");
+    return 2;
+  }
+  try {
+    auto d = vk::NewDocument();
+    LastMessageUi ui;
+    std::string magic;
+    if (!vk::LoadHouseFile(args[0], *d, ui, &magic)) return Fail(ui.last);
+    std::cout << Describe(*d, magic).dump(2) << "\n";
+    return 0;
+  } catch (const std::exception& e) {
+    return Fail(std::string("vkcalc info: ") + e.what());
+  }
+}
+
+int CmdResave(const Args& args) {
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: vkcalc resave IN OUT\n");
+    return 2;
+  }
+  try {
+    auto d = vk::NewDocument();
+    LastMessageUi ui;
+    if (!vk::LoadHouseFile(args[0], *d, ui)) return Fail(ui.last);
+    if (!vk::SaveDataFileToPath(*d, args[1], ui, false)) return Fail(ui.last);
+    return 0;
+  } catch (const std::exception& e) {
+    return Fail(std::string("vkcalc resave: ") + e.what());
+  }
 }
 
 }  // namespace vkcalc

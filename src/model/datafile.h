@@ -1,0 +1,142 @@
+// The house data file. The current layout ("ytc") is the only one
+// written; LoadHouseFile reads the magic and hands the file to the reader
+// of its layout.
+//
+// A file is never trusted: every reader parses into a staged copy of the
+// parts of the document a file holds, checks counts against the tables'
+// capacities, indices against the grid and the specification tables and
+// the length of the file against what its counts require, and only a file
+// read whole and valid replaces the house. A damaged file leaves the house
+// exactly as it was.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/document.h"
+
+namespace vk {
+
+class UserInterface;
+
+inline constexpr char kMagicYtc[] = "ytc";
+inline constexpr char kMagicYtb[] = "ytb";
+inline constexpr char kMagicYta[] = "yta";
+inline constexpr char kMagicYt8[] = "yt8";
+inline constexpr int kMagicSize = 4;  // three characters and a NUL
+
+// Sizes of the current layout, in bytes.
+namespace ytc {
+inline constexpr int kYousoTableBlock = 6 * 96 + 13 * 98 + 44 * 100;  // 6250
+inline constexpr int kGridBlock = 200 * 8 * 2 + 200 * 5 * 2 + 8;       // 5208
+inline constexpr int kCountBlock = 9 * 60;                              // 540
+inline constexpr int kMarker = 8;
+inline constexpr int kModeBlock = 41;
+inline constexpr int kKihonFirst = 5720;
+inline constexpr int kKihonSecondFixed = 108 + 1154;
+inline constexpr int kSetsuTableBlock = 30 * 56;  // 1680
+// A file without elements, magic included.
+inline constexpr int kEmptyFileSize = kMagicSize + kYousoTableBlock + kGridBlock + kCountBlock +
+                                      kMarker + kModeBlock + kKihonFirst + kKihonSecondFixed +
+                                      kSetsuTableBlock;  // 20713
+// Line of one record in the element block, by kind in storage order.
+inline constexpr int kLineSize[ElementKindCount] = {45, 144, 49, 56, 42, 52, 30, 40, 107, 30, 66, 25};
+// Further bytes per wall and per roof/floor rectangle or triangle in the
+// extension block and the second part of the settings.
+inline constexpr int kPerWallExtra = 13;
+inline constexpr int kPerYukaExtra = 20 + 8;
+// Kinds in the order of a line of the count block.
+inline constexpr int kCountLineOrder[ElementKindCount] = {
+    EK_Hashira,        EK_Kabe, EK_SpareLineA, EK_Yagiri, EK_YukaRect, EK_YukaShiyouRect,
+    EK_YukaTri,        EK_YukaShiyouTri, EK_Moji, EK_Kiso, EK_Sen, EK_SpareLineB};
+}  // namespace ytc
+
+// Names of the element kinds in storage order ("Hashira", "Kabe", ...).
+extern const char* const kElementKindNames[ElementKindCount];
+
+// Why a file was refused.
+enum class LoadFault {
+  None,
+  Short,   // the file ends before the fields its counts require
+  Marker,  // the "[kihon]" marker is not where it belongs
+  Count,   // a count below 0 or above its table's capacity
+  Index,   // a grid index, table row, code, PlanMode or TopStorey out of range
+};
+
+// ---- Writing ----------------------------------------------------------------
+
+// The whole house in the current layout, magic included. The same house
+// always gives the same bytes.
+std::vector<uint8_t> SaveDataFile(const Document& d);
+void SaveDataFile(const Document& d, std::ostream& out);
+
+// Writes the house to `path`: the bytes go to a temporary file beside it,
+// which replaces the target only after every write and the close
+// succeeded; an existing file of that name first becomes the same name
+// with the extension .BAK (an older backup is deleted) unless makeBackup
+// is false. On success DataModified becomes 0. A failure is told to the
+// user, leaves the target and DataModified as they were, and returns
+// false.
+bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInterface& ui,
+                        bool makeBackup = true);
+
+// Writes `bytes` to `path` through a temporary file as above; with
+// makeBackup the old file becomes the .BAK. Returns false on any failure,
+// leaving the target as it was.
+bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                        bool makeBackup);
+
+// ---- Reading ----------------------------------------------------------------
+
+// Reads the body of a current-layout file (everything after its 4-byte
+// magic) into the house: slots 0..2 of every element table, the grid, the
+// per-plan data, the settings and table rows the file holds, PlanMode,
+// SnowCase and the display switches. A damaged file shows "データが異常です。"
+// and leaves the house untouched. On success the wall dialogs' element
+// lists are refilled. Returns whether the house was replaced.
+bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui);
+
+// Opens a house file of any layout the program reads: reads its magic,
+// resets the document keeping the settings and runs the layout's reader.
+// An unknown magic or a file that cannot be opened shows
+// "読み込み出来ないファイルです。" and leaves the house untouched; a damaged
+// file shows "データが異常です。" and leaves it untouched too. `magicOut`
+// receives the file's magic when one was read. Returns whether the house
+// was replaced.
+bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,
+                   std::string* magicOut = nullptr);
+// The same for a file already in memory; `name` gives the extension that
+// tells the 2004 layouts apart.
+bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& name, Document& d,
+                    UserInterface& ui, std::string* magicOut = nullptr);
+
+// ---- Pieces the readers of every layout share -----------------------------
+
+// A staged copy of what a file can change: the per-plan data, grid and
+// counts of the model, the settings, tables, view and grid state; the
+// element records are left for the reader to fill. With resetBeforeLoad
+// the copy is reset as before a load (settings kept).
+std::unique_ptr<Document> BeginLoad(const Document& d, bool resetBeforeLoad);
+// Moves a staged house into the document: the counts of every slot, the
+// records 0..count-1 of slots 0..2 and everything BeginLoad copied.
+void CommitLoad(Document& d, const Document& staged);
+// Checks the records of slots 0..2, PlanMode and TopStorey of a staged
+// house (counts are checked while reading).
+LoadFault ValidateLoadedHouse(const Document& staged);
+
+// The current layout's reader without staging: parses `body` into
+// `staged`, which may be left half-written when a fault is returned.
+LoadFault ParseDataFileYtc(Document& staged, std::span<const uint8_t> body);
+// Checks the counts of a current-layout body and that the body is long
+// enough for them, before anything is parsed.
+LoadFault CheckDataFileYtcSize(std::span<const uint8_t> body);
+
+void ShowDamagedFileMessage(UserInterface& ui);
+void ShowUnreadableFileMessage(UserInterface& ui);
+
+}  // namespace vk

@@ -1,0 +1,202 @@
+#include "model/datafile_io.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "model/format.h"
+
+namespace vk::io {
+
+namespace {
+
+// Largest and smallest integers a right-aligned field of `width`
+// characters can show (the minus sign takes one of them).
+int64_t FieldMax(int width) {
+  int64_t m = 1;
+  for (int i = 0; i < width && m <= std::numeric_limits<int64_t>::max() / 10; ++i) m *= 10;
+  return m - 1;
+}
+int64_t FieldMin(int width) { return width <= 1 ? 0 : -FieldMax(width - 1); }
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view AsChars(std::span<const uint8_t> s) {
+  return {reinterpret_cast<const char*>(s.data()), s.size()};
+}
+
+}  // namespace
+
+// ---- Writer ---------------------------------------------------------------
+
+void FieldWriter::PutPadded(std::string_view s, int width, bool leftAlign) {
+  const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
+  if (s.size() > w) s = s.substr(0, w);  // callers make it fit; never more than the width
+  const std::size_t pad = w - s.size();
+  if (!leftAlign) out_.insert(out_.end(), pad, ' ');
+  out_.insert(out_.end(), s.begin(), s.end());
+  if (leftAlign) out_.insert(out_.end(), pad, ' ');
+}
+
+void FieldWriter::Int(int64_t v, int width) {
+  v = std::clamp(v, FieldMin(width), FieldMax(width));
+  PutPadded(FormatC("%lld", static_cast<long long>(v)), width, false);
+}
+
+void FieldWriter::Scaled(double v, int width, int scale) {
+  double x = std::isfinite(v) ? v * scale : 0.0;
+  // The stored integer stays within 32 bits as well as within the field.
+  const double hi = static_cast<double>(
+      std::min<int64_t>(FieldMax(width), std::numeric_limits<int32_t>::max()));
+  const double lo = static_cast<double>(
+      std::max<int64_t>(FieldMin(width), std::numeric_limits<int32_t>::min()));
+  // Half away from zero: the value read back (integer / scale) is written
+  // again as the same integer, for negative values too.
+  x = x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
+  x = std::clamp(x, lo, hi);
+  Int(static_cast<int64_t>(x), width);
+}
+
+void FieldWriter::Fixed(double v, int width, int decimals, bool leftAlign) {
+  if (!std::isfinite(v)) v = 0.0;
+  for (int d = decimals; d >= 0; --d) {
+    std::string s = leftAlign ? FormatC("%-*.*f", width, d, v) : FormatC("%*.*f", width, d, v);
+    if (s.size() <= static_cast<std::size_t>(width)) {
+      out_.insert(out_.end(), s.begin(), s.end());
+      return;
+    }
+  }
+  // Too large even without decimals: the largest value the field shows.
+  const double limit = v < 0 ? static_cast<double>(FieldMin(width))
+                             : static_cast<double>(FieldMax(width));
+  std::string s = leftAlign ? FormatC("%-*.0f", width, limit) : FormatC("%*.0f", width, limit);
+  PutPadded(s, width, leftAlign);
+}
+
+void FieldWriter::Text16(std::u16string_view text, int bytes) {
+  const std::size_t units = bytes > 0 ? static_cast<std::size_t>(bytes) / 2 : 0;
+  std::size_t n = 0;
+  for (; n < text.size() && n < units && text[n] != u'\0'; ++n) {
+    out_.push_back(static_cast<uint8_t>(text[n] & 0xff));
+    out_.push_back(static_cast<uint8_t>(text[n] >> 8));
+  }
+  out_.insert(out_.end(), static_cast<std::size_t>(bytes) - n * 2, 0);
+}
+
+void FieldWriter::Text8(std::string_view text, int bytes) {
+  const std::size_t cap = bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
+  std::size_t n = 0;
+  for (; n < text.size() && n < cap && text[n] != '\0'; ++n)
+    out_.push_back(static_cast<uint8_t>(text[n]));
+  out_.insert(out_.end(), cap - n, 0);
+}
+
+void FieldWriter::Raw(std::string_view bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+
+// ---- Parsing --------------------------------------------------------------
+
+int64_t ParseIntField(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && IsSpace(s[i])) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  int64_t v = 0;
+  bool saturated = false;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    const int digit = s[i] - '0';
+    if (v > (std::numeric_limits<int64_t>::max() - digit) / 10) saturated = true;
+    if (!saturated) v = v * 10 + digit;
+  }
+  if (saturated) return negative ? std::numeric_limits<int64_t>::min()
+                                 : std::numeric_limits<int64_t>::max();
+  return negative ? -v : v;
+}
+
+double ParseFixedField(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && IsSpace(s[i])) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  const std::size_t start = i;
+  std::size_t digits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return 0.0;
+  double v = 0.0;
+  // A lone trailing point ("12.") is not accepted by from_chars; the
+  // digits before it are the value.
+  std::size_t end = i;
+  if (s[end - 1] == '.') --end;
+  const char* first = s.data() + start;
+  if (*first == '.') {
+    // ".5": from_chars wants a digit first.
+    std::string tmp = "0";
+    tmp.append(first, s.data() + end);
+    std::from_chars(tmp.data(), tmp.data() + tmp.size(), v, std::chars_format::fixed);
+  } else {
+    std::from_chars(first, s.data() + end, v, std::chars_format::fixed);
+  }
+  return negative ? -v : v;
+}
+
+// ---- Reader ---------------------------------------------------------------
+
+std::span<const uint8_t> FieldReader::Raw(std::size_t n) {
+  if (!ok_ || n > remaining()) {
+    ok_ = false;
+    pos_ = data_.size();
+    return {};
+  }
+  auto s = data_.subspan(pos_, n);
+  pos_ += n;
+  return s;
+}
+
+int64_t FieldReader::Int64(int width) {
+  auto s = Raw(width > 0 ? static_cast<std::size_t>(width) : 0);
+  return ParseIntField(AsChars(s));
+}
+
+int32_t FieldReader::Int(int width) {
+  return static_cast<int32_t>(std::clamp<int64_t>(Int64(width), std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+double FieldReader::Scaled(int width, double divisor) {
+  const int64_t v = Int64(width);
+  return divisor != 0.0 ? static_cast<double>(v) / divisor : 0.0;
+}
+
+double FieldReader::Fixed(int width) {
+  auto s = Raw(width > 0 ? static_cast<std::size_t>(width) : 0);
+  return ParseFixedField(AsChars(s));
+}
+
+std::u16string FieldReader::Text16(int bytes) {
+  auto s = Raw(bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
+  std::u16string out;
+  for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+    const char16_t u = static_cast<char16_t>(s[i] | (s[i + 1] << 8));
+    if (u == u'\0') break;
+    out.push_back(u);
+  }
+  return out;
+}
+
+std::string FieldReader::Text8(int bytes) {
+  auto s = Raw(bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
+  std::string out;
+  for (uint8_t b : s) {
+    if (b == 0) break;
+    out.push_back(static_cast<char>(b));
+  }
+  return out;
+}
+
+}  // namespace vk::io

@@ -1,0 +1,100 @@
+// Fields of the house data files. A data file is one stream of
+// printf-style number fields of fixed width and fixed-size text fields,
+// without separators; every reader and the writer go through these two
+// classes so that each field keeps its width and no read runs past the
+// end of the data.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vk::io {
+
+// Appends fields to a byte buffer. Every field takes exactly its width: a
+// real whose text would be too long loses decimals until it fits, and a
+// value too large for its field even then is clamped to the largest value
+// the field can show, so a field never shifts the ones after it.
+class FieldWriter {
+ public:
+  // "%<width>i": decimal, right-aligned, blank-padded.
+  void Int(int64_t v, int width);
+  // "%<width>li" of v × scale rounded half away from zero: how the files
+  // store most reals. The integer also stays within 32 bits.
+  void Scaled(double v, int width, int scale = 1000);
+  // "%<width>.<decimals>f", or "%-<width>.<decimals>f" with leftAlign.
+  void Fixed(double v, int width, int decimals, bool leftAlign = false);
+  // UTF-16LE text in a field of `bytes` bytes: the units before the text's
+  // first NUL, at most bytes / 2 of them; the rest of the field is zero,
+  // so the same text always gives the same bytes.
+  void Text16(std::u16string_view text, int bytes);
+  // 8-bit text, already encoded, in a field of `bytes` bytes, zero-filled.
+  void Text8(std::string_view text, int bytes);
+  // Bytes as they are.
+  void Raw(std::string_view bytes);
+  // The NUL that follows a number field or group in parts of the layout.
+  void Nul() { out_.push_back(0); }
+
+  const std::vector<uint8_t>& bytes() const { return out_; }
+  std::vector<uint8_t> Take() { return std::move(out_); }
+  std::size_t size() const { return out_.size(); }
+
+ private:
+  void PutPadded(std::string_view s, int width, bool leftAlign);
+  std::vector<uint8_t> out_;
+};
+
+// Reads fields in order from a byte span. A read that would run past the
+// end takes nothing, returns 0 or an empty text and marks the reader
+// failed; callers check ok() once a whole block or file is read.
+class FieldReader {
+ public:
+  explicit FieldReader(std::span<const uint8_t> data) : data_(data) {}
+
+  bool ok() const { return ok_; }
+  std::size_t pos() const { return pos_; }
+  std::size_t remaining() const { return data_.size() - pos_; }
+
+  // A decimal integer field of `width` bytes (see ParseIntField),
+  // saturated to 32 bits.
+  int32_t Int(int width);
+  int64_t Int64(int width);
+  // A scaled integer field: its value divided by `divisor`.
+  double Scaled(int width, double divisor = 1000.0);
+  // A real field of `width` bytes (see ParseFixedField).
+  double Fixed(int width);
+  // A UTF-16LE text field of `bytes` bytes: the units before the first NUL
+  // unit of the field, or all of them.
+  std::u16string Text16(int bytes);
+  // An 8-bit text field: the bytes before the first NUL, or all of them.
+  std::string Text8(int bytes);
+  // The next n bytes; empty (and failed) when fewer are left.
+  std::span<const uint8_t> Raw(std::size_t n);
+  void Skip(std::size_t n) { Raw(n); }
+
+ private:
+  std::span<const uint8_t> data_;
+  std::size_t pos_ = 0;
+  bool ok_ = true;
+};
+
+// The value of an integer field's text as the files' readers have always
+// taken it: leading white space, an optional sign and decimal digits; the
+// first other character ends the number, and a text without digits is 0.
+// Saturates at the 64-bit limits.
+int64_t ParseIntField(std::string_view s);
+// The same for a real: an optional sign, digits with an optional decimal
+// point and fraction; no exponent, no "inf" or "nan"; otherwise 0.
+double ParseFixedField(std::string_view s);
+
+// A value read from a file lies within [lo, hi].
+inline bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
+// A code whose table lists lo..hi and counts every other code as 0.
+inline int32_t CodeOrZero(int32_t v, int32_t lo, int32_t hi) {
+  return InRange(v, lo, hi) ? v : 0;
+}
+
+}  // namespace vk::io

@@ -1,0 +1,166 @@
+#include "model/plan_copy.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "model/ui_hooks.h"
+#include "model/undo.h"
+
+namespace vk {
+
+namespace {
+
+bool IsSlot(int slot) { return slot >= 0 && slot < PlanSlotCount; }
+
+void CopyPlanValues(Model& m, int from, int to) {
+  m.TopStorey[to] = m.TopStorey[from];
+  m.Koyaura[to] = m.Koyaura[from];
+  m.Omosa[to] = m.Omosa[from];
+  m.PlanSpare[to] = m.PlanSpare[from];
+  for (int item = 0; item < 5; ++item) m.PlanMenseki[item][to] = m.PlanMenseki[item][from];
+  for (int s = 0; s < StoreyCount; ++s) m.Kaidaka[to][s] = m.Kaidaka[from][s];
+  for (int i = 0; i < 5; ++i) m.JuuryouChoice[to][i] = m.JuuryouChoice[from][i];
+}
+
+void SwapPlanValues(Model& m, int a, int b) {
+  std::swap(m.TopStorey[a], m.TopStorey[b]);
+  std::swap(m.Koyaura[a], m.Koyaura[b]);
+  std::swap(m.Omosa[a], m.Omosa[b]);
+  std::swap(m.PlanSpare[a], m.PlanSpare[b]);
+  for (int item = 0; item < 5; ++item) std::swap(m.PlanMenseki[item][a], m.PlanMenseki[item][b]);
+  for (int s = 0; s < StoreyCount; ++s) std::swap(m.Kaidaka[a][s], m.Kaidaka[b][s]);
+  for (int i = 0; i < 5; ++i) std::swap(m.JuuryouChoice[a][i], m.JuuryouChoice[b][i]);
+}
+
+// Records move as bytes, so a copy or swap is exact whatever they hold.
+template <typename Table>
+void CopyStorey(Table& t, int a, int b, int s) {
+  const int n = std::clamp<int>(t.count[a][s], 0, Table::kCapacity);
+  t.count[b][s] = n;
+  std::memcpy(t.rec[b][s], t.rec[a][s], sizeof(t.rec[a][s][0]) * n);
+}
+
+template <typename Table>
+void SwapStorey(Table& t, int a, int b, int s) {
+  std::swap(t.count[a][s], t.count[b][s]);
+  // The whole storey, up to the capacity, through a scratch buffer.
+  constexpr std::size_t bytes = sizeof(t.rec[0][0]);
+  std::vector<unsigned char> buffer(bytes);
+  std::memcpy(buffer.data(), t.rec[b][s], bytes);
+  std::memcpy(t.rec[b][s], t.rec[a][s], bytes);
+  std::memcpy(t.rec[a][s], buffer.data(), bytes);
+}
+
+PlanButtonColors AllPlanButtonColors(const Document& d) {
+  PlanButtonColors c{};
+  for (int p = 0; p < PlanCount; ++p) c[p] = PlanButtonColor(d, p);
+  return c;
+}
+
+bool ValidEditPosition(const Document& d) {
+  return d.view.PlanMode >= 0 && d.view.PlanMode < PlanCount && d.view.EditStorey >= 0 &&
+         d.view.EditStorey < StoreyCount;
+}
+
+}  // namespace
+
+int32_t PlanButtonColor(const Document& d, int plan) {
+  if (plan < 0 || plan >= PlanCount) return WeightClassColors[0];
+  const int w = d.model.Omosa[plan];
+  return w >= 0 && w < 7 ? WeightClassColors[w] : WeightClassColors[0];
+}
+
+std::optional<PlanButtonColors> CopyPlanData(Document& d, int a, int b, int mode, int storeyMask) {
+  if (!IsSlot(a) || !IsSlot(b) || mode < 0 || mode > 3) return std::nullopt;
+  Model& m = d.model;
+  const bool realPlans = a < PlanCount && b < PlanCount;
+  bool swap = false;
+  bool movePlanData = false;
+  if (realPlans) {
+    movePlanData = mode < 2;
+    swap = mode % 2 == 1;
+  } else {
+    swap = mode != 0;
+  }
+
+  std::optional<PlanButtonColors> colors;
+  if (movePlanData) {
+    if (a != b) {
+      if (swap)
+        SwapPlanValues(m, a, b);
+      else
+        CopyPlanValues(m, a, b);
+    }
+    colors = AllPlanButtonColors(d);
+  }
+
+  if (a != b) {
+    for (int s = 0; s < StoreyCount; ++s) {
+      if (((storeyMask >> s) & 1) == 0) continue;
+      ForEachElementTable(m, [&](auto& t) {
+        if (swap)
+          SwapStorey(t, a, b, s);
+        else
+          CopyStorey(t, a, b, s);
+      });
+    }
+  }
+  if (realPlans) d.view.DataModified = 1;
+  return colors;
+}
+
+void EraseStoreyData(Document& d) {
+  if (!ValidEditPosition(d)) return;
+  const int p = d.view.PlanMode;
+  const int s = d.view.EditStorey;
+  ForEachElementTable(d.model, [&](auto& t) { t.count[p][s] = 0; });
+  d.view.DataModified = 1;
+}
+
+void ClearKabeYouso(Document& d) {
+  if (!ValidEditPosition(d)) return;
+  const int p = d.view.PlanMode;
+  const int s = d.view.EditStorey;
+  auto& kabe = d.model.Kabe;
+  const int n = std::clamp<int>(kabe.count[p][s], 0, KabeMax);
+  for (int i = 0; i < n; ++i) {
+    KabeRec& w = kabe.rec[p][s][i];
+    w.braceKind = 0;
+    w.mudRow = 0;
+    w.facingRowA = 0;
+    w.facingRowB = 0;
+  }
+  d.view.DataModified = 1;
+}
+
+std::optional<PlanButtonColors> RunPlanCopy(Document& d, const PlanCopyRequest& request) {
+  if (!request.swap) UndoCheckpoint(d);
+  const int mode = (request.swap ? PlanSwap : PlanCopy) + (request.withPlanData ? 0 : 2);
+  const int source = std::clamp(request.source, 0, PlanCount - 1);
+  const int destination = std::clamp(request.destination, 0, PlanCount - 1);
+  return CopyPlanData(d, source, destination, mode, request.storeyMask & AllStoreys);
+}
+
+bool ConfirmEraseStorey(Document& d, UserInterface& ui) {
+  const MsgAnswer a = ui.Message(
+      "データ消去の確認", "この階の全てのデータを消去します。\n\n消去する --- はい\n\n消去しない --- いいえ",
+      MsgIcon::Question, MsgButtons::YesNo);
+  if (a == MsgAnswer::No) return false;
+  UndoCheckpoint(d);
+  EraseStoreyData(d);
+  return true;
+}
+
+bool ConfirmClearKabeYouso(Document& d, UserInterface& ui) {
+  const MsgAnswer a = ui.Message(
+      "データ消去の確認",
+      "この階の壁耐力要素を全て消去します。\n\n消去する --- はい\n\n消去しない --- いいえ",
+      MsgIcon::Question, MsgButtons::YesNo);
+  if (a == MsgAnswer::No) return false;
+  UndoCheckpoint(d);
+  ClearKabeYouso(d);
+  return true;
+}
+
+}  // namespace vk

@@ -1,0 +1,94 @@
+// Copying, swapping and erasing the element tables of plans and storeys
+// (データの一括編集), and the colours of the plan buttons that follow a
+// plan's weight class.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "model/document.h"
+
+namespace vk {
+
+class UserInterface;
+
+// Colours as the platform's RGB value: red in the low byte, then green,
+// then blue.
+constexpr int32_t RgbColor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+// Background of a plan's button and panel by the plan's weight class
+// (Omosa).
+inline constexpr int32_t WeightClassColors[7] = {
+    RgbColor(0xd0, 0xff, 0xff), RgbColor(0xd0, 0xff, 0xd0), RgbColor(0xff, 0xd0, 0xd0),
+    RgbColor(0xd0, 0xff, 0xff), RgbColor(0xaa, 0xd0, 0xd0), RgbColor(0xd0, 0xff, 0xd0),
+    RgbColor(0xaa, 0xd0, 0xaa)};
+
+// Grades of a ratio: the storey floor labels of the result panel use
+// entries 1 to 10, the column joint classes 0 to 11.
+inline constexpr int32_t RatioColorScale[12] = {
+    RgbColor(255, 255, 255), RgbColor(109, 207, 246), RgbColor(130, 202, 156),
+    RgbColor(206, 255, 153), RgbColor(255, 242, 0),   RgbColor(254, 211, 133),
+    RgbColor(246, 142, 86),  RgbColor(244, 154, 193), RgbColor(236, 0, 140),
+    RgbColor(237, 28, 36),   RgbColor(128, 28, 255),  RgbColor(150, 150, 150)};
+
+// Storey mask: bit 0 1F, bit 1 2F, bit 2 3F.
+inline constexpr int AllStoreys = 7;
+
+// Modes of CopyPlanData.
+enum PlanCopyMode {
+  PlanCopy = 0,             // copy, with the plan data between real plans
+  PlanSwap = 1,             // swap, with the plan data between real plans
+  PlanCopyElements = 2,     // copy the element tables only
+  PlanSwapElements = 3,     // swap the element tables only
+};
+
+// The colours of the three plan buttons (現況, 改修案１, 改修案２).
+using PlanButtonColors = std::array<int32_t, PlanCount>;
+
+// The colour of plan p's button: WeightClassColors of its weight class.
+int32_t PlanButtonColor(const Document& d, int plan);
+
+// Copies or swaps the element tables of the storeys in `storeyMask` from
+// plan slot a to plan slot b (slots 0..17; 3..17 are the undo ring).
+// Between real plans (both below 3) modes 0 and 1 also copy or swap the
+// plan data (storey count, weight class, attic, areas, storey heights,
+// weight choices) whatever the mask, and the plan buttons then take the
+// colours returned; a real-plan copy or swap marks the document modified.
+// With an undo slot involved no plan data moves and any mode but 0 swaps.
+// A copy leaves the destination's records beyond the new count as they
+// were; a swap exchanges every record up to the capacity. Slots or modes
+// out of range do nothing.
+std::optional<PlanButtonColors> CopyPlanData(Document& d, int a, int b, int mode, int storeyMask);
+
+// Empties every element table of plan PlanMode, storey EditStorey.
+void EraseStoreyData(Document& d);
+// Sets the brace, mud wall and both facings of every wall of plan
+// PlanMode, storey EditStorey to row 0 (無し); the walls stay.
+void ClearKabeYouso(Document& d);
+
+// ---- The copy dialog's commands ---------------------------------------------
+
+struct PlanCopyRequest {
+  int source = 0;       // plan 0..2
+  int destination = 0;  // plan 0..2, the plan shown
+  bool swap = false;
+  bool withPlanData = true;  // 階数・重さ・面積も編集する
+  int storeyMask = AllStoreys;
+};
+
+// OK of the copy dialog: a copy first takes an undo checkpoint (a swap is
+// undone by swapping again), then CopyPlanData.
+std::optional<PlanButtonColors> RunPlanCopy(Document& d, const PlanCopyRequest& request);
+
+// データ削除 and 壁耐力要素削除: ask, and unless the answer is いいえ take a
+// checkpoint and erase the storey or clear its walls' elements. Return
+// whether anything was done.
+bool ConfirmEraseStorey(Document& d, UserInterface& ui);
+bool ConfirmClearKabeYouso(Document& d, UserInterface& ui);
+
+// The source plan checked when the dialog opens: 改修案１ while 現況 is
+// shown, else 現況.
+inline int CopyDialogDefaultSource(int planMode) { return planMode == 0 ? 1 : 0; }
+
+}  // namespace vk
