@@ -1,0 +1,182 @@
+// A house survives a save and a load field for field, and saving what was
+// loaded gives the same bytes again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/datafile.h"
+#include "model/text.h"
+#include "support/full_house.h"
+#include "support/recording_ui.h"
+
+namespace vk {
+namespace {
+
+using test::RecordingUi;
+
+std::span<const uint8_t> Body(const std::vector<uint8_t>& file) {
+  return std::span<const uint8_t>(file).subspan(kMagicSize);
+}
+
+// Saves `d`, loads the file into a fresh document and returns it.
+std::unique_ptr<Document> SaveAndLoad(const Document& d, RecordingUi& ui) {
+  const std::vector<uint8_t> file = SaveDataFile(d);
+  auto loaded = NewDocument();
+  EXPECT_TRUE(LoadDataFile(*loaded, Body(file), ui));
+  return loaded;
+}
+
+TEST(DatafileRoundTrip, EveryFieldOfEveryKindAndSettingSurvives) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 2);
+  RecordingUi ui;
+  auto loaded = SaveAndLoad(*d, ui);
+  test::ExpectSameFileContents(*d, *loaded);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.refills, 1);  // the wall dialogs' lists follow the new tables
+}
+
+TEST(DatafileRoundTrip, SavingALoadedHouseGivesTheSameBytes) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 3);
+  const std::vector<uint8_t> first = SaveDataFile(*d);
+  RecordingUi ui;
+  auto loaded = NewDocument();
+  ASSERT_TRUE(LoadDataFile(*loaded, Body(first), ui));
+  EXPECT_EQ(SaveDataFile(*loaded), first);
+  // And the same house saved twice is the same file.
+  EXPECT_EQ(SaveDataFile(*d), first);
+}
+
+TEST(DatafileRoundTrip, TablesFilledToCapacity) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 50);  // 50 is the capacity of the roof/floor kinds
+  // The other kinds up to their capacity on 3F of 改修案２.
+  auto fill = [&](auto& t, auto make) {
+    while (test::AppendBytes(t, 2, 2, make()) >= 0) {
+    }
+    EXPECT_EQ(t.count[2][2], std::remove_reference_t<decltype(t)>::kCapacity);
+  };
+  int n = 0;
+  fill(d->model.Hashira, [&] {
+    auto r = test::ZeroRecord<HashiraRec>();
+    r.x = n++ % 200;
+    return r;
+  });
+  fill(d->model.Kabe, [&] {
+    auto r = test::ZeroRecord<KabeRec>();
+    r.x2 = n++ % 200;
+    return r;
+  });
+  fill(d->model.Moji, [&] {
+    auto r = test::ZeroRecord<MojiRec>();
+    CopyText(r.text, u"居間");
+    return r;
+  });
+  fill(d->model.SpareLineB, [&] { return test::ZeroRecord<SpareLineBRec>(); });
+  RecordingUi ui;
+  auto loaded = SaveAndLoad(*d, ui);
+  test::ExpectSameFileContents(*d, *loaded);
+}
+
+TEST(DatafileRoundTrip, ColumnSectionsArePackedIntoOneField) {
+  auto d = NewDocument();
+  auto c = test::ZeroRecord<HashiraRec>();
+  c.x = 3, c.y = 4, c.kind = 1, c.sectionX = 5, c.sectionY = 6, c.deterioration = 2;
+  test::AppendBytes(d->model.Hashira, 0, 0, c);
+  const std::vector<uint8_t> file = SaveDataFile(*d);
+  // The column line follows the count block (offset 12002): its eighth
+  // field holds 5 + 16 × 6 = 101.
+  EXPECT_EQ(std::string(file.begin() + 12002 + 7 * 5, file.begin() + 12002 + 8 * 5), "  101");
+  RecordingUi ui;
+  auto loaded = SaveAndLoad(*d, ui);
+  EXPECT_EQ(loaded->model.Hashira.rec[0][0][0].sectionX, 5);
+  EXPECT_EQ(loaded->model.Hashira.rec[0][0][0].sectionY, 6);
+}
+
+TEST(DatafileRoundTrip, PlanTextsAreCutAtFortyUnitsOrTheFirstAsciiBlank) {
+  const std::u16string forty(40, u'字');
+  struct Case {
+    std::u16string text;
+    std::u16string loaded;
+  } cases[] = {
+      {u"居間", u"居間"},
+      {u"AB CD", u"AB"},                   // cut at the ASCII blank
+      {u"洋室　６帖", u"洋室　６帖"},      // a full-width blank stays
+      {u" 先頭", u""},                     // a leading blank leaves nothing
+      {forty, forty},                      // exactly forty stays
+      {forty + u"ABCDE", forty},           // cut at forty
+      {forty + u" X", forty},              // a blank past forty changes nothing more
+      {u"*45", u"*45"},                    // orientation mark
+      {u"@縦書き", u"@縦書き"},
+  };
+  for (const Case& c : cases) {
+    auto d = NewDocument();
+    auto r = test::ZeroRecord<MojiRec>();
+    CopyText(r.text, c.text);
+    test::AppendBytes(d->model.Moji, 1, 2, r);
+    RecordingUi ui;
+    auto loaded = SaveAndLoad(*d, ui);
+    EXPECT_EQ(Utf8FromU16(TextOf(loaded->model.Moji.rec[1][2][0].text)), Utf8FromU16(c.loaded))
+        << Utf8FromU16(c.text);
+  }
+}
+
+TEST(DatafileRoundTrip, TableSymbolsAndLabelsAreCut) {
+  struct Case {
+    std::u16string symbol;
+    std::u16string loaded;
+  } cases[] = {
+      {u"AB C", u"AB"},    // a blank third character ends it
+      {u"ABCDE", u"ABCD"}, // five characters: the first four
+      {u"ABC ", u"ABC"},   // a blank fourth character goes
+      {u"AB  ", u"AB"},    // both
+      {u"A BC", u"A BC"},  // a blank second character stays
+      {u"", u""},
+      {u"構合", u"構合"},
+  };
+  for (const Case& c : cases) {
+    auto d = NewDocument();
+    CopyText(d->tables.MenzaiTable[7].symbol, c.symbol);
+    RecordingUi ui;
+    auto loaded = SaveAndLoad(*d, ui);
+    EXPECT_EQ(Utf8FromU16(TextOf(loaded->tables.MenzaiTable[7].symbol)), Utf8FromU16(c.loaded))
+        << Utf8FromU16(c.symbol);
+  }
+  // Labels keep 32 units; joint-hardware names 16 and symbols 8.
+  auto d = NewDocument();
+  const std::u16string label(40, u'壁');
+  CopyText(d->tables.SujiTable[3].name, label);
+  CopyText(d->tables.SetsuTable[20].name, std::u16string(25, u'金'));
+  RecordingUi ui;
+  auto loaded = SaveAndLoad(*d, ui);
+  EXPECT_EQ(TextOf(loaded->tables.SujiTable[3].name), std::u16string(32, u'壁'));
+  EXPECT_EQ(TextOf(loaded->tables.SetsuTable[20].name), std::u16string(16, u'金'));
+}
+
+TEST(DatafileRoundTrip, LoadingReplacesSlotsZeroToTwoOnly) {
+  // Records beyond a count and the undo slots are not the file's business.
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 1);
+  const std::vector<uint8_t> file = SaveDataFile(*d);
+
+  auto target = NewDocument();
+  auto wall = test::ZeroRecord<KabeRec>();
+  wall.x1 = 77;
+  test::AppendBytes(target->model.Kabe, 5, 1, wall);  // an undo snapshot
+  test::AppendBytes(target->model.Kabe, 0, 0, wall);
+  test::AppendBytes(target->model.Kabe, 0, 0, wall);  // index 1: beyond the file's count of 1
+  target->view.EditStorey = 2;
+  target->view.InputMode = 4;
+  RecordingUi ui;
+  ASSERT_TRUE(LoadDataFile(*target, Body(file), ui));
+  EXPECT_EQ(target->model.Kabe.count[5][1], 1);
+  EXPECT_EQ(target->model.Kabe.rec[5][1][0].x1, 77);
+  EXPECT_EQ(target->model.Kabe.count[0][0], 1);
+  EXPECT_EQ(target->model.Kabe.rec[0][0][1].x1, 77);
+  EXPECT_EQ(target->view.EditStorey, 2);
+  EXPECT_EQ(target->view.InputMode, 4);
+}
+
+}  // namespace
+}  // namespace vk
