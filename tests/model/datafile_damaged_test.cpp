@@ -1,0 +1,308 @@
+// A damaged or hostile file is refused with the program's message and
+// leaves the house in memory exactly as it was.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "model/datafile.h"
+#include "model/text.h"
+#include "support/full_house.h"
+#include "support/recording_ui.h"
+
+namespace vk {
+namespace {
+
+using test::RecordingUi;
+
+constexpr size_t kCounts = 4 + 6250 + 5208;  // count block in the file
+constexpr size_t kLines = kCounts + 540;     // element block
+
+// A small valid house: one element of every kind on 2F of 改修案１, so
+// each kind's line starts at a known offset.
+std::unique_ptr<Document> SmallHouse() {
+  auto d = NewDocument();
+  Model& m = d->model;
+  const int p = 1, s = 1;
+  auto c = test::ZeroRecord<HashiraRec>();
+  c.x = 1, c.y = 2, c.kind = 1, c.setsu = 4, c.deterioration = 2;
+  test::AppendBytes(m.Hashira, p, s, c);
+  auto w = test::ZeroRecord<KabeRec>();
+  w.x1 = 1, w.y1 = 2, w.x2 = 3, w.y2 = 2, w.braceKind = 6, w.mudRow = 2, w.facingRowA = 7;
+  test::AppendBytes(m.Kabe, p, s, w);
+  test::AppendBytes(m.SpareLineA, p, s, test::ZeroRecord<SpareLineARec>());
+  test::AppendBytes(m.Yagiri, p, s, test::ZeroRecord<YagiriRec>());
+  auto r = test::ZeroRecord<YukaRectRec>();
+  r.x2 = 5, r.y2 = 5, r.specCode = 3;
+  test::AppendBytes(m.YukaRect, p, s, r);
+  test::AppendBytes(m.YukaTri, p, s, test::ZeroRecord<YukaTriRec>());
+  auto fr = test::ZeroRecord<YukaShiyouRectRec>();
+  fr.code = 3;
+  test::AppendBytes(m.YukaShiyouRect, p, s, fr);
+  test::AppendBytes(m.YukaShiyouTri, p, s, test::ZeroRecord<YukaShiyouTriRec>());
+  auto t = test::ZeroRecord<MojiRec>();
+  CopyText(t.text, u"居間");
+  test::AppendBytes(m.Moji, p, s, t);
+  test::AppendBytes(m.Kiso, p, s, test::ZeroRecord<KisoRec>());
+  test::AppendBytes(m.Sen, p, s, test::ZeroRecord<SenRec>());
+  test::AppendBytes(m.SpareLineB, p, s, test::ZeroRecord<SpareLineBRec>());
+  d->view.PlanMode = 1;
+  return d;
+}
+
+// Offset of the first line of a kind in the small house's file, and of
+// the count of a kind in the count line of plan 1, storey 1.
+size_t LineOf(int kind) {
+  size_t at = kLines;
+  for (int k = 0; k < kind; ++k) at += ytc::kLineSize[k];
+  return at;
+}
+size_t CountFieldOf(int plan, int storey, int kind) {
+  int column = 0;
+  while (ytc::kCountLineOrder[column] != kind) ++column;
+  return kCounts + (plan * 3 + storey) * 60 + column * 5;
+}
+// The settings start after the marker and the mode block.
+size_t KihonOf(const std::vector<uint8_t>& file) {
+  size_t at = kLines;
+  for (int k = 0; k < ElementKindCount; ++k) at += ytc::kLineSize[k];
+  return at + 8 + 41;
+}
+
+void Patch(std::vector<uint8_t>& file, size_t at, std::string_view text) {
+  ASSERT_LE(at + text.size(), file.size());
+  std::memcpy(file.data() + at, text.data(), text.size());
+}
+
+// The house a failed load must leave alone: different from the file in
+// everything, with an undo ring and a storey shown.
+std::unique_ptr<Document> HouseInMemory() {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 2);
+  d->view.UndoPos = 4;
+  d->view.UndoMarks[3] = 3;
+  d->view.EditStorey = 2;
+  d->view.DataModified = 1;
+  return d;
+}
+
+void ExpectDamagedMessage(const RecordingUi& ui) {
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "読込ファイルエラー");
+  EXPECT_EQ(ui.messages[0].text, "データが異常です。\n\n読み込みを中止します。");
+  EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
+  EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(ui.refills, 0);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<size_t(const std::vector<uint8_t>&)> at;  // where to write
+  std::string text;
+  LoadFault fault;
+};
+
+std::vector<DamageCase> DamageCases() {
+  auto line = [](int kind, int field) {
+    return [=](const std::vector<uint8_t>&) { return LineOf(kind) + 5 * field; };
+  };
+  auto count = [](int plan, int storey, int kind) {
+    return [=](const std::vector<uint8_t>&) { return CountFieldOf(plan, storey, kind); };
+  };
+  auto marker = [](const std::vector<uint8_t>& f) { return KihonOf(f) - 41 - 8; };
+  auto mode = [](const std::vector<uint8_t>& f) { return KihonOf(f) - 41; };
+  auto topStorey = [](int p) {
+    return [=](const std::vector<uint8_t>& f) { return KihonOf(f) + 1610 + 6 * p; };
+  };
+  using F = LoadFault;
+  return {
+      {"marker damaged", marker, "[kihoX]", F::Marker},
+      {"marker without its NUL", [=](auto& f) { return marker(f) + 7; }, "X", F::Marker},
+      {"marker shifted", marker, " [kihon", F::Marker},
+      {"negative count", count(0, 0, EK_Hashira), "   -1", F::Count},
+      {"count above the column capacity", count(2, 2, EK_Hashira), "  301", F::Count},
+      {"count above a roof capacity", count(0, 1, EK_YukaRect), "   51", F::Count},
+      {"count above the spare capacity", count(1, 0, EK_SpareLineB), "  101", F::Count},
+      {"huge count", count(1, 1, EK_Moji), "99999", F::Count},
+      {"very negative count", count(2, 0, EK_Kabe), "-9999", F::Count},
+      {"count larger than the file", count(0, 0, EK_Kabe), "  300", F::Short},
+      {"column x beyond the grid", line(EK_Hashira, 1), "  200", F::Index},
+      {"column y below the grid", line(EK_Hashira, 2), "   -1", F::Index},
+      {"joint hardware row 30", line(EK_Hashira, 4), "   30", F::Index},
+      {"section X 6", line(EK_Hashira, 7), "    6", F::Index},
+      {"section Y 7", line(EK_Hashira, 7), "  112", F::Index},
+      {"negative packed section", line(EK_Hashira, 7), "   -1", F::Index},
+      {"wall end beyond the grid", line(EK_Kabe, 4), "  999", F::Index},
+      {"spare line A end", line(EK_SpareLineA, 3), "  200", F::Index},
+      {"gable end start", line(EK_Yagiri, 1), "   -5", F::Index},
+      {"roof code 20", line(EK_YukaRect, 5), "   20", F::Index},
+      {"roof code -1", line(EK_YukaRect, 5), "   -1", F::Index},
+      {"roof triangle third point", line(EK_YukaTri, 6), "  250", F::Index},
+      {"floor board row 22", line(EK_YukaShiyouRect, 5), "   22", F::Index},
+      {"horizontal brace row 15", line(EK_YukaShiyouRect, 5), "  480", F::Index},
+      {"negative floor code", line(EK_YukaShiyouRect, 5), "   -3", F::Index},
+      {"floor triangle code", line(EK_YukaShiyouTri, 7), "   31", F::Index},
+      {"text position", line(EK_Moji, 2), "  300", F::Index},
+      {"foundation class 3", line(EK_Kiso, 5), "    3", F::Index},
+      {"free line end", line(EK_Sen, 4), "  201", F::Index},
+      {"spare line B start", line(EK_SpareLineB, 0), "  200", F::Index},
+      {"PlanMode 3", mode, "    3", F::Index},
+      {"PlanMode -1", mode, "   -1", F::Index},
+      {"TopStorey of plan 2 is 3", topStorey(1), "    3", F::Index},
+      {"TopStorey of plan 3 is -1", topStorey(2), "   -1", F::Index},
+      {"TopStorey of the first plan is -1", topStorey(0), "   -1", F::Index},
+  };
+}
+
+// The wall's list fields, counted from its start: 8 ints and 2 reals
+// (8 × 5 + 2 × 7 = 54 bytes) before flipInOut, flipSide, braceKind, ...
+size_t WallField(int index) { return LineOf(EK_Kabe) + 54 + 5 * index; }
+
+std::vector<DamageCase> WallCases() {
+  auto at = [](int index) { return [=](const std::vector<uint8_t>&) { return WallField(index); }; };
+  return {
+      {"brace kind 11", at(2), "   11", LoadFault::Index},
+      {"brace kind -1", at(2), "   -1", LoadFault::Index},
+      {"mud-wall row 6", at(5), "    6", LoadFault::Index},
+      {"facing row 45", at(6), "   45", LoadFault::Index},
+      {"facing row -2", at(7), "   -2", LoadFault::Index},
+  };
+}
+
+// `d` is the house in memory and `before` its bytes.
+void RunDamageCase(const DamageCase& c, const std::vector<uint8_t>& clean, Document& d,
+                   const std::vector<unsigned char>& before) {
+  SCOPED_TRACE(c.name);
+  std::vector<uint8_t> file = clean;
+  Patch(file, c.at(file), c.text);
+  const auto body = std::span<const uint8_t>(file).subspan(kMagicSize);
+
+  // The reader names the fault...
+  LoadFault fault = CheckDataFileYtcSize(body);
+  if (fault == LoadFault::None) {
+    auto staged = BeginLoad(d, false);
+    fault = ParseDataFileYtc(*staged, body);
+  }
+  EXPECT_EQ(fault, c.fault);
+
+  // ...and the house in memory stays exactly as it was, whichever entry
+  // point reads the file.
+  RecordingUi ui;
+  EXPECT_FALSE(LoadDataFile(d, body, ui));
+  ExpectDamagedMessage(ui);
+  EXPECT_TRUE(test::DocumentBytes(d) == before);
+
+  RecordingUi ui2;
+  EXPECT_FALSE(LoadHouseBytes(file, "house.tyc", d, ui2));
+  ExpectDamagedMessage(ui2);
+  EXPECT_TRUE(test::DocumentBytes(d) == before);
+}
+
+TEST(DatafileDamaged, TheSmallHouseItselfLoads) {
+  auto small = SmallHouse();
+  const std::vector<uint8_t> file = SaveDataFile(*small);
+  auto d = NewDocument();
+  RecordingUi ui;
+  ASSERT_TRUE(LoadDataFile(*d, std::span<const uint8_t>(file).subspan(4), ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(SaveDataFile(*d), file);
+  // The offsets the cases below use point where they should.
+  EXPECT_EQ(std::string(file.begin() + LineOf(EK_Moji) + 25, file.begin() + LineOf(EK_Moji) + 29),
+            std::string("\x45\x5c\x93\x95", 4));  // 居間 in UTF-16LE
+  EXPECT_EQ(std::string(file.begin() + WallField(2), file.begin() + WallField(2) + 5), "    6");
+  EXPECT_EQ(std::string(file.begin() + CountFieldOf(1, 1, EK_YukaTri),
+                        file.begin() + CountFieldOf(1, 1, EK_YukaTri) + 5),
+            "    1");
+}
+
+TEST(DatafileDamaged, EveryDamageIsRefusedAndTheHouseIsUntouched) {
+  const std::vector<uint8_t> clean = SaveDataFile(*SmallHouse());
+  auto d = HouseInMemory();
+  const std::vector<unsigned char> before = test::DocumentBytes(*d);
+  for (const DamageCase& c : DamageCases()) RunDamageCase(c, clean, *d, before);
+  for (const DamageCase& c : WallCases()) RunDamageCase(c, clean, *d, before);
+}
+
+TEST(DatafileDamaged, EveryTruncationIsRefused) {
+  auto small = SmallHouse();
+  const std::vector<uint8_t> file = SaveDataFile(*small);
+  auto d = HouseInMemory();
+  const std::vector<unsigned char> before = test::DocumentBytes(*d);
+  auto staged = BeginLoad(*d, false);
+  const int planSentinel = d->model.Kabe.count[0][0];
+  for (size_t n = 0; n < file.size() - kMagicSize; ++n) {
+    const auto body = std::span<const uint8_t>(file).subspan(kMagicSize, n);
+    // The size check refuses it before anything is parsed...
+    ASSERT_NE(CheckDataFileYtcSize(body), LoadFault::None) << n;
+    // ...and the reader alone runs into the end without reading past it.
+    ASSERT_EQ(ParseDataFileYtc(*staged, body), LoadFault::Short) << n;
+    RecordingUi ui;
+    ASSERT_FALSE(LoadDataFile(*d, body, ui)) << n;
+    ASSERT_EQ(ui.messages.size(), 1u) << n;
+    ASSERT_EQ(d->model.Kabe.count[0][0], planSentinel) << n;
+  }
+  EXPECT_TRUE(test::DocumentBytes(*d) == before);
+  // The whole file still loads.
+  RecordingUi ui;
+  EXPECT_TRUE(LoadDataFile(*d, std::span<const uint8_t>(file).subspan(kMagicSize), ui));
+}
+
+TEST(DatafileDamaged, HostileCountsInEveryPositionAreRefused) {
+  auto small = SmallHouse();
+  const std::vector<uint8_t> clean = SaveDataFile(*small);
+  auto d = NewDocument();
+  for (int p = 0; p < 3; ++p)
+    for (int s = 0; s < 3; ++s)
+      for (int kind = 0; kind < ElementKindCount; ++kind)
+        for (const char* value : {"   -1", "99999", " 2000", "-9999"}) {
+          std::vector<uint8_t> file = clean;
+          Patch(file, CountFieldOf(p, s, kind), value);
+          RecordingUi ui;
+          EXPECT_FALSE(LoadDataFile(*d, std::span<const uint8_t>(file).subspan(4), ui))
+              << p << s << kElementKindNames[kind] << value;
+          EXPECT_EQ(d->model.Kabe.count[1][1], 0);
+        }
+}
+
+TEST(DatafileDamaged, NonNumericFieldsReadAsZero) {
+  // Not a damage: a field without digits counts as 0, as it always has.
+  auto small = SmallHouse();
+  std::vector<uint8_t> file = SaveDataFile(*small);
+  Patch(file, LineOf(EK_Hashira) + 5 * 4, "  abc");  // joint hardware
+  auto d = NewDocument();
+  RecordingUi ui;
+  ASSERT_TRUE(LoadDataFile(*d, std::span<const uint8_t>(file).subspan(4), ui));
+  EXPECT_EQ(d->model.Hashira.rec[1][1][0].setsu, 0);
+}
+
+TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {
+  auto small = SmallHouse();
+  const std::vector<uint8_t> good = SaveDataFile(*small);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* path;
+  } cases[] = {
+      {"unknown magic", {'x', 'y', 'z', 0, '1', '2'}, "a.tyc"},
+      {"empty file", {}, "a.tyc"},
+      {"shorter than the magic", {'y', 't', 'c'}, "a.tyc"},
+      {"2004 layout with another extension", {'y', 't', '8', 0, 0, 0}, "a.tyc"},
+      {"magic in capitals", {'Y', 'T', 'C', 0}, "a.tyc"},
+  };
+  auto d = HouseInMemory();
+  const std::vector<unsigned char> before = test::DocumentBytes(*d);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingUi ui;
+    EXPECT_FALSE(LoadHouseBytes(c.bytes, c.path, *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(test::DocumentBytes(*d) == before);
+  }
+}
+
+}  // namespace
+}  // namespace vk
