@@ -765,6 +765,11 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8
       return false;
     }
   }
+  // Only a file is ever replaced; a folder of that name stays.
+  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+    fs::remove(tmp, ec);
+    return false;
+  }
   fs::path backup;
   if (makeBackup && fs::exists(path, ec)) {
     backup = path;

@@ -1,0 +1,142 @@
+// Saving to and loading from files: the backup, the temporary file, and
+// failures that must be told and must not count as saved.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "model/datafile.h"
+#include "model/text.h"
+#include "support/full_house.h"
+#include "support/recording_ui.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RecordingUi;
+
+class DatafileFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vk_datafile_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string Read(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  static void Write(const fs::path& p, std::string_view s) {
+    std::ofstream f(p, std::ios::binary);
+    f << s;
+  }
+  static std::string Str(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+
+  fs::path dir_;
+};
+
+TEST_F(DatafileFiles, SaveWritesTheFileAndClearsTheModifiedFlag) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 1);
+  d->view.DataModified = 1;
+  RecordingUi ui;
+  const fs::path path = dir_ / "house.tyc";
+  ASSERT_TRUE(SaveDataFileToPath(*d, path, ui));
+  EXPECT_EQ(Read(path), Str(SaveDataFile(*d)));
+  EXPECT_EQ(d->view.DataModified, 0);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_FALSE(fs::exists(dir_ / "house.BAK"));
+  // Nothing but the file is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(DatafileFiles, SavingOverAFileKeepsTheOldOneAsBackup) {
+  const fs::path path = dir_ / "house.tyc";
+  Write(path, "previous house");
+  Write(dir_ / "house.BAK", "older backup");
+  auto d = NewDocument();
+  RecordingUi ui;
+  ASSERT_TRUE(SaveDataFileToPath(*d, path, ui));
+  EXPECT_EQ(Read(dir_ / "house.BAK"), "previous house");
+  EXPECT_EQ(Read(path), Str(SaveDataFile(*d)));
+
+  // A name without extension gets .BAK appended.
+  const fs::path bare = dir_ / "house2";
+  Write(bare, "bare");
+  ASSERT_TRUE(SaveDataFileToPath(*d, bare, ui));
+  EXPECT_EQ(Read(dir_ / "house2.BAK"), "bare");
+}
+
+TEST_F(DatafileFiles, AFailedSaveIsToldAndLeavesTheHouseUnsaved) {
+  auto d = NewDocument();
+  d->view.DataModified = 1;
+  struct Case {
+    const char* name;
+    fs::path path;
+  } cases[] = {
+      {"missing folder", dir_ / "no such folder" / "house.tyc"},
+      {"a folder of that name", dir_},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingUi ui;
+    EXPECT_FALSE(SaveDataFileToPath(*d, c.path, ui));
+    EXPECT_EQ(d->view.DataModified, 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "保存エラー");
+    EXPECT_EQ(ui.messages[0].text.rfind("ファイルを保存できませんでした。", 0), 0u);
+  }
+  EXPECT_TRUE(fs::is_directory(dir_));
+  EXPECT_FALSE(fs::exists(fs::path(dir_.string() + ".BAK")));
+}
+
+TEST_F(DatafileFiles, OpeningAFileResetsTheDocumentAndReadsIt) {
+  auto src = NewDocument();
+  test::FillFullHouse(*src, 1);
+  const fs::path path = dir_ / "HOUSE.TYC";
+  RecordingUi ui;
+  ASSERT_TRUE(SaveDataFileToPath(*src, path, ui));
+
+  auto d = NewDocument();
+  d->view.UndoPos = 6;
+  d->view.UndoMarks[5] = 5;
+  d->model.Kabe.count[8][0] = 3;  // an undo snapshot
+  d->view.EditStorey = 2;
+  d->view.DataModified = 1;
+  d->settings.KisoClass = 0;  // not in the file: kept
+  std::string magic;
+  ASSERT_TRUE(LoadHouseFile(path, *d, ui, &magic));
+  EXPECT_EQ(magic, "ytc");
+  test::ExpectSameFileContents(*src, *d);
+  EXPECT_EQ(d->view.UndoPos, 0);
+  EXPECT_EQ(d->view.UndoMarks[5], -1);
+  EXPECT_EQ(d->model.Kabe.count[8][0], 0);
+  EXPECT_EQ(d->view.EditStorey, 0);
+  EXPECT_EQ(d->view.DataModified, 0);
+  EXPECT_EQ(d->settings.KisoClass, 0);
+  EXPECT_EQ(ui.refills, 1);
+}
+
+TEST_F(DatafileFiles, AFileThatCannotBeOpenedIsUnreadable) {
+  for (const fs::path& p : {dir_ / "missing.tyc", dir_}) {
+    auto d = NewDocument();
+    const std::vector<unsigned char> before = test::DocumentBytes(*d);
+    RecordingUi ui;
+    EXPECT_FALSE(LoadHouseFile(p, *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。");
+    EXPECT_TRUE(test::DocumentBytes(*d) == before);
+  }
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,0 +1,138 @@
+// vkcalc info and vkcalc resave, run as the built tool.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "model/datafile.h"
+#include "support/full_house.h"
+#include "support/recording_ui.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode;
+  std::string out, err;
+};
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class DatafileVkcalc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vk_vkcalc_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  RunResult Run(const std::string& args) {
+    const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+    const std::string cmd = std::string("'") + VKCALC_PATH + "' " + args + " >'" + out.string() +
+                            "' 2>'" + err.string() + "'";
+    const int status = std::system(cmd.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadAll(out);
+    r.err = ReadAll(err);
+    return r;
+  }
+  std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+  void WriteBytes(const fs::path& p, const std::vector<uint8_t>& b) {
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DatafileVkcalc, InfoPrintsTheMagicStoreysAndCountsOfEveryKind) {
+  auto d = NewDocument();
+  d->model.TopStorey[0] = 0, d->model.TopStorey[1] = 1, d->model.TopStorey[2] = 2;
+  // Kind k on plan p, storey s gets (k + p + s) % 4 elements.
+  for (int p = 0; p < 3; ++p)
+    for (int s = 0; s < 3; ++s) {
+      int k = 0;
+      ForEachElementTable(d->model, [&](auto& t) { t.count[p][s] = (k++ + p + s) % 4; });
+    }
+  const fs::path file = dir_ / "house.tyc";
+  WriteBytes(file, SaveDataFile(*d));
+
+  const RunResult r = Run("info " + Quote(file));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["magic"], "ytc");
+  ASSERT_EQ(j["plans"].size(), 3u);
+  for (int p = 0; p < 3; ++p) {
+    EXPECT_EQ(j["plans"][p]["storeys"], p + 1);  // TopStorey + 1
+    for (int s = 0; s < 3; ++s)
+      for (int k = 0; k < ElementKindCount; ++k)
+        EXPECT_EQ(j["plans"][p]["counts"][s][kElementKindNames[k]], (k + p + s) % 4)
+            << p << s << kElementKindNames[k];
+  }
+}
+
+TEST_F(DatafileVkcalc, ResaveOfASavedFileIsByteIdentical) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 2);
+  const fs::path in = dir_ / "in.tyc", out = dir_ / "out.tyc";
+  const std::vector<uint8_t> bytes = SaveDataFile(*d);
+  WriteBytes(in, bytes);
+  const RunResult r = Run("resave " + Quote(in) + " " + Quote(out));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadAll(out), std::string(bytes.begin(), bytes.end()));
+}
+
+TEST_F(DatafileVkcalc, UnreadableFilesFailWithTheProgramsMessage) {
+  auto d = NewDocument();
+  std::vector<uint8_t> damaged = SaveDataFile(*d);
+  damaged[12002 + 1] = 'X';  // the marker
+  WriteBytes(dir_ / "damaged.tyc", damaged);
+  std::vector<uint8_t> truncated = SaveDataFile(*d);
+  truncated.resize(5000);
+  WriteBytes(dir_ / "short.tyc", truncated);
+  WriteBytes(dir_ / "other.tyc", {'P', 'K', 3, 4, 0, 0});
+  const std::string damagedMsg = "読込ファイルエラー: データが異常です。\n\n読み込みを中止します。\n";
+  const std::string unreadableMsg = "読み込みエラー: 読み込み出来ないファイルです。\n";
+  struct Case {
+    std::string args, err;
+  } cases[] = {
+      {"info " + Quote(dir_ / "damaged.tyc"), damagedMsg},
+      {"info " + Quote(dir_ / "short.tyc"), damagedMsg},
+      {"info " + Quote(dir_ / "other.tyc"), unreadableMsg},
+      {"info " + Quote(dir_ / "missing.tyc"), unreadableMsg},
+      {"resave " + Quote(dir_ / "damaged.tyc") + " " + Quote(dir_ / "out.tyc"), damagedMsg},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = Run(c.args);
+    EXPECT_EQ(r.exitCode, 1) << c.args;
+    EXPECT_EQ(r.err, c.err) << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "out.tyc"));
+}
+
+TEST_F(DatafileVkcalc, ResaveIntoAMissingFolderFails) {
+  auto d = NewDocument();
+  WriteBytes(dir_ / "in.tyc", SaveDataFile(*d));
+  const RunResult r = Run("resave " + Quote(dir_ / "in.tyc") + " " + Quote(dir_ / "no" / "out.tyc"));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err.rfind("保存エラー: ファイルを保存できませんでした。", 0), 0u) << r.err;
+}
+
+}  // namespace
+}  // namespace vk
