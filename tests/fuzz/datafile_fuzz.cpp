@@ -1,0 +1,19 @@
+// libFuzzer target for the house data-file readers. Build and run it with
+// scripts/fuzz; the committed corpus is replayed by the model tests.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+#include "../support/datafile_fuzz_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // One house for the whole run, as in the program: loads replace it.
+  static vk::Document* doc = vk::NewDocument().release();
+  const std::string broken = vk::test::CheckDataFileInput(std::span<const uint8_t>(data, size), *doc);
+  if (!broken.empty()) {
+    std::fprintf(stderr, "datafile_fuzz: %s\n", broken.c_str());
+    std::abort();
+  }
+  return 0;
+}
