@@ -826,11 +826,22 @@ void ShowUnreadableFileMessage(UserInterface& ui) {
              MsgButtons::Ok);
 }
 
-std::unique_ptr<Document> BeginLoad(const Document& d, bool resetBeforeLoad) {
+namespace {
+thread_local std::unique_ptr<Document> spareStaging;
+}  // namespace
+
+void StagingRelease::operator()(Document* d) const {
+  if (!spareStaging)
+    spareStaging.reset(d);
+  else
+    delete d;
+}
+
+StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad) {
   // Default-initialised: the element records and results are not touched
   // (they are large); the reader writes the records it reads and the
   // commit copies only those.
-  std::unique_ptr<Document> s(new Document);
+  StagedHouse s(spareStaging ? spareStaging.release() : new Document);
   ForEachTablePair(s->model, d.model, [](auto& dst, const auto& src) {
     std::memcpy(dst.count, src.count, sizeof dst.count);
   });
@@ -926,7 +937,7 @@ LoadFault ParseDataFileYtc(Document& staged, std::span<const uint8_t> body) {
 
 bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui) {
   LoadFault fault = CheckDataFileYtcSize(body);
-  std::unique_ptr<Document> staged;
+  StagedHouse staged;
   if (fault == LoadFault::None) {
     staged = BeginLoad(d, false);
     fault = ParseDataFileYtc(*staged, body);
@@ -997,7 +1008,7 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
   }
   const auto body = file.subspan(kMagicSize);
   LoadFault fault = reader->checkSize ? reader->checkSize(body) : LoadFault::None;
-  std::unique_ptr<Document> staged;
+  StagedHouse staged;
   if (fault == LoadFault::None) {
     staged = BeginLoad(d, true);
     fault = reader->parse(*staged, body);

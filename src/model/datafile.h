@@ -117,11 +117,19 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
 
 // ---- Pieces the readers of every layout share -----------------------------
 
+// A staged house. The document is large and its element records are left
+// for the reader to fill, so one staging document per thread is kept for
+// the next load instead of being freed.
+struct StagingRelease {
+  void operator()(Document* d) const;
+};
+using StagedHouse = std::unique_ptr<Document, StagingRelease>;
+
 // A staged copy of what a file can change: the per-plan data, grid and
 // counts of the model, the settings, tables, view and grid state; the
 // element records are left for the reader to fill. With resetBeforeLoad
 // the copy is reset as before a load (settings kept).
-std::unique_ptr<Document> BeginLoad(const Document& d, bool resetBeforeLoad);
+StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad);
 // Moves a staged house into the document: the counts of every slot, the
 // records 0..count-1 of slots 0..2 and everything BeginLoad copied.
 void CommitLoad(Document& d, const Document& staged);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "model/format.h"
 
 namespace vk::io {
 
@@ -43,7 +42,9 @@ void FieldWriter::PutPadded(std::string_view s, int width, bool leftAlign) {
 
 void FieldWriter::Int(int64_t v, int width) {
   v = std::clamp(v, FieldMin(width), FieldMax(width));
-  PutPadded(FormatC("%lld", static_cast<long long>(v)), width, false);
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  PutPadded(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), width, false);
 }
 
 void FieldWriter::Scaled(double v, int width, int scale) {
@@ -62,18 +63,21 @@ void FieldWriter::Scaled(double v, int width, int scale) {
 
 void FieldWriter::Fixed(double v, int width, int decimals, bool leftAlign) {
   if (!std::isfinite(v)) v = 0.0;
+  // to_chars with a precision writes exactly what printf's "%.*f" writes
+  // in the C locale, whatever the locale of the program.
+  char buf[400];
   for (int d = decimals; d >= 0; --d) {
-    std::string s = leftAlign ? FormatC("%-*.*f", width, d, v) : FormatC("%*.*f", width, d, v);
-    if (s.size() <= static_cast<std::size_t>(width)) {
-      out_.insert(out_.end(), s.begin(), s.end());
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d);
+    const std::size_t n = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - buf) : sizeof buf;
+    if (n <= static_cast<std::size_t>(width)) {
+      PutPadded(std::string_view(buf, n), width, leftAlign);
       return;
     }
   }
   // Too large even without decimals: the largest value the field shows.
-  const double limit = v < 0 ? static_cast<double>(FieldMin(width))
-                             : static_cast<double>(FieldMax(width));
-  std::string s = leftAlign ? FormatC("%-*.0f", width, limit) : FormatC("%*.0f", width, limit);
-  PutPadded(s, width, leftAlign);
+  const int64_t limit = v < 0 ? FieldMin(width) : FieldMax(width);
+  const auto r = std::to_chars(buf, buf + sizeof buf, limit);
+  PutPadded(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), width, leftAlign);
 }
 
 void FieldWriter::Text16(std::u16string_view text, int bytes) {
