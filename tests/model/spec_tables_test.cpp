@@ -1,5 +1,5 @@
-// Built-in rows of the specification tables, spot-checked against the
-// published table values, and the brace-list to brace-row rule.
+// Built-in rows of the wall-element, joint-hardware and floor tables, spot-checked
+// against the published table values, and the brace-list to brace-row rule.
 #include <gtest/gtest.h>
 
 #include <cstring>
