@@ -47,11 +47,17 @@ class ScrollBox : public QScrollArea {
   }
 };
 
-// Pixels of a length in metres on the sheet, within what a widget can be.
+// The largest fixed size a widget accepts (QWIDGETSIZE_MAX itself is taken
+// as "no limit" and refused).
+constexpr int kSheetMaxPixels = QWIDGETSIZE_MAX - 1;
+
+// Pixels of a length in metres on the sheet, within what a widget can be: a
+// grid read from a file may lie anywhere, and the product must never be
+// converted to int out of range.
 int SheetPixels(double metres, int scale) {
   const double px = std::trunc(metres * scale);
   if (!(px > 0)) return 0;  // also NaN
-  if (px > QWIDGETSIZE_MAX) return QWIDGETSIZE_MAX;
+  if (px > kSheetMaxPixels) return kSheetMaxPixels;
   return static_cast<int>(px);
 }
 
