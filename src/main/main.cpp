@@ -1,6 +1,7 @@
 // The program: the application object, the main window shown maximized and
 // the message loop until the window closes.
 #include <QApplication>
+#include <QScreen>
 
 #include "main/vorkelan_form.h"
 #include "platform/instance_lock.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   TvorkelanForm form(ui, lock, QApplication::arguments());
   if (!form.Started()) return 0;
   ui.SetParent(&form);
+  // Fill the screen also where no window manager maximizes windows.
+  if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());
   form.showMaximized();
   return app.exec();
 }

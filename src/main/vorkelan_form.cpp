@@ -132,9 +132,12 @@ void TvorkelanForm::BuildControls() {
   Gamen->setBackgroundRole(QPalette::Dark);
   Sheet = new QWidget;
   Sheet->setObjectName(QStringLiteral("Sheet"));
+  // White paper on the grey of the scroll box (the sheet would otherwise
+  // take the scroll box's background role).
   Sheet->setAutoFillBackground(true);
+  Sheet->setBackgroundRole(QPalette::Base);
   QPalette white = Sheet->palette();
-  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::Base, Qt::white);
   Sheet->setPalette(white);
   Sheet->setFixedSize(0, 0);
   Gamen->setWidget(Sheet);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,6 +73,18 @@ TEST_F(FormTest, SheetCoversTheWholeGrid) {
   EXPECT_EQ(form->Sheet->width(), 9597);
   EXPECT_EQ(form->Sheet->height(), 9597);
   EXPECT_EQ(form->Gamen->widget(), form->Sheet);
+}
+
+TEST_F(FormTest, SheetIsBlankWhitePaper) {
+  auto form = Start();
+  form->resize(1280, 800);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  const QImage shot = form->Gamen->viewport()->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  for (QPoint p : {QPoint(0, 0), QPoint(shot.width() / 2, shot.height() / 2),
+                   QPoint(shot.width() - 1, shot.height() - 1)})
+    EXPECT_EQ(shot.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
 }
 
 TEST_F(FormTest, ControlsAfterTheFirstReset) {
