@@ -32,7 +32,8 @@ constexpr double KabePropRec::*kSixteenField[kSixteenCount] = {
 static_assert(int{KPS_KabeX1} + int{kSixteenCount} - 1 == int{KPS_NejiriY2});
 
 double& SixteenOf(Results& r, int p, int s, int w, int k, bool snow, int i) {
-  return snow ? r.KabePropSnow[p][s][w][k][int{KPS_KabeX1} + i] : r.KabeProp[p][s][w][k].*kSixteenField[i];
+  if (snow) return r.KabePropSnow[p][s][w][k][int{KPS_KabeX1} + i];
+  return r.KabeProp[p][s][w][k].*kSixteenField[i];
 }
 
 void ClearSixteen(Results& r, int p, int s, int w, bool snow) {

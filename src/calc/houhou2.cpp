@@ -384,7 +384,8 @@ void Lookup(const Document& d, const HashiraRec& col, HashiraResultRec& h, bool 
             double halfLen, double kijun, int row, int wallEndFlag, double& tairyoku,
             double& gousei) {
   if (!(halfLen > 0.0) || wallEndFlag != 0) return;
-  const Houhou2Entry e = LookupHouhou2(d.settings.ShindanHou, mado, col.species, halfLen, kijun, row);
+  const Houhou2Entry e =
+      LookupHouhou2(d.settings.ShindanHou, mado, col.species, halfLen, kijun, row);
   tairyoku += e.tairyoku;
   gousei += e.gousei;
   if (e.minus) h.HashiraMinusFlag = 1;
