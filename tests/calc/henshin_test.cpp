@@ -486,6 +486,8 @@ void BuildHouse(RigidityFixture& f, Document& d, int p) {
   d.settings.SnowLoad = 0.39;
   d.settings.Kouhou = 1;
   d.settings.ShindanHou = 2;
+  d.tables.TsuchiTable[0].tairyoku = 0;
+  d.tables.MenzaiTable[0].tairyoku = 0;
   d.tables.MenzaiTable[2].tairyoku = 5.5;
   for (int j = 0; j < ToorishinnCountY; ++j) d.model.ToorishinnY[j] = 0.91 * j;
   test::AddHashira(d, p, 0, 1, 10).sectionX = 1;
