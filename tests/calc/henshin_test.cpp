@@ -179,19 +179,24 @@ TEST_F(StoreySums, LaterStoreyCaseLeavesItsProducts) {
 TEST_F(StoreySums, TorsionTakesTheWallsOwnRecord) {
   const int a = Wall(0, {0, 10, 0, 6, 0, 1});  // x = 0, Ky 1 in every case
   const int b = Wall(0, {4, 10, 4, 6, 0, 1});  // x = 4
-  SetCase(0, b, 1, 0, 3);                       // Ky 3 in wall case 1 only
+  SetCase(0, b, 3, 0, 3);                       // Ky 3 in wall case 3 only
   Jushin(0, 2, 2);
   Range(0, 0, 4, 6, 10);
   CalcStoreyRigidity(*d);
-  // Storey case 1: ΣKy from wall case 3 = 1 + 1 → Xs = 4/2 = 2.
-  EXPECT_DOUBLE_EQ(R().GoushinX[p][0][1], 2);
-  // Torsion from record 1: 1·(0 − 2)² + 3·(4 − 2)² = 4 + 12 = 16.
-  EXPECT_DOUBLE_EQ(R().NejiriIx[p][0][1], 16);
-  EXPECT_DOUBLE_EQ(Prop(0, b, 1).NejiriX1, 12);
-  EXPECT_DOUBLE_EQ(Prop(0, a, 1).KyoriX1, -2);
-  EXPECT_DOUBLE_EQ(Prop(0, b, 1).KyoriX1, 2);
-  EXPECT_DOUBLE_EQ(Prop(0, b, 1).KyoriY2, 4);  // y2 = 4 − Ys 0
-  // Storey case 0: 1·4 + 1·4 = 8.
+  // Storey case 3 takes its Y values from wall case 4: ΣKy = 1 + 1,
+  // Xs = 4/2 = 2.
+  EXPECT_DOUBLE_EQ(R().GoushinX[p][0][3], 2);
+  // Torsion from record 3: 1·(0 − 2)² + 3·(4 − 2)² = 4 + 12 = 16.
+  EXPECT_DOUBLE_EQ(R().NejiriIx[p][0][3], 16);
+  EXPECT_DOUBLE_EQ(Prop(0, b, 3).NejiriX1, 12);
+  EXPECT_DOUBLE_EQ(Prop(0, a, 3).KyoriX1, -2);
+  EXPECT_DOUBLE_EQ(Prop(0, b, 3).KyoriX1, 2);
+  EXPECT_DOUBLE_EQ(Prop(0, b, 3).KyoriY2, 4);  // y2 = 4 − Ys 0
+  // Storey case 1 takes Y from wall case 3: ΣKy = 1 + 3, Xs = 12/4 = 3;
+  // torsion from record 1: 1·3² + 1·1² = 10.
+  EXPECT_DOUBLE_EQ(R().GoushinX[p][0][1], 3);
+  EXPECT_DOUBLE_EQ(R().NejiriIx[p][0][1], 10);
+  // Storey case 0: Xs = 2, 1·4 + 1·4 = 8.
   EXPECT_DOUBLE_EQ(R().NejiriIx[p][0][0], 8);
 }
 

@@ -297,6 +297,8 @@ struct DeteriorationCase {
   double f;
 };
 
+void PrintTo(const DeteriorationCase& c, std::ostream* os) { *os << "f=" << c.f; }
+
 class ColumnDeterioration : public ColumnSums,
                             public ::testing::WithParamInterface<DeteriorationCase> {};
 
@@ -340,7 +342,10 @@ TEST_P(ColumnDeterioration, WeighsSumsLinesMomentsAndTorsion) {
 // Ys = 40/14.
 INSTANTIATE_TEST_SUITE_P(Factors, ColumnDeterioration,
                          ::testing::Values(DeteriorationCase{0, 0.0}, DeteriorationCase{1, 0.5},
-                                           DeteriorationCase{2, 1.0}));
+                                           DeteriorationCase{2, 1.0}),
+                         [](const auto& info) {
+                           return "Deterioration" + std::to_string(info.param.deterioration);
+                         });
 
 using ColumnSumsAlone = ColumnSums;
 
