@@ -264,6 +264,34 @@ TEST_P(OpeningColumns, TermsOfTheColumnAtTheWallEnds) {
 INSTANTIATE_TEST_SUITE_P(Walls, OpeningColumns, ::testing::ValuesIn(kColumnCases),
                          [](const auto& info) { return info.param.name; });
 
+// Of two columns on one node only the first in table order is marked as
+// the end of a bearing wall; both take part in the opening walls.
+TEST_F(RigidityFixture, OnlyTheFirstColumnOnANodeIsMarked) {
+  d->settings.Kouhou = 1;
+  d->settings.ShindanHou = 2;
+  d->tables.TsuchiTable[0].tairyoku = 0;
+  d->tables.MenzaiTable[0].tairyoku = 0;
+  d->tables.MenzaiTable[2].tairyoku = 5.5;
+  test::AddHashira(*d, p, 0, 1, 10).sectionX = 1;
+  test::AddHashira(*d, p, 0, 1, 10).sectionX = 1;
+  const int bearing = Wall(0, {1, 10, 2, 10, 0, 0});
+  Prop(0, bearing, 0).NagasaX = 0.91;
+  const int door = Wall(0, {0, 10, 1, 10, 0, 0});
+  d->model.Kabe.rec[p][0][door].opening = 2;
+  d->model.Kabe.rec[p][0][door].facingRowA = 2;
+  Prop(0, door, 0).KabeDx2 = 0.91;
+  Range(0, 0, 2, 10, 10);
+  CalcStoreyRigidity(*d);
+  const HashiraResultRec& first = R().HashiraResult[p][0][0];
+  const HashiraResultRec& second = R().HashiraResult[p][0][1];
+  EXPECT_EQ(first.KabeTanFlagX, 1);
+  EXPECT_EQ(second.KabeTanFlagX, 0);
+  EXPECT_NEAR(first.ToHalfLenX, 0.455, kTol);
+  EXPECT_NEAR(second.ToHalfLenX, 0.455, kTol);
+  EXPECT_EQ(first.HashiraTairyokuX, 0);
+  EXPECT_DOUBLE_EQ(second.HashiraTairyokuX, 0.7);
+}
+
 // ---- Column terms in the storey sums -------------------------------------
 
 class ColumnSums : public RigidityFixture {
