@@ -49,10 +49,10 @@ WallValues ValuesOf(const Results& r, int p, int s, int w, int k, bool snow) {
   WallValues v;
   if (snow) {
     const double* a = r.KabePropSnow[p][s][w][k];
-    v.qx = a[KPS_TairyokuX];
-    v.qy = a[KPS_TairyokuY];
-    v.kx = a[KPS_GouseiX];
-    v.ky = a[KPS_GouseiY];
+    v.qx = a[kSnowTairyokuX];
+    v.qy = a[kSnowTairyokuY];
+    v.kx = a[kSnowGouseiX];
+    v.ky = a[kSnowGouseiY];
   } else {
     const KabePropRec& a = r.KabeProp[p][s][w][k];
     v.qx = a.TairyokuX;
@@ -251,7 +251,7 @@ void SideSums(Document& d, int p, int s) {
     const double yw = d.model.ToorishinnY[k.y1];
     const KabePropRec& a = r.KabeProp[p][s][w][0];
     const double q = a.TairyokuX * share, l = a.KaberyouX * share;
-    const double qs = r.KabePropSnow[p][s][w][0][KPS_TairyokuX] * share;
+    const double qs = r.KabePropSnow[p][s][w][0][kSnowTairyokuX] * share;
     if (lineYLow >= yw) {
       r.YonbunTairyoku[YB_XBandA][p][s] += q;
       r.SonzaiKaberyouRegion[0][p][s] += l;
@@ -274,7 +274,7 @@ void SideSums(Document& d, int p, int s) {
     const double xw = d.model.ToorishinnX[k.x1];
     const KabePropRec& a = r.KabeProp[p][s][w][0];
     const double q = a.TairyokuY * share, l = a.KaberyouY * share;
-    const double qs = r.KabePropSnow[p][s][w][0][KPS_TairyokuY] * share;
+    const double qs = r.KabePropSnow[p][s][w][0][kSnowTairyokuY] * share;
     if (lineXLow >= xw) {
       r.YonbunTairyoku[YB_YBand1][p][s] += q;
       r.SonzaiKaberyouRegion[2][p][s] += l;

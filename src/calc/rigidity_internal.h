@@ -10,10 +10,10 @@
 namespace vk::rigidity {
 
 // KabePropSnow entries written by the per-wall step that the sums read.
-inline constexpr int KPS_TairyokuX = 4;
-inline constexpr int KPS_TairyokuY = 5;
-inline constexpr int KPS_GouseiX = 6;
-inline constexpr int KPS_GouseiY = 7;
+inline constexpr int kSnowTairyokuX = 4;
+inline constexpr int kSnowTairyokuY = 5;
+inline constexpr int kSnowGouseiX = 6;
+inline constexpr int kSnowGouseiY = 7;
 
 // Plan shown, or -1 when PlanMode holds no real plan.
 inline int ShownPlan(const Document& d) {
