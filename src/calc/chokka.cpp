@@ -49,9 +49,7 @@ bool OnLine(const Model& m, const Seg& line, int x, int y) {
 }
 
 // Whether w lies between the bounds b1 and b2, bounds included.
-bool Between(int b1, int b2, int w) {
-  return static_cast<long long>(b1 - w) * (b2 - w) <= 0;
-}
+bool Between(int b1, int b2, int w) { return static_cast<long long>(b1 - w) * (b2 - w) <= 0; }
 
 double Length(const Model& m, int x1, int y1, int x2, int y2) {
   return std::hypot(m.ToorishinnX[x1] - m.ToorishinnX[x2], m.ToorishinnY[y1] - m.ToorishinnY[y2]);

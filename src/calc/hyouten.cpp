@@ -56,9 +56,9 @@ void CalcHyouten(Document& d) {
     }
 
   struct Set {
-    const double (*qr)[StoreyCount];        // required strength, block 0
-    const double (*d)[StoreyCount];         // D
-    const double (*qu)[StoreyCount][5];     // strength sums
+    const double (*qr)[StoreyCount];     // required strength, block 0
+    const double (*d)[StoreyCount];      // D
+    const double (*qu)[StoreyCount][5];  // strength sums
     const double (*e)[StoreyCount][VariantCount];
     const double (*g)[StoreyCount][VariantCount];
     double (*pOut)[StoreyCount][VariantCount];
@@ -98,7 +98,8 @@ void CalcHyouten(Document& d) {
            r.HyoutenSnowX[p][s][v] <= 0.0 || r.HyoutenSnowY[p][s][v] <= 0.0))
         continue;  // a lower storey of another structure without wooden elements
       overall = MinDouble(MinDouble(overall, r.HyoutenX[p][s][v]), r.HyoutenY[p][s][v]);
-      overallSnow = MinDouble(MinDouble(overallSnow, r.HyoutenSnowX[p][s][v]), r.HyoutenSnowY[p][s][v]);
+      overallSnow =
+          MinDouble(MinDouble(overallSnow, r.HyoutenSnowX[p][s][v]), r.HyoutenSnowY[p][s][v]);
     }
     r.Hyouten[p][v] = overall;
     r.HyoutenSnow[p][v] = overallSnow;
@@ -129,8 +130,8 @@ HyoutenDisplay SelectGoverningVariants(Document& d) {
 
   for (int s = 0; s < StoreyCount; ++s) {
     const int limit = ScanLimit(s, top);
-    const double (*scores[2])[StoreyCount][VariantCount] = {r.HyoutenX, r.HyoutenY};
-    const double (*snowScores[2])[StoreyCount][VariantCount] = {r.HyoutenSnowX, r.HyoutenSnowY};
+    const double(*scores[2])[StoreyCount][VariantCount] = {r.HyoutenX, r.HyoutenY};
+    const double(*snowScores[2])[StoreyCount][VariantCount] = {r.HyoutenSnowX, r.HyoutenSnowY};
     int32_t* worst[2] = {&w.X[p][s], &w.Y[p][s]};
     int32_t* worstSnow[2] = {&w.SnowX[p][s], &w.SnowY[p][s]};
     for (int dir = 0; dir < 2; ++dir) {

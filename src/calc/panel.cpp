@@ -13,11 +13,11 @@ namespace vk {
 namespace {
 
 constexpr std::string_view kControlNames[PanelControlCount] = {
-    "Pkoumen",    "Lqflag",     "Lqflag2",    "Lqflag3",    "Lqflag4",     "L1hyox",
-    "L1hyoy",     "L2hyox",     "L2hyoy",     "L3hyox",     "L3hyoy",      "L1henx",
-    "L1heny",     "L2henx",     "L2heny",     "L3henx",     "L3heny",      "Label4",
-    "Label12",    "Label19",    "Lnflag",     "Ljuusokux1", "Ljuusokux2",  "Ljuusokux3",
-    "Ljuusokuy1", "Ljuusokuy2", "Ljuusokuy3", "Lshibunok",  "Lkabecho",    "Lhashiracho",
+    "Pkoumen",    "Lqflag",     "Lqflag2",    "Lqflag3",    "Lqflag4",    "L1hyox",
+    "L1hyoy",     "L2hyox",     "L2hyoy",     "L3hyox",     "L3hyoy",     "L1henx",
+    "L1heny",     "L2henx",     "L2heny",     "L3henx",     "L3heny",     "Label4",
+    "Label12",    "Label19",    "Lnflag",     "Ljuusokux1", "Ljuusokux2", "Ljuusokux3",
+    "Ljuusokuy1", "Ljuusokuy2", "Ljuusokuy3", "Lshibunok",  "Lkabecho",   "Lhashiracho",
     "Lkabewariai"};
 
 // Twelve grades of the floor-ratio labels; entries 1 to 10 grade a failing
@@ -128,8 +128,8 @@ void BuildResultPanel(Document& d) {
                                            {PC_L2henx, PC_L2heny, PC_Label12},
                                            {PC_L3henx, PC_L3heny, PC_Label19}};
   for (int s = 0; s < StoreyCount; ++s) {
-    const double (*ratio[2])[StoreyCount][5] = {r.HenshinRitsuX, r.HenshinRitsuY};
-    const double (*snowRatio[2])[StoreyCount][5] = {r.HenshinRitsuSnowX, r.HenshinRitsuSnowY};
+    const double(*ratio[2])[StoreyCount][5] = {r.HenshinRitsuX, r.HenshinRitsuY};
+    const double(*snowRatio[2])[StoreyCount][5] = {r.HenshinRitsuSnowX, r.HenshinRitsuSnowY};
     for (int dir = 0; dir < 2; ++dir) {
       if (st.BalanceMode != 0) {
         Set(panel, kEccLabels[s][dir], "  -.--", PanelBlack);
@@ -153,8 +153,10 @@ void BuildResultPanel(Document& d) {
   // Wall quantity.
   static constexpr int kJusokuX[3] = {PC_Ljuusokux1, PC_Ljuusokux2, PC_Ljuusokux3};
   static constexpr int kJusokuY[3] = {PC_Ljuusokuy1, PC_Ljuusokuy2, PC_Ljuusokuy3};
-  for (int s = 0; s < StoreyCount; ++s) Set(panel, kJusokuX[s], FormatC("%6.3f", r.JusokuX[p][s]), PanelBlack);
-  for (int s = 0; s < StoreyCount; ++s) Set(panel, kJusokuY[s], FormatC("%6.3f", r.JusokuY[p][s]), PanelBlack);
+  for (int s = 0; s < StoreyCount; ++s)
+    Set(panel, kJusokuX[s], FormatC("%6.3f", r.JusokuX[p][s]), PanelBlack);
+  for (int s = 0; s < StoreyCount; ++s)
+    Set(panel, kJusokuY[s], FormatC("%6.3f", r.JusokuY[p][s]), PanelBlack);
 
   bool yonbunFails = false;
   for (int s = 0; s < StoreyCount; ++s) {

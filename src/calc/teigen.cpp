@@ -55,9 +55,7 @@ void AddTriangleCuts(Corner c[3], const double* pos, double f, double* start, do
   }
 }
 
-double Distance(double x1, double y1, double x2, double y2) {
-  return std::hypot(x2 - x1, y2 - y1);
-}
+double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
 // D of one direction from its two outer sides; 0 when either side has no
 // outer walls.
@@ -85,16 +83,22 @@ double HaichiFactorByEccentricity(double re, double m) {
   const int column = m >= 1.0 ? 0 : (m >= 0.5 ? 1 : 2);
   if (re < 0.45) {
     switch (column) {
-      case 0: return (3.3 - re) / (3.0 * k);
-      case 1: return (2.3 - re) / (2.0 * k);
-      default: return (3.6 - 2.0 * re) / (3.0 * k);
+      case 0:
+        return (3.3 - re) / (3.0 * k);
+      case 1:
+        return (2.3 - re) / (2.0 * k);
+      default:
+        return (3.6 - 2.0 * re) / (3.0 * k);
     }
   }
   if (re < 0.6) {
     switch (column) {
-      case 0: return (3.3 - re) / 6.0;
-      case 1: return (2.3 - re) / 4.0;
-      default: return (3.6 - 2.0 * re) / 6.0;
+      case 0:
+        return (3.3 - re) / 6.0;
+      case 1:
+        return (2.3 - re) / 4.0;
+      default:
+        return (3.6 - 2.0 * re) / 6.0;
     }
   }
   static constexpr double kFar[3] = {0.45, 0.425, 0.4};
@@ -116,9 +120,12 @@ double HaichiFactorByQuarters(double ratioA, double ratioB, int floorClass) {
     e3 = (s + l) / l / 2.5;
   }
   switch (floorClass) {
-    case 0: return e1;
-    case 1: return (e1 + e3) / 2.0;
-    default: return e3;
+    case 0:
+      return e1;
+    case 1:
+      return (e1 + e3) / 2.0;
+    default:
+      return e3;
   }
 }
 
@@ -149,8 +156,10 @@ void CalcTeigenKeisuu(Document& d) {
   for (int s = 0; s < StoreyCount; ++s) {
     r.KaikouFactorX[p][s] = r.KaikouFactorY[p][s] = 0.0;
     r.YukaShiyouAreaSum[p][s] = r.YukaShiyouCapSum[p][s] = r.YukaBairitsuAvg[p][s] = 0.0;
-    for (auto& block : r.YukaShiyouElemCalc) std::fill(std::begin(block[p][s]), std::end(block[p][s]), 0.0);
-    for (int b = 2; b < 6; ++b) std::fill(std::begin(r.YukaAxisSum[b][p][s]), std::end(r.YukaAxisSum[b][p][s]), 0.0);
+    for (auto& block : r.YukaShiyouElemCalc)
+      std::fill(std::begin(block[p][s]), std::end(block[p][s]), 0.0);
+    for (int b = 2; b < 6; ++b)
+      std::fill(std::begin(r.YukaAxisSum[b][p][s]), std::end(r.YukaAxisSum[b][p][s]), 0.0);
     for (int v = 0; v < VariantCount; ++v) {
       r.HaichiFactorX[p][s][v] = r.HaichiFactorY[p][s][v] = 0.0;
       r.HaichiFactorSnowX[p][s][v] = r.HaichiFactorSnowY[p][s][v] = 0.0;
@@ -160,10 +169,12 @@ void CalcTeigenKeisuu(Document& d) {
   // D = Qe / Qr.
   for (int s = top; s >= 0; --s) {
     if (st.KaikouMode != 1) continue;
-    r.KaikouFactorX[p][s] = KaikouFactor(r.GaishuKabeLength[2][p][s], r.GaishuMukaikouLength[2][p][s],
-                                         r.GaishuKabeLength[3][p][s], r.GaishuMukaikouLength[3][p][s]);
-    r.KaikouFactorY[p][s] = KaikouFactor(r.GaishuKabeLength[0][p][s], r.GaishuMukaikouLength[0][p][s],
-                                         r.GaishuKabeLength[1][p][s], r.GaishuMukaikouLength[1][p][s]);
+    r.KaikouFactorX[p][s] =
+        KaikouFactor(r.GaishuKabeLength[2][p][s], r.GaishuMukaikouLength[2][p][s],
+                     r.GaishuKabeLength[3][p][s], r.GaishuMukaikouLength[3][p][s]);
+    r.KaikouFactorY[p][s] =
+        KaikouFactor(r.GaishuKabeLength[0][p][s], r.GaishuMukaikouLength[0][p][s],
+                     r.GaishuKabeLength[1][p][s], r.GaishuMukaikouLength[1][p][s]);
   }
 
   // Floor capacity and E, from the top storey down: a large void on an
@@ -247,7 +258,8 @@ void CalcTeigenKeisuu(Document& d) {
       const double* qr[4] = {&r.HitsuyouTairyoku[1][p][s], &r.HitsuyouTairyoku[2][p][s],
                              &r.HitsuyouTairyoku[3][p][s], &r.HitsuyouTairyoku[4][p][s]};
       const double* qrSnow[4] = {&r.HitsuyouTairyokuSnow[1][p][s], &r.HitsuyouTairyokuSnow[2][p][s],
-                                 &r.HitsuyouTairyokuSnow[3][p][s], &r.HitsuyouTairyokuSnow[4][p][s]};
+                                 &r.HitsuyouTairyokuSnow[3][p][s],
+                                 &r.HitsuyouTairyokuSnow[4][p][s]};
       // A storey with a side region that requires no strength has nothing
       // to balance: no reduction.
       double ex = 1.0, ey = 1.0, exSnow = 1.0, eySnow = 1.0;
@@ -273,8 +285,10 @@ void CalcTeigenKeisuu(Document& d) {
         const int c = VariantCaseList[v];
         r.HaichiFactorX[p][s][v] = HaichiFactorByEccentricity(r.HenshinRitsuX[p][s][c], mean);
         r.HaichiFactorY[p][s][v] = HaichiFactorByEccentricity(r.HenshinRitsuY[p][s][c], mean);
-        r.HaichiFactorSnowX[p][s][v] = HaichiFactorByEccentricity(r.HenshinRitsuSnowX[p][s][c], mean);
-        r.HaichiFactorSnowY[p][s][v] = HaichiFactorByEccentricity(r.HenshinRitsuSnowY[p][s][c], mean);
+        r.HaichiFactorSnowX[p][s][v] =
+            HaichiFactorByEccentricity(r.HenshinRitsuSnowX[p][s][c], mean);
+        r.HaichiFactorSnowY[p][s][v] =
+            HaichiFactorByEccentricity(r.HenshinRitsuSnowY[p][s][c], mean);
       }
     }
   }

@@ -119,8 +119,7 @@ class StoreyCheck {
     const double span = y[l] - y[f];
     if (span > 0.0) {
       auto chord = [&](int block, int j, double m) {
-        if (d.A[j] != 0.0)
-          r_.YukaAxisCheck[block][p_][s_][j][c_] = m / d.A[j] * (y[j + 1] - y[j]);
+        if (d.A[j] != 0.0) r_.YukaAxisCheck[block][p_][s_][j][c_] = m / d.A[j] * (y[j + 1] - y[j]);
       };
       const double tLow = m0[l];
       for (int j = f; j <= l; ++j) {
@@ -156,17 +155,17 @@ class StoreyCheck {
 
 void ClearPlan(Results& r, int p) {
   for (auto& block : r.YukaAxisLoad)
-    for (auto& line : block[p])
-      for (auto& cases : line) std::fill(std::begin(cases), std::end(cases), 0.0);
+    for (auto& storey : block[p])
+      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), 0.0);
   for (auto& block : r.YukaAxisCheck)
-    for (auto& line : block[p])
-      for (auto& cases : line) std::fill(std::begin(cases), std::end(cases), 0.0);
+    for (auto& storey : block[p])
+      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), 0.0);
   for (auto& block : r.YukaAxisRatio)
-    for (auto& line : block[p])
-      for (auto& cases : line) std::fill(std::begin(cases), std::end(cases), 0.0);
+    for (auto& storey : block[p])
+      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), 0.0);
   for (auto& block : r.YukaAxisNG)
-    for (auto& line : block[p])
-      for (auto& cases : line) std::fill(std::begin(cases), std::end(cases), -1);
+    for (auto& storey : block[p])
+      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), -1);
   for (int s = 0; s < StoreyCount; ++s) {
     r.YukaForcePerArea[p][s] = 0.0;
     r.YukaVerdict[p][s] = {0, 0, 1000, 1000};
@@ -229,10 +228,24 @@ void CalcYukaCheck(Document& d) {
       }
       const auto& range = d.grid.StoreyRange;
       StoreyCheck check(r, p, s, c, w);
-      check.Run({d.model.ToorishinnY, range[2][p][s], range[3][p][s], netX, r.YukaAxisSum[0][p][s],
-                 r.YukaAxisSum[2][p][s], r.YukaAxisSum[3][p][s], 0, {12, 13, 16, 17}});
-      check.Run({d.model.ToorishinnX, range[0][p][s], range[1][p][s], netY, r.YukaAxisSum[1][p][s],
-                 r.YukaAxisSum[4][p][s], r.YukaAxisSum[5][p][s], 4, {14, 15, 18, 19}});
+      check.Run({d.model.ToorishinnY,
+                 range[2][p][s],
+                 range[3][p][s],
+                 netX,
+                 r.YukaAxisSum[0][p][s],
+                 r.YukaAxisSum[2][p][s],
+                 r.YukaAxisSum[3][p][s],
+                 0,
+                 {12, 13, 16, 17}});
+      check.Run({d.model.ToorishinnX,
+                 range[0][p][s],
+                 range[1][p][s],
+                 netY,
+                 r.YukaAxisSum[1][p][s],
+                 r.YukaAxisSum[4][p][s],
+                 r.YukaAxisSum[5][p][s],
+                 4,
+                 {14, 15, 18, 19}});
     }
   }
 

@@ -18,7 +18,8 @@ struct Wall {
 };
 
 // Plan 0 with two storeys, 2F shown; grid lines one metre apart.
-std::unique_ptr<Document> TwoStoreys(const std::vector<Wall>& below, const std::vector<Wall>& above) {
+std::unique_ptr<Document> TwoStoreys(const std::vector<Wall>& below,
+                                     const std::vector<Wall>& above) {
   auto d = MakeEvalDocument();
   d->model.TopStorey[0] = 1;
   d->view.EditStorey = 1;

@@ -1,9 +1,10 @@
 // The evaluation part of `vkcalc results`, built into the test directly.
+#include "../../tools/vkcalc/dump_evaluation.cpp"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "../../tools/vkcalc/dump_evaluation.cpp"
 #include "panel_house.h"
 
 namespace vk {

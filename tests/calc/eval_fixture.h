@@ -46,7 +46,8 @@ inline void AddFloorSpecTri(Document& d, int plan, int storey, int x1, int y1, i
 // Every variant of E of one storey.
 template <typename A>
 void ExpectAllVariants(const A& arr, int p, int s, double expected) {
-  for (int v = 0; v < VariantCount; ++v) EXPECT_NEAR(arr[p][s][v], expected, 1e-9) << "variant " << v;
+  for (int v = 0; v < VariantCount; ++v)
+    EXPECT_NEAR(arr[p][s][v], expected, 1e-9) << "variant " << v;
 }
 
 }  // namespace vk::test

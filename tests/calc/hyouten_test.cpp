@@ -17,8 +17,8 @@ TEST(HyoutenColorRank, LimitsFallIntoTheBetterRank) {
     double score;
     int rank;
   };
-  for (const Case& c : {Case{0.6999, 3}, Case{0.7, 2}, Case{0.999, 2}, Case{1.0, 1},
-                        Case{1.499, 1}, Case{1.5, 0}, Case{2.3, 0}, Case{0.0, 3}, Case{-0.01, 3}})
+  for (const Case& c : {Case{0.6999, 3}, Case{0.7, 2}, Case{0.999, 2}, Case{1.0, 1}, Case{1.499, 1},
+                        Case{1.5, 0}, Case{2.3, 0}, Case{0.0, 3}, Case{-0.01, 3}})
     EXPECT_EQ(HyoutenColorRank(c.score), c.rank) << c.score;
 }
 
@@ -27,8 +27,8 @@ TEST(HenshinColorRank, LimitsFallIntoTheBetterRank) {
     double ratio;
     int rank;
   };
-  for (const Case& c : {Case{0.0, 0}, Case{0.15, 0}, Case{0.1501, 1}, Case{0.3, 1},
-                        Case{0.3001, 2}, Case{99.99, 2}})
+  for (const Case& c : {Case{0.0, 0}, Case{0.15, 0}, Case{0.1501, 1}, Case{0.3, 1}, Case{0.3001, 2},
+                        Case{99.99, 2}})
     EXPECT_EQ(HenshinColorRank(c.ratio), c.rank) << c.ratio;
 }
 
@@ -37,8 +37,8 @@ TEST(HyoutenDisplayValue, TruncatesDownwardsToHundredths) {
     double score;
     double shown;
   };
-  for (const Case& c : {Case{0.999, 0.99}, Case{-0.001, -0.01}, Case{1.499, 1.49},
-                        Case{1.5, 1.5}, Case{0.6999, 0.69}, Case{1.23, 1.23},
+  for (const Case& c : {Case{0.999, 0.99}, Case{-0.001, -0.01}, Case{1.499, 1.49}, Case{1.5, 1.5},
+                        Case{0.6999, 0.69}, Case{1.23, 1.23},
                         // Whole hundredths stay what they are although their
                         // doubles lie just below (0.57 × 100 = 56.999...).
                         Case{0.57, 0.57}, Case{0.29, 0.29}, Case{1.13, 1.13}, Case{0.0, 0.0}})
@@ -52,7 +52,7 @@ struct ScoreCase {
   int shindanHou;
   int planMode;
   int shinRekkado;
-  double expectedP[4];      // X, Y, snow X, snow Y
+  double expectedP[4];  // X, Y, snow X, snow Y
   double expectedScore[4];
 };
 
@@ -122,21 +122,28 @@ INSTANTIATE_TEST_SUITE_P(
         // The retrofit plan takes the retrofit deterioration 0.9:
         //   X 90 × 0.9 × 0.9 = 72.9, Y 70 × 0.9 = 63, snow X 108 × 0.75 × 0.9 = 72.9,
         //   snow Y 84 × 0.8 × 0.9 = 60.48.
-        ScoreCase{"IppanRetrofit", 2, 1, 100, {72.9, 63.0, 72.9, 60.48},
+        ScoreCase{"IppanRetrofit",
+                  2,
+                  1,
+                  100,
+                  {72.9, 63.0, 72.9, 60.48},
                   {0.729, 0.63, 72.9 / 120, 60.48 / 120}},
         // 精密診断法１: dK 1.0 and G (of the ordinary set, also for snow):
         //   X 90 × 0.9 × 0.5 = 40.5, Y 70 × 1.0 × 1.0 = 70,
         //   snow X 108 × 0.75 × 0.5 = 40.5, snow Y 84 × 0.8 × 1.0 = 67.2.
-        ScoreCase{"Seimitsu1", 1, 0, 100, {40.5, 70.0, 40.5, 67.2},
-                  {0.405, 0.7, 0.3375, 0.56}},
+        ScoreCase{"Seimitsu1", 1, 0, 100, {40.5, 70.0, 40.5, 67.2}, {0.405, 0.7, 0.3375, 0.56}},
         // 新耐震木造住宅検証法 with ShinRekkado 85: dK 0.85 on every plan:
         //   X 90 × 0.9 × 0.85 = 68.85, Y 70 × 0.85 = 59.5, snow X 108 × 0.75 × 0.85 = 68.85,
         //   snow Y 84 × 0.8 × 0.85 = 57.12.
-        ScoreCase{"KenshouFixed", 3, 2, 85, {68.85, 59.5, 68.85, 57.12},
+        ScoreCase{"KenshouFixed",
+                  3,
+                  2,
+                  85,
+                  {68.85, 59.5, 68.85, 57.12},
                   {0.6885, 0.595, 68.85 / 120, 57.12 / 120}},
         // ShinRekkado 0: the computed factor, 0.8 on 現況.
-        ScoreCase{"KenshouComputed", 3, 0, 0, {64.8, 56.0, 64.8, 53.76},
-                  {0.648, 0.56, 0.54, 0.448}}));
+        ScoreCase{
+            "KenshouComputed", 3, 0, 0, {64.8, 56.0, 64.8, 53.76}, {0.648, 0.56, 0.54, 0.448}}));
 
 TEST(StoreyScores, EachVariantTakesItsCaseAndItsFactors) {
   auto d = MakeEvalDocument();
@@ -286,8 +293,8 @@ TEST(GoverningVariants, ScanLimitsFollowTheNumberOfStoreys) {
     int storey;
     int lastScanned;  // -1: no scan
   };
-  for (const Case& c : {Case{0, 0, 4}, Case{1, 0, 8}, Case{2, 0, 16}, Case{0, 1, -1},
-                        Case{1, 1, 4}, Case{2, 1, 8}, Case{0, 2, 4}, Case{2, 2, 4}}) {
+  for (const Case& c : {Case{0, 0, 4}, Case{1, 0, 8}, Case{2, 0, 16}, Case{0, 1, -1}, Case{1, 1, 4},
+                        Case{2, 1, 8}, Case{0, 2, 4}, Case{2, 2, 4}}) {
     auto d = MakeEvalDocument();
     Results& r = d->results;
     d->model.TopStorey[0] = c.top;

@@ -31,7 +31,7 @@ TEST(Jusoku, EveryPlanIsComputedAndStoreysAboveTheTopReadZero) {
   d->model.TopStorey[2] = 0;
   r.SonzaiKaberyouY[2][0][0] = 6.0;
   r.HitsuyouKaberyou[0][2][0] = 4.0;
-  r.JusokuX[2][2] = 0.4;        // from an earlier three-storey house
+  r.JusokuX[2][2] = 0.4;  // from an earlier three-storey house
   r.KaberitsuHi[1][2][1] = 0.2;
   CalcJusoku(*d);
   EXPECT_DOUBLE_EQ(r.JusokuY[2][0], 1.5);

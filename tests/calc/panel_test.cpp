@@ -1,9 +1,10 @@
+#include "calc/panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "calc/evaluation.h"
-#include "calc/panel.h"
 #include "eval_fixture.h"
 #include "panel_house.h"
 
@@ -148,7 +149,8 @@ TEST(ResultPanel, FourDivisionMode) {
   Expect(*d, PC_L2hyoy, "  1.08", kGreyGreen);
   for (int control : {PC_L1henx, PC_L1heny, PC_L2henx, PC_L2heny, PC_L3henx, PC_L3heny})
     Expect(*d, control, "  -.--", PanelBlack);
-  for (int control : {PC_Label4, PC_Label12, PC_Label19}) Expect(*d, control, "４分割法", PanelBlack);
+  for (int control : {PC_Label4, PC_Label12, PC_Label19})
+    Expect(*d, control, "４分割法", PanelBlack);
   Expect(*d, PC_Lqflag, "NG ", PanelRed);
   Expect(*d, PC_Lshibunok, "OK", PanelBlack);
 

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         EccCase{0.4, 0.5, 1.9 / 3.664}, EccCase{0.4, 0.4999, 2.8 / 5.496},
         // Re = 0.3 starts the third row; the table is continuous there:
         // k = 1.499, 3/(3k) = 2/(2k) = 3/(3k) = 1/1.499.
-        EccCase{0.3, 1.5, 3.0 / 4.497}, EccCase{0.3, 0.6, 2.0 / 2.998}, EccCase{0.3, 0.2, 3.0 / 4.497},
+        EccCase{0.3, 1.5, 3.0 / 4.497}, EccCase{0.3, 0.6, 2.0 / 2.998},
+        EccCase{0.3, 0.2, 3.0 / 4.497},
         // Re = 0.45 falls into the fourth row: (3.3 − 0.45)/6 = 0.475, (2.3 − 0.45)/4 = 0.4625,
         // (3.6 − 0.9)/6 = 0.45 (the third row would give 2.85/5.9955 = 0.47536).
         EccCase{0.45, 1.0, 0.475}, EccCase{0.45, 0.5, 0.4625}, EccCase{0.45, 0.1, 0.45},
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     Ratios, QuarterFactor,
     ::testing::Values(
         // s = 0.4, l = 1.0: EⅠ = 1.4/1/2 = 0.7, EⅢ = 1.4/2.5 = 0.56, class Ⅱ (0.7 + 0.56)/2.
-        QuarterCase{0.4, 1.0, 0, 0.7}, QuarterCase{1.0, 0.4, 1, 0.63}, QuarterCase{0.4, 1.0, 2, 0.56},
+        QuarterCase{0.4, 1.0, 0, 0.7}, QuarterCase{1.0, 0.4, 1, 0.63},
+        QuarterCase{0.4, 1.0, 2, 0.56},
         // Both sides satisfied: no reduction whatever the class.
         QuarterCase{1.0, 1.0, 2, 1.0}, QuarterCase{3.0, 1.2, 1, 1.0},
         // No strength on either side: EⅠ = 1.0, EⅢ = 0.8.
@@ -353,9 +355,11 @@ TEST(HaichiFactor, VoidOnTheUpperStoreyLowersTheFloorClassBelow) {
     AddFloorSpecRect(*d, 0, 1, 0, 0, 4, 1, 0);  // 吹抜 without brace, voidLength × 1 m
     AddFloorSpecRect(*d, 0, 0, 0, 0, 8, 8, 3);  // 1F mean 1.0
     for (int s = 0; s < 2; ++s) {
-      for (int k = 1; k <= 4; ++k) r.HitsuyouTairyoku[k][0][s] = r.HitsuyouTairyokuSnow[k][0][s] = 10.0;
+      for (int k = 1; k <= 4; ++k)
+        r.HitsuyouTairyoku[k][0][s] = r.HitsuyouTairyokuSnow[k][0][s] = 10.0;
       const double strength[4] = {4, 10, 10, 10};
-      for (int b = 0; b < 4; ++b) r.YonbunTairyoku[b][0][s] = r.YonbunTairyoku[b + 4][0][s] = strength[b];
+      for (int b = 0; b < 4; ++b)
+        r.YonbunTairyoku[b][0][s] = r.YonbunTairyoku[b + 4][0][s] = strength[b];
     }
     CalcTeigenKeisuu(*d);
     // 1F: class Ⅰ gives 0.7; raised to Ⅱ by a 4 m void: 0.63.

@@ -26,7 +26,9 @@ struct FloorHouse {
   void Demand(int block, int s, int k, double v) {
     for (int c = 0; c < 5; ++c) r.LineForce[block][0][s][k][c] = v;
   }
-  double Load(int block, int s, int k, int c = 0) const { return r.YukaAxisLoad[block][0][s][k][c]; }
+  double Load(int block, int s, int k, int c = 0) const {
+    return r.YukaAxisLoad[block][0][s][k][c];
+  }
   double Ratio(int block, int s, int k, int c = 0) const {
     return r.YukaAxisRatio[block][0][s][k][c];
   }
@@ -64,15 +66,14 @@ TEST_P(ShearCheck, RatioIsCapacityTimes196OverShear) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shears, ShearCheck,
-    ::testing::Values(
-        ShearCase{5.0, 2.0, 0.784, 0},         // 2 × 1.96 / 5
-        ShearCase{-5.0, 2.0, -0.784, 0},       // fails whatever the sign
-        ShearCase{3.0, 2.0, 3.92 / 3.0, -1},   // 1.307 passes
-        ShearCase{5.0, 0.0, 0.0, 0},           // no capacity under a load fails
-        ShearCase{1.96, 1.0, 1.0, -1},         // exactly 1 passes
-        ShearCase{-1.96, 1.0, -1.0, -1},       // exactly −1 passes
-        ShearCase{0.0, 2.0, 0.0, -1},          // no shear: not evaluated
-        ShearCase{1e-16, 2.0, 0.0, -1}));      // below 1e−15: not evaluated
+    ::testing::Values(ShearCase{5.0, 2.0, 0.784, 0},        // 2 × 1.96 / 5
+                      ShearCase{-5.0, 2.0, -0.784, 0},      // fails whatever the sign
+                      ShearCase{3.0, 2.0, 3.92 / 3.0, -1},  // 1.307 passes
+                      ShearCase{5.0, 0.0, 0.0, 0},          // no capacity under a load fails
+                      ShearCase{1.96, 1.0, 1.0, -1},        // exactly 1 passes
+                      ShearCase{-1.96, 1.0, -1.0, -1},      // exactly −1 passes
+                      ShearCase{0.0, 2.0, 0.0, -1},         // no shear: not evaluated
+                      ShearCase{1e-16, 2.0, 0.0, -1}));     // below 1e−15: not evaluated
 
 // ---- The walks ---------------------------------------------------------------------
 
@@ -113,10 +114,10 @@ TEST(FloorShear, WalksFromBothSides) {
     double ratio;
     int flag;
   };
-  for (const Expect& e : {Expect{0, 0, 3.92 / 3, -1}, Expect{1, 0, -0.98, 0}, Expect{0, 1, 0.98, 0},
-                          Expect{1, 1, -3.92 / 3, -1}, Expect{3, 1, 3.92 / 3, -1},
-                          Expect{2, 1, -0.98, 0}, Expect{3, 0, 0.98, 0},
-                          Expect{2, 0, -3.92 / 3, -1}}) {
+  for (const Expect& e :
+       {Expect{0, 0, 3.92 / 3, -1}, Expect{1, 0, -0.98, 0}, Expect{0, 1, 0.98, 0},
+        Expect{1, 1, -3.92 / 3, -1}, Expect{3, 1, 3.92 / 3, -1}, Expect{2, 1, -0.98, 0},
+        Expect{3, 0, 0.98, 0}, Expect{2, 0, -3.92 / 3, -1}}) {
     EXPECT_NEAR(h.Ratio(e.block, 0, e.line), e.ratio, 1e-12) << e.block << " " << e.line;
     EXPECT_EQ(h.Ng(e.block, 0, e.line), e.flag) << e.block << " " << e.line;
   }
@@ -369,9 +370,9 @@ TEST(LineForceNote, UpperWallOnALineLoadedMoreThanBelow) {
       EXPECT_EQ(r.KabeProp[0][1][0][0].ChuuiBits, 8);
       continue;
     }
-    EXPECT_EQ(r.KabeProp[1][1][0][0].ChuuiBits, 2);   // 12 > 10
-    EXPECT_EQ(r.KabeProp[1][1][1][0].ChuuiBits, 0);   // 3 is not above 3
-    EXPECT_EQ(r.KabeProp[1][0][0][0].ChuuiBits, 0);   // 1F walls never
+    EXPECT_EQ(r.KabeProp[1][1][0][0].ChuuiBits, 2);  // 12 > 10
+    EXPECT_EQ(r.KabeProp[1][1][1][0].ChuuiBits, 0);  // 3 is not above 3
+    EXPECT_EQ(r.KabeProp[1][0][0][0].ChuuiBits, 0);  // 1F walls never
   }
 }
 

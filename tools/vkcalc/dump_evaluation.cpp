@@ -118,8 +118,8 @@ void DumpEvaluation(const vk::Document& d, int plan, json& out) {
     out["HyoutenSnow"] = hs;
   }
   const vk::HyoutenWorstRec& w = r.HyoutenWorst;
-  out["HyoutenWorst"] = {{"Overall", w.Overall[plan]},       {"X", Storeys(w.X[plan])},
-                         {"Y", Storeys(w.Y[plan])},          {"SnowOverall", w.SnowOverall[plan]},
+  out["HyoutenWorst"] = {{"Overall", w.Overall[plan]},      {"X", Storeys(w.X[plan])},
+                         {"Y", Storeys(w.Y[plan])},         {"SnowOverall", w.SnowOverall[plan]},
                          {"SnowX", Storeys(w.SnowX[plan])}, {"SnowY", Storeys(w.SnowY[plan])}};
 
   // Wall quantity and the four-division check.
