@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "calc/panel.h"
 #include "model/records.h"
 
 namespace vk {
@@ -127,6 +128,32 @@ enum KabePropSnowRigidity : int {
 };
 static_assert(KPS_NejiriY2 == 23);
 
+// Governing variants of the scores: the overall one per plan, then per plan
+// and storey in X and Y, then the same for the snow set (42 ints).
+struct HyoutenWorstRec {
+  int32_t Overall[PlanCount];
+  int32_t X[PlanCount][StoreyCount];
+  int32_t Y[PlanCount][StoreyCount];
+  int32_t SnowOverall[PlanCount];
+  int32_t SnowX[PlanCount][StoreyCount];
+  int32_t SnowY[PlanCount][StoreyCount];
+};
+static_assert(sizeof(HyoutenWorstRec) == 42 * sizeof(int32_t));
+
+// Floor-diaphragm verdict of one storey: failing directions and the
+// smallest failing ratio of each in thousandths (1000 = none).
+struct YukaVerdictRec {
+  int32_t failX, failY;
+  int32_t minRatioX, minRatioY;
+};
+
+// Ratios of the storey shown over the storey below, per cent.
+struct ChokkaRec {
+  double HashiraChokka;  // 柱直下率
+  double KabeChokka;     // 壁直下率
+  double KabeWariai;     // partition to exterior wall length
+};
+
 struct Results {
   // ---- Loads, weights and required strength --------------------------
   YukaElemCalcRec YukaRectCalc[PlanCount][StoreyCount][YukaRectMax];
@@ -225,20 +252,29 @@ struct Results {
   double HyoutenX[PlanCount][StoreyCount][VariantCount], HyoutenY[PlanCount][StoreyCount][VariantCount];
   double HyoutenSnowX[PlanCount][StoreyCount][VariantCount], HyoutenSnowY[PlanCount][StoreyCount][VariantCount];
   double Hyouten[PlanCount][VariantCount], HyoutenSnow[PlanCount][VariantCount];
-  int32_t HyoutenWorst[8];
+  HyoutenWorstRec HyoutenWorst;
   PS JusokuX, JusokuY;
   double JusokuRegion[4][PlanCount][StoreyCount];
   double KaberitsuHi[2][PlanCount][StoreyCount];
   PS YukaForcePerArea;
   double YukaAxisLoad[8][PlanCount][StoreyCount][LineCount][5];
   double YukaAxisCheck[20][PlanCount][StoreyCount][LineCount][5];
-  double YukaAxisRatio[8][PlanCount][StoreyCount][LineCount];
-  int32_t YukaAxisNG[8][PlanCount][StoreyCount][LineCount];
+  // Floor check ratio and flag (0 fails, -1 passes or not evaluated) per
+  // band end and storey case; the painter and the reports read case 0.
+  double YukaAxisRatio[8][PlanCount][StoreyCount][LineCount][5];
+  int32_t YukaAxisNG[8][PlanCount][StoreyCount][LineCount][5];
+  YukaVerdictRec YukaVerdict[PlanCount][StoreyCount];
+  int32_t YonbunNG[PlanCount][StoreyCount];  // four-division check fails
   int32_t KabeBelowList[PlanCount][StoreyCount][KabeMax][4];
+  int32_t KabeBelowCount[PlanCount][StoreyCount];
+  ChokkaRec Chokka[PlanCount];
   int32_t ToorishinnUseX[PlanCount][StoreyCount][LineCount];
   int32_t ToorishinnUseY[PlanCount][StoreyCount][LineCount];
   int32_t ToorishinnUsedListX[PlanCount][200], ToorishinnUsedListY[PlanCount][200];
   int32_t ToorishinnUsedCountX[PlanCount], ToorishinnUsedCountY[PlanCount];
+
+  // ---- Result panel of the main window --------------------------------
+  ResultPanel Panel;
 };
 
 }  // namespace vk
