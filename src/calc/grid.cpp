@@ -72,6 +72,14 @@ void NameLines(const int32_t* kinds, char16_t (*names)[ToorishinnNameLen], int f
   }
 }
 
+// The extent is named and drawn only when it spans more than one line in
+// both directions.
+bool ExtentNamed(const GridState& g) {
+  const int* r = g.ToorishinnRange;
+  return r[0] >= 0 && r[1] < ToorishinnCountX && r[2] >= 0 && r[3] < ToorishinnCountY &&
+         r[0] < r[1] && r[2] < r[3];
+}
+
 std::u16string PadTo5(std::u16string_view name) {
   std::u16string s;
   for (std::size_t n = name.size(); n < 5; ++n) s.push_back(u' ');
@@ -139,12 +147,8 @@ bool UpdateToorishinnNames(Document& d) {
   for (auto& n : g.ToorishinnNameX) n[0] = 0;
   for (auto& n : g.ToorishinnNameY) n[0] = 0;
 
+  if (!ExtentNamed(g)) return false;
   const int* r = g.ToorishinnRange;
-  for (int v = 0; v < 4; ++v) {
-    const int count = v < 2 ? ToorishinnCountX : ToorishinnCountY;
-    if (r[v] < 0 || r[v] >= count) return false;
-  }
-  if (!(r[0] < r[1] && r[2] < r[3])) return false;
 
   // Origins: the first main line of the extent from the left, and from the
   // bottom (the largest Y index is the lowest line on the sheet).
@@ -186,12 +190,17 @@ std::string ClosePairMessage(const Document& d) {
   return Utf8FromU16(text);
 }
 
-void DrawToorishinnNames(Document& d, UserInterface& ui) {
-  if (!UpdateToorishinnNames(d)) return;
+void WarnClosePair(Document& d, UserInterface& ui) {
+  if (!ExtentNamed(d.grid)) return;
   if (d.grid.ClosePairIndex != 0 && d.view.ClosePairWarn == 1) {
     ui.Message(ClosePairCaption, ClosePairMessage(d), MsgIcon::Information, MsgButtons::Ok);
     d.view.ClosePairWarn = 0;
   }
+}
+
+void DrawToorishinnNames(Document& d, UserInterface& ui) {
+  UpdateToorishinnNames(d);
+  WarnClosePair(d, ui);
 }
 
 }  // namespace vk

@@ -28,9 +28,13 @@ bool UpdateToorishinnNames(Document& d);
 std::string ClosePairMessage(const Document& d);
 inline constexpr const char* ClosePairCaption = "通り芯データの確認";
 
-// The grid half of a paint before the calculation: names and origins,
-// then the close-pair warning through `ui` when one is pending and
-// ClosePairWarn is 1 (which it then clears). CheckToorishinn must have run.
+// The close-pair warning, the last step of the grid drawing: shown through
+// `ui` when the extent was named, a close pair is pending and
+// ClosePairWarn is 1, which it then clears.
+void WarnClosePair(Document& d, UserInterface& ui);
+
+// The grid half of a paint before the calculation, without the drawing:
+// UpdateToorishinnNames, then WarnClosePair. CheckToorishinn must have run.
 void DrawToorishinnNames(Document& d, UserInterface& ui);
 
 }  // namespace vk
