@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
-#include <type_traits>
 
 #include "commands.h"
 #include "dump.h"
@@ -44,30 +44,6 @@ int Usage() {
   return 2;
 }
 
-#ifdef VKCALC_READS_FILES
-// The reader reports its own failures through the interface; its result
-// says whether the house was read.
-template <typename Result>
-bool Succeeded(const Result& r) {
-  if constexpr (std::is_convertible_v<Result, bool>) return static_cast<bool>(r);
-  else if constexpr (requires { r.ok; }) return static_cast<bool>(r.ok);
-  else return true;
-}
-
-template <typename Doc, typename Ui>
-bool ReadHouse(Doc& d, const std::string& path, Ui& ui) {
-  if constexpr (requires { vk::LoadHouseFile(d, path, ui); }) {
-    if constexpr (std::is_void_v<decltype(vk::LoadHouseFile(d, path, ui))>) {
-      vk::LoadHouseFile(d, path, ui);
-      return true;
-    } else {
-      return Succeeded(vk::LoadHouseFile(d, path, ui));
-    }
-  } else {
-    return Succeeded(vk::LoadHouseFile(d, path));
-  }
-}
-#endif
 
 }  // namespace
 
@@ -124,7 +100,8 @@ int CmdResults(const Args& args) {
 #ifdef VKCALC_READS_FILES
   auto doc = vk::NewDocument();
   StderrUi ui;
-  if (!ReadHouse(*doc, path, ui)) return 1;
+  // The reader tells the user why a file was refused.
+  if (!vk::LoadHouseFile(std::filesystem::path(path), *doc, ui)) return 1;
   FinishOpen(*doc);
   if (plan < 0) plan = doc->view.PlanMode >= 0 && doc->view.PlanMode < vk::PlanCount ? doc->view.PlanMode : 0;
   RunAsPaint(*doc, plan, runs, ui);
