@@ -72,9 +72,12 @@ struct KabePropRec {
   double KaikouKeisuu;
   double TairyokuX, TairyokuY, GouseiX, GouseiY;
   double KabeChuushinX, KabeChuushinY;
-  // End coordinates from the origin lines, stiffness-times-coordinate
-  // products, distances of the ends from the centre of rigidity and
-  // torsion terms.
+  // Sixteen doubles of the storey sums, for the reports. End coordinates
+  // from the origin lines (record c of storey case c); Ky·x1 and Ky·x2/2 in
+  // the record of the storey case's X wall case, Kx·y1 and Kx·y2/2 in that
+  // of its Y wall case (first ends halved and second ends written only for
+  // sloping walls); distances of the ends from the centre of rigidity and
+  // torsion terms Ky·dx1², Kx·dy1², Ky·dx2²/2, Kx·dy2²/2 (record c).
   double KabeX1, KabeY1, KabeX2, KabeY2;
   double GouseiMomX1, GouseiMomY1, GouseiMomX2, GouseiMomY2;
   double KyoriX1, KyoriY1, KyoriX2, KyoriY2;
@@ -102,21 +105,38 @@ struct HashiraResultRec {
   double UePw3X[12], UePw3Y[12], UeA3X[12], UeA3Y[12], KyoriA3[12], KyoriB3[12];
   double BCoef3[12];
   int32_t UeCount3;
-  // Column terms of the traditional method.
-  double ToHalfLenX, ToHalfLenY;
-  double HashiraTairyokuX, HashiraTairyokuY;
-  double HashiraGouseiX, HashiraGouseiY;
-  double HashiraKyoriX, HashiraKyoriY;
-  double HashiraNejiriX, HashiraNejiriY;
-  double Houhou2Extra[8];
-  int32_t HashiraMinusFlag, KabeTanFlagX, KabeTanFlagY;
+  // Column terms of the traditional method (方法２).
+  double ToHalfLenX, ToHalfLenY;      // Σ half extents of the 戸 walls ending here, m
+  double ToKijunX, ToKijunY;          // smallest base strength of those walls, kN/m
+  double MadoHalfLenX, MadoHalfLenY;  // the same for 窓 walls
+  double MadoKijunX, MadoKijunY;
+  double ToTairyokuX, ToTairyokuY, ToGouseiX, ToGouseiY;          // from the 戸 tables
+  double MadoTairyokuX, MadoTairyokuY, MadoGouseiX, MadoGouseiY;  // from the 窓 tables
+  double HashiraTairyokuX, HashiraTairyokuY, HashiraGouseiX, HashiraGouseiY;  // combined
+  double HashiraX, HashiraY;               // position from the origin lines, y upward
+  double HashiraMomentY, HashiraMomentX;   // stiffness·coordinate added to the moments
+  double HashiraDx, HashiraDy;             // offsets from the centre of rigidity
+  double HashiraNejiriX, HashiraNejiriY;   // torsion terms added to NejiriIx / NejiriIy
+  int32_t HashiraMinusFlag;                // a negative table entry was used
+  int32_t KabeTanFlagX, KabeTanFlagY;      // at an end of a 無開口 bearing wall
 };
 
 struct HashiraResultSnowRec {
   double LCoef, ToX, ToY, NchiX, NchiY;
   double SetsuKabeY, SetsuKabeX;
-  double KyoriX, KyoriY, NejiriX, NejiriY;
+  // Offsets from the snow centre of rigidity and torsion terms (方法２).
+  double HashiraDx, HashiraDy, HashiraNejiriX, HashiraNejiriY;
 };
+
+// KabePropSnow entries 8..23: the snow twins of the sixteen doubles of
+// KabePropRec, in the same order.
+enum KabePropSnowRigidity : int {
+  KPS_KabeX1 = 8, KPS_KabeY1, KPS_KabeX2, KPS_KabeY2,
+  KPS_GouseiMomX1, KPS_GouseiMomY1, KPS_GouseiMomX2, KPS_GouseiMomY2,
+  KPS_KyoriX1, KPS_KyoriY1, KPS_KyoriX2, KPS_KyoriY2,
+  KPS_NejiriX1, KPS_NejiriY1, KPS_NejiriX2, KPS_NejiriY2,
+};
+static_assert(KPS_NejiriY2 == 23);
 
 struct Results {
   // ---- Loads, weights and required strength --------------------------
