@@ -451,6 +451,54 @@ TEST_F(WeightTableTest, ZeroWeightGivesTheSmallestRatio) {
   EXPECT_EQ(r.HitsuyouTairyoku[0][0][1], 0.0);
 }
 
+TEST_F(RequiredTest, WeightTableOneAndThreeStoreys) {
+  // Every part 軽い: roof 0.95, walls 0.75 + 0.2, floor and live load 0.6.
+  d->settings.Jiban[0] = 1;
+  Results& r = d->results;
+
+  // One storey: W = 0.95 x 50 + 0.95 x 50 / 2 = 71.25; H = 3.0, T = 0.09:
+  // Rt = 1, Ai = 1, Qr = 0.2 x 71.25 = 14.25.
+  Setup(1, 0, 0);
+  r.JuuryouYaneMenseki[0][0] = 50;
+  r.JuuryouKabeMenseki[0][0] = 50;
+  Run();
+  EXPECT_NEAR(r.KaiJuuryou[0][0], 71.25, kTol);
+  EXPECT_NEAR(r.PeriodT[0], 0.09, kTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 14.25, kTol);
+
+  // Three storeys, areas roof {10, 10, 40}, walls {50, 50, 40}, floors
+  // {0, 40, 40}:
+  //   W3 = 0.95 x 40 + 0.95 x 40 / 2 + 1.2 x 40 = 38 + 19 + 48 = 105
+  //   W2 = 9.5 + 23.75 + 19 + 48 + 105 = 205.25
+  //   W1 = 9.5 + 23.75 + 23.75 + 0 + 205.25 = 262.25
+  // H = 8.6, T = 0.258, 2T / (1 + 3T) = 0.516 / 1.774 = 0.2908681;
+  // α2 = 0.7826501, 1/√α2 = 1.1303584, Ai2 = 1 + 0.3477083 x 0.2908681
+  // = 1.1011372; α3 = 0.4003813, 1/√α3 = 1.5803857, Ai3 = 1 + 1.1800044
+  // x 0.2908681 = 1.3432256.
+  Setup(1, 2, 0);
+  const double yane[3] = {10, 10, 40}, kabe[3] = {50, 50, 40}, yuka[3] = {0, 40, 40};
+  for (int s = 0; s < 3; ++s) {
+    r.JuuryouYaneMenseki[0][s] = yane[s];
+    r.JuuryouKabeMenseki[0][s] = kabe[s];
+    r.JuuryouYukaMenseki[0][s] = yuka[s];
+  }
+  d->model.Kaidaka[0][0] = 3.0;
+  d->model.Kaidaka[0][1] = 2.8;
+  d->model.Kaidaka[0][2] = 2.8;
+  Run();
+  EXPECT_NEAR(r.KaiJuuryou[0][2], 105.0, kTol);
+  EXPECT_NEAR(r.KaiJuuryou[0][1], 205.25, kTol);
+  EXPECT_NEAR(r.KaiJuuryou[0][0], 262.25, kTol);
+  EXPECT_NEAR(r.TateHeight[0], 8.6, kTol);
+  EXPECT_NEAR(r.AiFactor[0][1], 1.1011372, 1e-7);
+  EXPECT_NEAR(r.AiFactor[0][2], 1.3432256, 1e-7);
+  // Qr = 0.2 x Ai x W: 52.45, 0.2 x 1.1011372 x 205.25 = 45.20168,
+  // 0.2 x 1.3432256 x 105 = 28.20774.
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 52.45, kTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][1], 45.20168, 1e-5);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][2], 28.20774, 1e-5);
+}
+
 TEST(RtOf, ThreeBranches) {
   EXPECT_EQ(RtOf(0.5, 0.6), 1.0);
   EXPECT_NEAR(RtOf(0.6, 0.6), 1.0, kTol);                  // 1 - 0.2 x 0²

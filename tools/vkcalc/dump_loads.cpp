@@ -55,6 +55,9 @@ void DumpLoads(const vk::Document& d, int plan, nlohmann::json& out) {
 
   // Node grid and orderings.
   out["NodeGrid"] = SparseGridSlice(r.NodeGrid, plan);
+  json suji = json::array();
+  for (const auto& block : r.NodeSujiGrid) suji.push_back(SparseGridSlice(block, plan));
+  out["NodeSujiGrid"] = std::move(suji);
   auto columns = [&](int s) { return TableCount(m.Hashira, plan, s); };
   out["HashiraOrder"] = CountedSlice(r.HashiraOrder, plan, columns);
   auto countX = [&](int s) { return r.KabeListCountX[plan][s]; };
