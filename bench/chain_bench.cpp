@@ -118,7 +118,9 @@ std::unique_ptr<Document> CapacityHouse() {
       Fill(m.YukaShiyouTri, p, s, [](int i) {
         return YukaShiyouTriRec{0, 20, 20, 30, 20, 20 + i % 10, 30, 12};
       });
-      Fill(m.Moji, p, s, [](int i) { return MojiRec{0, 20 + i % 20, 20, 20 + i % 20, 20, {u'A'}}; });
+      Fill(m.Moji, p, s, [](int i) {
+        return MojiRec{0, 20 + i % 20, 20, 20 + i % 20, 20, {u'A'}};
+      });
       Fill(m.Kiso, p, s, [](int i) { return KisoRec{0, 20 + i % 19, 20, 21 + i % 19, 20, 1}; });
       Fill(m.Sen, p, s, [](int i) {
         SenRec r{};

@@ -58,9 +58,10 @@ double RectPart(double lo, double hi, double width, const RegionSide& side) {
 
 double TrianglePart(const Pt (&v)[3], const RegionSide& side) {
   const bool in[3] = {side.Inside(v[0]), side.Inside(v[1]), side.Inside(v[2])};
-  if (in[0] && in[1] && in[2])
-    return std::fabs((v[0].y - v[2].y) * (v[1].x - v[2].x) - (v[1].y - v[2].y) * (v[0].x - v[2].x)) /
-           2;
+  if (in[0] && in[1] && in[2]) {
+    return std::fabs((v[0].y - v[2].y) * (v[1].x - v[2].x) -
+                     (v[1].y - v[2].y) * (v[0].x - v[2].x)) / 2;
+  }
   // The part on the region's side: the small triangle at a single vertex
   // or the quadrilateral of two vertices and two cut points, walked in the
   // triangle's own order.

@@ -18,8 +18,12 @@ using test::AddKiso;
 using test::AddYukaRect;
 using test::AddYukaTri;
 
-std::string NameX(const Document& d, int i) { return Utf8FromU16(TextOf(d.grid.ToorishinnNameX[i])); }
-std::string NameY(const Document& d, int i) { return Utf8FromU16(TextOf(d.grid.ToorishinnNameY[i])); }
+std::string NameX(const Document& d, int i) {
+  return Utf8FromU16(TextOf(d.grid.ToorishinnNameX[i]));
+}
+std::string NameY(const Document& d, int i) {
+  return Utf8FromU16(TextOf(d.grid.ToorishinnNameY[i]));
+}
 
 std::vector<int> Range(const int32_t* r) { return {r[0], r[1], r[2], r[3]}; }
 std::vector<int> StoreyRange(const Document& d, int first, int p, int s) {

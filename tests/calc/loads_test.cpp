@@ -91,9 +91,9 @@ TEST_F(LoadsTest, EveryKindCountsItsAreasWeightsAndBases) {
     for (const KindRow& k : kKinds) {
       auto e = test::MakeDocument();
       test::UseGrid(*e);
-      e->settings.UnitLoadTable[0][0] = 610;
       for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 3; ++j) e->settings.UnitLoadTable[i][j] = d->settings.UnitLoadTable[i][j];
+        for (int j = 0; j < 3; ++j)
+          e->settings.UnitLoadTable[i][j] = d->settings.UnitLoadTable[i][j];
       e->settings.HitsuyouHouhou = method;
       e->settings.JushinMode = 1;
       e->settings.SnowLoad = 0.52;  // 2.0 m of snow

@@ -103,7 +103,10 @@ int CmdResults(const Args& args) {
   // The reader tells the user why a file was refused.
   if (!vk::LoadHouseFile(std::filesystem::path(path), *doc, ui)) return 1;
   FinishOpen(*doc);
-  if (plan < 0) plan = doc->view.PlanMode >= 0 && doc->view.PlanMode < vk::PlanCount ? doc->view.PlanMode : 0;
+  if (plan < 0) {
+    const int saved = doc->view.PlanMode;
+    plan = saved >= 0 && saved < vk::PlanCount ? saved : 0;
+  }
   RunAsPaint(*doc, plan, runs, ui);
   std::cout << DumpAllResults(*doc, plan).dump(1) << "\n";
   return 0;
