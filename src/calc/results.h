@@ -32,17 +32,28 @@ inline constexpr int VariantCaseList[VariantCount] = {0, 1, 1, 1, 1, 2, 2, 2, 2,
 
 using PS = double[PlanCount][StoreyCount];
 
-// Per roof/floor element figures of the load step.
+// Per roof/floor element figures of the load step. The snow set has no
+// areas of its own: only the weight and its moments differ.
 struct YukaElemCalcRec {
-  double area;         // plan area ㎡
-  double areaJushin;   // area counted for the centre of gravity
-  double areaHitsuyou; // area counted for the required strength
-  double areaKaberyou; // area counted for the required wall quantity
-  double weight;       // N
-  double weightSnow;   // N
-  double cx, cy;       // centroid from the origin lines, y upward
-  double momentX, momentY, momentXSnow, momentYSnow;
-  double extra[8];     // room for further per-element figures
+  double Area;          // plan area ㎡
+  double ShindanArea;   // area counted as 診断上の床面積
+  double SanteiArea;    // 算定用面積 of the required strength
+  double KaberyouArea;  // area of the required wall quantity
+  double JushinArea;    // area x weight ratio (JushinMode 1, 2)
+  double Weight;        // N
+  double WeightSnow;    // N
+  double CentroidX, CentroidY;  // m from the origin lines, y upward
+  double SanteiMomentX, SanteiMomentY;
+  double JushinMomentX, JushinMomentY;
+  double WeightMomentX, WeightMomentY;
+  double WeightMomentSnowX, WeightMomentSnowY;
+};
+
+// YukaElemCalc: one block for the rectangles and one for the triangles of
+// every plan and storey.
+struct YukaElemCalcArrays {
+  YukaElemCalcRec Rect[PlanCount][StoreyCount][YukaRectMax];
+  YukaElemCalcRec Tri[PlanCount][StoreyCount][YukaTriMax];
 };
 
 // One wall in one wall case.
@@ -156,10 +167,11 @@ struct ChokkaRec {
 
 struct Results {
   // ---- Loads, weights and required strength --------------------------
-  YukaElemCalcRec YukaRectCalc[PlanCount][StoreyCount][YukaRectMax];
-  YukaElemCalcRec YukaTriCalc[PlanCount][StoreyCount][YukaTriMax];
+  YukaElemCalcArrays YukaElemCalc;
   PS ShindanYukamen, HitsuyouYukamen, YukamenAuto;
   PS JushinMenseki, JuuryouYaneMenseki, JuuryouKabeMenseki, JuuryouYukaMenseki;
+  // Storey sums of the element moments (m³).
+  PS JushinMomentX, JushinMomentY, SanteiMomentX, SanteiMomentY;
   PS YukaJuuryou, YukaJuuryouSnow;
   PS YukaJuuryouMomentX, YukaJuuryouMomentY, YukaJuuryouMomentSnowX, YukaJuuryouMomentSnowY;
   PS JushinX, JushinY, JushinSnowX, JushinSnowY;
@@ -175,7 +187,10 @@ struct Results {
   double HitsuyouTairyokuSnow[5][PlanCount][StoreyCount];
   double HitsuyouKaberyou[5][PlanCount][StoreyCount];
   double HitsuyouKaberyouRegion[4][PlanCount][StoreyCount];
+  // K, K1..K6, Rf1, Rf2 of the 必要耐力表 method: normal set, then snow set.
   double RfFactors[18];
+  // Storey-height factor of the plan shown, by storey (2025 edition).
+  double KaidakaFactor[StoreyCount];
   PS KaiJuuryou, KaiJuuryouSnow;
   PS AlphaI, AlphaISnow;
   PS AiFactor, AiFactorSnow, CiFactor, CiFactorSnow;
