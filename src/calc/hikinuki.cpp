@@ -180,21 +180,18 @@ class ReceivingStorey {
   // Nearest column from (x, y) along X (dx = ±1) or Y (dy = ±1) within the
   // storey's extent, or -1; its grid index goes to *at.
   int Nearest(int x, int y, int dx, int dy, int* at) const {
-    if (dx != 0) {
-      for (int i = x; i >= minX_ && i <= maxX_; i += dx) {
-        int c = ColumnAt(i, y);
-        if (c >= 0) {
-          *at = i;
-          return c;
-        }
-      }
-    } else {
-      for (int j = y; j >= minY_ && j <= maxY_; j += dy) {
-        int c = ColumnAt(x, j);
-        if (c >= 0) {
-          *at = j;
-          return c;
-        }
+    // Towards smaller indexes the extent's minimum bounds the walk, towards
+    // larger ones its maximum.
+    const bool alongX = dx != 0;
+    const int step = alongX ? dx : dy;
+    const int from = alongX ? x : y;
+    const int lo = alongX ? minX_ : minY_;
+    const int hi = alongX ? maxX_ : maxY_;
+    for (int i = from; step < 0 ? i >= lo : i <= hi; i += step) {
+      const int c = alongX ? ColumnAt(i, y) : ColumnAt(x, i);
+      if (c >= 0) {
+        *at = i;
+        return c;
       }
     }
     return -1;
@@ -469,16 +466,23 @@ void AddWallTerms(Document& d, int p, int top) {
   }
 }
 
-void FinalValues(Document& d, int p, int top) {
+}  // namespace
+
+void SumHashiraForces(Document& d) {
+  const int p = d.view.PlanMode;
+  if (p < 0 || p >= PlanCount) return;
+  const int top = ClampStoreyCount(d.model.TopStorey[p]) - 1;
   Results& r = d.results;
   for (int s = 0; s <= top; ++s) {
     for (int i = 0, n = ColumnCount(d, p, s); i < n; ++i) {
       HashiraResultRec& c = r.HashiraResult[p][s][i];
       HashiraResultSnowRec& snow = r.HashiraResultSnow[p][s][i];
-      HashiraUeEntryRec* list2 = r.HashiraUe2[p][s] + c.UeStart2;
-      HashiraUeEntryRec* list3 = r.HashiraUe3[p] + c.UeStart3;
-      const int n2 = c.UeCount2;
-      const int n3 = s == 0 ? c.UeCount3 : 0;
+      const int start2 = std::clamp(c.UeStart2, 0, HashiraUeMax2);
+      const int start3 = std::clamp(c.UeStart3, 0, HashiraUeMax3);
+      HashiraUeEntryRec* list2 = r.HashiraUe2[p][s] + start2;
+      HashiraUeEntryRec* list3 = r.HashiraUe3[p] + start3;
+      const int n2 = std::clamp(c.UeCount2, 0, HashiraUeMax2 - start2);
+      const int n3 = s == 0 ? std::clamp(c.UeCount3, 0, HashiraUeMax3 - start3) : 0;
 
       c.Pw1X = std::fabs(c.Pw1X);
       c.A1X = std::fabs(c.A1X);
@@ -526,6 +530,8 @@ void FinalValues(Document& d, int p, int top) {
     }
   }
 }
+
+namespace {
 
 // First UTF-16 units of a grid-line name, never splitting a surrogate pair.
 std::string ShortName(const char16_t (&name)[ToorishinnNameLen]) {
@@ -618,7 +624,7 @@ void CalcHashiraHikinuki(Document& d) {
   ClearColumns(d, p, top);
   AddWallTerms(d, p, top);
   CarryHashiraForceDown(d);
-  FinalValues(d, p, top);
+  SumHashiraForces(d);
 }
 
 LnflagLabel ComputeLnflag(const Document& d, int plan) {

@@ -30,6 +30,11 @@ void SortHashiraOrders(Document& d);
 // plan shown to be final; clears its own outputs first.
 void CarryHashiraForceDown(Document& d);
 
+// The final values of every column of the plan shown: the magnitudes of
+// its own and carried differences, To and N with their snow twins. Expects
+// BCoef1, LCoef and the snow LCoef to be set and the forces carried down.
+void SumHashiraForces(Document& d);
+
 // The label beside "柱軸力：" in the result panel: "OK" in black, or
 // "NG [X]-[Y]" in red naming the grid lines of a column whose force found
 // no column below it.
