@@ -4,7 +4,8 @@
 // the plan shown a running number.
 #include <algorithm>
 #include <array>
-#include <tuple>
+#include <cstdint>
+#include <utility>
 
 #include "calc/chain.h"
 #include "calc/kaishu.h"
@@ -20,32 +21,34 @@ int ClampCount(int n, int cap) { return std::clamp(n, 0, cap); }
 // either order; walls on the same points stay in table order.
 class WallEndIndex {
  public:
-  using Key = std::tuple<int, int, int, int>;
-
-  static Key KeyOf(const KabeRec& w) {
-    auto a = std::pair{w.x1, w.y1}, b = std::pair{w.x2, w.y2};
-    if (b < a) std::swap(a, b);
-    return {a.first, a.second, b.first, b.second};
-  }
-
   void Build(const KabeRec* rows, int count) {
-    n_ = count;
-    for (int i = 0; i < count; ++i) entries_[i] = {KeyOf(rows[i]), i};
-    std::sort(entries_.begin(), entries_.begin() + n_);
+    rows_ = rows;
+    index_.Clear();
+    for (int i = count - 1; i >= 0; --i) index_.Add(KeyOf(rows[i]), i);
   }
 
   template <typename F>
   void ForEachMatch(const KabeRec& w, F&& f) const {
-    const Key key = KeyOf(w);
-    auto b = entries_.begin(), e = entries_.begin() + n_;
-    for (auto it = std::lower_bound(b, e, std::pair<Key, int>{key, -1}); it != e && it->first == key;
-         ++it)
-      f(it->second);
+    for (int k = index_.First(KeyOf(w)); k >= 0; k = index_.Next(k))
+      if (SameEnds(rows_[k], w)) f(k);
   }
 
  private:
-  int n_ = 0;
-  std::array<std::pair<Key, int>, KabeMax> entries_;
+  static bool SameEnds(const KabeRec& k, const KabeRec& w) {
+    return (k.x1 == w.x1 && k.y1 == w.y1 && k.x2 == w.x2 && k.y2 == w.y2) ||
+           (k.x1 == w.x2 && k.y1 == w.y2 && k.x2 == w.x1 && k.y2 == w.y1);
+  }
+  // The two end points in a fixed order, packed; indexes beyond 16 bits may
+  // share a key, which SameEnds sorts out.
+  static uint64_t KeyOf(const KabeRec& w) {
+    auto a = std::pair{w.x1, w.y1}, b = std::pair{w.x2, w.y2};
+    if (b < a) std::swap(a, b);
+    auto u = [](int v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
+    return u(a.first) << 48 | u(a.second) << 32 | u(b.first) << 16 | u(b.second);
+  }
+
+  const KabeRec* rows_ = nullptr;
+  ChainIndex<KabeMax, 1024> index_;
 };
 
 bool ReversedOf(const KabeRec& k, const KabeRec& w) {
@@ -109,11 +112,10 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
           wp.ChuuiBits |= ChuuiNoColumnBelow;
       } else {
         bool high = false;
-        for (auto [x, y] : {std::pair{wall.x1, wall.y1}, std::pair{wall.x2, wall.y2}}) {
-          auto [lo, hi] = groundColumns.Range(x, y);
-          for (int e = lo; e < hi && !high; ++e)
-            high = HighPullOut(r.HashiraResult[a][0][groundColumns.ColumnAt(e)], method);
-        }
+        for (auto [x, y] : {std::pair{wall.x1, wall.y1}, std::pair{wall.x2, wall.y2}})
+          groundColumns.ForEachAt(x, y, [&](int c) {
+            high = high || HighPullOut(r.HashiraResult[a][0][c], method);
+          });
         if (high) wp.ChuuiBits |= ChuuiKiso;
       }
     }

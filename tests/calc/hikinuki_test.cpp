@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
 
 #include "calc/chain.h"
 #include "hikinuki_fixture.h"
@@ -431,6 +433,46 @@ TEST_F(HikinukiFixture, ColumnsSharingANodeKeepTheExchangeOrder) {
   // By y descending: [0 1 2] (y = 1 1 5): i=0: 1 < 1 no; 1 < 5 swap ->
   // [2 1 0]; i=1: equal y, x equal: no.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(r.HashiraOrderY[0][0][i], expected[i]) << i;
+}
+
+// The two exchange passes as the column order is defined, for comparison.
+void ExchangeOrder(const HashiraRec* h, int n, int* order, bool byY) {
+  for (int i = 0; i < n; ++i) order[i] = i;
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (byY ? h[order[i]].y < h[order[j]].y : h[order[i]].x > h[order[j]].x)
+        std::swap(order[i], order[j]);
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const HashiraRec& a = h[order[i]];
+      const HashiraRec& b = h[order[j]];
+      if (byY ? (a.y == b.y && b.x < a.x) : (a.x == b.x && a.y < b.y))
+        std::swap(order[i], order[j]);
+    }
+}
+
+TEST_F(HikinukiFixture, OrdersMatchTheExchangePassesOnGeneratedStoreys) {
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 60; ++round) {
+    d.model.Hashira.count[0][0] = 0;
+    const int n = 1 + static_cast<int>(rng() % HashiraMax);
+    // Narrow boxes make shared nodes likely in some rounds; a few rounds
+    // put columns off the grid.
+    const int span = round % 3 == 0 ? 12 : 200;
+    for (int i = 0; i < n; ++i) {
+      int x = static_cast<int>(rng() % span), y = static_cast<int>(rng() % span);
+      if (round % 10 == 7 && i == 0) x = 230;
+      AddHashira(d, 0, 0, x, y);
+    }
+    SortHashiraOrders(d);
+    int expected[HashiraMax];
+    for (bool byY : {false, true}) {
+      ExchangeOrder(d.model.Hashira.rec[0][0], n, expected, byY);
+      const int32_t* got = byY ? r.HashiraOrderY[0][0] : r.HashiraOrder[0][0];
+      for (int i = 0; i < n; ++i)
+        ASSERT_EQ(got[i], expected[i]) << "round " << round << " byY " << byY << " at " << i;
+    }
+  }
 }
 
 }  // namespace
