@@ -681,8 +681,10 @@ LnflagLabel ComputeLnflag(const Document& d, int plan) {
     if (r.HikinukiNG[plan][slot] == 0) continue;
     const int x = r.HikinukiNGX[plan][slot];
     const int y = r.HikinukiNGY[plan][slot];
-    const std::string nx = x >= 0 && x < ToorishinnCountX ? ShortName(d.grid.ToorishinnNameX[x]) : "";
-    const std::string ny = y >= 0 && y < ToorishinnCountY ? ShortName(d.grid.ToorishinnNameY[y]) : "";
+    const std::string nx =
+        x >= 0 && x < ToorishinnCountX ? ShortName(d.grid.ToorishinnNameX[x]) : "";
+    const std::string ny =
+        y >= 0 && y < ToorishinnCountY ? ShortName(d.grid.ToorishinnNameY[y]) : "";
     label.caption = FormatC("NG [%s]-[%s]", nx.c_str(), ny.c_str());
     label.color = 0x0000ff;
     break;

@@ -88,8 +88,10 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
   HashiraNodeIndex columnsBelow, groundColumns;
   groundColumns.Build(m.Hashira.Row(a, 0), ClampCount(m.Hashira.Count(a, 0), HashiraMax));
   for (int s = 0; s <= top; ++s) {
-    if (s >= 1)
-      columnsBelow.Build(m.Hashira.Row(a, s - 1), ClampCount(m.Hashira.Count(a, s - 1), HashiraMax));
+    if (s >= 1) {
+      columnsBelow.Build(m.Hashira.Row(a, s - 1),
+                         ClampCount(m.Hashira.Count(a, s - 1), HashiraMax));
+    }
     const KabeRec* walls = m.Kabe.Row(a, s);
     const KabeRec* currentWalls = m.Kabe.Row(0, s);
     for (int w = 0, nw = ClampCount(m.Kabe.Count(a, s), KabeMax); w < nw; ++w) {
