@@ -312,5 +312,17 @@ TEST_F(CarryThree, LabelNamesTheHighestFailingSlot) {
   EXPECT_EQ(ComputeLnflag(d, 0).caption, "NG [X6]-[Y6]");
 }
 
+TEST_F(CarryThree, ThirdStoreyEntryWithoutAFirstStoreyColumn) {
+  Column(0, 1, 1);
+  Upper(1, 5, 5, 0.0, 0.0, 0.0, 0.0);
+  Upper(2, 5, 5, 4.0, 0.0, 0.0, 0.0);
+  Run();
+  EXPECT_EQ(r.HikinukiNG[0][0], 1);
+  EXPECT_EQ(r.HikinukiNG[0][1], 0);
+  EXPECT_EQ(r.HikinukiNG[0][2], 0);
+  EXPECT_EQ(r.HikinukiNGX[0][0], 5);
+  EXPECT_EQ(ComputeLnflag(d, 0).caption, "NG [X5]-[Y5]");
+}
+
 }  // namespace
 }  // namespace vk::test
