@@ -9,6 +9,8 @@
 // each for the normal and the snow case.
 #include "calc/hikinuki.h"
 
+#include "calc/panel.h"
+
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -671,6 +673,13 @@ void CalcHashiraHikinuki(Document& d) {
   AddWallTerms(d, p, top);
   CarryHashiraForceDown(d);
   SumHashiraForces(d);
+
+  // The panel's 柱軸力 label names the failing node, if any.
+  const LnflagLabel label = ComputeLnflag(d, p);
+  PanelItem& item = d.results.Panel[PC_Lnflag];
+  SetPanelText(item, label.caption);
+  item.color = label.color;
+  item.hasBackground = 0;
 }
 
 LnflagLabel ComputeLnflag(const Document& d, int plan) {
