@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "calc/panel.h"
 #include "model/records.h"
 
 namespace vk {
@@ -31,17 +32,28 @@ inline constexpr int VariantCaseList[VariantCount] = {0, 1, 1, 1, 1, 2, 2, 2, 2,
 
 using PS = double[PlanCount][StoreyCount];
 
-// Per roof/floor element figures of the load step.
+// Per roof/floor element figures of the load step. The snow set has no
+// areas of its own: only the weight and its moments differ.
 struct YukaElemCalcRec {
-  double area;         // plan area ㎡
-  double areaJushin;   // area counted for the centre of gravity
-  double areaHitsuyou; // area counted for the required strength
-  double areaKaberyou; // area counted for the required wall quantity
-  double weight;       // N
-  double weightSnow;   // N
-  double cx, cy;       // centroid from the origin lines, y upward
-  double momentX, momentY, momentXSnow, momentYSnow;
-  double extra[8];     // room for further per-element figures
+  double Area;          // plan area ㎡
+  double ShindanArea;   // area counted as 診断上の床面積
+  double SanteiArea;    // 算定用面積 of the required strength
+  double KaberyouArea;  // area of the required wall quantity
+  double JushinArea;    // area x weight ratio (JushinMode 1, 2)
+  double Weight;        // N
+  double WeightSnow;    // N
+  double CentroidX, CentroidY;  // m from the origin lines, y upward
+  double SanteiMomentX, SanteiMomentY;
+  double JushinMomentX, JushinMomentY;
+  double WeightMomentX, WeightMomentY;
+  double WeightMomentSnowX, WeightMomentSnowY;
+};
+
+// YukaElemCalc: one block for the rectangles and one for the triangles of
+// every plan and storey.
+struct YukaElemCalcArrays {
+  YukaElemCalcRec Rect[PlanCount][StoreyCount][YukaRectMax];
+  YukaElemCalcRec Tri[PlanCount][StoreyCount][YukaTriMax];
 };
 
 // One wall in one wall case.
@@ -61,9 +73,12 @@ struct KabePropRec {
   double KaikouKeisuu;
   double TairyokuX, TairyokuY, GouseiX, GouseiY;
   double KabeChuushinX, KabeChuushinY;
-  // End coordinates from the origin lines, stiffness-times-coordinate
-  // products, distances of the ends from the centre of rigidity and
-  // torsion terms.
+  // Sixteen doubles of the storey sums, for the reports. End coordinates
+  // from the origin lines (record c of storey case c); Ky·x1 and Ky·x2/2 in
+  // the record of the storey case's X wall case, Kx·y1 and Kx·y2/2 in that
+  // of its Y wall case (first ends halved and second ends written only for
+  // sloping walls); distances of the ends from the centre of rigidity and
+  // torsion terms Ky·dx1², Kx·dy1², Ky·dx2²/2, Kx·dy2²/2 (record c).
   double KabeX1, KabeY1, KabeX2, KabeY2;
   double GouseiMomX1, GouseiMomY1, GouseiMomX2, GouseiMomY2;
   double KyoriX1, KyoriY1, KyoriX2, KyoriY2;
@@ -74,45 +89,107 @@ struct KabePropRec {
   int32_t KaikouRenzokuMode;
 };
 
+// A force handed down to a column from a column of a storey above: the
+// sender's number (its 1-based position in HashiraOrder of its storey) and
+// its own values before the share, the lever distances of a split (0 when
+// the force went whole to one column), the share this column takes and the
+// sender's B.
+struct HashiraUeEntryRec {
+  int32_t Hashira;  // receiving column, table index
+  int32_t UeNo;
+  double UePwX, UePwY, UeAX, UeAY;
+  double KyoriA, KyoriB;
+  double PwX, PwY, AX, AY;
+  double BCoef;
+};
+
+// A sender hands on at most four entries (two halves of a split along X and
+// two along Y), so a storey receives at most four per column above it; the
+// first storey of a three-storey plan receives up to four per entry that its
+// second storey holds.
+inline constexpr int HashiraUeMax2 = 4 * HashiraMax;
+inline constexpr int HashiraUeMax3 = 4 * HashiraUeMax2;
+
 // One column.
 struct HashiraResultRec {
   double Pw1X, Pw1Y, A1X, A1Y;
-  double Pw2X[8], Pw2Y[8], A2X[8], A2Y[8];
-  int32_t UeNo2[8];
-  double UePw2X[8], UePw2Y[8], UeA2X[8], UeA2Y[8], KyoriA2[8], KyoriB2[8];
-  double BCoef1[8], BCoef2[8];
-  int32_t UeCount2;
+  // Entries carried from the storey directly above: UeCount2 entries of
+  // HashiraUe2[plan][storey] from index UeStart2, in the order they arrived.
+  int32_t UeStart2, UeCount2;
+  double BCoef1;
   double LCoef;
   double ToX, ToY;
   double NchiX, NchiY;
   double SetsuKabeY, SetsuKabeX;  // joint values of the walls along Y and X
-  double Pw3X[12], Pw3Y[12], A3X[12], A3Y[12];
-  int32_t UeNo3[12];
-  double UePw3X[12], UePw3Y[12], UeA3X[12], UeA3Y[12], KyoriA3[12], KyoriB3[12];
-  double BCoef3[12];
-  int32_t UeCount3;
-  // Column terms of the traditional method.
-  double ToHalfLenX, ToHalfLenY;
-  double HashiraTairyokuX, HashiraTairyokuY;
-  double HashiraGouseiX, HashiraGouseiY;
-  double HashiraKyoriX, HashiraKyoriY;
-  double HashiraNejiriX, HashiraNejiriY;
-  double Houhou2Extra[8];
-  int32_t HashiraMinusFlag, KabeTanFlagX, KabeTanFlagY;
+  // Entries carried from the third storey to a first-storey column through a
+  // second-storey column: UeCount3 entries of HashiraUe3[plan] from UeStart3.
+  int32_t UeStart3, UeCount3;
+  // Column terms of the traditional method (方法２).
+  double ToHalfLenX, ToHalfLenY;      // Σ half extents of the 戸 walls ending here, m
+  double ToKijunX, ToKijunY;          // smallest base strength of those walls, kN/m
+  double MadoHalfLenX, MadoHalfLenY;  // the same for 窓 walls
+  double MadoKijunX, MadoKijunY;
+  double ToTairyokuX, ToTairyokuY, ToGouseiX, ToGouseiY;          // from the 戸 tables
+  double MadoTairyokuX, MadoTairyokuY, MadoGouseiX, MadoGouseiY;  // from the 窓 tables
+  double HashiraTairyokuX, HashiraTairyokuY, HashiraGouseiX, HashiraGouseiY;  // combined
+  double HashiraX, HashiraY;               // position from the origin lines, y upward
+  double HashiraMomentY, HashiraMomentX;   // stiffness·coordinate added to the moments
+  double HashiraDx, HashiraDy;             // offsets from the centre of rigidity
+  double HashiraNejiriX, HashiraNejiriY;   // torsion terms added to NejiriIx / NejiriIy
+  int32_t HashiraMinusFlag;                // a negative table entry was used
+  int32_t KabeTanFlagX, KabeTanFlagY;      // at an end of a 無開口 bearing wall
 };
 
 struct HashiraResultSnowRec {
   double LCoef, ToX, ToY, NchiX, NchiY;
   double SetsuKabeY, SetsuKabeX;
-  double KyoriX, KyoriY, NejiriX, NejiriY;
+  // Offsets from the snow centre of rigidity and torsion terms (方法２).
+  double HashiraDx, HashiraDy, HashiraNejiriX, HashiraNejiriY;
+};
+
+// KabePropSnow entries 8..23: the snow twins of the sixteen doubles of
+// KabePropRec, in the same order.
+enum KabePropSnowRigidity : int {
+  KPS_KabeX1 = 8, KPS_KabeY1, KPS_KabeX2, KPS_KabeY2,
+  KPS_GouseiMomX1, KPS_GouseiMomY1, KPS_GouseiMomX2, KPS_GouseiMomY2,
+  KPS_KyoriX1, KPS_KyoriY1, KPS_KyoriX2, KPS_KyoriY2,
+  KPS_NejiriX1, KPS_NejiriY1, KPS_NejiriX2, KPS_NejiriY2,
+};
+static_assert(KPS_NejiriY2 == 23);
+
+// Governing variants of the scores: the overall one per plan, then per plan
+// and storey in X and Y, then the same for the snow set (42 ints).
+struct HyoutenWorstRec {
+  int32_t Overall[PlanCount];
+  int32_t X[PlanCount][StoreyCount];
+  int32_t Y[PlanCount][StoreyCount];
+  int32_t SnowOverall[PlanCount];
+  int32_t SnowX[PlanCount][StoreyCount];
+  int32_t SnowY[PlanCount][StoreyCount];
+};
+static_assert(sizeof(HyoutenWorstRec) == 42 * sizeof(int32_t));
+
+// Floor-diaphragm verdict of one storey: failing directions and the
+// smallest failing ratio of each in thousandths (1000 = none).
+struct YukaVerdictRec {
+  int32_t failX, failY;
+  int32_t minRatioX, minRatioY;
+};
+
+// Ratios of the storey shown over the storey below, per cent.
+struct ChokkaRec {
+  double HashiraChokka;  // 柱直下率
+  double KabeChokka;     // 壁直下率
+  double KabeWariai;     // partition to exterior wall length
 };
 
 struct Results {
   // ---- Loads, weights and required strength --------------------------
-  YukaElemCalcRec YukaRectCalc[PlanCount][StoreyCount][YukaRectMax];
-  YukaElemCalcRec YukaTriCalc[PlanCount][StoreyCount][YukaTriMax];
+  YukaElemCalcArrays YukaElemCalc;
   PS ShindanYukamen, HitsuyouYukamen, YukamenAuto;
   PS JushinMenseki, JuuryouYaneMenseki, JuuryouKabeMenseki, JuuryouYukaMenseki;
+  // Storey sums of the element moments (m³).
+  PS JushinMomentX, JushinMomentY, SanteiMomentX, SanteiMomentY;
   PS YukaJuuryou, YukaJuuryouSnow;
   PS YukaJuuryouMomentX, YukaJuuryouMomentY, YukaJuuryouMomentSnowX, YukaJuuryouMomentSnowY;
   PS JushinX, JushinY, JushinSnowX, JushinSnowY;
@@ -128,7 +205,10 @@ struct Results {
   double HitsuyouTairyokuSnow[5][PlanCount][StoreyCount];
   double HitsuyouKaberyou[5][PlanCount][StoreyCount];
   double HitsuyouKaberyouRegion[4][PlanCount][StoreyCount];
+  // K, K1..K6, Rf1, Rf2 of the 必要耐力表 method: normal set, then snow set.
   double RfFactors[18];
+  // Storey-height factor of the plan shown, by storey (2025 edition).
+  double KaidakaFactor[StoreyCount];
   PS KaiJuuryou, KaiJuuryouSnow;
   PS AlphaI, AlphaISnow;
   PS AiFactor, AiFactorSnow, CiFactor, CiFactorSnow;
@@ -188,7 +268,16 @@ struct Results {
   double FsFactorSnowX[PlanCount][StoreyCount][VariantCount], FsFactorSnowY[PlanCount][StoreyCount][VariantCount];
   HashiraResultRec HashiraResult[PlanCount][StoreyCount][HashiraMax];
   HashiraResultSnowRec HashiraResultSnow[PlanCount][StoreyCount][HashiraMax];
-  // Column whose carried force finds no column below: flag and node.
+  // Forces carried down, grouped by receiving column (see HashiraResultRec).
+  // Storey s receives from storey s + 1; only the first storey receives
+  // third-storey entries.
+  HashiraUeEntryRec HashiraUe2[PlanCount][StoreyCount][HashiraUeMax2];
+  int32_t HashiraUeCount2[PlanCount][StoreyCount];
+  HashiraUeEntryRec HashiraUe3[PlanCount][HashiraUeMax3];
+  int32_t HashiraUeCount3[PlanCount];
+  // A column whose carried force found no column below: flag (1 = set) and
+  // its node's grid indexes. Slot s = 1, 2: carrying storey s down to s - 1;
+  // slot 0: third-storey entries carried on to the first storey.
   int32_t HikinukiNG[PlanCount][StoreyCount];
   int32_t HikinukiNGX[PlanCount][StoreyCount];
   int32_t HikinukiNGY[PlanCount][StoreyCount];
@@ -205,20 +294,29 @@ struct Results {
   double HyoutenX[PlanCount][StoreyCount][VariantCount], HyoutenY[PlanCount][StoreyCount][VariantCount];
   double HyoutenSnowX[PlanCount][StoreyCount][VariantCount], HyoutenSnowY[PlanCount][StoreyCount][VariantCount];
   double Hyouten[PlanCount][VariantCount], HyoutenSnow[PlanCount][VariantCount];
-  int32_t HyoutenWorst[8];
+  HyoutenWorstRec HyoutenWorst;
   PS JusokuX, JusokuY;
   double JusokuRegion[4][PlanCount][StoreyCount];
   double KaberitsuHi[2][PlanCount][StoreyCount];
   PS YukaForcePerArea;
   double YukaAxisLoad[8][PlanCount][StoreyCount][LineCount][5];
   double YukaAxisCheck[20][PlanCount][StoreyCount][LineCount][5];
-  double YukaAxisRatio[8][PlanCount][StoreyCount][LineCount];
-  int32_t YukaAxisNG[8][PlanCount][StoreyCount][LineCount];
+  // Floor check ratio and flag (0 fails, -1 passes or not evaluated) per
+  // band end and storey case; the painter and the reports read case 0.
+  double YukaAxisRatio[8][PlanCount][StoreyCount][LineCount][5];
+  int32_t YukaAxisNG[8][PlanCount][StoreyCount][LineCount][5];
+  YukaVerdictRec YukaVerdict[PlanCount][StoreyCount];
+  int32_t YonbunNG[PlanCount][StoreyCount];  // four-division check fails
   int32_t KabeBelowList[PlanCount][StoreyCount][KabeMax][4];
+  int32_t KabeBelowCount[PlanCount][StoreyCount];
+  ChokkaRec Chokka[PlanCount];
   int32_t ToorishinnUseX[PlanCount][StoreyCount][LineCount];
   int32_t ToorishinnUseY[PlanCount][StoreyCount][LineCount];
   int32_t ToorishinnUsedListX[PlanCount][200], ToorishinnUsedListY[PlanCount][200];
   int32_t ToorishinnUsedCountX[PlanCount], ToorishinnUsedCountY[PlanCount];
+
+  // ---- Result panel of the main window --------------------------------
+  ResultPanel Panel;
 };
 
 }  // namespace vk
