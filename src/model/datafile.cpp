@@ -854,7 +854,10 @@ StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad) {
   return s;
 }
 
-void CommitLoad(Document& d, const Document& staged) {
+void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad) {
+  // The staged copy went through the same reset; resetting the document
+  // itself clears what the copy does not carry (the results).
+  if (resetBeforeLoad) ResetDocument(d, ResetBeforeLoad);
   ForEachTablePair(d.model, staged.model, [](auto& dst, const auto& src) {
     std::memcpy(dst.count, src.count, sizeof dst.count);
     for (int p = 0; p < PlanCount; ++p)
@@ -946,7 +949,7 @@ bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui)
     ShowDamagedFileMessage(ui);
     return false;
   }
-  CommitLoad(d, *staged);
+  CommitLoad(d, *staged, false);
   ui.RefillYousoCombos(d.tables);
   return true;
 }
@@ -1017,7 +1020,7 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
     ShowDamagedFileMessage(ui);
     return false;
   }
-  CommitLoad(d, *staged);
+  CommitLoad(d, *staged, true);
   if (reader->refillsCombos) ui.RefillYousoCombos(d.tables);
   return true;
 }

@@ -131,8 +131,10 @@ using StagedHouse = std::unique_ptr<Document, StagingRelease>;
 // the copy is reset as before a load (settings kept).
 StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad);
 // Moves a staged house into the document: the counts of every slot, the
-// records 0..count-1 of slots 0..2 and everything BeginLoad copied.
-void CommitLoad(Document& d, const Document& staged);
+// records 0..count-1 of slots 0..2 and everything BeginLoad copied. Pass
+// the same resetBeforeLoad as to BeginLoad: the document is then reset
+// first, which also clears the results of the house it held.
+void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad);
 // Checks the records of slots 0..2, PlanMode and TopStorey of a staged
 // house (counts are checked while reading).
 LoadFault ValidateLoadedHouse(const Document& staged);

@@ -66,9 +66,8 @@ bool ValidEditPosition(const Document& d) {
 }  // namespace
 
 int32_t PlanButtonColor(const Document& d, int plan) {
-  if (plan < 0 || plan >= PlanCount) return WeightClassColors[0];
-  const int w = d.model.Omosa[plan];
-  return w >= 0 && w < 7 ? WeightClassColors[w] : WeightClassColors[0];
+  if (plan < 0 || plan >= PlanCount) return OutOfRangeColor;
+  return ColorAt(WeightClassColors, d.model.Omosa[plan]);
 }
 
 std::optional<PlanButtonColors> CopyPlanData(Document& d, int a, int b, int mode, int storeyMask) {

@@ -7,30 +7,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/colors.h"
 #include "model/document.h"
 
 namespace vk {
 
 class UserInterface;
-
-// Colours as the platform's RGB value: red in the low byte, then green,
-// then blue.
-constexpr int32_t RgbColor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-
-// Background of a plan's button and panel by the plan's weight class
-// (Omosa).
-inline constexpr int32_t WeightClassColors[7] = {
-    RgbColor(0xd0, 0xff, 0xff), RgbColor(0xd0, 0xff, 0xd0), RgbColor(0xff, 0xd0, 0xd0),
-    RgbColor(0xd0, 0xff, 0xff), RgbColor(0xaa, 0xd0, 0xd0), RgbColor(0xd0, 0xff, 0xd0),
-    RgbColor(0xaa, 0xd0, 0xaa)};
-
-// Grades of a ratio: the storey floor labels of the result panel use
-// entries 1 to 10, the column joint classes 0 to 11.
-inline constexpr int32_t RatioColorScale[12] = {
-    RgbColor(255, 255, 255), RgbColor(109, 207, 246), RgbColor(130, 202, 156),
-    RgbColor(206, 255, 153), RgbColor(255, 242, 0),   RgbColor(254, 211, 133),
-    RgbColor(246, 142, 86),  RgbColor(244, 154, 193), RgbColor(236, 0, 140),
-    RgbColor(237, 28, 36),   RgbColor(128, 28, 255),  RgbColor(150, 150, 150)};
 
 // Storey mask: bit 0 1F, bit 1 2F, bit 2 3F.
 inline constexpr int AllStoreys = 7;
@@ -46,7 +28,8 @@ enum PlanCopyMode {
 // The colours of the three plan buttons (現況, 改修案１, 改修案２).
 using PlanButtonColors = std::array<int32_t, PlanCount>;
 
-// The colour of plan p's button: WeightClassColors of its weight class.
+// The colour of plan p's button: WeightClassColors of its weight class
+// (OutOfRangeColor for a class outside the table).
 int32_t PlanButtonColor(const Document& d, int plan);
 
 // Copies or swaps the element tables of the storeys in `storeyMask` from

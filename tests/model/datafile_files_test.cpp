@@ -112,6 +112,7 @@ TEST_F(DatafileFiles, OpeningAFileResetsTheDocumentAndReadsIt) {
   d->view.EditStorey = 2;
   d->view.DataModified = 1;
   d->settings.KisoClass = 0;  // not in the file: kept
+  d->results.SoilTc = 0.6;    // the previous house's results go
   std::string magic;
   ASSERT_TRUE(LoadHouseFile(path, *d, ui, &magic));
   EXPECT_EQ(magic, "ytc");
@@ -122,6 +123,7 @@ TEST_F(DatafileFiles, OpeningAFileResetsTheDocumentAndReadsIt) {
   EXPECT_EQ(d->view.EditStorey, 0);
   EXPECT_EQ(d->view.DataModified, 0);
   EXPECT_EQ(d->settings.KisoClass, 0);
+  EXPECT_EQ(d->results.SoilTc, 0.0);
   EXPECT_EQ(ui.refills, 1);
 }
 

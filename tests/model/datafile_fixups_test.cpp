@@ -111,6 +111,8 @@ TEST(DatafileFixups, PartLoadStoredAsZeroKeepsTheCurrentValue) {
 
 TEST(DatafileFixups, UserFloorRowNamesFollowTheFileEvenWhenEmpty) {
   auto src = NewDocument();
+  CopyText(src->tables.YukaShiyouNames[17], u"");  // stored empty
+  CopyText(src->tables.HiuchiNames[10], u"");
   CopyText(src->tables.YukaShiyouNames[18], u"その他２の床");
   CopyText(src->tables.HiuchiNames[14], std::u16string(40, u'火'));  // longer than a name keeps
   src->tables.YukaShiyouBai[18] = 1.25;

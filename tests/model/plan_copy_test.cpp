@@ -221,10 +221,8 @@ TEST(PlanCopy, PlanButtonColoursFollowTheWeightClass) {
     d->model.Omosa[1] = w;
     EXPECT_EQ(PlanButtonColor(*d, 1), expected[w]) << w;
   }
-  d->model.Omosa[1] = 9;  // outside the table: the first colour, never past it
-  EXPECT_EQ(PlanButtonColor(*d, 1), expected[0]);
-  // The ratio scale's entry 1 is (109, 207, 246).
-  EXPECT_EQ(RatioColorScale[1], 109 | 207 << 8 | 246 << 16);
+  d->model.Omosa[1] = 9;  // outside the table: never read past it
+  EXPECT_EQ(PlanButtonColor(*d, 1), 0x808080);
 }
 
 }  // namespace
