@@ -831,7 +831,7 @@ thread_local std::unique_ptr<Document> spareStaging;
 }  // namespace
 
 void StagingRelease::operator()(Document* d) const {
-  if (!spareStaging)
+  if (keep && !spareStaging)
     spareStaging.reset(d);
   else
     delete d;
@@ -841,7 +841,8 @@ StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad) {
   // Default-initialised: the element records and results are not touched
   // (they are large); the reader writes the records it reads and the
   // commit copies only those.
-  StagedHouse s(spareStaging ? spareStaging.release() : new Document);
+  StagedHouse s(spareStaging ? spareStaging.release() : new Document,
+                StagingRelease{!resetBeforeLoad});
   ForEachTablePair(s->model, d.model, [](auto& dst, const auto& src) {
     std::memcpy(dst.count, src.count, sizeof dst.count);
   });

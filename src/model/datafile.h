@@ -118,9 +118,11 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
 // ---- Pieces the readers of every layout share -----------------------------
 
 // A staged house. The document is large and its element records are left
-// for the reader to fill, so one staging document per thread is kept for
-// the next load instead of being freed.
+// for the reader to fill, so a staging document that only a reader wrote
+// to is kept (one per thread) for the next load instead of being freed;
+// one that went through a reset, which clears all of it, is freed.
 struct StagingRelease {
+  bool keep = true;
   void operator()(Document* d) const;
 };
 using StagedHouse = std::unique_ptr<Document, StagingRelease>;
