@@ -16,15 +16,15 @@
 namespace vk {
 
 const char* const kElementKindNames[ElementKindCount] = {
-    "Hashira", "Kabe",          "SpareLineA", "Yagiri", "YukaRect", "YukaTri", "YukaShiyouRect",
-    "YukaShiyouTri", "Moji", "Kiso", "Sen",  "SpareLineB"};
+    "Hashira",        "Kabe",          "SpareLineA", "Yagiri", "YukaRect", "YukaTri",
+    "YukaShiyouRect", "YukaShiyouTri", "Moji",       "Kiso",   "Sen",      "SpareLineB"};
 
 namespace {
 
 constexpr char kMarkerText[] = "[kihon]";  // 8 bytes with its NUL
 constexpr int kCapacityOf[ElementKindCount] = {
-    HashiraMax, KabeMax, SpareLineAMax, YagiriMax, YukaRectMax, YukaTriMax, YukaShiyouRectMax,
-    YukaShiyouTriMax, MojiMax, KisoMax, SenMax, SpareLineBMax};
+    HashiraMax,        KabeMax,          SpareLineAMax, YagiriMax, YukaRectMax, YukaTriMax,
+    YukaShiyouRectMax, YukaShiyouTriMax, MojiMax,       KisoMax,   SenMax,      SpareLineBMax};
 constexpr int kGridMax = ToorishinnCountX - 1;
 static_assert(ToorishinnCountX == ToorishinnCountY);
 
@@ -32,7 +32,8 @@ static_assert(ToorishinnCountX == ToorishinnCountY);
 // copied as one block, so a field added there later is staged too.
 static_assert(std::is_standard_layout_v<Model>);
 static_assert(std::is_trivially_copyable_v<Model>);
-static_assert(offsetof(Model, ToorishinnX) >= offsetof(Model, SpareLineB) + sizeof(Model::SpareLineB),
+static_assert(offsetof(Model, ToorishinnX) >=
+                  offsetof(Model, SpareLineB) + sizeof(Model::SpareLineB),
               "the grid must follow the element tables");
 constexpr std::size_t kModelTail = offsetof(Model, ToorishinnX);
 
@@ -61,19 +62,44 @@ void ForEachTablePair(A& a, B& b, F&& f) {
 template <typename M, typename F>
 void WithTable(M& m, int kind, F&& f) {
   switch (kind) {
-    case EK_Hashira: f(m.Hashira); break;
-    case EK_Kabe: f(m.Kabe); break;
-    case EK_SpareLineA: f(m.SpareLineA); break;
-    case EK_Yagiri: f(m.Yagiri); break;
-    case EK_YukaRect: f(m.YukaRect); break;
-    case EK_YukaTri: f(m.YukaTri); break;
-    case EK_YukaShiyouRect: f(m.YukaShiyouRect); break;
-    case EK_YukaShiyouTri: f(m.YukaShiyouTri); break;
-    case EK_Moji: f(m.Moji); break;
-    case EK_Kiso: f(m.Kiso); break;
-    case EK_Sen: f(m.Sen); break;
-    case EK_SpareLineB: f(m.SpareLineB); break;
-    default: break;
+    case EK_Hashira:
+      f(m.Hashira);
+      break;
+    case EK_Kabe:
+      f(m.Kabe);
+      break;
+    case EK_SpareLineA:
+      f(m.SpareLineA);
+      break;
+    case EK_Yagiri:
+      f(m.Yagiri);
+      break;
+    case EK_YukaRect:
+      f(m.YukaRect);
+      break;
+    case EK_YukaTri:
+      f(m.YukaTri);
+      break;
+    case EK_YukaShiyouRect:
+      f(m.YukaShiyouRect);
+      break;
+    case EK_YukaShiyouTri:
+      f(m.YukaShiyouTri);
+      break;
+    case EK_Moji:
+      f(m.Moji);
+      break;
+    case EK_Kiso:
+      f(m.Kiso);
+      break;
+    case EK_Sen:
+      f(m.Sen);
+      break;
+    case EK_SpareLineB:
+      f(m.SpareLineB);
+      break;
+    default:
+      break;
   }
 }
 
@@ -175,7 +201,7 @@ concept RecordOf = std::same_as<std::remove_const_t<T>, U>;
 // ---- Element lines (block 4) ----------------------------------------------
 
 template <typename IO, typename R>
-  requires RecordOf<R, HashiraRec>
+requires RecordOf<R, HashiraRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x, 5);
@@ -196,7 +222,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, KabeRec>
+requires RecordOf<R, KabeRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -227,7 +253,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, SpareLineARec>
+requires RecordOf<R, SpareLineARec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -241,7 +267,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, YagiriRec>
+requires RecordOf<R, YagiriRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -256,7 +282,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, YukaRectRec>
+requires RecordOf<R, YukaRectRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -269,7 +295,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, YukaTriRec>
+requires RecordOf<R, YukaTriRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -284,7 +310,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, YukaShiyouRectRec>
+requires RecordOf<R, YukaShiyouRectRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -295,7 +321,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, YukaShiyouTriRec>
+requires RecordOf<R, YukaShiyouTriRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -308,7 +334,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, MojiRec>
+requires RecordOf<R, MojiRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -319,7 +345,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, KisoRec>
+requires RecordOf<R, KisoRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -330,7 +356,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, SenRec>
+requires RecordOf<R, SenRec>
 void Line(IO& io, R& r) {
   io.Int(r.reserved, 5);
   io.Int(r.x1, 5);
@@ -346,7 +372,7 @@ void Line(IO& io, R& r) {
 }
 
 template <typename IO, typename R>
-  requires RecordOf<R, SpareLineBRec>
+requires RecordOf<R, SpareLineBRec>
 void Line(IO& io, R& r) {
   io.Int(r.x1, 5);
   io.Int(r.y1, 5);
@@ -745,7 +771,8 @@ std::vector<uint8_t> SaveDataFile(const Document& d) {
 
 void SaveDataFile(const Document& d, std::ostream& out) {
   const std::vector<uint8_t> bytes = SaveDataFile(d);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
@@ -757,7 +784,8 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
     if (!f) return false;
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
     f.flush();
     f.close();
     if (f.fail()) {
@@ -817,8 +845,8 @@ bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInte
 // ---- Reading ------------------------------------------------------------------
 
 void ShowDamagedFileMessage(UserInterface& ui) {
-  ui.Message("読込ファイルエラー", "データが異常です。\n\n読み込みを中止します。", MsgIcon::Question,
-             MsgButtons::Ok);
+  ui.Message("読込ファイルエラー", "データが異常です。\n\n読み込みを中止します。",
+             MsgIcon::Question, MsgButtons::Ok);
 }
 
 void ShowUnreadableFileMessage(UserInterface& ui) {

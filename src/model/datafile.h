@@ -33,8 +33,8 @@ inline constexpr int kMagicSize = 4;  // three characters and a NUL
 // Sizes of the current layout, in bytes.
 namespace ytc {
 inline constexpr int kYousoTableBlock = 6 * 96 + 13 * 98 + 44 * 100;  // 6250
-inline constexpr int kGridBlock = 200 * 8 * 2 + 200 * 5 * 2 + 8;       // 5208
-inline constexpr int kCountBlock = 9 * 60;                              // 540
+inline constexpr int kGridBlock = 200 * 8 * 2 + 200 * 5 * 2 + 8;      // 5208
+inline constexpr int kCountBlock = 9 * 60;                            // 540
 inline constexpr int kMarker = 8;
 inline constexpr int kModeBlock = 41;
 inline constexpr int kKihonFirst = 5720;
@@ -45,15 +45,16 @@ inline constexpr int kEmptyFileSize = kMagicSize + kYousoTableBlock + kGridBlock
                                       kMarker + kModeBlock + kKihonFirst + kKihonSecondFixed +
                                       kSetsuTableBlock;  // 20713
 // Line of one record in the element block, by kind in storage order.
-inline constexpr int kLineSize[ElementKindCount] = {45, 144, 49, 56, 42, 52, 30, 40, 107, 30, 66, 25};
+inline constexpr int kLineSize[ElementKindCount] = {45, 144, 49,  56, 42, 52,
+                                                    30, 40,  107, 30, 66, 25};
 // Further bytes per wall and per roof/floor rectangle or triangle in the
 // extension block and the second part of the settings.
 inline constexpr int kPerWallExtra = 13;
 inline constexpr int kPerYukaExtra = 20 + 8;
 // Kinds in the order of a line of the count block.
 inline constexpr int kCountLineOrder[ElementKindCount] = {
-    EK_Hashira,        EK_Kabe, EK_SpareLineA, EK_Yagiri, EK_YukaRect, EK_YukaShiyouRect,
-    EK_YukaTri,        EK_YukaShiyouTri, EK_Moji, EK_Kiso, EK_Sen, EK_SpareLineB};
+    EK_Hashira, EK_Kabe,          EK_SpareLineA, EK_Yagiri, EK_YukaRect, EK_YukaShiyouRect,
+    EK_YukaTri, EK_YukaShiyouTri, EK_Moji,       EK_Kiso,   EK_Sen,      EK_SpareLineB};
 }  // namespace ytc
 
 // Names of the element kinds in storage order ("Hashira", "Kabe", ...).

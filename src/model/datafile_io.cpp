@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-
 namespace vk::io {
 
 namespace {
@@ -50,10 +49,10 @@ void FieldWriter::Int(int64_t v, int width) {
 void FieldWriter::Scaled(double v, int width, int scale) {
   double x = std::isfinite(v) ? v * scale : 0.0;
   // The stored integer stays within 32 bits as well as within the field.
-  const double hi = static_cast<double>(
-      std::min<int64_t>(FieldMax(width), std::numeric_limits<int32_t>::max()));
-  const double lo = static_cast<double>(
-      std::max<int64_t>(FieldMin(width), std::numeric_limits<int32_t>::min()));
+  const double hi =
+      static_cast<double>(std::min<int64_t>(FieldMax(width), std::numeric_limits<int32_t>::max()));
+  const double lo =
+      static_cast<double>(std::max<int64_t>(FieldMin(width), std::numeric_limits<int32_t>::min()));
   // Half away from zero: the value read back (integer / scale) is written
   // again as the same integer, for negative values too.
   x = x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
@@ -98,7 +97,9 @@ void FieldWriter::Text8(std::string_view text, int bytes) {
   out_.insert(out_.end(), cap - n, 0);
 }
 
-void FieldWriter::Raw(std::string_view bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+void FieldWriter::Raw(std::string_view bytes) {
+  out_.insert(out_.end(), bytes.begin(), bytes.end());
+}
 
 // ---- Parsing --------------------------------------------------------------
 
@@ -114,8 +115,8 @@ int64_t ParseIntField(std::string_view s) {
     if (v > (std::numeric_limits<int64_t>::max() - digit) / 10) saturated = true;
     if (!saturated) v = v * 10 + digit;
   }
-  if (saturated) return negative ? std::numeric_limits<int64_t>::min()
-                                 : std::numeric_limits<int64_t>::max();
+  if (saturated)
+    return negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
   return negative ? -v : v;
 }
 

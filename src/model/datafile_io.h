@@ -93,8 +93,6 @@ double ParseFixedField(std::string_view s);
 // A value read from a file lies within [lo, hi].
 inline bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 // A code whose table lists lo..hi and counts every other code as 0.
-inline int32_t CodeOrZero(int32_t v, int32_t lo, int32_t hi) {
-  return InRange(v, lo, hi) ? v : 0;
-}
+inline int32_t CodeOrZero(int32_t v, int32_t lo, int32_t hi) { return InRange(v, lo, hi) ? v : 0; }
 
 }  // namespace vk::io

@@ -142,9 +142,10 @@ std::optional<PlanButtonColors> RunPlanCopy(Document& d, const PlanCopyRequest& 
 }
 
 bool ConfirmEraseStorey(Document& d, UserInterface& ui) {
-  const MsgAnswer a = ui.Message(
-      "データ消去の確認", "この階の全てのデータを消去します。\n\n消去する --- はい\n\n消去しない --- いいえ",
-      MsgIcon::Question, MsgButtons::YesNo);
+  const MsgAnswer a =
+      ui.Message("データ消去の確認",
+                 "この階の全てのデータを消去します。\n\n消去する --- はい\n\n消去しない --- いいえ",
+                 MsgIcon::Question, MsgButtons::YesNo);
   if (a == MsgAnswer::No) return false;
   UndoCheckpoint(d);
   EraseStoreyData(d);

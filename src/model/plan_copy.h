@@ -19,10 +19,10 @@ inline constexpr int AllStoreys = 7;
 
 // Modes of CopyPlanData.
 enum PlanCopyMode {
-  PlanCopy = 0,             // copy, with the plan data between real plans
-  PlanSwap = 1,             // swap, with the plan data between real plans
-  PlanCopyElements = 2,     // copy the element tables only
-  PlanSwapElements = 3,     // swap the element tables only
+  PlanCopy = 0,          // copy, with the plan data between real plans
+  PlanSwap = 1,          // swap, with the plan data between real plans
+  PlanCopyElements = 2,  // copy the element tables only
+  PlanSwapElements = 3,  // swap the element tables only
 };
 
 // The colours of the three plan buttons (現況, 改修案１, 改修案２).

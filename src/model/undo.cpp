@@ -29,9 +29,7 @@ void UndoCheckpoint(Document& d) {
   v.UndoMarks[Next(pos)] = -1;
 }
 
-bool CanUndoBack(const Document& d) {
-  return d.view.UndoMarks[Prev(Wrap(d.view.UndoPos))] != -1;
-}
+bool CanUndoBack(const Document& d) { return d.view.UndoMarks[Prev(Wrap(d.view.UndoPos))] != -1; }
 
 bool CanUndoForward(const Document& d) {
   return d.view.UndoMarks[Next(Wrap(d.view.UndoPos))] != -1;

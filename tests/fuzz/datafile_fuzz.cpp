@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One house for the whole run, as in the program: loads replace it.
   static vk::Document* doc = vk::NewDocument().release();
-  const std::string broken = vk::test::CheckDataFileInput(std::span<const uint8_t>(data, size), *doc);
+  const std::string broken =
+      vk::test::CheckDataFileInput(std::span<const uint8_t>(data, size), *doc);
   if (!broken.empty()) {
     std::fprintf(stderr, "datafile_fuzz: %s\n", broken.c_str());
     std::abort();

@@ -32,8 +32,8 @@ TEST(DatafileCorpus, EveryInputKeepsItsPromises) {
 
 TEST(DatafileCorpus, TheSeedsAreHousesThatLoad) {
   const fs::path dir = fs::path(VK_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "datafile";
-  for (const char* name : {"seed_empty_house.tyc", "seed_one_of_each_kind.tyc",
-                           "seed_full_house.tyc"}) {
+  for (const char* name :
+       {"seed_empty_house.tyc", "seed_one_of_each_kind.tyc", "seed_full_house.tyc"}) {
     std::ifstream f(dir / name, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
     auto d = NewDocument();

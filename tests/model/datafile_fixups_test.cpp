@@ -142,7 +142,7 @@ TEST(DatafileFixups, WhatTheFileDoesNotHoldKeepsItsValue) {
   d->tables.TsuchiTable[2].shindan = 1;  // mud-wall rows keep no 診断 flag in the file
   d->tables.SujiTable[14].gousei = 77;
   d->tables.SujiTable[4].hyouji = 2;
-  d->tables.YukaShiyouBai[3] = 2.5;      // built-in floor rows are not stored
+  d->tables.YukaShiyouBai[3] = 2.5;  // built-in floor rows are not stored
   d->settings.KisoClass = 0;
   d->settings.RyoutanKokujiMode = 1;
   d->settings.ChokkaOption = 1;
@@ -175,12 +175,12 @@ TEST(DatafileFixups, LargeValuesKeepTheFieldsAfterThem) {
   struct Case {
     double deadLoad, loadedDeadLoad;
   } cases[] = {
-      {999.999, 999.999},   // fits as it is
-      {1000.0, 1000.0},     // "1000.00"
-      {1500.25, 1500.25},   // "1500.25"
-      {12345.678, 12345.7}, // "12345.7"
-      {2500000.4, 2500000}, // "2500000"
-      {5e7, 9999999},       // nothing fits: the largest value the field shows
+      {999.999, 999.999},    // fits as it is
+      {1000.0, 1000.0},      // "1000.00"
+      {1500.25, 1500.25},    // "1500.25"
+      {12345.678, 12345.7},  // "12345.7"
+      {2500000.4, 2500000},  // "2500000"
+      {5e7, 9999999},        // nothing fits: the largest value the field shows
   };
   for (const Case& c : cases) {
     auto src = NewDocument();

@@ -1,9 +1,9 @@
 // The field writer and reader every data-file layout goes through.
+#include "model/datafile_io.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "model/datafile_io.h"
 
 namespace vk::io {
 namespace {
@@ -24,13 +24,10 @@ TEST(DatafileIoWriter, IntegerTooLongForItsFieldIsClampedNotShifted) {
     int width;
     const char* text;
   } cases[] = {
-      {123456, 5, "99999"},   // 5 digits at most
-      {-12345, 5, "-9999"},   // the sign takes one character
-      {99999, 5, "99999"},    // the largest that fits stays
-      {-9999, 5, "-9999"},
-      {7, 2, " 7"},
-      {-5, 2, "-5"},
-      {-55, 2, "-9"},
+      {123456, 5, "99999"},  // 5 digits at most
+      {-12345, 5, "-9999"},  // the sign takes one character
+      {99999, 5, "99999"},   // the largest that fits stays
+      {-9999, 5, "-9999"},  {7, 2, " 7"}, {-5, 2, "-5"}, {-55, 2, "-9"},
   };
   for (const Case& c : cases) {
     FieldWriter w;
@@ -49,10 +46,10 @@ TEST(DatafileIoWriter, ScaledRealsRoundHalfAwayFromZero) {
       {0.91, 8, 1000, "     910"},
       {2.7, 8, 1000, "    2700"},
       {1.2345, 8, 1000, "    1235"},  // 1234.5 + 0.5 cut to 1235
-      {-1.5, 8, 1000, "   -1500"},   // not -1499: reads back as the same value
+      {-1.5, 8, 1000, "   -1500"},    // not -1499: reads back as the same value
       {-1.499, 8, 1000, "   -1499"},
-      {4.8, 4, 10, "  48"},          // 壁倍率 × 10
-      {2.25, 4, 10, "  23"},         // 22.5 + 0.5 cut to 23
+      {4.8, 4, 10, "  48"},                 // 壁倍率 × 10
+      {2.25, 4, 10, "  23"},                // 22.5 + 0.5 cut to 23
       {1e9, 16, 1000, "      2147483647"},  // stays within 32 bits
       {100000.0, 8, 1000, "99999999"},      // too large for 8 characters
   };
@@ -71,16 +68,12 @@ TEST(DatafileIoWriter, FixedDropsDecimalsUntilTheValueFits) {
     bool left;
     const char* text;
   } cases[] = {
-      {2.5, 7, 3, false, "  2.500"},
-      {999.999, 7, 3, false, "999.999"},
-      {1000.0, 7, 3, false, "1000.00"},    // "1000.000" would take 8
-      {12345.678, 7, 3, false, "12345.7"},
-      {1234567.0, 7, 3, false, "1234567"},
+      {2.5, 7, 3, false, "  2.500"},          {999.999, 7, 3, false, "999.999"},
+      {1000.0, 7, 3, false, "1000.00"},  // "1000.000" would take 8
+      {12345.678, 7, 3, false, "12345.7"},    {1234567.0, 7, 3, false, "1234567"},
       {123456789.0, 7, 3, false, "9999999"},  // clamped: nothing else fits
-      {-123456789.0, 7, 3, false, "-999999"},
-      {-0.5, 7, 3, true, "-0.500 "},
-      {10000.5, 7, 2, false, "10000.5"},
-      {600.0, 5, 0, false, "  600"},
+      {-123456789.0, 7, 3, false, "-999999"}, {-0.5, 7, 3, true, "-0.500 "},
+      {10000.5, 7, 2, false, "10000.5"},      {600.0, 5, 0, false, "  600"},
   };
   for (const Case& c : cases) {
     FieldWriter w;
@@ -143,9 +136,18 @@ TEST(DatafileIoParse, IntegerFieldsAreLenient) {
     const char* text;
     int64_t value;
   } cases[] = {
-      {"   12", 12},  {"  -12", -12}, {"+7", 7},   {"12abc", 12}, {"abc", 0},
-      {"", 0},        {"  - 3", 0},   {"0x10", 0}, {"  010", 10}, {"1.9", 1},
-      {"99999999999999999999999", INT64_MAX},     {"-99999999999999999999999", INT64_MIN},
+      {"   12", 12},
+      {"  -12", -12},
+      {"+7", 7},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"  - 3", 0},
+      {"0x10", 0},
+      {"  010", 10},
+      {"1.9", 1},
+      {"99999999999999999999999", INT64_MAX},
+      {"-99999999999999999999999", INT64_MIN},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseIntField(c.text), c.value) << c.text;
 }
@@ -155,8 +157,8 @@ TEST(DatafileIoParse, RealFieldsAreDecimalOnly) {
     const char* text;
     double value;
   } cases[] = {
-      {"  1.250", 1.25}, {"-0.500 ", -0.5}, {".5", 0.5},   {"12.", 12.0}, {"7", 7.0},
-      {"  inf", 0.0},    {"nan", 0.0},      {"1e5", 1.0},  {"abc", 0.0},  {"1000.00", 1000.0},
+      {"  1.250", 1.25}, {"-0.500 ", -0.5}, {".5", 0.5},  {"12.", 12.0}, {"7", 7.0},
+      {"  inf", 0.0},    {"nan", 0.0},      {"1e5", 1.0}, {"abc", 0.0},  {"1000.00", 1000.0},
       {"+2.5", 2.5},     {".", 0.0},        {"-", 0.0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseFixedField(c.text), c.value) << c.text;

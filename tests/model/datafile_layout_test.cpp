@@ -86,9 +86,9 @@ std::string GoldenEmptyHouse(const Document& d) {
   g.b.append("[kihon]", 8);
 
   // ModeBlock.
-  for (long v : {long{d.view.PlanMode}, long{s.Kaiteiban}, long{s.ShindanHou},
-                 long{s.HitsuyouHouhou}, long{s.BalanceMode}, long{s.Kouhou}, long{s.KaikouMode},
-                 long{s.ModeSpare}})
+  for (long v :
+       {long{d.view.PlanMode}, long{s.Kaiteiban}, long{s.ShindanHou}, long{s.HitsuyouHouhou},
+        long{s.BalanceMode}, long{s.Kouhou}, long{s.KaikouMode}, long{s.ModeSpare}})
     g.I5(v);
   g.Nul();
   EXPECT_EQ(g.b.size(), 12051u);
@@ -171,13 +171,13 @@ std::string GoldenEmptyHouse(const Document& d) {
     g.T(TextOf(t.HiuchiNames[10 + r]), 66);
     l1(t.HiuchiBai[10 + r]);
   }
-  for (long v : {long{s.KaishuRekkaMode}, long{s.SujikaiDirMode}, long{s.NanameKabeMode},
-                 long{s.ToushiMode}, long{s.JushinMode}, long{s.KijunTairyokuMode},
-                 long{s.HikinukiMethod}, long{s.KabeBairitsuMode}, long{s.HenshinOptions},
-                 long{s.GeyaMode}, long{d.view.ShowHashiraN}, long{d.view.ShowYouso},
-                 long{d.view.ShowKabeTairyoku}, long{d.view.ShowKaishu},
-                 long{d.view.ShowTakaiKabe}, long{d.view.ShowTeigenchi}, long{d.view.ShowOuka},
-                 long{d.view.ShowKaishuChuui}, long{d.view.SnowCase}})
+  for (long v :
+       {long{s.KaishuRekkaMode}, long{s.SujikaiDirMode}, long{s.NanameKabeMode}, long{s.ToushiMode},
+        long{s.JushinMode}, long{s.KijunTairyokuMode}, long{s.HikinukiMethod},
+        long{s.KabeBairitsuMode}, long{s.HenshinOptions}, long{s.GeyaMode},
+        long{d.view.ShowHashiraN}, long{d.view.ShowYouso}, long{d.view.ShowKabeTairyoku},
+        long{d.view.ShowKaishu}, long{d.view.ShowTakaiKabe}, long{d.view.ShowTeigenchi},
+        long{d.view.ShowOuka}, long{d.view.ShowKaishuChuui}, long{d.view.SnowCase}})
     i1(v);
   EXPECT_EQ(g.b.size(), 12051u + 5720u);
 
@@ -193,9 +193,9 @@ std::string GoldenEmptyHouse(const Document& d) {
       l1(s.YukamenManual[p][st]);
       for (int r = 0; r < 4; ++r) l1(s.YukamenRegionManual[r][p][st]);
     }
-  for (long v : {long{s.OptionKenshouhou}, long{s.ShinRekkado}, long{s.YuukaikouMode},
-                 long{s.Teigen2knMode}, long{s.MukaikouMode}, long{s.ToorishinnNameBase},
-                 long{s.Houhou2HashiraMode}})
+  for (long v :
+       {long{s.OptionKenshouhou}, long{s.ShinRekkado}, long{s.YuukaikouMode}, long{s.Teigen2knMode},
+        long{s.MukaikouMode}, long{s.ToorishinnNameBase}, long{s.Houhou2HashiraMode}})
     i1(v);
   g.T(TextOf(s.Sekkeisha), 162);
   EXPECT_EQ(g.b.size(), 12051u + 5720u + 108u + 1154u);
@@ -258,7 +258,8 @@ TEST(DatafileLayout, BlocksStartWhereTheirSizesPutThem) {
   // Marker at 4 + 6250 + 5208 + 540 = 12002.
   EXPECT_EQ(s.substr(12002, 8), std::string("[kihon]", 8));
   // PlanMode 1, 2012 edition, 精密診断法１, 必要耐力表, then zeros and a NUL.
-  EXPECT_EQ(s.substr(12010, 41), std::string("    1    0    1    2    0    0    0    0", 40) + '\0');
+  EXPECT_EQ(s.substr(12010, 41),
+            std::string("    1    0    1    2    0    0    0    0", 40) + '\0');
   // Soil packed 2 + 8 × 1 = 10, after 8 texts, 2 ints, 1 text, 2 ints,
   // 12 dates, 9 ints, 2 scaled, 12 ints and 15 scaled:
   // 1104 + 12 + 130 + 12 + 264 + 54 + 34 + 72 + 255 = 1937.
@@ -330,10 +331,11 @@ TEST(DatafileLayout, ElementLinesFollowTheLayout) {
     r.facingHeightA = 2.4, r.facingHeightB = 0.9, r.deterioration = 0x96;
     r.weightClass = 2, r.weight = 1250.5;  // 1250.500 would not fit in 7
     m.Kabe.Append(p, s, r);
-    lines += P("%5d%5d%5d%5d%5d%5d%5d%5d%7.3f%7.3f%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d"
-               "%7.3f%7.3f%7.3f%7.3f%7.3f%5d",
-               0, 1, 2, 3 + i, 4, 1, 0, 5, 0.455, 12.5, 1, 0, 6, 3, 1, 2, 17, 44, 1, 2, 2.7, 0.0,
-               1.8, 2.4, 0.9, 0x96);
+    lines +=
+        P("%5d%5d%5d%5d%5d%5d%5d%5d%7.3f%7.3f%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d"
+          "%7.3f%7.3f%7.3f%7.3f%7.3f%5d",
+          0, 1, 2, 3 + i, 4, 1, 0, 5, 0.455, 12.5, 1, 0, 6, 3, 1, 2, 17, 44, 1, 2, 2.7, 0.0, 1.8,
+          2.4, 0.9, 0x96);
     walls += P("%5d%7.2f", 2, 1250.5) + '\0';
   }
   for (int i = 0; i < 3; ++i) {
@@ -389,8 +391,8 @@ TEST(DatafileLayout, ElementLinesFollowTheLayout) {
     m.Moji.Append(p, s, r);
     // The field holds 41 units of the text: the writer does not cut at the
     // blank (the reader does).
-    lines += P("%5d%5d%5d%5d%5d", 0, 10, 11, 10, 11) +
-             Utf16Field(i == 0 ? u"居間" : u"和室 六帖", 82);
+    lines +=
+        P("%5d%5d%5d%5d%5d", 0, 10, 11, 10, 11) + Utf16Field(i == 0 ? u"居間" : u"和室 六帖", 82);
   }
   for (int i = 0; i < 1; ++i) {
     KisoRec r{};
@@ -422,7 +424,8 @@ TEST(DatafileLayout, ElementLinesFollowTheLayout) {
   const size_t counts = 4 + 6250 + 5208;
   EXPECT_EQ(f.substr(counts + 5 * 60, 60),
             P("%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d%5d", 1, 2, 3, 1, 2, 1, 3, 2, 3, 1, 2, 3));
-  EXPECT_EQ(f.substr(counts + 4 * 60, 60), P("%60s", "0    0    0    0    0    0    0    0    0    0    0    0"));
+  EXPECT_EQ(f.substr(counts + 4 * 60, 60),
+            P("%60s", "0    0    0    0    0    0    0    0    0    0    0    0"));
 
   const size_t elements = counts + 540;
   ASSERT_GE(f.size(), elements + lines.size());

@@ -101,13 +101,13 @@ TEST(DatafileRoundTrip, PlanTextsAreCutAtFortyUnitsOrTheFirstAsciiBlank) {
     std::u16string loaded;
   } cases[] = {
       {u"居間", u"居間"},
-      {u"AB CD", u"AB"},                   // cut at the ASCII blank
-      {u"洋室　６帖", u"洋室　６帖"},      // a full-width blank stays
-      {u" 先頭", u""},                     // a leading blank leaves nothing
-      {forty, forty},                      // exactly forty stays
-      {forty + u"ABCDE", forty},           // cut at forty
-      {forty + u" X", forty},              // a blank past forty changes nothing more
-      {u"*45", u"*45"},                    // orientation mark
+      {u"AB CD", u"AB"},               // cut at the ASCII blank
+      {u"洋室　６帖", u"洋室　６帖"},  // a full-width blank stays
+      {u" 先頭", u""},                 // a leading blank leaves nothing
+      {forty, forty},                  // exactly forty stays
+      {forty + u"ABCDE", forty},       // cut at forty
+      {forty + u" X", forty},          // a blank past forty changes nothing more
+      {u"*45", u"*45"},                // orientation mark
       {u"@縦書き", u"@縦書き"},
   };
   for (const Case& c : cases) {
@@ -127,13 +127,12 @@ TEST(DatafileRoundTrip, TableSymbolsAndLabelsAreCut) {
     std::u16string symbol;
     std::u16string loaded;
   } cases[] = {
-      {u"AB C", u"AB"},    // a blank third character ends it
-      {u"ABCDE", u"ABCD"}, // five characters: the first four
-      {u"ABC ", u"ABC"},   // a blank fourth character goes
-      {u"AB  ", u"AB"},    // both
-      {u"A BC", u"A BC"},  // a blank second character stays
-      {u"", u""},
-      {u"構合", u"構合"},
+      {u"AB C", u"AB"},     // a blank third character ends it
+      {u"ABCDE", u"ABCD"},  // five characters: the first four
+      {u"ABC ", u"ABC"},    // a blank fourth character goes
+      {u"AB  ", u"AB"},     // both
+      {u"A BC", u"A BC"},   // a blank second character stays
+      {u"", u""},          {u"構合", u"構合"},
   };
   for (const Case& c : cases) {
     auto d = NewDocument();

@@ -106,7 +106,8 @@ TEST_F(DatafileVkcalc, UnreadableFilesFailWithTheProgramsMessage) {
   truncated.resize(5000);
   WriteBytes(dir_ / "short.tyc", truncated);
   WriteBytes(dir_ / "other.tyc", {'P', 'K', 3, 4, 0, 0});
-  const std::string damagedMsg = "読込ファイルエラー: データが異常です。\n\n読み込みを中止します。\n";
+  const std::string damagedMsg =
+      "読込ファイルエラー: データが異常です。\n\n読み込みを中止します。\n";
   const std::string unreadableMsg = "読み込みエラー: 読み込み出来ないファイルです。\n";
   struct Case {
     std::string args, err;
@@ -129,7 +130,8 @@ TEST_F(DatafileVkcalc, UnreadableFilesFailWithTheProgramsMessage) {
 TEST_F(DatafileVkcalc, ResaveIntoAMissingFolderFails) {
   auto d = NewDocument();
   WriteBytes(dir_ / "in.tyc", SaveDataFile(*d));
-  const RunResult r = Run("resave " + Quote(dir_ / "in.tyc") + " " + Quote(dir_ / "no" / "out.tyc"));
+  const RunResult r =
+      Run("resave " + Quote(dir_ / "in.tyc") + " " + Quote(dir_ / "no" / "out.tyc"));
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err.rfind("保存エラー: ファイルを保存できませんでした。", 0), 0u) << r.err;
 }

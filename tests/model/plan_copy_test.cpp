@@ -1,9 +1,10 @@
 // Copying, swapping and erasing plans and storeys.
+#include "model/plan_copy.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "model/plan_copy.h"
 #include "model/undo.h"
 #include "support/full_house.h"
 #include "support/recording_ui.h"

@@ -1,8 +1,9 @@
 // The undo ring: fifteen snapshots, a barrier of two, at most 13 steps.
+#include "model/undo.h"
+
 #include <gtest/gtest.h>
 
 #include "model/plan_copy.h"
-#include "model/undo.h"
 #include "support/full_house.h"
 
 namespace vk {

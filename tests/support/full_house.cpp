@@ -18,7 +18,9 @@ struct Gen {
     state = state * 1103515245u + 12345u;
     return state >> 8;
   }
-  int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+  int Int(int lo, int hi) {
+    return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1));
+  }
   // A value with `decimals` decimals in [lo, hi], as the nearest double:
   // exactly what reading its text back gives.
   double Real(double lo, double hi, int decimals) {
@@ -30,7 +32,8 @@ struct Gen {
   // A text of exactly n units from a mix of kana, kanji, latin letters,
   // digits and the full-width blank; never an ASCII blank or a NUL.
   std::u16string Text(int n) {
-    static const char16_t pool[] = u"あいうえおカキクケコ木造住宅耐震診断改修ABCXYZabcxyz0123456789－（）　";
+    static const char16_t pool[] =
+        u"あいうえおカキクケコ木造住宅耐震診断改修ABCXYZabcxyz0123456789－（）　";
     const int poolSize = static_cast<int>(sizeof pool / sizeof pool[0]) - 1;
     std::u16string s;
     for (int i = 0; i < n; ++i) s.push_back(pool[Int(0, poolSize - 1)]);
@@ -119,22 +122,64 @@ void FillFullHouse(Document& d, int perStorey) {
   v.SnowCase = 1;
   v.ShowKaishuChuui = 0, v.ShowOuka = 1, v.ShowYouso = 0, v.ShowKabeTairyoku = 1;
   v.ShowTeigenchi = 0, v.ShowHashiraN = 0, v.ShowKaishu = 1, v.ShowTakaiKabe = 0;
-  int32_t* ints[] = {
-      &s.Kaiteiban, &s.ShindanHou, &s.HitsuyouHouhou, &s.BalanceMode, &s.Kouhou, &s.KaikouMode,
-      &s.ModeSpare, &s.Houhou2HashiraMode, &s.HikinukiMethod, &s.KaishuRekkaMode,
-      &s.SujikaiDirMode, &s.NanameKabeMode, &s.HenshinOptions, &s.GeyaMode, &s.JushinMode,
-      &s.ToushiMode, &s.KijunTairyokuMode, &s.KabeBairitsuMode, &s.YuukaikouMode,
-      &s.Teigen2knMode, &s.MukaikouMode, &s.OptionKaberyou, &s.OptionKenshouhou, &s.Youto,
-      &s.Gareiji, &s.Chika, &s.TatemonoKouzou, &s.Konkouzou, &s.ShinRekkado,
-      &s.ToorishinnNameBase, &s.TeiSuffix, &s.HijuutakuFlag, &s.KisoKeishiki, &s.KisoKiretsu,
-      &s.KisoAshigatame, &s.KisoKobetsu, &s.YukaZai, &s.YukaHiuchi, &s.Fukinuke, &s.YukaKobetsu,
-      &s.ManualYukamenFlag,
-      &s.RekkaInput.Yane, &s.RekkaInput.Toi, &s.RekkaInput.Tatedoi, &s.RekkaInput.Gaiheki,
-      &s.RekkaInput.Roshutsu, &s.RekkaInput.Balcony, &s.RekkaInput.BalTesuri,
-      &s.RekkaInput.BalSetsugou, &s.RekkaInput.BalHaisui, &s.RekkaInput.Naiheki,
-      &s.RekkaInput.YokuShiage, &s.RekkaInput.Yoku, &s.RekkaInput.YokuTile,
-      &s.RekkaInput.YokuOther, &s.RekkaInput.Yukamen, &s.RekkaInput.Rouka,
-      &s.RekkaInput.Yukashita};
+  int32_t* ints[] = {&s.Kaiteiban,
+                     &s.ShindanHou,
+                     &s.HitsuyouHouhou,
+                     &s.BalanceMode,
+                     &s.Kouhou,
+                     &s.KaikouMode,
+                     &s.ModeSpare,
+                     &s.Houhou2HashiraMode,
+                     &s.HikinukiMethod,
+                     &s.KaishuRekkaMode,
+                     &s.SujikaiDirMode,
+                     &s.NanameKabeMode,
+                     &s.HenshinOptions,
+                     &s.GeyaMode,
+                     &s.JushinMode,
+                     &s.ToushiMode,
+                     &s.KijunTairyokuMode,
+                     &s.KabeBairitsuMode,
+                     &s.YuukaikouMode,
+                     &s.Teigen2knMode,
+                     &s.MukaikouMode,
+                     &s.OptionKaberyou,
+                     &s.OptionKenshouhou,
+                     &s.Youto,
+                     &s.Gareiji,
+                     &s.Chika,
+                     &s.TatemonoKouzou,
+                     &s.Konkouzou,
+                     &s.ShinRekkado,
+                     &s.ToorishinnNameBase,
+                     &s.TeiSuffix,
+                     &s.HijuutakuFlag,
+                     &s.KisoKeishiki,
+                     &s.KisoKiretsu,
+                     &s.KisoAshigatame,
+                     &s.KisoKobetsu,
+                     &s.YukaZai,
+                     &s.YukaHiuchi,
+                     &s.Fukinuke,
+                     &s.YukaKobetsu,
+                     &s.ManualYukamenFlag,
+                     &s.RekkaInput.Yane,
+                     &s.RekkaInput.Toi,
+                     &s.RekkaInput.Tatedoi,
+                     &s.RekkaInput.Gaiheki,
+                     &s.RekkaInput.Roshutsu,
+                     &s.RekkaInput.Balcony,
+                     &s.RekkaInput.BalTesuri,
+                     &s.RekkaInput.BalSetsugou,
+                     &s.RekkaInput.BalHaisui,
+                     &s.RekkaInput.Naiheki,
+                     &s.RekkaInput.YokuShiage,
+                     &s.RekkaInput.Yoku,
+                     &s.RekkaInput.YokuTile,
+                     &s.RekkaInput.YokuOther,
+                     &s.RekkaInput.Yukamen,
+                     &s.RekkaInput.Rouka,
+                     &s.RekkaInput.Yukashita};
   // Distinct values: a field read into its neighbour cannot go unseen.
   int next = 11;
   for (int32_t* p : ints) *p = next++;
@@ -171,9 +216,9 @@ void FillFullHouse(Document& d, int perStorey) {
   SetText(g, s.HibiKasho);
   SetText(g, s.HibiGeninText);
   RekkaTextRec& rt = s.RekkaText;
-  for (char16_t* f : {rt.YaneShiage, rt.YaneBasho, rt.YaneJoukyou, rt.GaiShitaji, rt.GaiShiage,
-                      rt.GaiBasho, rt.GaiJoukyou, rt.BalZai, rt.NaiShiage, rt.NaiShitaji,
-                      rt.NaiBasho, rt.YokuText})
+  for (char16_t* f :
+       {rt.YaneShiage, rt.YaneBasho, rt.YaneJoukyou, rt.GaiShitaji, rt.GaiShiage, rt.GaiBasho,
+        rt.GaiJoukyou, rt.BalZai, rt.NaiShiage, rt.NaiShitaji, rt.NaiBasho, rt.YokuText})
     CopyText(f, 80, g.Text(79));
 
   // Elements.
@@ -352,14 +397,14 @@ void ExpectSameFileContents(const Document& expected, const Document& actual) {
     const SpecTables& a = actual.tables;
     // The rows a file stores.
     for (int i = 0; i < 6; ++i)
-      ExpectSameYouso(e.TsuchiTable[i], a.TsuchiTable[i], "TsuchiTable " + std::to_string(i),
-                      false, false);
+      ExpectSameYouso(e.TsuchiTable[i], a.TsuchiTable[i], "TsuchiTable " + std::to_string(i), false,
+                      false);
     for (int i = 0; i < 13; ++i)
       ExpectSameYouso(e.SujiTable[i], a.SujiTable[i], "SujiTable " + std::to_string(i), true,
                       false);
     for (int i = 0; i < 44; ++i)
-      ExpectSameYouso(e.MenzaiTable[i], a.MenzaiTable[i], "MenzaiTable " + std::to_string(i),
-                      true, true);
+      ExpectSameYouso(e.MenzaiTable[i], a.MenzaiTable[i], "MenzaiTable " + std::to_string(i), true,
+                      true);
     for (int r = 17; r < YukaShiyouRows; ++r) {
       EXPECT_EQ(U8(TextOf(e.YukaShiyouNames[r])), U8(TextOf(a.YukaShiyouNames[r]))) << r;
       EXPECT_EQ(e.YukaShiyouBai[r], a.YukaShiyouBai[r]) << r;

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "commands.h"
 #include "model/datafile.h"
@@ -27,8 +26,9 @@ class LastMessageUi : public vk::UserInterface {
     last.assign(caption);
     last += ": ";
     last += text;
-    return buttons == vk::MsgButtons::Ok || buttons == vk::MsgButtons::OkCancel ? vk::MsgAnswer::Ok
-                                                                                : vk::MsgAnswer::Yes;
+    return buttons == vk::MsgButtons::Ok || buttons == vk::MsgButtons::OkCancel
+               ? vk::MsgAnswer::Ok
+               : vk::MsgAnswer::Yes;
   }
 };
 
@@ -44,14 +44,11 @@ nlohmann::json Describe(const vk::Document& d, const std::string& magic) {
     for (int s = 0; s < vk::StoreyCount; ++s) {
       nlohmann::json counts = nlohmann::json::object();
       int kind = 0;
-      vk::ForEachElementTable(d.model, [&](const auto& t) {
-        counts[vk::kElementKindNames[kind++]] = t.count[p][s];
-      });
+      vk::ForEachElementTable(
+          d.model, [&](const auto& t) { counts[vk::kElementKindNames[kind++]] = t.count[p][s]; });
       storeys.push_back(counts);
     }
-    plans.push_back({{"plan", p},
-                     {"storeys", d.model.TopStorey[p] + 1},
-                     {"counts", storeys}});
+    plans.push_back({{"plan", p}, {"storeys", d.model.TopStorey[p] + 1}, {"counts", storeys}});
   }
   return {{"magic", magic}, {"plans", plans}};
 }
