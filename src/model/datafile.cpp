@@ -995,16 +995,21 @@ struct LayoutReader {
   bool refillsCombos;
 };
 
-// Every layout the program reads. The older layouts' readers plug in
-// here: "ytb" and "yta" whatever the extension, and "yt8" by the
-// extension (.ty0 the 2004 diagnosis file, .ty2 the 2004 retrofit file).
-// A layout without a reader is refused as unreadable.
+// A "yt8" file of neither 2004 extension is read by nobody: the document
+// is only reset, as the open command has always left it.
+LoadFault ReadNothing(Document&, std::span<const uint8_t>) { return LoadFault::None; }
+
+// Every layout the program reads, first match wins. The older layouts'
+// readers plug in here: "ytb" and "yta" whatever the extension, and
+// "yt8" by the extension (.ty0 the 2004 diagnosis file, .ty2 the 2004
+// retrofit file). A layout without a reader yet is refused as unreadable.
 constexpr LayoutReader kLayoutReaders[] = {
     {kMagicYtc, nullptr, CheckDataFileYtcSize, ParseDataFileYtc, true},
     {kMagicYtb, nullptr, nullptr, nullptr, false},
     {kMagicYta, nullptr, nullptr, nullptr, false},
     {kMagicYt8, ".ty0", nullptr, nullptr, false},
     {kMagicYt8, ".ty2", nullptr, nullptr, false},
+    {kMagicYt8, nullptr, nullptr, ReadNothing, false},
 };
 
 std::string LowerAscii(std::string s) {

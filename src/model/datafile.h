@@ -103,12 +103,13 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8
 bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui);
 
 // Opens a house file of any layout the program reads: reads its magic,
-// resets the document keeping the settings and runs the layout's reader.
-// An unknown magic or a file that cannot be opened shows
-// "読み込み出来ないファイルです。" and leaves the house untouched; a damaged
-// file shows "データが異常です。" and leaves it untouched too. `magicOut`
-// receives the file's magic when one was read. Returns whether the house
-// was replaced.
+// resets the document keeping the settings and runs the layout's reader
+// ("yt8" by the extension .ty0 or .ty2, in any case; a "yt8" file of
+// another extension only resets the document). An unknown magic or a
+// file that cannot be opened shows "読み込み出来ないファイルです。" and leaves
+// the house untouched; a damaged file shows "データが異常です。" and leaves
+// it untouched too. `magicOut` receives the file's magic when one was
+// read. Returns whether the document was replaced.
 bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,
                    std::string* magicOut = nullptr);
 // The same for a file already in memory; `name` gives the extension that

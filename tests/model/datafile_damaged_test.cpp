@@ -287,7 +287,6 @@ TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {
       {"unknown magic", {'x', 'y', 'z', 0, '1', '2'}, "a.tyc"},
       {"empty file", {}, "a.tyc"},
       {"shorter than the magic", {'y', 't', 'c'}, "a.tyc"},
-      {"2004 layout with another extension", {'y', 't', '8', 0, 0, 0}, "a.tyc"},
       {"magic in capitals", {'Y', 'T', 'C', 0}, "a.tyc"},
   };
   auto d = HouseInMemory();
@@ -302,6 +301,26 @@ TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
     EXPECT_TRUE(test::DocumentBytes(*d) == before);
   }
+}
+
+TEST(DatafileDamaged, A2004FileWithAnotherExtensionOnlyResetsTheDocument) {
+  // Read by nobody: the document is reset with its settings kept, as the
+  // open command has always left it.
+  auto d = HouseInMemory();
+  const int shindan = d->settings.ShindanHou;
+  RecordingUi ui;
+  std::string magic;
+  EXPECT_TRUE(
+      LoadHouseBytes(std::vector<uint8_t>{'y', 't', '8', 0, 1, 2}, "old.tyc", *d, ui, &magic));
+  EXPECT_EQ(magic, "yt8");
+  EXPECT_TRUE(ui.messages.empty());
+  ForEachElementTable(d->model, [](const auto& t) {
+    for (int p = 0; p < PlanCount; ++p)
+      for (int s = 0; s < StoreyCount; ++s) EXPECT_EQ(t.count[p][s], 0);
+  });
+  EXPECT_EQ(d->view.UndoPos, 0);
+  EXPECT_EQ(d->view.EditStorey, 0);
+  EXPECT_EQ(d->settings.ShindanHou, shindan);
 }
 
 }  // namespace
