@@ -2,6 +2,7 @@
 // loaded gives the same bytes again.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "model/datafile.h"
@@ -46,6 +47,15 @@ TEST(DatafileRoundTrip, SavingALoadedHouseGivesTheSameBytes) {
   EXPECT_EQ(SaveDataFile(*loaded), first);
   // And the same house saved twice is the same file.
   EXPECT_EQ(SaveDataFile(*d), first);
+}
+
+TEST(DatafileRoundTrip, AStreamGetsTheSameBytes) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 1);
+  std::ostringstream out;
+  SaveDataFile(*d, out);
+  const std::vector<uint8_t> bytes = SaveDataFile(*d);
+  EXPECT_EQ(out.str(), std::string(bytes.begin(), bytes.end()));
 }
 
 TEST(DatafileRoundTrip, TablesFilledToCapacity) {
