@@ -19,13 +19,20 @@ namespace vk::test {
 // would.
 inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& doc) {
   SilentUserInterface ui;
+  const auto body = input.subspan(input.size() < 4 ? input.size() : 4);
   std::vector<uint8_t> before = SaveDataFile(doc);
-  if (!LoadHouseBytes(input, "input.tyc", doc, ui) && SaveDataFile(doc) != before)
-    return "a refused file changed the house (whole file)";
+  // The whole file through the magic. A current-layout file that passes
+  // the size check goes through the same reader as below, and its reset of
+  // the whole document is slow under the sanitizers, so it is left to the
+  // body alone.
+  const bool ytc = input.size() >= 4 && input[0] == 'y' && input[1] == 't' && input[2] == 'c';
+  if (!ytc || CheckDataFileYtcSize(body) != LoadFault::None) {
+    if (!LoadHouseBytes(input, "input.tyc", doc, ui) && SaveDataFile(doc) != before)
+      return "a refused file changed the house (whole file)";
+    before = SaveDataFile(doc);
+  }
 
   // The same bytes as the body after a magic.
-  before = SaveDataFile(doc);
-  const auto body = input.subspan(input.size() < 4 ? input.size() : 4);
   if (!LoadDataFile(doc, body, ui)) {
     if (SaveDataFile(doc) != before) return "a refused file changed the house (body)";
     return {};
