@@ -1,5 +1,7 @@
 #include "calc/chain.h"
 
+#include "calc/grid.h"
+
 namespace vk {
 
 void RunCalculationChain(Document& d, UserInterface& ui) {
@@ -14,6 +16,12 @@ void RunCalculationChain(Document& d, UserInterface& ui) {
   EvaluateResults(d);
   MarkKaishuKabe(d);
   UpdateToorishinnUse(d);
+}
+
+void RunSheetPaintCalculation(Document& d, UserInterface& ui) {
+  CheckToorishinn(d);
+  DrawToorishinnNames(d, ui);
+  RunCalculationChain(d, ui);
 }
 
 void RunOpenFileCurrentStatePass(Document& d) {

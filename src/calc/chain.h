@@ -23,6 +23,11 @@ void UpdateToorishinnUse(Document& d);
 // The eleven steps in their order.
 void RunCalculationChain(Document& d, UserInterface& ui);
 
+// What a paint of the plan sheet computes before its painters: the grid
+// extents, the line names and origins (raising the close-pair warning
+// through `ui` when it is due), then the eleven steps.
+void RunSheetPaintCalculation(Document& d, UserInterface& ui);
+
 // What opening a file runs when a retrofit plan is shown: the node grid and
 // the per-wall step once for the current state, so the retrofit comparison
 // has the current state's classes.

@@ -1,9 +1,222 @@
+#include "calc/orderings.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "calc/calc_util.h"
 #include "calc/chain.h"
 
 namespace vk {
 
-void SortHashiraByNode(Document& d) {}
-void UpdateNodeGrid(Document& d) {}
-void SortKabeByLine(Document& d) {}
+namespace {
+
+// Floor kinds (床 in every weight class) that put a node under a floor.
+bool IsFloorCode(int code) { return code == 0 || code == 14 || code == 15 || code == 16; }
+
+// Column code of a node: kind + 4 x hardware row. A kind or row outside
+// its range (only a damaged file holds one) counts as 管柱 and as row 0, so
+// the code stays within 1..119 and never reads as a floor flag.
+int32_t ColumnCode(const HashiraRec& h) {
+  const int kind = (h.kind >= 1 && h.kind <= 3) ? h.kind : 1;
+  const int row = (h.setsu >= 0 && h.setsu < 30) ? h.setsu : 0;
+  return kind + 4 * row;
+}
+
+// Side value of point R against the edge A-B.
+double Side(double ax, double ay, double bx, double by, double rx, double ry) {
+  return (ax - bx) * (ry - ay) + (ay - by) * (ax - rx);
+}
+
+void MarkFloorTriangle(const Model& m, const YukaTriRec& t, int32_t (*grid)[NodeGridSize]) {
+  if (!calc::InGrid(t.x1, t.y1) || !calc::InGrid(t.x2, t.y2) || !calc::InGrid(t.x3, t.y3)) return;
+  const double x1 = m.ToorishinnX[t.x1], y1 = m.ToorishinnY[t.y1];
+  const double x2 = m.ToorishinnX[t.x2], y2 = m.ToorishinnY[t.y2];
+  const double x3 = m.ToorishinnX[t.x3], y3 = m.ToorishinnY[t.y3];
+  const int qx0 = std::min({t.x1, t.x2, t.x3}), qx1 = std::max({t.x1, t.x2, t.x3});
+  const int qy0 = std::min({t.y1, t.y2, t.y3}), qy1 = std::max({t.y1, t.y2, t.y3});
+  const double s12 = Side(x1, y1, x2, y2, x3, y3);
+  const double s23 = Side(x2, y2, x3, y3, x1, y1);
+  const double s31 = Side(x3, y3, x1, y1, x2, y2);
+  for (int qx = qx0; qx <= qx1; ++qx) {
+    const double xq = m.ToorishinnX[qx];
+    for (int qy = qy0; qy <= qy1; ++qy) {
+      const double yq = m.ToorishinnY[qy];
+      if (s12 * Side(x1, y1, x2, y2, xq, yq) < -0.00001) continue;
+      if (s23 * Side(x2, y2, x3, y3, xq, yq) < -0.00001) continue;
+      if (s31 * Side(x3, y3, x1, y1, xq, yq) < -0.00001) continue;
+      grid[qx][qy] |= NodeUnderFloor;
+    }
+  }
+}
+
+}  // namespace
+
+void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0, int y1) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, ToorishinnCountX - 1);
+  y1 = std::min(y1, ToorishinnCountY - 1);
+  if (x0 > x1 || y0 > y1) return;
+  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+  // sum[i][j]: columns in {x0..x0+i-1} x {y0..y0+j-1}.
+  std::vector<int> sum((w + 1) * (h + 1), 0);
+  auto at = [&](int i, int j) -> int& { return sum[i * (h + 1) + j]; };
+  for (int i = 1; i <= w; ++i)
+    for (int j = 1; j <= h; ++j)
+      at(i, j) = at(i - 1, j) + at(i, j - 1) - at(i - 1, j - 1) +
+                 (NodeHasColumn(grid[x0 + i - 1][y0 + j - 1]) ? 1 : 0);
+  // Columns in the box-relative closed rectangle {a..b} x {c..d}.
+  auto count = [&](int a, int b, int c, int d) {
+    return at(b + 1, d + 1) - at(a, d + 1) - at(b + 1, c) + at(a, c);
+  };
+  // Negation keeps a node a column, so every node is judged on the same
+  // column set whatever the order.
+  std::vector<std::pair<int, int>> corners;
+  for (int i = 0; i < w; ++i) {
+    for (int j = 0; j < h; ++j) {
+      if (!NodeHasColumn(grid[x0 + i][y0 + j])) continue;
+      // The node itself is a column of each of its quadrants.
+      const bool empty = count(0, i, 0, j) == 1 || count(i, w - 1, 0, j) == 1 ||
+                         count(0, i, j, h - 1) == 1 || count(i, w - 1, j, h - 1) == 1;
+      if (empty) corners.emplace_back(x0 + i, y0 + j);
+    }
+  }
+  for (auto [x, y] : corners) grid[x][y] = -grid[x][y];
+}
+
+void SortHashiraByNode(Document& d) {
+  const int p = calc::PlanShown(d);
+  const Model& m = d.model;
+  for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
+    const int n = calc::ElementCount(m.Hashira, p, s);
+    if (n <= 0) continue;
+    int32_t* order = d.results.HashiraOrder[p][s];
+    const HashiraRec* h = m.Hashira.rec[p][s];
+    for (int i = 0; i < n; ++i) order[i] = i;
+    // Both passes are exchange sorts: the order they give to equal keys is
+    // the order the reports list the columns in.
+    for (int i = 0; i < n - 1; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if (h[order[i]].x > h[order[j]].x) std::swap(order[i], order[j]);
+    for (int i = 0; i < n - 1; ++i)
+      for (int j = i + 1; j < n; ++j)
+        if (h[order[i]].x == h[order[j]].x && h[order[i]].y < h[order[j]].y)
+          std::swap(order[i], order[j]);
+  }
+}
+
+void UpdateNodeGrid(Document& d) {
+  const int p = calc::PlanShown(d);
+  const Model& m = d.model;
+  Results& r = d.results;
+  for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
+    int32_t(*grid)[NodeGridSize] = r.NodeGrid[p][s];
+    for (int x = 0; x < ToorishinnCountX; ++x) {
+      std::fill_n(grid[x], ToorishinnCountY, 0);
+      for (int k = 0; k < 4; ++k) std::fill_n(r.NodeSujiGrid[k][p][s][x], ToorishinnCountY, 0);
+    }
+
+    const int nh = calc::ElementCount(m.Hashira, p, s);
+    for (int i = 0; i < nh; ++i) {
+      const HashiraRec& h = m.Hashira.rec[p][s][i];
+      if (calc::InGrid(h.x, h.y)) grid[h.x][h.y] = ColumnCode(h);
+    }
+
+    const int nr = calc::ElementCount(m.YukaRect, p, s);
+    for (int i = 0; i < nr; ++i) {
+      const YukaRectRec& f = m.YukaRect.rec[p][s][i];
+      if (!IsFloorCode(f.specCode)) continue;
+      if (!calc::InGrid(f.x1, f.y1) || !calc::InGrid(f.x2, f.y2)) continue;
+      for (int x = std::min(f.x1, f.x2); x <= std::max(f.x1, f.x2); ++x)
+        for (int y = std::min(f.y1, f.y2); y <= std::max(f.y1, f.y2); ++y)
+          grid[x][y] |= NodeUnderFloor;
+    }
+
+    const int nt = calc::ElementCount(m.YukaTri, p, s);
+    for (int i = 0; i < nt; ++i) {
+      const YukaTriRec& f = m.YukaTri.rec[p][s][i];
+      if (IsFloorCode(f.specCode)) MarkFloorTriangle(m, f, grid);
+    }
+
+    const auto& range = d.grid.StoreyRange;
+    NegateExternalCorners(grid, range[0][p][s], range[1][p][s], range[2][p][s], range[3][p][s]);
+
+    for (int i = 0; i < nh; ++i) {
+      const HashiraRec& h = m.Hashira.rec[p][s][i];
+      if (!calc::InGrid(h.x, h.y)) continue;
+      int32_t& v = grid[h.x][h.y];
+      if ((h.corner == 1 && v > 0) || (h.corner == 2 && v < 0)) v = -v;
+    }
+  }
+}
+
+void SortKabeByLine(Document& d) {
+  const int p = calc::PlanShown(d);
+  const Model& m = d.model;
+  Results& r = d.results;
+  for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
+    int32_t* listX = r.KabeListX[p][s];
+    int32_t* lineX = r.KabeListLineX[p][s];
+    int32_t* listY = r.KabeListY[p][s];
+    int32_t* lineY = r.KabeListLineY[p][s];
+    int nx = 0, ny = 0;
+    const KabeRec* k = m.Kabe.rec[p][s];
+    const int n = calc::ElementCount(m.Kabe, p, s);
+    // Every wall takes at most two entries per list, and the lists hold two
+    // per wall of a full table.
+    for (int w = 0; w < n; ++w) {
+      const KabeRec& a = k[w];
+      // A wall off the grid has no line the later steps could index.
+      if (!calc::InGrid(a.x1, a.y1) || !calc::InGrid(a.x2, a.y2)) continue;
+      if (a.x1 != a.x2) {
+        listX[nx] = w;
+        lineX[nx++] = a.y1;
+      }
+      if (a.y1 != a.y2) {
+        listY[ny] = w;
+        lineY[ny++] = a.x1;
+      }
+      if (a.x1 != a.x2 && a.y1 != a.y2) {
+        listX[nx] = w;
+        lineX[nx++] = a.y2;
+        listY[ny] = w;
+        lineY[ny++] = a.x2;
+      }
+    }
+    r.KabeListCountX[p][s] = nx;
+    r.KabeListCountY[p][s] = ny;
+
+    auto exchange = [](int32_t* list, int32_t* line, int i, int j) {
+      std::swap(list[i], list[j]);
+      std::swap(line[i], line[j]);
+    };
+    // Exchange sorts, as for the columns: the reports list walls in this
+    // order, equal keys included.
+    for (int i = 0; i < nx - 1; ++i)
+      for (int j = i + 1; j < nx; ++j)
+        if (lineX[i] < lineX[j]) exchange(listX, lineX, i, j);
+    for (int i = 0; i < nx - 1; ++i) {
+      for (int j = i + 1; j < nx; ++j) {
+        if (lineX[i] != lineX[j]) continue;
+        const KabeRec& a = k[listX[i]];
+        const KabeRec& b = k[listX[j]];
+        if (a.x1 > b.x1 || a.x1 > b.x2 || a.x2 > b.x1 || a.x2 > b.x2)
+          exchange(listX, lineX, i, j);
+      }
+    }
+    for (int i = 0; i < ny - 1; ++i)
+      for (int j = i + 1; j < ny; ++j)
+        if (lineY[i] > lineY[j]) exchange(listY, lineY, i, j);
+    for (int i = 0; i < ny - 1; ++i) {
+      for (int j = i + 1; j < ny; ++j) {
+        if (lineY[i] != lineY[j]) continue;
+        const KabeRec& a = k[listY[i]];
+        const KabeRec& b = k[listY[j]];
+        if (std::min(a.y1, a.y2) < std::max(b.y1, b.y2)) exchange(listY, lineY, i, j);
+      }
+    }
+  }
+}
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "calc/panel.h"
 #include "model/records.h"
 
 namespace vk {
@@ -48,17 +49,28 @@ inline constexpr int VariantCaseList[VariantCount] = {0, 1, 1, 1, 1, 2, 2, 2, 2,
 
 using PS = double[PlanCount][StoreyCount];
 
-// Per roof/floor element figures of the load step.
+// Per roof/floor element figures of the load step. The snow set has no
+// areas of its own: only the weight and its moments differ.
 struct YukaElemCalcRec {
-  double area;         // plan area ㎡
-  double areaJushin;   // area counted for the centre of gravity
-  double areaHitsuyou; // area counted for the required strength
-  double areaKaberyou; // area counted for the required wall quantity
-  double weight;       // N
-  double weightSnow;   // N
-  double cx, cy;       // centroid from the origin lines, y upward
-  double momentX, momentY, momentXSnow, momentYSnow;
-  double extra[8];     // room for further per-element figures
+  double Area;          // plan area ㎡
+  double ShindanArea;   // area counted as 診断上の床面積
+  double SanteiArea;    // 算定用面積 of the required strength
+  double KaberyouArea;  // area of the required wall quantity
+  double JushinArea;    // area x weight ratio (JushinMode 1, 2)
+  double Weight;        // N
+  double WeightSnow;    // N
+  double CentroidX, CentroidY;  // m from the origin lines, y upward
+  double SanteiMomentX, SanteiMomentY;
+  double JushinMomentX, JushinMomentY;
+  double WeightMomentX, WeightMomentY;
+  double WeightMomentSnowX, WeightMomentSnowY;
+};
+
+// YukaElemCalc: one block for the rectangles and one for the triangles of
+// every plan and storey.
+struct YukaElemCalcArrays {
+  YukaElemCalcRec Rect[PlanCount][StoreyCount][YukaRectMax];
+  YukaElemCalcRec Tri[PlanCount][StoreyCount][YukaTriMax];
 };
 
 // One wall in one wall case.
@@ -78,9 +90,12 @@ struct KabePropRec {
   double KaikouKeisuu;
   double TairyokuX, TairyokuY, GouseiX, GouseiY;
   double KabeChuushinX, KabeChuushinY;
-  // End coordinates from the origin lines, stiffness-times-coordinate
-  // products, distances of the ends from the centre of rigidity and
-  // torsion terms.
+  // Sixteen doubles of the storey sums, for the reports. End coordinates
+  // from the origin lines (record c of storey case c); Ky·x1 and Ky·x2/2 in
+  // the record of the storey case's X wall case, Kx·y1 and Kx·y2/2 in that
+  // of its Y wall case (first ends halved and second ends written only for
+  // sloping walls); distances of the ends from the centre of rigidity and
+  // torsion terms Ky·dx1², Kx·dy1², Ky·dx2²/2, Kx·dy2²/2 (record c).
   double KabeX1, KabeY1, KabeX2, KabeY2;
   double GouseiMomX1, GouseiMomY1, GouseiMomX2, GouseiMomY2;
   double KyoriX1, KyoriY1, KyoriX2, KyoriY2;
@@ -108,28 +123,72 @@ struct HashiraResultRec {
   double UePw3X[12], UePw3Y[12], UeA3X[12], UeA3Y[12], KyoriA3[12], KyoriB3[12];
   double BCoef3[12];
   int32_t UeCount3;
-  // Column terms of the traditional method.
-  double ToHalfLenX, ToHalfLenY;
-  double HashiraTairyokuX, HashiraTairyokuY;
-  double HashiraGouseiX, HashiraGouseiY;
-  double HashiraKyoriX, HashiraKyoriY;
-  double HashiraNejiriX, HashiraNejiriY;
-  double Houhou2Extra[8];
-  int32_t HashiraMinusFlag, KabeTanFlagX, KabeTanFlagY;
+  // Column terms of the traditional method (方法２).
+  double ToHalfLenX, ToHalfLenY;      // Σ half extents of the 戸 walls ending here, m
+  double ToKijunX, ToKijunY;          // smallest base strength of those walls, kN/m
+  double MadoHalfLenX, MadoHalfLenY;  // the same for 窓 walls
+  double MadoKijunX, MadoKijunY;
+  double ToTairyokuX, ToTairyokuY, ToGouseiX, ToGouseiY;          // from the 戸 tables
+  double MadoTairyokuX, MadoTairyokuY, MadoGouseiX, MadoGouseiY;  // from the 窓 tables
+  double HashiraTairyokuX, HashiraTairyokuY, HashiraGouseiX, HashiraGouseiY;  // combined
+  double HashiraX, HashiraY;               // position from the origin lines, y upward
+  double HashiraMomentY, HashiraMomentX;   // stiffness·coordinate added to the moments
+  double HashiraDx, HashiraDy;             // offsets from the centre of rigidity
+  double HashiraNejiriX, HashiraNejiriY;   // torsion terms added to NejiriIx / NejiriIy
+  int32_t HashiraMinusFlag;                // a negative table entry was used
+  int32_t KabeTanFlagX, KabeTanFlagY;      // at an end of a 無開口 bearing wall
 };
 
 struct HashiraResultSnowRec {
   double LCoef, ToX, ToY, NchiX, NchiY;
   double SetsuKabeY, SetsuKabeX;
-  double KyoriX, KyoriY, NejiriX, NejiriY;
+  // Offsets from the snow centre of rigidity and torsion terms (方法２).
+  double HashiraDx, HashiraDy, HashiraNejiriX, HashiraNejiriY;
+};
+
+// KabePropSnow entries 8..23: the snow twins of the sixteen doubles of
+// KabePropRec, in the same order.
+enum KabePropSnowRigidity : int {
+  KPS_KabeX1 = 8, KPS_KabeY1, KPS_KabeX2, KPS_KabeY2,
+  KPS_GouseiMomX1, KPS_GouseiMomY1, KPS_GouseiMomX2, KPS_GouseiMomY2,
+  KPS_KyoriX1, KPS_KyoriY1, KPS_KyoriX2, KPS_KyoriY2,
+  KPS_NejiriX1, KPS_NejiriY1, KPS_NejiriX2, KPS_NejiriY2,
+};
+static_assert(KPS_NejiriY2 == 23);
+
+// Governing variants of the scores: the overall one per plan, then per plan
+// and storey in X and Y, then the same for the snow set (42 ints).
+struct HyoutenWorstRec {
+  int32_t Overall[PlanCount];
+  int32_t X[PlanCount][StoreyCount];
+  int32_t Y[PlanCount][StoreyCount];
+  int32_t SnowOverall[PlanCount];
+  int32_t SnowX[PlanCount][StoreyCount];
+  int32_t SnowY[PlanCount][StoreyCount];
+};
+static_assert(sizeof(HyoutenWorstRec) == 42 * sizeof(int32_t));
+
+// Floor-diaphragm verdict of one storey: failing directions and the
+// smallest failing ratio of each in thousandths (1000 = none).
+struct YukaVerdictRec {
+  int32_t failX, failY;
+  int32_t minRatioX, minRatioY;
+};
+
+// Ratios of the storey shown over the storey below, per cent.
+struct ChokkaRec {
+  double HashiraChokka;  // 柱直下率
+  double KabeChokka;     // 壁直下率
+  double KabeWariai;     // partition to exterior wall length
 };
 
 struct Results {
   // ---- Loads, weights and required strength --------------------------
-  YukaElemCalcRec YukaRectCalc[PlanCount][StoreyCount][YukaRectMax];
-  YukaElemCalcRec YukaTriCalc[PlanCount][StoreyCount][YukaTriMax];
+  YukaElemCalcArrays YukaElemCalc;
   PS ShindanYukamen, HitsuyouYukamen, YukamenAuto;
   PS JushinMenseki, JuuryouYaneMenseki, JuuryouKabeMenseki, JuuryouYukaMenseki;
+  // Storey sums of the element moments (m³).
+  PS JushinMomentX, JushinMomentY, SanteiMomentX, SanteiMomentY;
   PS YukaJuuryou, YukaJuuryouSnow;
   PS YukaJuuryouMomentX, YukaJuuryouMomentY, YukaJuuryouMomentSnowX, YukaJuuryouMomentSnowY;
   PS JushinX, JushinY, JushinSnowX, JushinSnowY;
@@ -145,7 +204,10 @@ struct Results {
   double HitsuyouTairyokuSnow[5][PlanCount][StoreyCount];
   double HitsuyouKaberyou[5][PlanCount][StoreyCount];
   double HitsuyouKaberyouRegion[4][PlanCount][StoreyCount];
+  // K, K1..K6, Rf1, Rf2 of the 必要耐力表 method: normal set, then snow set.
   double RfFactors[18];
+  // Storey-height factor of the plan shown, by storey (2025 edition).
+  double KaidakaFactor[StoreyCount];
   PS KaiJuuryou, KaiJuuryouSnow;
   PS AlphaI, AlphaISnow;
   PS AiFactor, AiFactorSnow, CiFactor, CiFactorSnow;
@@ -228,20 +290,29 @@ struct Results {
   double HyoutenX[PlanCount][StoreyCount][VariantCount], HyoutenY[PlanCount][StoreyCount][VariantCount];
   double HyoutenSnowX[PlanCount][StoreyCount][VariantCount], HyoutenSnowY[PlanCount][StoreyCount][VariantCount];
   double Hyouten[PlanCount][VariantCount], HyoutenSnow[PlanCount][VariantCount];
-  int32_t HyoutenWorst[8];
+  HyoutenWorstRec HyoutenWorst;
   PS JusokuX, JusokuY;
   double JusokuRegion[4][PlanCount][StoreyCount];
   double KaberitsuHi[2][PlanCount][StoreyCount];
   PS YukaForcePerArea;
   double YukaAxisLoad[8][PlanCount][StoreyCount][LineCount][5];
   double YukaAxisCheck[20][PlanCount][StoreyCount][LineCount][5];
-  double YukaAxisRatio[8][PlanCount][StoreyCount][LineCount];
-  int32_t YukaAxisNG[8][PlanCount][StoreyCount][LineCount];
+  // Floor check ratio and flag (0 fails, -1 passes or not evaluated) per
+  // band end and storey case; the painter and the reports read case 0.
+  double YukaAxisRatio[8][PlanCount][StoreyCount][LineCount][5];
+  int32_t YukaAxisNG[8][PlanCount][StoreyCount][LineCount][5];
+  YukaVerdictRec YukaVerdict[PlanCount][StoreyCount];
+  int32_t YonbunNG[PlanCount][StoreyCount];  // four-division check fails
   int32_t KabeBelowList[PlanCount][StoreyCount][KabeMax][4];
+  int32_t KabeBelowCount[PlanCount][StoreyCount];
+  ChokkaRec Chokka[PlanCount];
   int32_t ToorishinnUseX[PlanCount][StoreyCount][LineCount];
   int32_t ToorishinnUseY[PlanCount][StoreyCount][LineCount];
   int32_t ToorishinnUsedListX[PlanCount][200], ToorishinnUsedListY[PlanCount][200];
   int32_t ToorishinnUsedCountX[PlanCount], ToorishinnUsedCountY[PlanCount];
+
+  // ---- Result panel of the main window --------------------------------
+  ResultPanel Panel;
 };
 
 }  // namespace vk

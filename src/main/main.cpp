@@ -1,6 +1,29 @@
+// The program: the application object, the main window shown maximized and
+// the message loop until the window closes.
 #include <QApplication>
+#include <QScreen>
+
+#include "main/vorkelan_form.h"
+#include "platform/instance_lock.h"
+#include "platform/message_box.h"
+#include "platform/quit_signals.h"
+#include "platform/ui_font.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("Vorkelan2025"));
+  vk::platform::UseJapaneseUiFont(app);
+  // Installed before the window asks anything, so a copy stopped while its
+  // start-up question is open also ends cleanly.
+  vk::platform::QuitOnSignals quitOnSignals;
+
+  vk::platform::QtUserInterface ui;
+  vk::platform::InstanceLock lock(vk::platform::RuntimeFolder(), "Vorkelan2025");
+  TvorkelanForm form(ui, lock, QApplication::arguments());
+  if (!form.Started()) return 0;
+  ui.SetParent(&form);
+  // Fill the screen also where no window manager maximizes windows.
+  if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());
+  form.showMaximized();
+  return app.exec();
 }

@@ -22,7 +22,7 @@ struct Document {
 };
 
 // A zero-filled document with the start-up values of every setting and the
-// built-in specification tables, reset as at program start.
+// built-in element and hardware tables, reset as at program start.
 std::unique_ptr<Document> NewDocument();
 
 enum ResetMode { ResetStartup = 0, ResetNew = 1, ResetBeforeLoad = 2 };

@@ -1,6 +1,7 @@
 #include "model/format.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -55,12 +56,50 @@ std::string FormatC(const char* fmt, ...) {
   return out;
 }
 
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the leading decimal number of s after `start`: an optional
+// sign, digits with an optional decimal point (at least one digit) and an
+// optional exponent; 0 when there is none. Hexadecimal forms, "inf" and
+// "nan" are not numbers to a user typing into a dialog.
+std::size_t DecimalPrefix(std::string_view s, std::size_t start) {
+  std::size_t i = start;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && IsDigit(s[j])) {
+      while (j < s.size() && IsDigit(s[j])) ++j;
+      i = j;
+    }
+  }
+  return i - start;
+}
+
+}  // namespace
+
 double ParseDoubleLenient(std::string_view s) {
+  std::size_t start = 0;
+  while (start < s.size() && IsSpace(s[start])) ++start;
+  const std::size_t n = DecimalPrefix(s, start);
+  if (n == 0) return 0.0;
   ScopedCLocale c;
-  std::string tmp(s);
-  char* end = nullptr;
-  double v = std::strtod(tmp.c_str(), &end);
-  if (end == tmp.c_str()) return 0.0;
+  const std::string tmp(s.substr(start, n));
+  double v = std::strtod(tmp.c_str(), nullptr);
+  // An exponent too large for a double: the number is not usable.
+  if (!std::isfinite(v)) return 0.0;
   return v;
 }
 

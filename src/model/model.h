@@ -140,8 +140,16 @@ struct ViewState {
 
 // Grid values the sheet derives at every paint; the calculation reads them.
 struct GridState {
+  // First X, last X, first Y, last Y grid index used by any element, and
+  // the same over walls only; {199, 0, 199, 0} when nothing is drawn.
   int32_t ToorishinnRange[4] = {};
+  int32_t ToorishinnRangeKabe[4] = {};
+  // [value][plan][storey]: values 0..3 over the elements of the storey,
+  // 4..7 over its walls only.
   int32_t StoreyRange[8][PlanCount][StoreyCount] = {};
+  // Last adjacent pair of lines closer than 0.1 m: X pair i as i, Y pair i
+  // as 200 + i; 0 when none.
+  int32_t ClosePairIndex = 0;
   int32_t ToorishinnOriginX = 0;
   int32_t ToorishinnOriginY = 0;
   char16_t ToorishinnNameX[ToorishinnCountX][ToorishinnNameLen] = {};

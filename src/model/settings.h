@@ -126,7 +126,12 @@ struct Settings {
 // Foundation class (0 基礎Ⅰ, 1 基礎Ⅱ, 2 基礎Ⅲ) from the foundation fields.
 int DeriveKisoClass(const Settings& s);
 
-// Deterioration points and factors from the survey choices.
+// Deterioration points and factors from the survey choices: per item the
+// existing and deterioration points of 現況 and of the retrofit plans, their
+// sums, and RekkaFactor / RekkaFactorKaishu = 1 - points / existing (0 when
+// nothing exists), raised to 0.7 at least. While 現況 shows deterioration
+// the retrofit factor is capped by KaishuRekkaMode: 0 at the larger of 0.9
+// and the 現況 factor, otherwise at 0.9.
 void CalcRekkaFactor(Settings& s);
 
 }  // namespace vk

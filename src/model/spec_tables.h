@@ -3,6 +3,7 @@
 // index from the element records.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vk {
@@ -15,7 +16,8 @@ inline constexpr int YukaShiyouRows = 22;
 inline constexpr int HiuchiRows = 15;
 
 inline constexpr int YousoSymbolLen = 8;
-inline constexpr int YousoNameLen = 66;  // facing rows use 64 of it
+inline constexpr int YousoNameLen = 66;   // mud and brace rows
+inline constexpr int MenzaiNameLen = 64;  // facing rows use this much of the field
 inline constexpr int SetsuNameLen = 32;
 inline constexpr int SetsuSymbolLen = 8;
 inline constexpr int FloorNameLen = 32;
@@ -51,11 +53,23 @@ struct SpecTables {
   double HiuchiBai[HiuchiRows];
 };
 
-// Fills every table with its built-in rows.
+// Fills every table with its built-in rows; every other row and field is
+// cleared.
 void InitSpecTables(SpecTables& t);
 
+inline constexpr int BraceKindCount = 11;  // positions in the brace list
+inline constexpr int BraceEndKugi = 0;     // くぎ打
+
 // SujiTable row of a brace list position (0..10) and end fixing: the
-// nailed variants of 30x90 and 45x90 sit in their own rows.
+// nailed variants of 30x90 and 45x90 sit in their own rows. A position
+// outside the list gives row 0 (無し).
 int SujiRowOfBrace(int braceKind, int braceEnd);
+
+// Row i of a table, or row 0 (無し, all values 0 in the built-in tables)
+// when i comes from a record and lies outside the table.
+template <typename T, std::size_t N>
+const T& TableRow(const T (&table)[N], int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < N ? table[i] : table[0];
+}
 
 }  // namespace vk

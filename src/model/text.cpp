@@ -60,6 +60,9 @@ std::string Utf8FromU16(std::u16string_view s) {
 }
 
 std::u16string U16FromUtf8(std::string_view s) {
+  // Malformed input (a stray or truncated sequence, an overlong form, an
+  // encoded surrogate, a value beyond U+10FFFF) gives one U+FFFD per byte
+  // that starts it, so no input can produce a broken UTF-16 unit.
   std::u16string out;
   out.reserve(s.size());
   std::size_t i = 0;
@@ -67,18 +70,23 @@ std::u16string U16FromUtf8(std::string_view s) {
     unsigned char b = static_cast<unsigned char>(s[i]);
     char32_t c;
     int extra;
+    char32_t min;
     if (b < 0x80) {
       c = b;
       extra = 0;
-    } else if ((b & 0xE0) == 0xC0) {
+      min = 0;
+    } else if (b >= 0xC2 && b <= 0xDF) {
       c = b & 0x1F;
       extra = 1;
+      min = 0x80;
     } else if ((b & 0xF0) == 0xE0) {
       c = b & 0x0F;
       extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
+      min = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
       c = b & 0x07;
       extra = 3;
+      min = 0x10000;
     } else {
       out += u'\uFFFD';
       ++i;
@@ -92,6 +100,7 @@ std::u16string U16FromUtf8(std::string_view s) {
       }
       c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     }
+    if (ok && (c < min || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))) ok = false;
     if (!ok) {
       out += u'\uFFFD';
       ++i;
@@ -129,9 +138,18 @@ std::string Convert(const char* to, const char* from, const char* data, std::siz
     if (r == static_cast<std::size_t>(-1)) {
       if (errno == E2BIG) continue;
       if (errno == EINVAL) break;  // incomplete sequence at the end: dropped
-      // Unconvertible: emit the replacement and skip one unit.
+      // Unconvertible: emit the replacement and skip one unit (both units
+      // of a UTF-16 surrogate pair, which stand for one character).
       out.append(replacement, repl_size);
       std::size_t skip = std::min(in_unit, in_left);
+      if (in_unit == 2 && in_left >= 4) {
+        const auto unit = [&](std::size_t k) {
+          return static_cast<unsigned>(static_cast<unsigned char>(in[k])) |
+                 (static_cast<unsigned>(static_cast<unsigned char>(in[k + 1])) << 8);
+        };
+        if (unit(0) >= 0xD800 && unit(0) < 0xDC00 && unit(2) >= 0xDC00 && unit(2) < 0xE000)
+          skip = 4;
+      }
       in += skip;
       in_left -= skip;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);

@@ -23,11 +23,14 @@ std::u16string_view TextOf(const char16_t (&s)[N]) {
   return TextOf(s, N);
 }
 
+// A lone surrogate, or malformed UTF-8 (stray, truncated or overlong
+// sequences, encoded surrogates, values beyond U+10FFFF), becomes U+FFFD.
 std::string Utf8FromU16(std::u16string_view s);
 std::u16string U16FromUtf8(std::string_view s);
 
-// CP932. A byte sequence that does not convert becomes '?' (one per byte
-// or unit), and a lead byte cut off at the end of the input is dropped.
+// CP932. A byte sequence that does not convert becomes '?' (one per byte,
+// or one per character going the other way), and a lead byte cut off at
+// the end of the input is dropped.
 std::u16string U16FromCp932(std::string_view s);
 std::string Cp932FromU16(std::u16string_view s);
 

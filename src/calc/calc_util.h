@@ -1,0 +1,45 @@
+// Small guards shared by the calculation steps: counts, storey numbers and
+// grid indices come from records and files, so each is checked before it
+// indexes an array.
+#pragma once
+
+#include <algorithm>
+
+#include "model/document.h"
+
+namespace vk::calc {
+
+// Number of records of a table that a step may read: the stored count
+// bounded by the table's capacity.
+template <typename Table>
+int ElementCount(const Table& t, int slot, int storey) {
+  return std::clamp(static_cast<int>(t.count[slot][storey]), 0, Table::kCapacity);
+}
+
+// Index of the top storey of a real plan, 0..2.
+inline int TopStoreyOf(const Document& d, int plan) {
+  return std::clamp(static_cast<int>(d.model.TopStorey[plan]), 0, StoreyCount - 1);
+}
+
+// The plan shown, 0..2.
+inline int PlanShown(const Document& d) {
+  return std::clamp(static_cast<int>(d.view.PlanMode), 0, PlanCount - 1);
+}
+
+inline bool InGridX(int x) { return x >= 0 && x < ToorishinnCountX; }
+inline bool InGridY(int y) { return y >= 0 && y < ToorishinnCountY; }
+inline bool InGrid(int x, int y) { return InGridX(x) && InGridY(y); }
+
+// An index clamped into 0..n-1, for codes and classes read from records
+// that select a table row.
+inline int ClampIndex(int i, int n) { return std::clamp(i, 0, n - 1); }
+
+// Origin lines of the calculation coordinates, kept on the grid.
+inline int OriginX(const Document& d) {
+  return ClampIndex(d.grid.ToorishinnOriginX, ToorishinnCountX);
+}
+inline int OriginY(const Document& d) {
+  return ClampIndex(d.grid.ToorishinnOriginY, ToorishinnCountY);
+}
+
+}  // namespace vk::calc

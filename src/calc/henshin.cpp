@@ -1,0 +1,371 @@
+// Storey sums, centre of rigidity, eccentricity and the four-division side
+// sums, from the per-wall values of the plan shown.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "calc/rigidity.h"
+#include "calc/rigidity_internal.h"
+
+namespace vk {
+
+using namespace rigidity;
+
+namespace {
+
+// The sixteen per-wall doubles of the storey sums, in record order. The
+// snow set keeps the same sixteen at KabePropSnow[8 + i].
+enum Sixteen : int {
+  kX1, kY1, kX2, kY2,
+  kMomX1, kMomY1, kMomX2, kMomY2,
+  kDx1, kDy1, kDx2, kDy2,
+  kNejiriX1, kNejiriY1, kNejiriX2, kNejiriY2,
+  kSixteenCount
+};
+constexpr double KabePropRec::*kSixteenField[kSixteenCount] = {
+    &KabePropRec::KabeX1,      &KabePropRec::KabeY1,      &KabePropRec::KabeX2,
+    &KabePropRec::KabeY2,      &KabePropRec::GouseiMomX1, &KabePropRec::GouseiMomY1,
+    &KabePropRec::GouseiMomX2, &KabePropRec::GouseiMomY2, &KabePropRec::KyoriX1,
+    &KabePropRec::KyoriY1,     &KabePropRec::KyoriX2,     &KabePropRec::KyoriY2,
+    &KabePropRec::NejiriX1,    &KabePropRec::NejiriY1,    &KabePropRec::NejiriX2,
+    &KabePropRec::NejiriY2};
+static_assert(int{KPS_KabeX1} + int{kSixteenCount} - 1 == int{KPS_NejiriY2});
+
+double& SixteenOf(Results& r, int p, int s, int w, int k, bool snow, int i) {
+  if (snow) return r.KabePropSnow[p][s][w][k][int{KPS_KabeX1} + i];
+  return r.KabeProp[p][s][w][k].*kSixteenField[i];
+}
+
+void ClearSixteen(Results& r, int p, int s, int w, bool snow) {
+  for (int k = 0; k < WallCaseCount; ++k)
+    for (int i = 0; i < kSixteenCount; ++i) SixteenOf(r, p, s, w, k, snow, i) = 0.0;
+}
+
+// Strength, stiffness and wall quantity of one wall in one wall case.
+struct WallValues {
+  double qx = 0, qy = 0, kx = 0, ky = 0, lx = 0, ly = 0;
+};
+WallValues ValuesOf(const Results& r, int p, int s, int w, int k, bool snow) {
+  WallValues v;
+  if (snow) {
+    const double* a = r.KabePropSnow[p][s][w][k];
+    v.qx = a[kSnowTairyokuX];
+    v.qy = a[kSnowTairyokuY];
+    v.kx = a[kSnowGouseiX];
+    v.ky = a[kSnowGouseiY];
+  } else {
+    const KabePropRec& a = r.KabeProp[p][s][w][k];
+    v.qx = a.TairyokuX;
+    v.qy = a.TairyokuY;
+    v.kx = a.GouseiX;
+    v.ky = a.GouseiY;
+    v.lx = a.KaberyouX;
+    v.ly = a.KaberyouY;
+  }
+  return v;
+}
+
+// The storey results of one set (normal or snow) of one plan and storey,
+// each indexed by storey case.
+struct StoreySet {
+  double* qx;
+  double* qy;
+  double* kx;
+  double* ky;
+  double* momX;  // Σ Kx·y
+  double* momY;  // Σ Ky·x
+  double* goushinX;
+  double* goushinY;
+  double* henshinX;
+  double* henshinY;
+  double* ix;
+  double* iy;
+  double* kr;
+  double* radiusX;
+  double* radiusY;
+  double* ratioX;
+  double* ratioY;
+  double (*lineX)[StoreyCaseCount];  // line stiffness on each Y grid line
+  double (*lineY)[StoreyCaseCount];  // line stiffness on each X grid line
+};
+
+StoreySet SetOf(Results& r, int p, int s, bool snow) {
+  if (!snow) {
+    return {r.TairyokuSumX[p][s],    r.TairyokuSumY[p][s],    r.GouseiSumX[p][s],
+            r.GouseiSumY[p][s],      r.GouseiMomentX[p][s],   r.GouseiMomentY[p][s],
+            r.GoushinX[p][s],        r.GoushinY[p][s],        r.HenshinX[p][s],
+            r.HenshinY[p][s],        r.NejiriIx[p][s],        r.NejiriIy[p][s],
+            r.NejiriGousei[p][s],    r.DanryokuHankeiX[p][s], r.DanryokuHankeiY[p][s],
+            r.HenshinRitsuX[p][s],   r.HenshinRitsuY[p][s],   r.LineForce[LF_StiffnessX][p][s],
+            r.LineForce[LF_StiffnessY][p][s]};
+  }
+  return {r.TairyokuSumSnowX[p][s],    r.TairyokuSumSnowY[p][s],
+          r.GouseiSumSnowX[p][s],      r.GouseiSumSnowY[p][s],
+          r.GouseiMomentSnowX[p][s],   r.GouseiMomentSnowY[p][s],
+          r.GoushinSnowX[p][s],        r.GoushinSnowY[p][s],
+          r.HenshinSnowX[p][s],        r.HenshinSnowY[p][s],
+          r.NejiriIxSnow[p][s],        r.NejiriIySnow[p][s],
+          r.NejiriGouseiSnow[p][s],    r.DanryokuHankeiSnowX[p][s],
+          r.DanryokuHankeiSnowY[p][s], r.HenshinRitsuSnowX[p][s],
+          r.HenshinRitsuSnowY[p][s],   r.LineForce[LF_StiffnessSnowX][p][s],
+          r.LineForce[LF_StiffnessSnowY][p][s]};
+}
+
+// Adds every wall of the storey to the sums of each storey case and keeps
+// the end coordinates and moment products on the wall.
+void WallPass(Document& d, int p, int s, bool snow) {
+  Results& r = d.results;
+  StoreySet set = SetOf(r, p, s, snow);
+  const int n = KabeCountOf(d, p, s);
+  for (int w = 0; w < n; ++w) {
+    const KabeRec& k = d.model.Kabe.rec[p][s][w];
+    if (!KabeOnGrid(k)) continue;
+    const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
+    const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
+    const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
+    for (int c = 0; c < StoreyCaseCount; ++c) {
+      const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
+      const WallValues vx = ValuesOf(r, p, s, w, wx, snow);
+      const WallValues vy = ValuesOf(r, p, s, w, wy, snow);
+      set.qx[c] += vx.qx;
+      set.kx[c] += vx.kx;
+      set.qy[c] += vy.qy;
+      set.ky[c] += vy.ky;
+      if (!snow) {
+        r.SonzaiKaberyouX[p][s][c] += vx.lx;
+        r.SonzaiKaberyouY[p][s][c] += vy.ly;
+      }
+      SixteenOf(r, p, s, w, c, snow, kX1) = x1;
+      SixteenOf(r, p, s, w, c, snow, kY1) = y1;
+      SixteenOf(r, p, s, w, c, snow, kX2) = x2;
+      SixteenOf(r, p, s, w, c, snow, kY2) = y2;
+      const double kx = vx.kx, ky = vy.ky;
+      if (!sloping) {
+        set.lineX[k.y1][c] += kx;
+        set.lineY[k.x1][c] += ky;
+        set.momY[c] += ky * x1;
+        set.momX[c] += kx * y1;
+        SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1;
+        SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1;
+      } else {
+        // A sloping wall stands on two lines in each direction and counts
+        // half at each.
+        set.lineX[k.y1][c] += kx / 2;
+        set.lineX[k.y2][c] += kx / 2;
+        set.lineY[k.x1][c] += ky / 2;
+        set.lineY[k.x2][c] += ky / 2;
+        set.momY[c] += ky * x1 / 2;
+        set.momY[c] += ky * x2 / 2;
+        set.momX[c] += kx * y1 / 2;
+        set.momX[c] += kx * y2 / 2;
+        SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1 / 2;
+        SixteenOf(r, p, s, w, wx, snow, kMomX2) = ky * x2 / 2;
+        SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1 / 2;
+        SixteenOf(r, p, s, w, wy, snow, kMomY2) = kx * y2 / 2;
+      }
+    }
+  }
+}
+
+// Centre of rigidity, eccentricities, torsional stiffness, elastic radii
+// and eccentricity ratios of storey case c.
+void CentreAndTorsion(Document& d, int p, int s, int c, bool snow) {
+  Results& r = d.results;
+  StoreySet set = SetOf(r, p, s, snow);
+  const double xs = set.ky[c] != 0.0 ? set.momY[c] / set.ky[c] : 0.0;
+  const double ys = set.kx[c] != 0.0 ? set.momX[c] / set.kx[c] : 0.0;
+  set.goushinX[c] = xs;
+  set.goushinY[c] = ys;
+  // Both sets measure the eccentricity from the normal centre of gravity.
+  set.henshinX[c] = std::fabs(r.JushinX[p][s] - xs);
+  set.henshinY[c] = std::fabs(r.JushinY[p][s] - ys);
+
+  if (d.settings.Kouhou == 1) {
+    if (snow)
+      SetHashiraOffsetsSnow(d, s, c);
+    else
+      SetHashiraOffsets(d, s, c);
+  }
+
+  const int n = KabeCountOf(d, p, s);
+  for (int w = 0; w < n; ++w) {
+    const KabeRec& k = d.model.Kabe.rec[p][s][w];
+    if (!KabeOnGrid(k)) continue;
+    const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
+    const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
+    // The torsion takes the wall's own record of this case for both
+    // directions.
+    const WallValues v = ValuesOf(r, p, s, w, c, snow);
+    const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
+    SixteenOf(r, p, s, w, c, snow, kDx1) = dx1;
+    SixteenOf(r, p, s, w, c, snow, kDy1) = dy1;
+    SixteenOf(r, p, s, w, c, snow, kDx2) = dx2;
+    SixteenOf(r, p, s, w, c, snow, kDy2) = dy2;
+    double n1x, n1y, n2x = 0.0, n2y = 0.0;
+    if (x1 == x2 || y1 == y2) {
+      n1x = v.ky * dx1 * dx1;
+      n1y = v.kx * dy1 * dy1;
+    } else {
+      n1x = v.ky * dx1 * dx1 / 2;
+      n1y = v.kx * dy1 * dy1 / 2;
+      n2x = v.ky * dx2 * dx2 / 2;
+      n2y = v.kx * dy2 * dy2 / 2;
+    }
+    set.ix[c] += n1x + n2x;
+    set.iy[c] += n1y + n2y;
+    SixteenOf(r, p, s, w, c, snow, kNejiriX1) = n1x;
+    SixteenOf(r, p, s, w, c, snow, kNejiriY1) = n1y;
+    SixteenOf(r, p, s, w, c, snow, kNejiriX2) = n2x;
+    SixteenOf(r, p, s, w, c, snow, kNejiriY2) = n2y;
+  }
+  const double kr = set.ix[c] + set.iy[c];
+  set.kr[c] = kr;
+  const double rex = set.kx[c] != 0.0 ? std::sqrt(std::max(0.0, kr / set.kx[c])) : 0.0;
+  const double rey = set.ky[c] != 0.0 ? std::sqrt(std::max(0.0, kr / set.ky[c])) : 0.0;
+  set.radiusX[c] = rex;
+  set.radiusY[c] = rey;
+  const double none =
+      (d.settings.HenshinOptions & HenshinOptInfinite) ? HenshinRitsuInfinite : 0.0;
+  set.ratioX[c] = rex > 0.00001 ? set.henshinY[c] / rex : none;
+  set.ratioY[c] = rey > 0.00001 ? set.henshinX[c] / rey : none;
+}
+
+// Four-division side sums of storey s from the case-0 values of the walls
+// without opening.
+void SideSums(Document& d, int p, int s) {
+  Results& r = d.results;
+  const bool snow = SnowActive(d);
+  const double lineYLow = r.YonbunLineY[1][p][s] + 0.00001;
+  const double lineYHigh = r.YonbunLineY[2][p][s] - 0.00001;
+  const double lineXLow = r.YonbunLineX[1][p][s] + 0.00001;
+  const double lineXHigh = r.YonbunLineX[2][p][s] - 0.00001;
+  const int n = KabeCountOf(d, p, s);
+
+  const int countX = std::clamp(r.KabeListCountX[p][s], 0, 2 * KabeMax);
+  for (int i = 0; i < countX; ++i) {
+    const int w = r.KabeListX[p][s][i];
+    if (w < 0 || w >= n) continue;
+    const KabeRec& k = d.model.Kabe.rec[p][s][w];
+    if (k.opening != 0 || !KabeOnGrid(k)) continue;
+    const double share = (k.x1 != k.x2 && k.y1 != k.y2) ? 0.5 : 1.0;
+    const double yw = d.model.ToorishinnY[k.y1];
+    const KabePropRec& a = r.KabeProp[p][s][w][0];
+    const double q = a.TairyokuX * share, l = a.KaberyouX * share;
+    const double qs = r.KabePropSnow[p][s][w][0][kSnowTairyokuX] * share;
+    if (lineYLow >= yw) {
+      r.YonbunTairyoku[YB_XBandA][p][s] += q;
+      r.SonzaiKaberyouRegion[0][p][s] += l;
+      if (snow) r.YonbunTairyoku[YB_SnowXBandA][p][s] += qs;
+    }
+    if (lineYHigh <= yw) {
+      r.YonbunTairyoku[YB_XBandB][p][s] += q;
+      r.SonzaiKaberyouRegion[1][p][s] += l;
+      if (snow) r.YonbunTairyoku[YB_SnowXBandB][p][s] += qs;
+    }
+  }
+
+  const int countY = std::clamp(r.KabeListCountY[p][s], 0, 2 * KabeMax);
+  for (int i = 0; i < countY; ++i) {
+    const int w = r.KabeListY[p][s][i];
+    if (w < 0 || w >= n) continue;
+    const KabeRec& k = d.model.Kabe.rec[p][s][w];
+    if (k.opening != 0 || !KabeOnGrid(k)) continue;
+    const double share = (k.x1 != k.x2 && k.y1 != k.y2) ? 0.5 : 1.0;
+    const double xw = d.model.ToorishinnX[k.x1];
+    const KabePropRec& a = r.KabeProp[p][s][w][0];
+    const double q = a.TairyokuY * share, l = a.KaberyouY * share;
+    const double qs = r.KabePropSnow[p][s][w][0][kSnowTairyokuY] * share;
+    if (lineXLow >= xw) {
+      r.YonbunTairyoku[YB_YBand1][p][s] += q;
+      r.SonzaiKaberyouRegion[2][p][s] += l;
+      if (snow) r.YonbunTairyoku[YB_SnowYBand1][p][s] += qs;
+    }
+    if (lineXHigh <= xw) {
+      r.YonbunTairyoku[YB_YBand2][p][s] += q;
+      r.SonzaiKaberyouRegion[3][p][s] += l;
+      if (snow) r.YonbunTairyoku[YB_SnowYBand2][p][s] += qs;
+    }
+  }
+}
+
+template <typename A>
+void Zero(A& a) {
+  std::memset(&a, 0, sizeof a);
+}
+
+}  // namespace
+
+void ClearRigidityResults(Document& d) {
+  const int p = ShownPlan(d);
+  if (p < 0) return;
+  Results& r = d.results;
+  for (bool snow : {false, true}) {
+    for (int s = 0; s < StoreyCount; ++s) {
+      StoreySet set = SetOf(r, p, s, snow);
+      for (double* a : {set.qx, set.qy, set.kx, set.ky, set.momX, set.momY, set.goushinX,
+                        set.goushinY, set.henshinX, set.henshinY, set.ix, set.iy, set.kr,
+                        set.radiusX, set.radiusY, set.ratioX, set.ratioY})
+        std::fill(a, a + StoreyCaseCount, 0.0);
+    }
+  }
+  for (int s = 0; s < StoreyCount; ++s) {
+    Zero(r.SonzaiKaberyouX[p][s]);
+    Zero(r.SonzaiKaberyouY[p][s]);
+    for (auto& region : r.SonzaiKaberyouRegion) region[p][s] = 0.0;
+    for (auto& block : r.YonbunTairyoku) block[p][s] = 0.0;
+  }
+  // Every demand and line stiffness block of the plan, so that nothing a
+  // run adds survives into the next one.
+  for (auto& block : r.LineForce) Zero(block[p]);
+}
+
+void CalcStoreySums(Document& d, int s) {
+  const int p = ShownPlan(d);
+  if (p < 0 || s < 0 || s >= StoreyCount) return;
+  const bool houhou2 = d.settings.Kouhou == 1;
+  const bool snow = SnowActive(d);
+
+  if (houhou2) {
+    AddHashiraToSums(d, s);
+    if (snow) AddHashiraToSumsSnow(d, s);
+  }
+  // A storey without walls keeps only the column sums.
+  const int n = KabeCountOf(d, p, s);
+  if (n == 0) return;
+
+  // Some of the sixteen per-wall doubles are written only in some cases
+  // and only for sloping walls, and the snow ones only with snow: clear
+  // them all first so that none is left from an earlier run.
+  for (int w = 0; w < n; ++w) {
+    ClearSixteen(d.results, p, s, w, false);
+    ClearSixteen(d.results, p, s, w, true);
+  }
+
+  WallPass(d, p, s, false);
+  if (snow) WallPass(d, p, s, true);
+  for (int c = 0; c < StoreyCaseCount; ++c) {
+    CentreAndTorsion(d, p, s, c, false);
+    CalcLineForce(d, s, c);
+    if (snow) {
+      CentreAndTorsion(d, p, s, c, true);
+      CalcLineForceSnow(d, s, c);
+    }
+  }
+  if (houhou2) AddHashiraToYonbunkatsu(d, s);
+  SideSums(d, p, s);
+}
+
+void CalcStoreyRigidity(Document& d) {
+  const int p = ShownPlan(d);
+  if (p < 0) return;
+  // The method-2 column fields are rebuilt on every run, and left at zero
+  // under the other method so no column mark outlives a change of method.
+  ClearHouhou2Fields(d);
+  if (d.settings.Kouhou == 1) AddOpeningKabeToHashira(d);
+  ClearRigidityResults(d);
+  const int top = TopStoreyOf(d, p);
+  for (int s = 0; s <= top; ++s) CalcStoreySums(d, s);
+  CalcGouseiRitsu(d);
+}
+
+}  // namespace vk

@@ -1,0 +1,104 @@
+// printf-style formatting and lenient parsing never follow LC_NUMERIC.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "model/format.h"
+
+namespace vk {
+namespace {
+
+TEST(FormatC, PrintfFields) {
+  EXPECT_EQ(FormatC("%6.2f", 1.5), "  1.50");
+  EXPECT_EQ(FormatC("%5.2f", 123.456), "123.46");
+  EXPECT_EQ(FormatC("%8li", 7500L), "    7500");
+  EXPECT_EQ(FormatC("%1i%8s", 3, "1981"), "3    1981");
+  EXPECT_EQ(FormatC("%s", ""), "");
+  // Longer than the internal buffer.
+  const std::string big(1000, 'x');
+  EXPECT_EQ(FormatC("%s|%d", big.c_str(), 7), big + "|7");
+}
+
+TEST(ParseDoubleLenient, LeadingNumberElseZero) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"2.5", 2.5},           {"  -3.25e1xyz", -32.5}, {"12.5㎡", 12.5}, {"2.5abc", 2.5},
+      {"abc2.5", 0.0},        {"", 0.0},               {"-", 0.0},        {".", 0.0},
+      {".5", 0.5},            {"5.", 5.0},             {"+7", 7.0},       {"1e", 1.0},
+      {"1e+", 1.0},           {"2E-1", 0.2},           {"2,5", 2.0},      {"１２", 0.0},
+      // Not decimal numbers a user types: hexadecimal, infinity, NaN.
+      {"0x10", 0.0},          {"inf", 0.0},            {"nan", 0.0},      {"-infinity", 0.0},
+      // Overflow to infinity is no usable number either.
+      {"1e999", 0.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseDoubleLenient(c.text), c.value) << c.text;
+}
+
+TEST(ParseIntLenient, LeadingIntegerElseZero) {
+  EXPECT_EQ(ParseIntLenient("12"), 12);
+  EXPECT_EQ(ParseIntLenient(" -4x"), -4);
+  EXPECT_EQ(ParseIntLenient("2.9"), 2);
+  EXPECT_EQ(ParseIntLenient("x1"), 0);
+  EXPECT_EQ(ParseIntLenient(""), 0);
+  EXPECT_EQ(ParseIntLenient("99999999999"), 2147483647);
+  EXPECT_EQ(ParseIntLenient("-99999999999"), -2147483647 - 1);
+}
+
+// Switches LC_NUMERIC to a locale whose decimal separator is a comma, and
+// back at the end. Builds the locale into a temporary folder when the
+// system has none installed.
+class CommaLocale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+      if (std::setlocale(LC_NUMERIC, name) && IsComma()) return;
+    }
+    // Compile one with localedef (needs the locale sources).
+    char tmpl[] = "/tmp/vk_locale_XXXXXX";
+    if (!mkdtemp(tmpl)) GTEST_SKIP() << "no temporary folder";
+    dir_ = tmpl;
+    const std::string cmd = "localedef -i de_DE -f UTF-8 " + dir_ + "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == 0) {
+      setenv("LOCPATH", dir_.c_str(), 1);
+      if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && IsComma()) return;
+    }
+    GTEST_SKIP() << "no comma-decimal locale available";
+  }
+  void TearDown() override {
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+  static bool IsComma() {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    return std::string(buf) == "1,5";
+  }
+  std::string dir_;
+};
+
+TEST_F(CommaLocale, FormattingKeepsTheDecimalPoint) {
+  // The locale is in force for plain printf...
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%6.2f", 1.5);
+  ASSERT_EQ(std::string(buf), "  1,50");
+  // ...but not for the program's formatting and parsing.
+  EXPECT_EQ(FormatC("%6.2f", 1.5), "  1.50");
+  EXPECT_EQ(FormatC("%8.3f|%5.2f", -1234.5, 0.25), "-1234.500| 0.25");
+  EXPECT_DOUBLE_EQ(ParseDoubleLenient("2.5"), 2.5);
+  EXPECT_DOUBLE_EQ(ParseDoubleLenient("2,5"), 2.0);
+  EXPECT_DOUBLE_EQ(ParseDoubleLenient("-0.125e1"), -1.25);
+  // And the locale is back for the caller afterwards.
+  std::snprintf(buf, sizeof buf, "%.1f", 0.5);
+  EXPECT_EQ(std::string(buf), "0,5");
+}
+
+}  // namespace
+}  // namespace vk

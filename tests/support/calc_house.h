@@ -1,0 +1,20 @@
+// Helpers for the calculation tests: a grid in round metres, roof/floor
+// triangles and foundations, and the grid preparation a paint does.
+#pragma once
+
+#include "model/document.h"
+#include "support/house.h"
+
+namespace vk::test {
+
+// Puts every grid line i at i x `module` metres with kind 0.
+void UseGrid(Document& d, double module = 1.0);
+
+YukaTriRec& AddYukaTri(Document& d, int plan, int storey, int x1, int y1, int x2, int y2, int x3,
+                       int y3, int specCode);
+KisoRec& AddKiso(Document& d, int plan, int storey, int x1, int y1, int x2, int y2, int kind = 1);
+
+// The grid half of a paint: extents, names and origin lines.
+void PrepareGrid(Document& d);
+
+}  // namespace vk::test
