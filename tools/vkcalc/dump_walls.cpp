@@ -1,15 +1,16 @@
-// Per-wall strength and stiffness, zoning outline and outer sides, brace
-// marks, joint values on the columns, wall weights and the building-standard
-// distribution, sliced to the plan computed.
+// Per-wall strength and stiffness, zoning outline and outer sides and the
+// joint values on the columns, sliced to the plan computed. The storey
+// weights, centres of gravity, the building-standard distribution (W, αi,
+// Ai, Ci, T, Rt, Qr) and the brace-end marks are load-step arrays that the
+// wall step completes; DumpLoads prints them under their own names.
 #include <algorithm>
 
 #include "dump.h"
+#include "dump_util.h"
 
 namespace vkcalc {
 
 namespace {
-
-using nlohmann::json;
 
 json KabePropJson(const vk::KabePropRec& p) {
   json o = json::object();
@@ -89,22 +90,6 @@ json SnowJson(const double* v) {
   return o;
 }
 
-json PerStorey(const double (&a)[vk::PlanCount][vk::StoreyCount], int plan) {
-  json j = json::array();
-  for (int s = 0; s < vk::StoreyCount; ++s) j.push_back(a[plan][s]);
-  return j;
-}
-
-json Blocks(const double (&a)[5][vk::PlanCount][vk::StoreyCount], int plan) {
-  json j = json::array();
-  for (int b = 0; b < 5; ++b) {
-    json row = json::array();
-    for (int s = 0; s < vk::StoreyCount; ++s) row.push_back(a[b][plan][s]);
-    j.push_back(row);
-  }
-  return j;
-}
-
 }  // namespace
 
 void DumpWalls(const vk::Document& d, int plan, nlohmann::json& out) {
@@ -168,21 +153,6 @@ void DumpWalls(const vk::Document& d, int plan, nlohmann::json& out) {
   out["GaishuKabeExtent"] = extent;
   out["GaishuKabeOpening"] = opening;
 
-  // Brace-end marks: per side, per storey, the nodes with a mark.
-  json marks = json::array();
-  for (int side = 0; side < 4; ++side) {
-    json perStorey = json::array();
-    for (int s = 0; s < vk::StoreyCount; ++s) {
-      json list = json::array();
-      for (int x = 0; x < vk::ToorishinnCountX; ++x)
-        for (int y = 0; y < vk::ToorishinnCountY; ++y)
-          if (const int v = r.NodeSujiGrid[side][plan][s][x][y]) list.push_back({x, y, v});
-      perStorey.push_back(list);
-    }
-    marks.push_back(perStorey);
-  }
-  out["NodeSujiGrid"] = marks;
-
   // Joint values of the walls on each column.
   json jx = json::array(), jy = json::array(), jsx = json::array(), jsy = json::array();
   for (int s = 0; s < vk::StoreyCount; ++s) {
@@ -203,35 +173,6 @@ void DumpWalls(const vk::Document& d, int plan, nlohmann::json& out) {
   out["SetsuKabeY"] = jy;
   out["SetsuKabeSnowX"] = jsx;
   out["SetsuKabeSnowY"] = jsy;
-
-  // Weights and the building-standard distribution.
-  out["YukaJuuryou"] = PerStorey(r.YukaJuuryou, plan);
-  out["YukaJuuryouSnow"] = PerStorey(r.YukaJuuryouSnow, plan);
-  out["YukaJuuryouMomentX"] = PerStorey(r.YukaJuuryouMomentX, plan);
-  out["YukaJuuryouMomentY"] = PerStorey(r.YukaJuuryouMomentY, plan);
-  out["YukaJuuryouMomentSnowX"] = PerStorey(r.YukaJuuryouMomentSnowX, plan);
-  out["YukaJuuryouMomentSnowY"] = PerStorey(r.YukaJuuryouMomentSnowY, plan);
-  out["JushinX"] = PerStorey(r.JushinX, plan);
-  out["JushinY"] = PerStorey(r.JushinY, plan);
-  out["JushinSnowX"] = PerStorey(r.JushinSnowX, plan);
-  out["JushinSnowY"] = PerStorey(r.JushinSnowY, plan);
-  out["KaiJuuryou"] = PerStorey(r.KaiJuuryou, plan);
-  out["KaiJuuryouSnow"] = PerStorey(r.KaiJuuryouSnow, plan);
-  out["AlphaI"] = PerStorey(r.AlphaI, plan);
-  out["AlphaISnow"] = PerStorey(r.AlphaISnow, plan);
-  out["AiFactor"] = PerStorey(r.AiFactor, plan);
-  out["AiFactorSnow"] = PerStorey(r.AiFactorSnow, plan);
-  out["CiFactor"] = PerStorey(r.CiFactor, plan);
-  out["CiFactorSnow"] = PerStorey(r.CiFactorSnow, plan);
-  out["TateHeight"] = r.TateHeight[plan];
-  out["TateHeightSnow"] = r.TateHeightSnow[plan];
-  out["PeriodT"] = r.PeriodT[plan];
-  out["PeriodTSnow"] = r.PeriodTSnow[plan];
-  out["RtFactor"] = r.RtFactor[plan];
-  out["RtFactorSnow"] = r.RtFactorSnow[plan];
-  out["SoilTc"] = r.SoilTc;
-  out["HitsuyouTairyoku"] = Blocks(r.HitsuyouTairyoku, plan);
-  out["HitsuyouTairyokuSnow"] = Blocks(r.HitsuyouTairyokuSnow, plan);
 }
 
 }  // namespace vkcalc
