@@ -13,9 +13,15 @@ constexpr double kTriangleTolerance = 1e-6;
 
 bool IsFloorOrRoofEdgeCode(int code) {
   switch (code) {
-    case 0: case 14: case 15: case 16:  // 床
-    case 1:                             // 吹抜部
-    case 3: case 4: case 8: case 9:     // 屋根
+    case 0:
+    case 14:
+    case 15:
+    case 16:  // 床
+    case 1:   // 吹抜部
+    case 3:
+    case 4:
+    case 8:
+    case 9:  // 屋根
       return true;
     default:
       return false;
@@ -32,9 +38,7 @@ double Cross(const Model& m, int ax, int ay, int bx, int by, int px, int py) {
          (m.ToorishinnY[by] - aym) * (m.ToorishinnX[px] - axm);
 }
 
-bool SegmentValid(const int32_t* s) {
-  return ValidNode(s[0], s[1]) && ValidNode(s[2], s[3]);
-}
+bool SegmentValid(const int32_t* s) { return ValidNode(s[0], s[1]) && ValidNode(s[2], s[3]); }
 
 bool InRectBox(const YukaRectRec& r, int x, int y) {
   return x >= std::min(r.x1, r.x2) && x <= std::max(r.x1, r.x2) && y >= std::min(r.y1, r.y2) &&
@@ -173,8 +177,7 @@ bool KabeOnSegment(const Model& m, const KabeRec& k, const int32_t seg[5]) {
   }
   if (k.y1 == k.y2) {
     if (sy1 != sy2 || sy1 != k.y1) return false;
-    return std::min(k.x1, k.x2) >= std::min(sx1, sx2) &&
-           std::max(k.x1, k.x2) <= std::max(sx1, sx2);
+    return std::min(k.x1, k.x2) >= std::min(sx1, sx2) && std::max(k.x1, k.x2) <= std::max(sx1, sx2);
   }
   if (std::fabs(Cross(m, sx1, sy1, sx2, sy2, k.x1, k.y1)) > kCrossTolerance) return false;
   if (std::fabs(Cross(m, sx1, sy1, sx2, sy2, k.x2, k.y2)) > kCrossTolerance) return false;
@@ -223,7 +226,7 @@ void BuildKabeSegments(KabeStorey& ks) {
   // 3. Symmetric difference of the listed segments. Removed segments carry
   // a flag of their own, so that a real edge on grid line 0 stays.
   const int n = std::clamp(r.KabeSegmentCount[storey], 0, KabeSegmentMax);
-  int32_t (*seg)[5] = r.KabeSegment[plan][storey];
+  int32_t(*seg)[5] = r.KabeSegment[plan][storey];
   bool removed[KabeSegmentMax] = {};
   for (int i = 0; i < n; ++i) {
     // A segment without length outlines nothing; one off the grid is
@@ -277,7 +280,8 @@ void BuildKabeSegments(KabeStorey& ks) {
       if (std::fabs(Cross(m, a[0], a[1], a[2], a[3], b[0], b[1])) > kCrossTolerance) continue;
       if (std::fabs(Cross(m, a[0], a[1], a[2], a[3], b[2], b[3])) > kCrossTolerance) continue;
       std::pair<int, int> p[4] = {{a[0], a[1]}, {a[2], a[3]}, {b[0], b[1]}, {b[2], b[3]}};
-      std::stable_sort(p, p + 4, [](const auto& l, const auto& r2) { return l.second < r2.second; });
+      std::stable_sort(p, p + 4,
+                       [](const auto& l, const auto& r2) { return l.second < r2.second; });
       a[0] = p[0].first, a[1] = p[0].second, a[2] = p[1].first, a[3] = p[1].second;
       b[0] = p[2].first, b[1] = p[2].second, b[2] = p[3].first, b[3] = p[3].second;
     }
@@ -326,12 +330,16 @@ void CalcGaishuKabe(KabeStorey& ks) {
     const int ya = std::min(k.y1, k.y2), yb = std::max(k.y1, k.y2);
     const int opening = std::clamp(k.opening, 0, 3);
     for (int i = xa; i < xb; ++i) {
-      if (ya <= ext[0][plan][storey][i]) ext[0][plan][storey][i] = ya, op[0][plan][storey][i] = opening;
-      if (yb >= ext[1][plan][storey][i]) ext[1][plan][storey][i] = yb, op[1][plan][storey][i] = opening;
+      if (ya <= ext[0][plan][storey][i])
+        ext[0][plan][storey][i] = ya, op[0][plan][storey][i] = opening;
+      if (yb >= ext[1][plan][storey][i])
+        ext[1][plan][storey][i] = yb, op[1][plan][storey][i] = opening;
     }
     for (int j = ya; j < yb; ++j) {
-      if (xa <= ext[2][plan][storey][j]) ext[2][plan][storey][j] = xa, op[2][plan][storey][j] = opening;
-      if (xb >= ext[3][plan][storey][j]) ext[3][plan][storey][j] = xb, op[3][plan][storey][j] = opening;
+      if (xa <= ext[2][plan][storey][j])
+        ext[2][plan][storey][j] = xa, op[2][plan][storey][j] = opening;
+      if (xb >= ext[3][plan][storey][j])
+        ext[3][plan][storey][j] = xb, op[3][plan][storey][j] = opening;
     }
   }
   for (int side = 0; side < 4; ++side) {

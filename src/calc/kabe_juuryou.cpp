@@ -212,10 +212,10 @@ void CalcKabeJuuryouAi(Document& d, UserInterface& ui) {
       r.YukaJuuryouMomentSnowX[p][s] += walls.mx[s];
       r.YukaJuuryouMomentSnowY[p][s] += walls.my[s];
     }
-    CentreOfMass(r.YukaJuuryou[p], r.YukaJuuryouMomentX[p], r.YukaJuuryouMomentY[p],
-                 r.JushinX[p], r.JushinY[p]);
-    CentreOfMass(r.YukaJuuryouSnow[p], r.YukaJuuryouMomentSnowX[p],
-                 r.YukaJuuryouMomentSnowY[p], r.JushinSnowX[p], r.JushinSnowY[p]);
+    CentreOfMass(r.YukaJuuryou[p], r.YukaJuuryouMomentX[p], r.YukaJuuryouMomentY[p], r.JushinX[p],
+                 r.JushinY[p]);
+    CentreOfMass(r.YukaJuuryouSnow[p], r.YukaJuuryouMomentSnowX[p], r.YukaJuuryouMomentSnowY[p],
+                 r.JushinSnowX[p], r.JushinSnowY[p]);
   }
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return;

@@ -31,9 +31,7 @@ enum { kMinusX = 0, kPlusX = 1, kMinusY = 2, kPlusY = 3 };
 // Slopes of a wall within 1e-8 m count as 45°.
 constexpr double kNanameTolerance = 1e-8;
 
-double OpeningTable(const double (&t)[16], int cls) {
-  return cls >= 0 && cls < 16 ? t[cls] : 0.0;
-}
+double OpeningTable(const double (&t)[16], int cls) { return cls >= 0 && cls < 16 ? t[cls] : 0.0; }
 
 bool HasColumn(int v) { return std::abs(v) % 256 != 0; }
 bool ThroughColumn(int v) {
@@ -102,10 +100,10 @@ void SetYousoFlags(KabeStorey& ks) {
   const int minRow = ks.plan == 0 ? 0 : 1;
   for (int w = 0; w < ks.count; ++w) {
     const KabeRec& k = ks.Wall(w);
-    const bool has = ks.plan == 0 ? (k.braceKind != 0 || k.mudRow != 0 || k.facingRowA != 0 ||
-                                     k.facingRowB != 0)
-                                  : (k.braceKind > minRow || k.mudRow > minRow ||
-                                     k.facingRowA > minRow || k.facingRowB > minRow);
+    const bool has =
+        ks.plan == 0 ? (k.braceKind != 0 || k.mudRow != 0 || k.facingRowA != 0 || k.facingRowB != 0)
+                     : (k.braceKind > minRow || k.mudRow > minRow || k.facingRowA > minRow ||
+                        k.facingRowB > minRow);
     ks.Prop(w).YousoFlag = has ? 1 : 0;
   }
 }
@@ -173,10 +171,9 @@ void SetOpeningLengths(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyW
     p.RenzokuNagasa = 0;
     if (p.KabeClass != 0 && p.KabeClass != 8) continue;
     const KabeRec& k = ks.Wall(w);
-    p.KijunTairyoku = KabeTairyoku(
-        d.tables, fs,
-        KabeArgsOf(k, p.KabeNagasa, SujiMain, ks.storey, p.MenzaiCountL, p.MenzaiCountR,
-                   DeteriorationWord(st, k), 0));
+    p.KijunTairyoku = KabeTairyoku(d.tables, fs,
+                                   KabeArgsOf(k, p.KabeNagasa, SujiMain, ks.storey, p.MenzaiCountL,
+                                              p.MenzaiCountR, DeteriorationWord(st, k), 0));
   }
   for (int w = 0; w < ks.count; ++w) {
     KabePropRec& p = ks.Prop(w);
@@ -189,16 +186,15 @@ void SetOpeningLengths(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyW
     }
     // The opening wall's strength as a run bounded on both sides counts
     // it: what the bearing walls at its ends must reach.
-    const double bound = KabeTairyoku(
-        d.tables, fs,
-        KabeArgsOf(k, p.KabeNagasa, SujiMain, ks.storey, p.MenzaiCountL, p.MenzaiCountR,
-                   DeteriorationWord(st, k), 1));
+    const double bound =
+        KabeTairyoku(d.tables, fs,
+                     KabeArgsOf(k, p.KabeNagasa, SujiMain, ks.storey, p.MenzaiCountL,
+                                p.MenzaiCountR, DeteriorationWord(st, k), 1));
     const KabeChainResult chain = CalcKabeChain(ks, w, bound);
     const double Lc = chain.length;
-    const double R = KabeTairyoku(
-        d.tables, fs,
-        KabeArgsOf(k, Lc, SujiMain, ks.storey, p.MenzaiCountL, p.MenzaiCountR, k.deterioration,
-                   p.KaikouRenzokuMode));
+    const double R = KabeTairyoku(d.tables, fs,
+                                  KabeArgsOf(k, Lc, SujiMain, ks.storey, p.MenzaiCountL,
+                                             p.MenzaiCountR, k.deterioration, p.KaikouRenzokuMode));
     const bool bothSides = p.KaikouRenzokuMode == 1;
     const bool endColumns = work.endValue[w][0] != 0 && work.endValue[w][1] != 0;
     double scale = 1.0;
@@ -411,7 +407,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
                                        p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
       p.KijunTairyoku = KabeTairyoku(d.tables, fs, args);
       p.KijunGousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? p.KijunTairyoku
-                                                                  : KabeGousei(d.tables, fs, args);
+                                                                 : KabeGousei(d.tables, fs, args);
       p.Bairitsu = KabeBairitsu(d.tables, fs, args);
 
       double kaikou = 1.0;
@@ -463,9 +459,8 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
         RaiseJoint(joint, red.joint);
         RaiseJoint(jointSnow, red.jointSnow);
       }
-      p.RekkaTeigen =
-          RekkaTeigenOf(st.Kaiteiban, st.ShindanHou, p0.UekaiYukaFlag, frameRekka, p.TairyokuBand,
-                        Qw);
+      p.RekkaTeigen = RekkaTeigenOf(st.Kaiteiban, st.ShindanHou, p0.UekaiYukaFlag, frameRekka,
+                                    p.TairyokuBand, Qw);
 
       // Final values.
       const double L = p0.KabeNagasa;
@@ -479,8 +474,8 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
         gy = L != 0 ? p0.NagasaY * gousei * p0.KabeDy / L : 0.0;
       };
       p.TeigenKeisuu = std::min(p.RekkaTeigen, p.SetsuTeigen);
-      finals(p.TeigenKeisuu, p.TeigenTairyoku, p.TeigenGousei, p.TairyokuX, p.TairyokuY,
-             p.GouseiX, p.GouseiY);
+      finals(p.TeigenKeisuu, p.TeigenTairyoku, p.TeigenGousei, p.TairyokuX, p.TairyokuY, p.GouseiX,
+             p.GouseiY);
       p.KaberyouX = p0.NagasaX * p.Bairitsu;
       p.KaberyouY = p0.NagasaY * p.Bairitsu;
 

@@ -130,11 +130,11 @@ bool AllUnknown(const KabeArgs& a) {
   return a.braceKind == 1 && a.mudRow == 1 && a.facingRowA == 1 && a.facingRowB == 1;
 }
 
-KabeArgs Pack(int opening, int noStrength, int braceKind, int braceEnd, int braceCross,
-              int mudRow, int facingRowA, int facingRowB, int furringA, int furringB,
-              double height, double braceHeight, double mudHeight, double facingHeightA,
-              double facingHeightB, double length, int selector, int storey, int countA,
-              int countB, int deterioration, int partialFacing) {
+KabeArgs Pack(int opening, int noStrength, int braceKind, int braceEnd, int braceCross, int mudRow,
+              int facingRowA, int facingRowB, int furringA, int furringB, double height,
+              double braceHeight, double mudHeight, double facingHeightA, double facingHeightB,
+              double length, int selector, int storey, int countA, int countB, int deterioration,
+              int partialFacing) {
   KabeArgs a;
   a.opening = opening;
   a.noStrength = noStrength;
@@ -269,15 +269,15 @@ double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, const KabeAr
 
 double KabeTairyoku(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
                     int braceKind, int braceEnd, int braceCross, int mudRow, int facingRowA,
-                    int facingRowB, int furringA, int furringB, double height,
-                    double braceHeight, double mudHeight, double facingHeightA,
-                    double facingHeightB, double length, int selector, int storey, int countA,
-                    int countB, int deterioration, int partialFacing) {
+                    int facingRowB, int furringA, int furringB, double height, double braceHeight,
+                    double mudHeight, double facingHeightA, double facingHeightB, double length,
+                    int selector, int storey, int countA, int countB, int deterioration,
+                    int partialFacing) {
   return KabeTairyoku(
       t, s,
       Pack(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA, facingRowB,
-           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB,
-           length, selector, storey, countA, countB, deterioration, partialFacing));
+           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB, length,
+           selector, storey, countA, countB, deterioration, partialFacing));
 }
 
 double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
@@ -289,21 +289,21 @@ double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, int opening, i
   return KabeGousei(
       t, s,
       Pack(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA, facingRowB,
-           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB,
-           length, selector, storey, countA, countB, deterioration, partialFacing));
+           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB, length,
+           selector, storey, countA, countB, deterioration, partialFacing));
 }
 
 double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
                     int braceKind, int braceEnd, int braceCross, int mudRow, int facingRowA,
-                    int facingRowB, int furringA, int furringB, double height,
-                    double braceHeight, double mudHeight, double facingHeightA,
-                    double facingHeightB, double length, int selector, int storey, int countA,
-                    int countB, int deterioration, int partialFacing) {
+                    int facingRowB, int furringA, int furringB, double height, double braceHeight,
+                    double mudHeight, double facingHeightA, double facingHeightB, double length,
+                    int selector, int storey, int countA, int countB, int deterioration,
+                    int partialFacing) {
   return KabeBairitsu(
       t, s,
       Pack(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA, facingRowB,
-           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB,
-           length, selector, storey, countA, countB, deterioration, partialFacing));
+           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB, length,
+           selector, storey, countA, countB, deterioration, partialFacing));
 }
 
 }  // namespace vk

@@ -30,28 +30,28 @@ enum SujiSelector : int { SujiMain = 0, SujiCompression = 1, SujiTension = 2 };
 
 // The 22 arguments, in their order.
 struct KabeArgs {
-  int32_t opening = 0;      // 1: KabeRec[5], 0 = 無開口
-  int32_t noStrength = 0;   // 2: KabeRec[6], accepted and not used
-  int32_t braceKind = 0;    // 3: 0..10
-  int32_t braceEnd = 0;     // 4: 0 くぎ打, 1 1.5, 2 2.0, 3 規定
-  int32_t braceCross = 0;   // 5: 1 = たすき掛け
-  int32_t mudRow = 0;       // 6: TsuchiTable row
-  int32_t facingRowA = 0;   // 7: MenzaiTable row 左上
-  int32_t facingRowB = 0;   // 8: MenzaiTable row 右下
-  int32_t furringA = 0;     // 9: 0 直張り, 1 胴縁N75, 2 胴縁
-  int32_t furringB = 0;     // 10
-  double height = 0;        // 11: wall height m, 0 = storey height
-  double braceHeight = 0;   // 12
-  double mudHeight = 0;     // 13
-  double facingHeightA = 0; // 14
-  double facingHeightB = 0; // 15
-  double length = 0;        // 16: wall (or chain) length m
-  int32_t selector = 0;     // 17: SujiSelector
-  int32_t storey = 0;       // 18: for the storey height
-  int32_t countA = 0;       // 19: nonzero = count facing 左上 on a short wall
-  int32_t countB = 0;       // 20
-  int32_t deterioration = 0;// 21: KabeRec[32]
-  int32_t partialFacing = 0;// 22: 1 = reduce both facings by their height
+  int32_t opening = 0;        // 1: KabeRec[5], 0 = 無開口
+  int32_t noStrength = 0;     // 2: KabeRec[6], accepted and not used
+  int32_t braceKind = 0;      // 3: 0..10
+  int32_t braceEnd = 0;       // 4: 0 くぎ打, 1 1.5, 2 2.0, 3 規定
+  int32_t braceCross = 0;     // 5: 1 = たすき掛け
+  int32_t mudRow = 0;         // 6: TsuchiTable row
+  int32_t facingRowA = 0;     // 7: MenzaiTable row 左上
+  int32_t facingRowB = 0;     // 8: MenzaiTable row 右下
+  int32_t furringA = 0;       // 9: 0 直張り, 1 胴縁N75, 2 胴縁
+  int32_t furringB = 0;       // 10
+  double height = 0;          // 11: wall height m, 0 = storey height
+  double braceHeight = 0;     // 12
+  double mudHeight = 0;       // 13
+  double facingHeightA = 0;   // 14
+  double facingHeightB = 0;   // 15
+  double length = 0;          // 16: wall (or chain) length m
+  int32_t selector = 0;       // 17: SujiSelector
+  int32_t storey = 0;         // 18: for the storey height
+  int32_t countA = 0;         // 19: nonzero = count facing 左上 on a short wall
+  int32_t countB = 0;         // 20
+  int32_t deterioration = 0;  // 21: KabeRec[32]
+  int32_t partialFacing = 0;  // 22: 1 = reduce both facings by their height
 };
 
 // The wall record's own fields as the first arguments; length, selector,
@@ -70,10 +70,10 @@ double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, const KabeAr
 // The same with the 22 arguments in their order.
 double KabeTairyoku(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
                     int braceKind, int braceEnd, int braceCross, int mudRow, int facingRowA,
-                    int facingRowB, int furringA, int furringB, double height,
-                    double braceHeight, double mudHeight, double facingHeightA,
-                    double facingHeightB, double length, int selector, int storey, int countA,
-                    int countB, int deterioration, int partialFacing);
+                    int facingRowB, int furringA, int furringB, double height, double braceHeight,
+                    double mudHeight, double facingHeightA, double facingHeightB, double length,
+                    int selector, int storey, int countA, int countB, int deterioration,
+                    int partialFacing);
 double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
                   int braceKind, int braceEnd, int braceCross, int mudRow, int facingRowA,
                   int facingRowB, int furringA, int furringB, double height, double braceHeight,
@@ -82,10 +82,10 @@ double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, int opening, i
                   int partialFacing);
 double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
                     int braceKind, int braceEnd, int braceCross, int mudRow, int facingRowA,
-                    int facingRowB, int furringA, int furringB, double height,
-                    double braceHeight, double mudHeight, double facingHeightA,
-                    double facingHeightB, double length, int selector, int storey, int countA,
-                    int countB, int deterioration, int partialFacing);
+                    int facingRowB, int furringA, int furringB, double height, double braceHeight,
+                    double mudHeight, double facingHeightA, double facingHeightB, double length,
+                    int selector, int storey, int countA, int countB, int deterioration,
+                    int partialFacing);
 
 // SujiTable row that a brace kind (0..10) and end fixing select, and the
 // factor the end fixing applies to it in the strength and stiffness

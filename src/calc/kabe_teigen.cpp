@@ -251,8 +251,8 @@ SetsuTeigenResult SetsuTeigen2025(const SpecTables& t, const SetsuTeigenInput& i
   return r;
 }
 
-double RekkaTeigenOf(int Kaiteiban, int ShindanHou, int uekaiYuka, int frameRekka,
-                     int tairyokuBand, double Qw) {
+double RekkaTeigenOf(int Kaiteiban, int ShindanHou, int uekaiYuka, int frameRekka, int tairyokuBand,
+                     double Qw) {
   if (Kaiteiban != 0 || Qw < 1 || ShindanHou == 2 || ShindanHou == 3) return 1.0;
   return RekkaTeigenTable[uekaiYuka != 0 ? 1 : 0][ClampInt(frameRekka, 0, 2)]
                          [ClampInt(tairyokuBand, 0, 3)];

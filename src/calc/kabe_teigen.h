@@ -67,8 +67,8 @@ SetsuTeigenResult SetsuTeigen2025(const SpecTables& t, const SetsuTeigenInput& i
 double SetsuClassTa(const SpecTables& t, int setsuClass);
 
 // Frame-deterioration factor RekkaTeigen.
-double RekkaTeigenOf(int Kaiteiban, int ShindanHou, int uekaiYuka, int frameRekka,
-                     int tairyokuBand, double Qw);
+double RekkaTeigenOf(int Kaiteiban, int ShindanHou, int uekaiYuka, int frameRekka, int tairyokuBand,
+                     double Qw);
 
 // Strength bands of Qw.
 int TairyokuBandOf(double Qw);

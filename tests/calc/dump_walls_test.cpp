@@ -2,9 +2,10 @@
 // zoning outline, the outer sides and the joint values on the columns,
 // sliced to the plan computed. The tool's sources are not a library, so
 // the dump unit is compiled into this test.
+#include "../../tools/vkcalc/dump_walls.cpp"  // NOLINT(build/include)
+
 #include <gtest/gtest.h>
 
-#include "../../tools/vkcalc/dump_walls.cpp"  // NOLINT(build/include)
 #include "calc/kabe_props.h"
 #include "support/house.h"
 #include "support/wall_tables.h"
@@ -42,11 +43,12 @@ TEST(DumpWalls, FieldsByTheirNamesForThePlanComputed) {
   EXPECT_EQ(c0["SetsuClass"].get<int>(), 0);
   EXPECT_EQ(c0["KaikouRenzokuMode"].get<int>(), 0);
   EXPECT_DOUBLE_EQ(out["KabeProp"][0][0][1]["KijunTairyoku"].get<double>(), 3.7);
-  for (const char* f : {"TairyokuBand", "UekaiYukaFlag", "KabeClass", "KisoClassKabe",
-                        "YousoFlag", "NagasaX", "NagasaEff", "RenzokuNagasa", "KabeDx2",
-                        "KijunGousei", "RekkaTeigen", "SetsuTeigen", "TeigenTairyoku",
-                        "TeigenKeisuu", "KaikouKeisuu", "TairyokuX", "GouseiY", "KabeChuushinX",
-                        "KabeJuuryou", "Bairitsu", "KaberyouX", "MenzaiCountL", "NejiriY2"})
+  for (const char* f :
+       {"TairyokuBand", "UekaiYukaFlag", "KabeClass",      "KisoClassKabe", "YousoFlag",
+        "NagasaX",      "NagasaEff",     "RenzokuNagasa",  "KabeDx2",       "KijunGousei",
+        "RekkaTeigen",  "SetsuTeigen",   "TeigenTairyoku", "TeigenKeisuu",  "KaikouKeisuu",
+        "TairyokuX",    "GouseiY",       "KabeChuushinX",  "KabeJuuryou",   "Bairitsu",
+        "KaberyouX",    "MenzaiCountL",  "NejiriY2"})
     EXPECT_TRUE(c0.contains(f)) << f;
   const auto& s0 = out["KabePropSnow"][0][0][0];
   for (const char* f : {"SetsuTeigenSnow", "TeigenTairyokuSnow", "TeigenGouseiSnow",

@@ -36,8 +36,8 @@ using ZoningTest = test::WallHouse;
 TEST_F(ZoningTest, TwoRectanglesSharingAnEdgeGiveOneOutline) {
   test::AddYukaRect(d(), 0, 0, 0, 0, 4, 3, 0);
   test::AddYukaRect(d(), 0, 0, 4, 0, 8, 3, 3);  // a roof counts as well
-  Wall(0, 0, 4, 0);  // on the outline
-  Wall(4, 0, 4, 3);  // on the shared edge: inside
+  Wall(0, 0, 4, 0);                             // on the outline
+  Wall(4, 0, 4, 3);                             // on the shared edge: inside
   Run();
   // The shared edge x = 4 belongs to neither; the edges on grid line 0
   // stay.
@@ -371,20 +371,17 @@ TEST_F(ZoningTest, ChainReachesAThroughColumn) {
   Wall(0, 0, 1, 0);
   Wall(1, 0, 2, 0);
   Wall(2, 0, 3, 0);
-  Wall(3, 0, 3, 0);  // zero length
-  Wall(1, 0, 1, 2);  // across the line: another slope
+  Wall(3, 0, 3, 0);                         // zero length
+  Wall(1, 0, 1, 2);                         // across the line: another slope
   test::AddColumnNode(d(), 0, 0, 0, 0, 2);  // 通し柱 at the far left
   test::AddColumnNode(d(), 0, 0, 3, 0, 1);  // 管柱 at the far right
   test::AddColumnNode(d(), 0, 0, 1, 2, 3);  // 通し柱 beyond the crossing wall
   auto ks = std::make_unique<KabeStorey>(d(), 0, 0);
   const KabeGeo g2 = ks->geo[2], g0 = ks->geo[0];
-  EXPECT_EQ(KabeChainReachesToushi(*ks, 2, ChainBackward, g2.x1, g2.y1, g2.x2, g2.y2, g2.slope),
-            1);
-  EXPECT_EQ(KabeChainReachesToushi(*ks, 0, ChainForward, g0.x1, g0.y1, g0.x2, g0.y2, g0.slope),
-            0);
+  EXPECT_EQ(KabeChainReachesToushi(*ks, 2, ChainBackward, g2.x1, g2.y1, g2.x2, g2.y2, g2.slope), 1);
+  EXPECT_EQ(KabeChainReachesToushi(*ks, 0, ChainForward, g0.x1, g0.y1, g0.x2, g0.y2, g0.slope), 0);
   test::AddColumnNode(d(), 0, 0, 3, 0, 3);  // now a 通し柱 there
-  EXPECT_EQ(KabeChainReachesToushi(*ks, 0, ChainForward, g0.x1, g0.y1, g0.x2, g0.y2, g0.slope),
-            1);
+  EXPECT_EQ(KabeChainReachesToushi(*ks, 0, ChainForward, g0.x1, g0.y1, g0.x2, g0.y2, g0.slope), 1);
 }
 
 TEST_F(ZoningTest, SumKabeChainLengthWalksAndBounds) {
@@ -392,7 +389,7 @@ TEST_F(ZoningTest, SumKabeChainLengthWalksAndBounds) {
   Opening(2, 1, 0, 2, 0);  // a door
   Opening(1, 2, 0, 2, 0);  // zero length on the way: skipped
   Opening(1, 2, 0, 2, 0);
-  Wall(2, 0, 3, 0);        // 無開口
+  Wall(2, 0, 3, 0);  // 無開口
   Opening(1, 3, 0, 4, 0);
   auto ks = std::make_unique<KabeStorey>(d(), 0, 0);
   ks->Prop(0).KabeClass = 1;
@@ -403,18 +400,16 @@ TEST_F(ZoningTest, SumKabeChainLengthWalksAndBounds) {
   ks->Prop(4).YousoFlag = 1;
   const KabeGeo g = ks->geo[0];
   double length = 1.0;
-  EXPECT_EQ(SumKabeChainLength(*ks, 0, length, ChainForward, g.x1, g.y1, g.x2, g.y2, g.slope, 0.0,
-                               0),
-            1);
-  EXPECT_DOUBLE_EQ(length, 2.0);           // the door's metre
-  EXPECT_EQ(ks->Prop(0).KabeClass, 4);     // the run takes the door band
+  EXPECT_EQ(
+      SumKabeChainLength(*ks, 0, length, ChainForward, g.x1, g.y1, g.x2, g.y2, g.slope, 0.0, 0), 1);
+  EXPECT_DOUBLE_EQ(length, 2.0);        // the door's metre
+  EXPECT_EQ(ks->Prop(0).KabeClass, 4);  // the run takes the door band
   // Without elements the 無開口 wall counts as a gap of its own length.
   ks->Prop(4).YousoFlag = 0;
   d().settings.MukaikouMode = 0;
   length = 1.0;
-  EXPECT_EQ(SumKabeChainLength(*ks, 0, length, ChainForward, g.x1, g.y1, g.x2, g.y2, g.slope, 0.0,
-                               0),
-            0);
+  EXPECT_EQ(
+      SumKabeChainLength(*ks, 0, length, ChainForward, g.x1, g.y1, g.x2, g.y2, g.slope, 0.0, 0), 0);
   EXPECT_DOUBLE_EQ(length, 4.0);
   d().settings.MukaikouMode = 1;
   length = 1.0;
@@ -425,13 +420,11 @@ TEST_F(ZoningTest, SumKabeChainLengthWalksAndBounds) {
   ks->Prop(4).KijunTairyoku = 2.0;
   d().settings.Kaiteiban = 1;
   length = 1.0;
-  EXPECT_EQ(SumKabeChainLength(*ks, 0, length, ChainForward, g.x1, g.y1, g.x2, g.y2, g.slope, 2.0,
-                               0),
-            1);
+  EXPECT_EQ(
+      SumKabeChainLength(*ks, 0, length, ChainForward, g.x1, g.y1, g.x2, g.y2, g.slope, 2.0, 0), 1);
   length = 1.0;
-  EXPECT_EQ(SumKabeChainLength(*ks, 0, length, ChainForward, g.x1, g.y1, g.x2, g.y2, g.slope, 2.5,
-                               0),
-            0);
+  EXPECT_EQ(
+      SumKabeChainLength(*ks, 0, length, ChainForward, g.x1, g.y1, g.x2, g.y2, g.slope, 2.5, 0), 0);
 }
 
 }  // namespace

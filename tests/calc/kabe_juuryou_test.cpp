@@ -1,11 +1,12 @@
 // Wall and gable-end weights, the centre of all masses and the
 // building-standard seismic distribution, worked by hand.
+#include "calc/kabe_juuryou.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "calc/chain.h"
-#include "calc/kabe_juuryou.h"
 #include "support/house.h"
 #include "support/recording_ui.h"
 #include "support/wall_tables.h"
@@ -61,15 +62,16 @@ class KabeJuuryouTest : public ::testing::Test {
   }
   // The house of the first test.
   void Build() {
-    Wall(0, 0, 0, 2, 0, 0, 2.0, 0);               // 3.0 × 2 × 600 = 3600 N at (1, 10)
-    Wall(1, 0, 4, 0, 6, 1, 2.0, 8);               // 2.8 × 2 × 950 = 5320 N at (0, 5)
+    Wall(0, 0, 0, 2, 0, 0, 2.0, 0);                 // 3.0 × 2 × 600 = 3600 N at (1, 10)
+    Wall(1, 0, 4, 0, 6, 1, 2.0, 8);                 // 2.8 × 2 × 950 = 5320 N at (0, 5)
     KabeRec& own = Wall(1, 5, 4, 2, 4, 2, 3.0, 0);  // 2.5 × 3 × 400 = 3000 N at (3.5, 6)
     own.weight = 400;
     own.height = 2.5;
     Wall(2, 0, 0, 1, 0, 0, 1.0, 0);  // above the top storey: 2.8 × 1 × 600 = 1680 N at (0.5, 10)
     Gable(1, 0, 4, 4, 4, 1, 0, 0.5, 0.3);  // 片流れ: (4 × 0.5 / 2 + 0.3) × 4 × 600 = 3120 at (2, 6)
-    Gable(0, 0, 0, 0, 3, 2, 2, 0, 0.5);    // パラペット: 1000 × 3 × 0.5 = 1500 at (0, 8.5)
-    YagiriRec& g = Gable(0, 0, 0, 4, 0, 0, 1, 0.5, 0);  // 両流れ, own 200: 0.5 × 4 × 200 = 400 at (2, 10)
+    Gable(0, 0, 0, 0, 3, 2, 2, 0, 0.5);  // パラペット: 1000 × 3 × 0.5 = 1500 at (0, 8.5)
+    YagiriRec& g =
+        Gable(0, 0, 0, 4, 0, 0, 1, 0.5, 0);  // 両流れ, own 200: 0.5 × 4 × 200 = 400 at (2, 10)
     g.weight = 200;
     Floors(0, 0, 10000, 10000, 4, 5);
     Floors(0, 1, 8000, 12000, 3, 6);
@@ -145,7 +147,7 @@ TEST_F(KabeJuuryouTest, RegionSoilAndMixedStructure) {
   Floors(0, 0, 30000, 30000, 0, 0);
   Floors(0, 1, 20000, 20000, 0, 0);
   d().settings.ChiikiZ = 0.8;
-  d().settings.Jiban[1] = 1;  // 著しく軟弱な地盤: × 1.5
+  d().settings.Jiban[1] = 1;   // 著しく軟弱な地盤: × 1.5
   d().settings.Konkouzou = 1;  // ＲＣ造: × 1.2, T = 5.8 × (2.8 × 0.01 / 5.8 + 0.02) = 0.144
   CalcKabeJuuryouAi(d(), ui);
   EXPECT_NEAR(r().PeriodT[0], 0.144, 1e-12);
@@ -163,12 +165,12 @@ TEST_F(KabeJuuryouTest, VibrationFactorOverThePeriod) {
     double height, rt;
   };
   const C cases[] = {
-      {0, 20.0, 0.95},               // T 0.6, Tc 0.4: 1 − 0.2 × 0.5²
-      {0, 40.0, 1.6 * 0.4 / 1.2},    // T 1.2 ≥ 2 Tc
-      {0, 40.0 / 3, 1.0},            // T = Tc
-      {0, 80.0 / 3, 0.8},            // T = 2 Tc: 1.6 / 2
-      {2, 20.0, 1.0},                // Tc 0.8
-      {2, 40.0, 1 - 0.2 * 0.25},     // T 1.2, Tc 0.8
+      {0, 20.0, 0.95},             // T 0.6, Tc 0.4: 1 − 0.2 × 0.5²
+      {0, 40.0, 1.6 * 0.4 / 1.2},  // T 1.2 ≥ 2 Tc
+      {0, 40.0 / 3, 1.0},          // T = Tc
+      {0, 80.0 / 3, 0.8},          // T = 2 Tc: 1.6 / 2
+      {2, 20.0, 1.0},              // Tc 0.8
+      {2, 40.0, 1 - 0.2 * 0.25},   // T 1.2, Tc 0.8
       {1, 3.0, 1.0},
   };
   for (const C& c : cases) {

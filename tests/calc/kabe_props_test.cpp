@@ -1,12 +1,13 @@
 // The per-wall step on small houses: the five load cases, geometry and
 // slopes, facing counts, joint and foundation classes, opening factors,
 // reductions, snow, brace marks and the joint values on the columns.
+#include "calc/kabe_props.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "calc/kabe_props.h"
 #include "wall_fixture.h"
 
 namespace vk {
@@ -201,9 +202,8 @@ TEST_F(KabePropsTest, JointClassesOfBothEditions) {
     Braced(2, 0, 3, 0);
     r().KabeProp[0][0][0][0].SetsuClass = 77;  // nothing survives from before
     Run();
-    EXPECT_EQ(P(0).SetsuClass, c.expected)
-        << "edition " << c.kaitei << " method " << c.shindan << " rows " << c.rowStart << "/"
-        << c.rowEnd;
+    EXPECT_EQ(P(0).SetsuClass, c.expected) << "edition " << c.kaitei << " method " << c.shindan
+                                           << " rows " << c.rowStart << "/" << c.rowEnd;
   }
 }
 
@@ -502,8 +502,8 @@ TEST_F(KabePropsTest, JointValuesOnTheColumnsAreRaisedWithinTheRun) {
   test::AddColumnNode(d(), 0, 0, 0, 0, 1, 2);  // h0
   test::AddColumnNode(d(), 0, 0, 1, 0, 1, 2);  // h1
   test::AddColumnNode(d(), 0, 0, 0, 1, 1, 2);  // h2
-  Braced(0, 0, 1, 0);              // along X, Qw up to 3.7: A = 0.3 × 3.7 + 5
-  Wall(0, 0, 0, 1).facingRowA = 3;  // along Y, Qw 5.2: A = 6.56
+  Braced(0, 0, 1, 0);                          // along X, Qw up to 3.7: A = 0.3 × 3.7 + 5
+  Wall(0, 0, 0, 1).facingRowA = 3;             // along Y, Qw 5.2: A = 6.56
   // Left over from an earlier house.
   for (int h = 0; h < 3; ++h) {
     r().HashiraResult[0][0][h].SetsuKabeX = r().HashiraResult[0][0][h].SetsuKabeY = 99;
@@ -571,6 +571,40 @@ TEST_F(KabePropsTest, BearingFlagOfUnknownElements) {
   EXPECT_EQ(P(1, 0, 1).YousoFlag, 1);
 }
 
+TEST_F(KabePropsTest, RecordsOutsideTheirRangesIndexNothingOutside) {
+  d().settings.Kaiteiban = 1;
+  d().settings.KisoClass = 7;
+  test::AddColumnNode(d(), 0, 0, 0, 0, 1, 40);  // a hardware row beyond the table
+  test::AddColumnNode(d(), 0, 0, 1, 0, 1, 2);
+  KabeRec& k = Wall(0, 0, 1, 0);
+  k.opening = 9;
+  k.braceKind = 14;
+  k.braceEnd = -3;
+  k.mudRow = 40;
+  k.facingRowA = 3;
+  k.furringA = 7;
+  k.deterioration = 0xff;
+  k.weightClass = 5;
+  KabeRec& off = Wall(0, 0, 250, 0);  // off the grid
+  off.braceKind = 6;
+  KisoRec f{};
+  f.x1 = 0, f.y1 = 0, f.x2 = 2, f.y2 = 0, f.kind = 9;
+  d().model.Kiso.Append(0, 0, f);
+  d().model.TopStorey[0] = 7;  // three storeys at most
+  Run();
+  // An unknown opening counts as a full opening.
+  EXPECT_EQ(P(0).KabeClass, 7);
+  EXPECT_DOUBLE_EQ(P(0).NagasaX, 0.0);
+  // Facing 5.2 × 0.5 (deterioration 3 counts as 2); nothing else.
+  EXPECT_NEAR(P(0).KijunTairyoku, 2.6, 1e-12);
+  EXPECT_EQ(P(0).KisoClassKabe, 2);
+  // Weaker end: row 40 has no Ta → 0 < 10, its class row + 1.
+  EXPECT_EQ(P(0).SetsuClass, 41);
+  EXPECT_FALSE(std::isnan(P(0).SetsuTeigen));
+  EXPECT_DOUBLE_EQ(P(1).KabeNagasa, 0.0);
+  EXPECT_DOUBLE_EQ(P(1).TairyokuX, 0.0);
+}
+
 // ---- Brace-end marks --------------------------------------------------------------------------
 
 TEST_F(KabePropsTest, BraceEndMarksAtTheNodes) {
@@ -602,7 +636,7 @@ TEST_F(KabePropsTest, BraceEndMarksAtTheNodes) {
   EXPECT_EQ(mark(MX, 8, 1), 2);
   EXPECT_EQ(mark(MY, 8, 1), 2);
   EXPECT_EQ(mark(PY, 0, 0), 0);
-  EXPECT_EQ(mark(PX, 1, 0), 5);   // new side of node (1, 0)
+  EXPECT_EQ(mark(PX, 1, 0), 5);  // new side of node (1, 0)
   EXPECT_EQ(mark(MX, 2, 0), 6);
 }
 

@@ -91,9 +91,9 @@ const std::vector<House>& Houses() {
          d.model.TopStorey[0] = 0;
          Columns(d, 0, 0, 0, 0, 8, 0);
          test::AddKabe(d, 0, 0, 0, 0, 1, 0).braceKind = 3;  // 1.6 kN/m
-         Window(d, 0, 0, 1, 0, 2, 0, 1.35);                // 3.12 in a bounded run
-         Braced(d, 0, 0, 2, 0, 3, 0);                      // 3.2
-         Window(d, 0, 0, 3, 0, 4, 0, 0.8);                 // below 0.7: nothing
+         Window(d, 0, 0, 1, 0, 2, 0, 1.35);                 // 3.12 in a bounded run
+         Braced(d, 0, 0, 2, 0, 3, 0);                       // 3.2
+         Window(d, 0, 0, 3, 0, 4, 0, 0.8);                  // below 0.7: nothing
          test::AddKabe(d, 0, 0, 4, 0, 5, 0).braceKind = 3;
          Window(d, 0, 0, 5, 0, 7, 0, 2.0);
          Braced(d, 0, 0, 7, 0, 8, 0);
@@ -187,11 +187,11 @@ std::vector<double> WallResults(const Document& d) {
   for (int s = 0; s <= top; ++s) {
     for (int w = 0; w < d.model.Kabe.Count(p, s); ++w) {
       const KabePropRec& z = r.KabeProp[p][s][w][0];
-      for (double x : {double(z.UekaiYukaFlag), double(z.KabeClass), double(z.SetsuClass),
-                       double(z.KisoClassKabe), double(z.YousoFlag), z.NagasaX, z.NagasaY,
-                       z.KabeNagasa, z.NagasaEff, z.RenzokuNagasa, z.KabeDx, z.KabeDy, z.KabeDx2,
-                       z.KabeDy2, z.KaikouKeisuu, double(z.MenzaiCountL), double(z.MenzaiCountR),
-                       double(z.KaikouRenzokuMode)})
+      for (double x :
+           {double(z.UekaiYukaFlag), double(z.KabeClass), double(z.SetsuClass),
+            double(z.KisoClassKabe), double(z.YousoFlag), z.NagasaX, z.NagasaY, z.KabeNagasa,
+            z.NagasaEff, z.RenzokuNagasa, z.KabeDx, z.KabeDy, z.KabeDx2, z.KabeDy2, z.KaikouKeisuu,
+            double(z.MenzaiCountL), double(z.MenzaiCountR), double(z.KaikouRenzokuMode)})
         v.push_back(x);
       if (kijunHou) {
         v.push_back(z.KabeChuushinX);
@@ -200,10 +200,10 @@ std::vector<double> WallResults(const Document& d) {
       }
       for (int c = 0; c < WallCaseCount; ++c) {
         const KabePropRec& k = r.KabeProp[p][s][w][c];
-        for (double x : {double(k.TairyokuBand), double(k.TairyokuBandReport), k.KijunTairyoku,
-                         k.KijunGousei, k.RekkaTeigen, k.SetsuTeigen, k.TeigenTairyoku,
-                         k.TeigenGousei, k.TeigenKeisuu, k.TairyokuX, k.TairyokuY, k.GouseiX,
-                         k.GouseiY, k.Bairitsu, k.KaberyouX, k.KaberyouY})
+        for (double x :
+             {double(k.TairyokuBand), double(k.TairyokuBandReport), k.KijunTairyoku, k.KijunGousei,
+              k.RekkaTeigen, k.SetsuTeigen, k.TeigenTairyoku, k.TeigenGousei, k.TeigenKeisuu,
+              k.TairyokuX, k.TairyokuY, k.GouseiX, k.GouseiY, k.Bairitsu, k.KaberyouX, k.KaberyouY})
           v.push_back(x);
         for (int i = 0; i < 8; ++i) v.push_back(r.KabePropSnow[p][s][w][c][i]);
       }
@@ -230,10 +230,10 @@ std::vector<double> WallResults(const Document& d) {
   }
   if (kijunHou) {
     for (int s = 0; s <= top; ++s) {
-      for (double x : {r.YukaJuuryou[p][s], r.YukaJuuryouSnow[p][s], r.JushinX[p][s],
-                       r.JushinY[p][s], r.JushinSnowX[p][s], r.KaiJuuryou[p][s],
-                       r.AlphaI[p][s], r.AiFactor[p][s], r.CiFactor[p][s],
-                       r.HitsuyouTairyoku[0][p][s], r.HitsuyouTairyokuSnow[0][p][s]})
+      for (double x :
+           {r.YukaJuuryou[p][s], r.YukaJuuryouSnow[p][s], r.JushinX[p][s], r.JushinY[p][s],
+            r.JushinSnowX[p][s], r.KaiJuuryou[p][s], r.AlphaI[p][s], r.AiFactor[p][s],
+            r.CiFactor[p][s], r.HitsuyouTairyoku[0][p][s], r.HitsuyouTairyokuSnow[0][p][s]})
         v.push_back(x);
     }
     v.push_back(r.RtFactor[p]);
@@ -256,7 +256,8 @@ void Dirty(Document& d) {
       r.HashiraResult[p][s][h].SetsuKabeX = r.HashiraResult[p][s][h].SetsuKabeY = 99;
       r.HashiraResultSnow[p][s][h].SetsuKabeX = r.HashiraResultSnow[p][s][h].SetsuKabeY = 99;
     }
-    for (int b = 0; b < 5; ++b) r.HitsuyouTairyoku[b][p][s] = r.HitsuyouTairyokuSnow[b][p][s] = 1234.5;
+    for (int b = 0; b < 5; ++b)
+      r.HitsuyouTairyoku[b][p][s] = r.HitsuyouTairyokuSnow[b][p][s] = 1234.5;
     r.JushinX[p][s] = r.JushinY[p][s] = 77;
     for (int side = 0; side < 4; ++side) {
       r.GaishuKabeLength[side][p][s] = 55;

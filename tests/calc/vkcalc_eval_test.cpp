@@ -1,16 +1,14 @@
 // `vkcalc eval CASES.json` run as a program, with the built-in element
 // tables.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace vk {
 namespace {
@@ -99,9 +97,10 @@ TEST_F(VkcalcEval, EvaluatesEachCaseWithTheBuiltInTables) {
 }
 
 TEST_F(VkcalcEval, RefusesMalformedCases) {
-  EXPECT_EQ(Eval(R"([{"function": "KabeX", "args": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0]}])")
-                .status,
-            1);
+  EXPECT_EQ(
+      Eval(R"([{"function": "KabeX", "args": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0]}])")
+          .status,
+      1);
   EXPECT_EQ(Eval(R"([{"function": "KabeTairyoku", "args": [0, 1]}])").status, 1);
   EXPECT_EQ(Eval(R"({"function": "KabeTairyoku"})").status, 1);
   EXPECT_EQ(Eval("not json").status, 1);
@@ -112,7 +111,8 @@ TEST(VkcalcEvalUsage, NeedsOneFile) {
   const std::string cmd = std::string(VKCALC_PATH) + " eval 2>/dev/null";
   const int st = std::system(cmd.c_str());
   EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 2);
-  const std::string missing = std::string(VKCALC_PATH) + " eval /nonexistent/cases.json 2>/dev/null";
+  const std::string missing =
+      std::string(VKCALC_PATH) + " eval /nonexistent/cases.json 2>/dev/null";
   const int st2 = std::system(missing.c_str());
   EXPECT_EQ(WIFEXITED(st2) ? WEXITSTATUS(st2) : -1, 1);
 }

@@ -77,12 +77,12 @@ json KabePropJson(const vk::KabePropRec& p) {
 
 // Names of the snow-set entries per wall and case.
 constexpr const char* kSnowNames[24] = {
-    "SetsuTeigenSnow",  "TeigenTairyokuSnow", "TeigenGouseiSnow", "TeigenKeisuuSnow",
-    "TairyokuSnowX",    "TairyokuSnowY",      "GouseiSnowX",      "GouseiSnowY",
-    "KabeX1Snow",       "KabeY1Snow",         "KabeX2Snow",       "KabeY2Snow",
-    "GouseiMomX1Snow",  "GouseiMomY1Snow",    "GouseiMomX2Snow",  "GouseiMomY2Snow",
-    "KyoriX1Snow",      "KyoriY1Snow",        "KyoriX2Snow",      "KyoriY2Snow",
-    "NejiriX1Snow",     "NejiriY1Snow",       "NejiriX2Snow",     "NejiriY2Snow"};
+    "SetsuTeigenSnow", "TeigenTairyokuSnow", "TeigenGouseiSnow", "TeigenKeisuuSnow",
+    "TairyokuSnowX",   "TairyokuSnowY",      "GouseiSnowX",      "GouseiSnowY",
+    "KabeX1Snow",      "KabeY1Snow",         "KabeX2Snow",       "KabeY2Snow",
+    "GouseiMomX1Snow", "GouseiMomY1Snow",    "GouseiMomX2Snow",  "GouseiMomY2Snow",
+    "KyoriX1Snow",     "KyoriY1Snow",        "KyoriX2Snow",      "KyoriY2Snow",
+    "NejiriX1Snow",    "NejiriY1Snow",       "NejiriX2Snow",     "NejiriY2Snow"};
 
 json SnowJson(const double* v) {
   json o = json::object();

@@ -94,8 +94,7 @@ int CmdEval(const Args& args) {
       else if (fn == "KabeBairitsu")
         c["result"] = vk::KabeBairitsu(tables, fs, a);
       else
-        throw std::runtime_error("case " + std::to_string(n) + ": unknown function \"" + fn +
-                                 "\"");
+        throw std::runtime_error("case " + std::to_string(n) + ": unknown function \"" + fn + "\"");
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vkcalc eval: %s\n", e.what());
