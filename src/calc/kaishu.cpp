@@ -1,7 +1,177 @@
+// Retrofit differences: every wall of the two retrofit plans is compared
+// with the current state's walls on the same end points; changed walls get
+// change bits, notes for the retrofit designer, and the changed walls of
+// the plan shown a running number.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
 #include "calc/chain.h"
+#include "calc/kaishu.h"
+#include "calc/node_index.h"
 
 namespace vk {
 
-void MarkKaishuKabe(Document& d) {}
+namespace {
+
+int ClampCount(int n, int cap) { return std::clamp(n, 0, cap); }
+
+// The current state's walls of one storey by their two end points, in
+// either order; walls on the same points stay in table order.
+class WallEndIndex {
+ public:
+  void Build(const KabeRec* rows, int count) {
+    rows_ = rows;
+    index_.Clear();
+    for (int i = count - 1; i >= 0; --i) index_.Add(KeyOf(rows[i]), i);
+  }
+
+  template <typename F>
+  void ForEachMatch(const KabeRec& w, F&& f) const {
+    for (int k = index_.First(KeyOf(w)); k >= 0; k = index_.Next(k))
+      if (SameEnds(rows_[k], w)) f(k);
+  }
+
+ private:
+  static bool SameEnds(const KabeRec& k, const KabeRec& w) {
+    return (k.x1 == w.x1 && k.y1 == w.y1 && k.x2 == w.x2 && k.y2 == w.y2) ||
+           (k.x1 == w.x2 && k.y1 == w.y2 && k.x2 == w.x1 && k.y2 == w.y1);
+  }
+  // The two end points in a fixed order, packed; indexes beyond 16 bits may
+  // share a key, which SameEnds sorts out.
+  static uint64_t KeyOf(const KabeRec& w) {
+    auto a = std::pair{w.x1, w.y1}, b = std::pair{w.x2, w.y2};
+    if (b < a) std::swap(a, b);
+    auto u = [](int v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
+    return u(a.first) << 48 | u(a.second) << 32 | u(b.first) << 16 | u(b.second);
+  }
+
+  const KabeRec* rows_ = nullptr;
+  ChainIndex<KabeMax, 1024> index_;
+};
+
+bool ReversedOf(const KabeRec& k, const KabeRec& w) {
+  return k.x1 == w.x2 && k.y1 == w.y2 && k.x2 == w.x1 && k.y2 == w.y1;
+}
+
+// A brace that acts one way only: drawn from the other end it resists the
+// other sense of loading.
+bool OneWayBrace(const KabeRec& w) { return w.braceKind > 1 && w.braceCross == 0; }
+
+int ChangeBits(const KabeRec& w, const KabePropRec& wp, const KabeRec& k, const KabePropRec& kp) {
+  int bits = 0;
+  if (k.opening != w.opening) bits |= KaishuOpening;
+  if (k.braceKind != w.braceKind || k.braceCross != w.braceCross || k.braceEnd != w.braceEnd ||
+      k.mudRow != w.mudRow)
+    bits |= KaishuBrace;
+  if (kp.SetsuClass != wp.SetsuClass) bits |= KaishuSetsu;
+  if (k.facingRowA != w.facingRowA) bits |= KaishuFacingA;
+  if (k.facingRowB != w.facingRowB) bits |= KaishuFacingB;
+  if (k.deterioration != w.deterioration) bits |= KaishuRekka;
+  if (kp.KisoClassKabe != wp.KisoClassKabe) bits |= KaishuKiso;
+  if (OneWayBrace(w) && ReversedOf(k, w)) bits |= KaishuBrace;
+  return bits;
+}
+
+bool HighPullOut(const HashiraResultRec& c, int method) {
+  if (method == 1) return c.ToX > 9.53 || c.ToY > 9.53;
+  if (method == 0) return c.NchiX > 1.800001 || c.NchiY > 1.800001;
+  return false;  // 許容応力度計算: no limit of this kind
+}
+
+void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& current) {
+  Results& r = d.results;
+  const Model& m = d.model;
+  const int top = std::clamp(m.TopStorey[a], 0, StoreyCount - 1);
+  const int method = d.settings.HikinukiMethod;
+  HashiraNodeIndex columnsBelow, groundColumns;
+  groundColumns.Build(m.Hashira.Row(a, 0), ClampCount(m.Hashira.Count(a, 0), HashiraMax));
+  for (int s = 0; s <= top; ++s) {
+    if (s >= 1) {
+      columnsBelow.Build(m.Hashira.Row(a, s - 1),
+                         ClampCount(m.Hashira.Count(a, s - 1), HashiraMax));
+    }
+    const KabeRec* walls = m.Kabe.Row(a, s);
+    const KabeRec* currentWalls = m.Kabe.Row(0, s);
+    for (int w = 0, nw = ClampCount(m.Kabe.Count(a, s), KabeMax); w < nw; ++w) {
+      const KabeRec& wall = walls[w];
+      KabePropRec& wp = r.KabeProp[a][s][w][0];
+      int bits = 0;
+      bool matched = false;
+      current[s].ForEachMatch(wall, [&](int k) {
+        matched = true;
+        bits |= ChangeBits(wall, wp, currentWalls[k], r.KabeProp[0][s][k][0]);
+      });
+      if (!matched) bits |= KaishuNew;
+      wp.KaishuBits = bits;
+      if (bits == 0) continue;
+
+      if (wall.braceKind > 5 && wall.braceEnd == 2 && wp.KabeNagasa > 1.5)
+        wp.ChuuiBits |= ChuuiSujiKanamono;
+      if (s >= 1) {
+        if (!columnsBelow.Holds(wall.x1, wall.y1) || !columnsBelow.Holds(wall.x2, wall.y2))
+          wp.ChuuiBits |= ChuuiNoColumnBelow;
+      } else {
+        bool high = false;
+        for (auto [x, y] : {std::pair{wall.x1, wall.y1}, std::pair{wall.x2, wall.y2}})
+          groundColumns.ForEachAt(x, y, [&](int c) {
+            high = high || HighPullOut(r.HashiraResult[a][0][c], method);
+          });
+        if (high) wp.ChuuiBits |= ChuuiKiso;
+      }
+    }
+  }
+}
+
+void NumberWalls(Document& d) {
+  const int p = d.view.PlanMode;
+  Results& r = d.results;
+  const Model& m = d.model;
+  const int top = std::clamp(m.TopStorey[p], 0, StoreyCount - 1);
+  int n = 0;
+  for (int s = 0; s <= top; ++s) {
+    const int nw = ClampCount(m.Kabe.Count(p, s), KabeMax);
+    // A wall in neither list (no length) is not numbered either.
+    for (int w = 0; w < nw; ++w) r.KabeProp[p][s][w][0].KabeBangou = 0;
+    if (nw == 0) continue;
+    const KabeRec* walls = m.Kabe.Row(p, s);
+    // A sloping wall stands twice in the Y list; it takes one number.
+    std::array<bool, KabeMax> numbered{};
+    auto pass = [&](const int32_t* list, int count, bool alongX) {
+      for (int e = 0; e < ClampCount(count, 2 * KabeMax); ++e) {
+        const int w = list[e];
+        if (w < 0 || w >= nw) continue;
+        KabePropRec& kp = r.KabeProp[p][s][w][0];
+        if (kp.KijunTairyoku == 0) {
+          kp.KabeBangou = 0;
+        } else if (alongX && walls[w].y1 != walls[w].y2) {
+          // numbered with the walls along Y
+        } else if (kp.KaishuBits != 0) {
+          if (!numbered[w]) {
+            kp.KabeBangou = ++n;
+            numbered[w] = true;
+          }
+        } else {
+          kp.KabeBangou = 0;
+        }
+      }
+    };
+    pass(r.KabeListX[p][s], r.KabeListCountX[p][s], true);
+    pass(r.KabeListY[p][s], r.KabeListCountY[p][s], false);
+  }
+}
+
+}  // namespace
+
+void MarkKaishuKabe(Document& d) {
+  const int p = d.view.PlanMode;
+  if (p < 0 || p >= PlanCount) return;
+  std::array<WallEndIndex, StoreyCount> current;
+  for (int s = 0; s < StoreyCount; ++s)
+    current[s].Build(d.model.Kabe.Row(0, s), ClampCount(d.model.Kabe.Count(0, s), KabeMax));
+  for (int a = 1; a < PlanCount; ++a) MarkPlan(d, a, current);
+  NumberWalls(d);
+}
 
 }  // namespace vk

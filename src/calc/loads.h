@@ -4,14 +4,14 @@
 // steps and the required-strength report read.
 #pragma once
 
+#include "calc/minmax.h"
+
 #include "model/document.h"
 #include "model/settings.h"
 #include "model/ui_hooks.h"
 
 namespace vk {
 
-inline double MaxDouble(double a, double b) { return a < b ? b : a; }
-inline double MinDouble(double a, double b) { return b < a ? b : a; }
 
 // Factors per roof/floor kind code (entries 20..31 are 0):
 //   0 SanteiAreaFactor (methods 0-2), 1 SanteiAreaFactor3 (method 3),

@@ -2,6 +2,8 @@
 // from the results of the plan shown.
 #include "calc/panel.h"
 
+#include "model/colors.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -19,14 +21,6 @@ constexpr std::string_view kControlNames[PanelControlCount] = {
     "Label12",    "Label19",    "Lnflag",     "Ljuusokux1", "Ljuusokux2", "Ljuusokux3",
     "Ljuusokuy1", "Ljuusokuy2", "Ljuusokuy3", "Lshibunok",  "Lkabecho",   "Lhashiracho",
     "Lkabewariai"};
-
-// Twelve grades of the floor-ratio labels; entries 1 to 10 grade a failing
-// ratio from good to bad.
-constexpr int32_t kRatioColorScale[12] = {
-    PanelRgb(255, 255, 255), PanelRgb(109, 207, 246), PanelRgb(130, 202, 156),
-    PanelRgb(206, 255, 153), PanelRgb(255, 242, 0),   PanelRgb(254, 211, 133),
-    PanelRgb(246, 142, 86),  PanelRgb(244, 154, 193), PanelRgb(236, 0, 140),
-    PanelRgb(237, 28, 36),   PanelRgb(128, 28, 255),  PanelRgb(150, 150, 150)};
 
 // Score colours by colour rank; row 0 for the storey shown, row 1 greyed
 // for the others.
@@ -105,7 +99,7 @@ void BuildResultPanel(Document& d) {
       n = std::clamp(n, 0, 10);
       const char* dirs = v.failX && v.failY ? "XY" : (v.failX ? "X" : "Y");
       SetWithBackground(panel, kStoreyFlags[s], FormatC("%dF%s", s + 1, dirs), PanelBlack,
-                        kRatioColorScale[10 - n]);
+                        RatioColorScale[10 - n]);
     } else {
       SetWithBackground(panel, kStoreyFlags[s], "", PanelBlack, PanelBtnFace);
     }

@@ -106,23 +106,41 @@ struct KabePropRec {
   int32_t KaikouRenzokuMode;
 };
 
+// A force handed down to a column from a column of a storey above: the
+// sender's number (its 1-based position in HashiraOrder of its storey) and
+// its own values before the share, the lever distances of a split (0 when
+// the force went whole to one column), the share this column takes and the
+// sender's B.
+struct HashiraUeEntryRec {
+  int32_t Hashira;  // receiving column, table index
+  int32_t UeNo;
+  double UePwX, UePwY, UeAX, UeAY;
+  double KyoriA, KyoriB;
+  double PwX, PwY, AX, AY;
+  double BCoef;
+};
+
+// A sender hands on at most four entries (two halves of a split along X and
+// two along Y), so a storey receives at most four per column above it; the
+// first storey of a three-storey plan receives up to four per entry that its
+// second storey holds.
+inline constexpr int HashiraUeMax2 = 4 * HashiraMax;
+inline constexpr int HashiraUeMax3 = 4 * HashiraUeMax2;
+
 // One column.
 struct HashiraResultRec {
   double Pw1X, Pw1Y, A1X, A1Y;
-  double Pw2X[8], Pw2Y[8], A2X[8], A2Y[8];
-  int32_t UeNo2[8];
-  double UePw2X[8], UePw2Y[8], UeA2X[8], UeA2Y[8], KyoriA2[8], KyoriB2[8];
-  double BCoef1[8], BCoef2[8];
-  int32_t UeCount2;
+  // Entries carried from the storey directly above: UeCount2 entries of
+  // HashiraUe2[plan][storey] from index UeStart2, in the order they arrived.
+  int32_t UeStart2, UeCount2;
+  double BCoef1;
   double LCoef;
   double ToX, ToY;
   double NchiX, NchiY;
   double SetsuKabeY, SetsuKabeX;  // joint values of the walls along Y and X
-  double Pw3X[12], Pw3Y[12], A3X[12], A3Y[12];
-  int32_t UeNo3[12];
-  double UePw3X[12], UePw3Y[12], UeA3X[12], UeA3Y[12], KyoriA3[12], KyoriB3[12];
-  double BCoef3[12];
-  int32_t UeCount3;
+  // Entries carried from the third storey to a first-storey column through a
+  // second-storey column: UeCount3 entries of HashiraUe3[plan] from UeStart3.
+  int32_t UeStart3, UeCount3;
   // Column terms of the traditional method (方法２).
   double ToHalfLenX, ToHalfLenY;      // Σ half extents of the 戸 walls ending here, m
   double ToKijunX, ToKijunY;          // smallest base strength of those walls, kN/m
@@ -273,7 +291,16 @@ struct Results {
   double FsFactorSnowX[PlanCount][StoreyCount][VariantCount], FsFactorSnowY[PlanCount][StoreyCount][VariantCount];
   HashiraResultRec HashiraResult[PlanCount][StoreyCount][HashiraMax];
   HashiraResultSnowRec HashiraResultSnow[PlanCount][StoreyCount][HashiraMax];
-  // Column whose carried force finds no column below: flag and node.
+  // Forces carried down, grouped by receiving column (see HashiraResultRec).
+  // Storey s receives from storey s + 1; only the first storey receives
+  // third-storey entries.
+  HashiraUeEntryRec HashiraUe2[PlanCount][StoreyCount][HashiraUeMax2];
+  int32_t HashiraUeCount2[PlanCount][StoreyCount];
+  HashiraUeEntryRec HashiraUe3[PlanCount][HashiraUeMax3];
+  int32_t HashiraUeCount3[PlanCount];
+  // A column whose carried force found no column below: flag (1 = set) and
+  // its node's grid indexes. Slot s = 1, 2: carrying storey s down to s - 1;
+  // slot 0: third-storey entries carried on to the first storey.
   int32_t HikinukiNG[PlanCount][StoreyCount];
   int32_t HikinukiNGX[PlanCount][StoreyCount];
   int32_t HikinukiNGY[PlanCount][StoreyCount];

@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "model/document.h"
+
+#include "calc/evaluation.h"
 
 namespace vk {
 
@@ -102,6 +106,12 @@ void ResetDocument(Document& d, int mode) {
   std::fill(std::begin(v.PreviewPageCount), std::end(v.PreviewPageCount), 1);
 
   v.DataModified = 0;
+
+  // No result of an earlier house may show through: what the panel, the
+  // painters and the reports read is what the chain computes for this one.
+  static_assert(std::is_trivially_copyable_v<Results>);
+  std::memset(static_cast<void*>(&d.results), 0, sizeof d.results);
+  ClearEvaluationResults(d.results);
 }
 
 }  // namespace vk

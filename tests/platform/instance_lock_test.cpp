@@ -191,8 +191,16 @@ TEST_F(InstanceLockTest, StartedProgramsDoNotInheritTheLock) {
   char* argv[] = {sleepPath, seconds, nullptr};
   ASSERT_EQ(posix_spawn(&child, sleepPath, nullptr, nullptr, argv, environ), 0);
   lock.Release();
+  // The kernel lets a vfork-style spawn return before the new program's
+  // close-on-exec descriptors are closed, so allow the child a moment; an
+  // inherited lock would stay held for the child's whole ten minutes.
   InstanceLock later(folder, "Vorkelan2025");
-  EXPECT_EQ(later.TryAcquire(), State::Acquired);
+  State state = later.TryAcquire();
+  for (int i = 0; i < 200 && state != State::Acquired; ++i) {
+    usleep(10000);
+    state = later.TryAcquire();
+  }
+  EXPECT_EQ(state, State::Acquired);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
 }

@@ -1,0 +1,28 @@
+// Whole houses built in code for the calculation tests and the benchmark.
+#pragma once
+
+#include "model/document.h"
+
+namespace vk::test {
+
+// Three storeys in every plan, every element table of every plan and storey
+// full (300 columns, 300 walls, 300 gable ends, 50 of each roof/floor and
+// floor-specification shape, 300 texts, 200 foundations, 200 free lines and
+// both spare kinds), spread over a 0.91 m grid: columns on a 20 × 15 net of
+// nodes two lines apart, walls between neighbouring columns with every kind
+// of element and opening, floors and roofs tiling the building. The
+// retrofit plans differ from the current state in some walls and columns.
+void BuildCapacityHouse(Document& d);
+
+// A typical two-storey house of 7.28 m × 5.46 m: columns at the corners and
+// every 1.82 m, bearing and opening walls with facings and braces, the
+// second-storey floor, a roof, foundations under the outer walls. Plan 1 is
+// a retrofit with added facings and stronger joints.
+void BuildTwoStoreyHouse(Document& d);
+
+// The grid values the plan sheet derives before every calculation: the
+// element extents of every plan and storey, the overall extent, the origin
+// lines and the grid-line names.
+void DeriveSheetGrid(Document& d);
+
+}  // namespace vk::test
