@@ -11,6 +11,7 @@
 #include "calc/chain.h"
 #include "support/house.h"
 #include "support/recording_ui.h"
+#include "support/sample_houses.h"
 #include "support/wall_tables.h"
 
 namespace vk {
@@ -19,6 +20,7 @@ namespace {
 struct House {
   std::string name;
   std::function<void(Document&)> build;
+  bool sample = false;  // a sample house that sets its own tables and grid
 };
 
 void PrintTo(const House& h, std::ostream* os) { *os << h.name; }
@@ -140,6 +142,22 @@ const std::vector<House>& Houses() {
          t.x1 = 0, t.y1 = 0, t.x2 = 4, t.y2 = 4, t.x3 = 0, t.y3 = 4;
          d.model.YukaTri.Append(0, 0, t);
        }},
+      {"sample_two_storey_2025_building_standard",
+       [](Document& d) {
+         test::BuildTwoStoreyHouse(d);
+         d.settings.Kaiteiban = 1;
+         d.settings.HitsuyouHouhou = 0;
+         d.settings.SnowLoad = 0.26 * 2.0;
+       },
+       true},
+      {"sample_two_storey_retrofit_general_2025",
+       [](Document& d) {
+         test::BuildTwoStoreyHouse(d);
+         d.view.PlanMode = 1;
+         d.settings.Kaiteiban = 1;
+         d.settings.ShindanHou = 2;
+       },
+       true},
   };
   return houses;
 }
@@ -164,6 +182,11 @@ void PresetLoads(Document& d) {
 
 std::unique_ptr<Document> Make(const House& h) {
   auto d = test::MakeDocument();
+  if (h.sample) {
+    h.build(*d);
+    test::DeriveSheetGrid(*d);
+    return d;
+  }
   test::FillWallTables(d->tables);
   test::SetUniformGrid(*d, 1.0);
   d->settings.KisoClass = 1;
