@@ -1,7 +1,561 @@
 #include "calc/kabe_props.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "calc/kabe_chain.h"
+#include "calc/kabe_juuryou.h"
+#include "calc/kabe_tairyoku.h"
+#include "calc/kabe_teigen.h"
+
 namespace vk {
 
-void CalcKabeProps(Document& d) {}
+namespace {
+
+// Brace-end mark by SujiTable row: 30x90 → 2, 45x90 → 4, 90x90 → 6.
+constexpr int kSujiMarkTable[SujiRows] = {0, 0, 0, 0, 2, 2, 4, 4, 6, 0, 0, 0, 0, 0, 0};
+
+// Opening-wall tables by wall class (the inner-wall classes repeat the
+// outer ones).
+constexpr double kOpeningStrengthTable[16] = {0, 0.6, 0.6, 0.6, 0.3, 0.3, 0.3, 0,
+                                              0, 0.6, 0.6, 0.6, 0.3, 0.3, 0.3, 0};
+constexpr double kOpeningFactorTable2012[16] = {1.0, 0.4, 0.4, 0.4, 0.2, 0.2, 0.2, 0,
+                                                1.0, 0.4, 0.4, 0.4, 0.2, 0.2, 0.2, 0};
+constexpr double kOpeningFactorTable2025[16] = {1.0, 0.3, 0.3, 0.3, 0.15, 0.15, 0.15, 0,
+                                                1.0, 0.3, 0.3, 0.3, 0.15, 0.15, 0.15, 0};
+
+// NodeSujiGrid sides.
+enum { kMinusX = 0, kPlusX = 1, kMinusY = 2, kPlusY = 3 };
+
+// Slopes of a wall within 1e-8 m count as 45°.
+constexpr double kNanameTolerance = 1e-8;
+
+double OpeningTable(const double (&t)[16], int cls) { return cls >= 0 && cls < 16 ? t[cls] : 0.0; }
+
+bool HasColumn(int v) { return std::abs(v) % 256 != 0; }
+bool ThroughColumn(int v) {
+  const int code = std::abs(v) % 256;
+  return code != 0 && ((code & 3) == 2 || (code & 3) == 3);
+}
+int HardwareRow(int v) { return (std::abs(v) % 256) / 4; }
+
+double SetsuTa(const SpecTables& t, int row) {
+  return row >= 0 && row < SetsuRows ? t.SetsuTable[row].Ta : 0.0;
+}
+
+int DeteriorationWord(const Settings& s, const KabeRec& k) {
+  return s.Kaiteiban == 0 ? (k.deterioration & 3) : k.deterioration;
+}
+
+// Everything one storey's walls need beyond their geometry.
+struct StoreyWork {
+  int endValue[KabeMax][2];  // NodeGrid at the sorted ends where a column stands, else 0
+  int rawEnd[KabeMax][2];    // NodeGrid at the ends as drawn
+  bool geya[KabeMax];
+};
+
+void RaiseMark(Results& r, int side, int plan, int storey, int x, int y, int value) {
+  if (!ValidNode(x, y)) return;
+  int& m = r.NodeSujiGrid[side][plan][storey][x][y];
+  if (value > m) m = value;
+}
+
+// 1. Brace-end marks at the nodes.
+void MarkBraceEnds(KabeStorey& ks) {
+  Results& r = ks.d.results;
+  for (int w = 0; w < ks.count; ++w) {
+    const KabeRec& k = ks.Wall(w);
+    if (k.braceKind <= 1 || !ks.Walkable(w)) continue;
+    const int row = SujiRowForBairitsu(k.braceKind, k.braceEnd);
+    int m = row >= 0 && row < SujiRows ? kSujiMarkTable[row] : 0;
+    if (k.braceCross == 1) m += 1;
+    const int a = 2 * m + 1;
+    const int b = 2 * (m / 2 + 1) + m;
+    const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
+    if (k.y1 == k.y2 || sloping) {
+      if (k.x1 < k.x2) {
+        RaiseMark(r, kPlusX, ks.plan, ks.storey, k.x1, k.y1, a);
+        RaiseMark(r, kMinusX, ks.plan, ks.storey, k.x2, k.y2, b);
+      } else {
+        RaiseMark(r, kMinusX, ks.plan, ks.storey, k.x1, k.y1, a);
+        RaiseMark(r, kPlusX, ks.plan, ks.storey, k.x2, k.y2, b);
+      }
+    }
+    if (k.x1 == k.x2 || sloping) {
+      if (k.y1 < k.y2) {
+        RaiseMark(r, kPlusY, ks.plan, ks.storey, k.x1, k.y1, a);
+        RaiseMark(r, kMinusY, ks.plan, ks.storey, k.x2, k.y2, b);
+      } else {
+        RaiseMark(r, kMinusY, ks.plan, ks.storey, k.x1, k.y1, a);
+        RaiseMark(r, kPlusY, ks.plan, ks.storey, k.x2, k.y2, b);
+      }
+    }
+  }
+}
+
+// 4. Bearing flag: the current state counts 不明 rows as elements, the
+// retrofit plans do not.
+void SetYousoFlags(KabeStorey& ks) {
+  const int minRow = ks.plan == 0 ? 0 : 1;
+  for (int w = 0; w < ks.count; ++w) {
+    const KabeRec& k = ks.Wall(w);
+    const bool has =
+        ks.plan == 0 ? (k.braceKind != 0 || k.mudRow != 0 || k.facingRowA != 0 || k.facingRowB != 0)
+                     : (k.braceKind > minRow || k.mudRow > minRow || k.facingRowA > minRow ||
+                        k.facingRowB > minRow);
+    ks.Prop(w).YousoFlag = has ? 1 : 0;
+  }
+}
+
+// 5. Geometry, end columns, floor above.
+void SetGeometry(KabeStorey& ks, StoreyWork& work) {
+  for (int w = 0; w < ks.count; ++w) {
+    KabePropRec& p = ks.Prop(w);
+    const KabeGeo& g = ks.geo[w];
+    const KabeRec& k = ks.Wall(w);
+    p.NagasaX = p.KabeDx = p.KabeDx2 = std::fabs(g.dx);
+    p.NagasaY = p.KabeDy = p.KabeDy2 = std::fabs(g.dy);
+    p.KabeNagasa = p.NagasaEff = g.length;
+    int ends[2] = {0, 0};
+    if (g.valid) {
+      const int v1 = ks.NodeValue(g.x1, g.y1), v2 = ks.NodeValue(g.x2, g.y2);
+      ends[0] = HasColumn(v1) ? v1 : 0;
+      ends[1] = HasColumn(v2) ? v2 : 0;
+    }
+    work.endValue[w][0] = ends[0];
+    work.endValue[w][1] = ends[1];
+    work.rawEnd[w][0] = ks.NodeValue(k.x1, k.y1);
+    work.rawEnd[w][1] = ks.NodeValue(k.x2, k.y2);
+    if (ends[0] % 256 == 0 || ends[1] % 256 == 0) p.NagasaX = p.NagasaY = p.NagasaEff = 0;
+    p.UekaiYukaFlag = (std::abs(ends[0]) >= 256 && std::abs(ends[1]) >= 256) ? 1 : 0;
+    p.MenzaiCountL = p.MenzaiCountR = 0;
+  }
+}
+
+// 6.1 Facing count flags of short walls continued by a bearing wall that
+// carries the same facing.
+void SetCountFlags(KabeStorey& ks) {
+  for (int w = 0; w < ks.count; ++w) {
+    const KabeGeo& g = ks.geo[w];
+    if (!g.valid || g.length >= 0.6) continue;
+    KabePropRec& p = ks.Prop(w);
+    const KabeRec& k = ks.Wall(w);
+    for (int o = 0; o < ks.count; ++o) {
+      if (o == w || !ks.geo[o].valid) continue;
+      const int cls = ks.Prop(o).KabeClass;
+      if (cls != 0 && cls != 8) continue;
+      const KabeGeo& h = ks.geo[o];
+      const bool joined = (h.x1 == g.x1 && h.y1 == g.y1) || (h.x1 == g.x2 && h.y1 == g.y2) ||
+                          (h.x2 == g.x1 && h.y2 == g.y1) || (h.x2 == g.x2 && h.y2 == g.y2);
+      if (!joined || !SlopesMatch(g.slope, h.slope)) continue;
+      if (g.length + h.length < 0.6) continue;
+      const KabeRec& ko = ks.Wall(o);
+      if (ko.facingRowA == k.facingRowA) p.MenzaiCountL |= 1;
+      if (ko.facingRowB == k.facingRowB) p.MenzaiCountR |= 2;
+    }
+  }
+}
+
+bool IsChainClass(int cls) { return cls != 0 && cls != 7 && cls != 8 && cls != 15; }
+
+// 6.2 to 6.5: opening-wall chains and the effective lengths.
+void SetOpeningLengths(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& work) {
+  Document& d = ks.d;
+  const Settings& st = d.settings;
+  // The bearing walls that may bound a run compare their case-0 base
+  // strength of this run, computed here before any chain is walked.
+  for (int w = 0; w < ks.count; ++w) {
+    KabePropRec& p = ks.Prop(w);
+    p.KaikouRenzokuMode = 0;
+    p.RenzokuNagasa = 0;
+    if (p.KabeClass != 0 && p.KabeClass != 8) continue;
+    const KabeRec& k = ks.Wall(w);
+    p.KijunTairyoku = KabeTairyoku(d.tables, fs,
+                                   KabeArgsOf(k, p.KabeNagasa, SujiMain, ks.storey, p.MenzaiCountL,
+                                              p.MenzaiCountR, DeteriorationWord(st, k), 0));
+  }
+  for (int w = 0; w < ks.count; ++w) {
+    KabePropRec& p = ks.Prop(w);
+    const KabeRec& k = ks.Wall(w);
+    const KabeGeo& g = ks.geo[w];
+    if (p.KabeClass == 0 || p.KabeClass == 8) continue;
+    if (!IsChainClass(p.KabeClass) || !g.valid) {
+      p.NagasaX = p.NagasaY = p.NagasaEff = 0;
+      continue;
+    }
+    // The opening wall's strength as a run bounded on both sides counts
+    // it: what the bearing walls at its ends must reach.
+    const double bound =
+        KabeTairyoku(d.tables, fs,
+                     KabeArgsOf(k, p.KabeNagasa, SujiMain, ks.storey, p.MenzaiCountL,
+                                p.MenzaiCountR, DeteriorationWord(st, k), 1));
+    const KabeChainResult chain = CalcKabeChain(ks, w, bound);
+    const double Lc = chain.length;
+    const double R = KabeTairyoku(d.tables, fs,
+                                  KabeArgsOf(k, Lc, SujiMain, ks.storey, p.MenzaiCountL,
+                                             p.MenzaiCountR, k.deterioration, p.KaikouRenzokuMode));
+    const bool bothSides = p.KaikouRenzokuMode == 1;
+    const bool endColumns = work.endValue[w][0] != 0 && work.endValue[w][1] != 0;
+    double scale = 1.0;
+    if (st.Kaiteiban == 1 && Lc > 2 && R > 2 && (bothSides || st.ShindanHou == 1)) {
+      p.RenzokuNagasa = 2.0;
+      scale = Lc != 0 ? 2.0 / Lc : 0.0;
+    } else {
+      p.RenzokuNagasa = std::min(Lc, 3.0);
+      if (Lc > 3) scale = 3.0 / Lc;
+    }
+    if (chain.anySide && endColumns) {
+      p.NagasaX = std::fabs(g.dx) * scale;
+      p.NagasaY = std::fabs(g.dy) * scale;
+      p.NagasaEff = g.length * scale;
+    } else {
+      p.NagasaX = p.NagasaY = p.NagasaEff = 0;
+    }
+  }
+}
+
+// Whether one side of a straight wall along a grid line is closed by a
+// through column: the nodes from the wall's end `from` out to `limit`,
+// stepping by `step` along x (horizontal wall) or y.
+bool ToushiSide(const KabeStorey& ks, bool horizontal, int line, int from, int limit, int step,
+                int toushiMode) {
+  auto value = [&](int pos) {
+    return horizontal ? ks.NodeValue(pos, line) : ks.NodeValue(line, pos);
+  };
+  // The stretch runs from the wall's end out to the storey's extent, and
+  // always holds the end node itself.
+  const int last = step < 0 ? std::min(from, limit) : std::max(from, limit);
+  if (toushiMode == 1) {
+    // Only the outermost column of the stretch counts.
+    for (int pos = last;; pos -= step) {
+      const int v = value(pos);
+      if (HasColumn(v)) return ThroughColumn(v);
+      if (pos == from) break;
+    }
+    return false;
+  }
+  for (int pos = from;; pos += step) {
+    if (ThroughColumn(value(pos))) return true;
+    if (pos == last) break;
+  }
+  return false;
+}
+
+bool SlopingToushiSide(const KabeStorey& ks, int w, int direction) {
+  const KabeGeo& g = ks.geo[w];
+  const int nx = direction == ChainBackward ? g.x1 : g.x2;
+  const int ny = direction == ChainBackward ? g.y1 : g.y2;
+  if (ThroughColumn(ks.NodeValue(nx, ny))) return true;
+  for (int o = 0; o < ks.count; ++o) {
+    if (o == w || !ks.Walkable(o)) continue;
+    const KabeGeo& h = ks.geo[o];
+    if (!SlopesMatch(g.slope, h.slope)) continue;
+    const bool continues = direction == ChainBackward ? (h.x2 == g.x1 && h.y2 == g.y1)
+                                                      : (h.x1 == g.x2 && h.y1 == g.y2);
+    if (!continues) continue;
+    if (KabeChainReachesToushi(ks, o, direction, h.x1, h.y1, h.x2, h.y2, g.slope)) return true;
+  }
+  return false;
+}
+
+// 8. Joint class of each wall from the hardware at its two ends.
+void SetSetsuClasses(KabeStorey& ks, const StoreyWork& work) {
+  Document& d = ks.d;
+  const Settings& st = d.settings;
+  const SpecTables& t = d.tables;
+  for (int w = 0; w < ks.count; ++w) {
+    KabePropRec& p = ks.Prop(w);
+    const KabeRec& k = ks.Wall(w);
+    const KabeGeo& g = ks.geo[w];
+    const int rowStart = HardwareRow(work.rawEnd[w][0]);
+    const int rowEnd = HardwareRow(work.rawEnd[w][1]);
+    const double taStart = SetsuTa(t, rowStart), taEnd = SetsuTa(t, rowEnd);
+    // The weaker end: the smaller Ta, the end node on a tie.
+    const int weakRow = taStart < taEnd ? rowStart : rowEnd;
+    int cls;
+    if (st.Kaiteiban == 0) {
+      auto rank = [&](int row) {
+        if (row <= 2) return row;
+        const double ta = SetsuTa(t, row);
+        return ta >= 10 ? 2 : ta >= 3 ? 1 : 0;
+      };
+      cls = 2 - MinInt(rank(rowStart), rank(rowEnd));
+    } else if (st.ShindanHou == 2 || st.ShindanHou == 3) {
+      auto rank = [&](int row) {
+        if (row <= 3) return row;
+        const double ta = SetsuTa(t, row);
+        return ta >= 10 ? 2 : ta >= 7.5 ? 4 : ta >= 5 ? 1 : 0;
+      };
+      const int smaller = MinInt(rank(rowStart), rank(rowEnd));
+      // Both ends at 接合部Ⅱ⁺ strength: the weaker end's hardware row,
+      // which the reduction reads through its Ta.
+      cls = smaller < 3 ? 2 - smaller : weakRow + 1;
+    } else {
+      cls = weakRow < 3 ? 2 - weakRow : weakRow + 1;
+    }
+    if (cls == 2 && g.valid) {
+      const GridState& gs = d.grid;
+      const int minX = gs.StoreyRange[0][ks.plan][ks.storey];
+      const int maxX = gs.StoreyRange[1][ks.plan][ks.storey];
+      const int minY = gs.StoreyRange[2][ks.plan][ks.storey];
+      const int maxY = gs.StoreyRange[3][ks.plan][ks.storey];
+      const int xa = std::min(k.x1, k.x2), xb = std::max(k.x1, k.x2);
+      const int ya = std::min(k.y1, k.y2), yb = std::max(k.y1, k.y2);
+      bool lower, upper;
+      if (ya == yb) {
+        lower = ToushiSide(ks, true, ya, xa, std::clamp(minX, 0, ToorishinnCountX - 1), -1,
+                           st.ToushiMode);
+        upper = ToushiSide(ks, true, ya, xb, std::clamp(maxX, 0, ToorishinnCountX - 1), 1,
+                           st.ToushiMode);
+      } else if (xa == xb) {
+        lower = ToushiSide(ks, false, xa, ya, std::clamp(minY, 0, ToorishinnCountY - 1), -1,
+                           st.ToushiMode);
+        upper = ToushiSide(ks, false, xa, yb, std::clamp(maxY, 0, ToorishinnCountY - 1), 1,
+                           st.ToushiMode);
+      } else {
+        lower = SlopingToushiSide(ks, w, ChainBackward);
+        upper = SlopingToushiSide(ks, w, ChainForward);
+      }
+      if (!lower || !upper) cls = 3;
+    }
+    p.SetsuClass = cls;
+  }
+}
+
+// 10. Foundation class under each wall.
+void SetKisoClasses(KabeStorey& ks) {
+  Document& d = ks.d;
+  const Settings& st = d.settings;
+  const Model& m = d.model;
+  const bool individual =
+      !(st.KisoKobetsu == 1 && (st.ShindanHou == 2 || st.ShindanHou == 3) && ks.plan == 0);
+  const int nk = std::clamp(m.Kiso.Count(ks.plan, 0), 0, KisoMax);
+  for (int w = 0; w < ks.count; ++w) {
+    KabePropRec& p = ks.Prop(w);
+    if (ks.storey > 0) {
+      p.KisoClassKabe = 0;
+      continue;
+    }
+    int cls = std::clamp(st.KisoClass, 0, 2);
+    const KabeRec& k = ks.Wall(w);
+    if (individual && ks.geo[w].valid) {
+      for (int i = 0; i < nk; ++i) {
+        const KisoRec& f = m.Kiso.rec[ks.plan][0][i];
+        if (!ValidNode(f.x1, f.y1) || !ValidNode(f.x2, f.y2)) continue;
+        auto onLine = [&](int x, int y) {
+          const double ax = m.ToorishinnX[f.x1], ay = m.ToorishinnY[f.y1];
+          const double c = (m.ToorishinnX[f.x2] - ax) * (m.ToorishinnY[y] - ay) -
+                           (m.ToorishinnY[f.y2] - ay) * (m.ToorishinnX[x] - ax);
+          return std::fabs(c) < 0.0001;
+        };
+        if (!onLine(k.x1, k.y1) || !onLine(k.x2, k.y2)) continue;
+        if (std::min(k.x1, k.x2) < std::min(f.x1, f.x2) ||
+            std::max(k.x1, k.x2) > std::max(f.x1, f.x2))
+          continue;
+        if (std::min(k.y1, k.y2) < std::min(f.y1, f.y2) ||
+            std::max(k.y1, k.y2) > std::max(f.y1, f.y2))
+          continue;
+        cls = std::clamp(f.kind, 0, 2);
+        break;
+      }
+    }
+    p.KisoClassKabe = cls;
+  }
+}
+
+void RaiseJoint(double& v, double j) {
+  if (j > v) v = j;
+}
+
+// 9 and 11: the five load cases with their reductions and final values.
+void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& work) {
+  Document& d = ks.d;
+  const Settings& st = d.settings;
+  Results& r = d.results;
+  const int top = std::clamp(d.model.TopStorey[ks.plan], 0, StoreyCount - 1);
+  const bool snow = st.SnowLoad != 0;
+  const int hashiraCount = std::clamp(d.model.Hashira.Count(ks.plan, ks.storey), 0, HashiraMax);
+  for (int w = 0; w < ks.count; ++w) {
+    const KabeRec& k = ks.Wall(w);
+    KabePropRec* props = r.KabeProp[ks.plan][ks.storey][w];
+    KabePropRec& p0 = props[0];
+    double* snowVals[WallCaseCount];
+    for (int c = 0; c < WallCaseCount; ++c) snowVals[c] = r.KabePropSnow[ks.plan][ks.storey][w][c];
+
+    const bool fx = d.model.ToorishinnX[std::clamp(k.x2, 0, ToorishinnCountX - 1)] <
+                    d.model.ToorishinnX[std::clamp(k.x1, 0, ToorishinnCountX - 1)];
+    const bool fy = d.model.ToorishinnY[std::clamp(k.y2, 0, ToorishinnCountY - 1)] <
+                    d.model.ToorishinnY[std::clamp(k.y1, 0, ToorishinnCountY - 1)];
+    const int word = DeteriorationWord(st, k);
+    const int cls = p0.KabeClass;
+    const bool opening = IsChainClass(cls);
+    const bool geya = top >= 1 && st.GeyaMode == 1 &&
+                      (std::abs(work.rawEnd[w][0]) < 256 || std::abs(work.rawEnd[w][1]) < 256);
+    const KabeIchi ichi = KabeIchiOf(ks.storey, top, geya);
+    const int frameRekka = std::clamp(k.deterioration & 3, 0, 2);
+    double joint = 0, jointSnow = 0;
+
+    for (int c = 0; c < WallCaseCount; ++c) {
+      KabePropRec& p = props[c];
+      int sel = SujiMain;
+      if (c == 1) sel = fx ? SujiTension : SujiCompression;
+      if (c == 2) sel = fx ? SujiCompression : SujiTension;
+      if (c == 3) sel = fy ? SujiTension : SujiCompression;
+      if (c == 4) sel = fy ? SujiCompression : SujiTension;
+      const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, sel, ks.storey, p0.MenzaiCountL,
+                                       p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
+      p.KijunTairyoku = KabeTairyoku(d.tables, fs, args);
+      p.KijunGousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? p.KijunTairyoku
+                                                                 : KabeGousei(d.tables, fs, args);
+      p.Bairitsu = KabeBairitsu(d.tables, fs, args);
+
+      double kaikou = 1.0;
+      if (opening) {
+        if (st.ShindanHou == 2 || st.ShindanHou == 3) {
+          if (st.Kouhou == 1 || st.KaikouMode == 1) {
+            kaikou = 0;
+          } else {
+            kaikou = (p0.YousoFlag != 1 && p0.KaikouRenzokuMode != 0) ? 0.0 : 1.0;
+            if (st.Kaiteiban == 1 && p0.KaikouRenzokuMode == 1) {
+              kaikou = 1.0;
+            } else {
+              p.KijunTairyoku = p.KijunGousei = OpeningTable(kOpeningStrengthTable, cls);
+            }
+          }
+        } else {
+          if (st.Kouhou == 1) {
+            kaikou = 0;
+          } else if (st.Kaiteiban == 0) {
+            kaikou = p0.RenzokuNagasa != 0
+                         ? OpeningTable(kOpeningFactorTable2012, cls) / p0.RenzokuNagasa
+                         : 0.0;
+          } else {
+            kaikou = p0.KaikouRenzokuMode == 2 ? OpeningTable(kOpeningFactorTable2025, cls) : 1.0;
+          }
+        }
+      }
+      p0.KaikouKeisuu = kaikou;
+
+      const double Qw = p.KijunTairyoku * kaikou;
+      p.TairyokuBand = TairyokuBandOf(Qw);
+      p.TairyokuBandReport = TairyokuBandReportOf(Qw, st.Kaiteiban);
+
+      // Joint and foundation reduction.
+      SetsuTeigenInput in;
+      in.ichi = ichi;
+      in.setsuClass = p0.SetsuClass;
+      in.kisoClass = p0.KisoClassKabe;
+      in.Qw = Qw;
+      in.frameRekka = frameRekka;
+      in.ShindanHou = st.ShindanHou;
+      in.Teigen2knMode = st.Teigen2knMode;
+      in.SnowLoad = st.SnowLoad;
+      const SetsuTeigenResult red =
+          st.Kaiteiban == 0 ? SetsuTeigen2012(in) : SetsuTeigen2025(d.tables, in);
+      p.SetsuTeigen = red.factor;
+      snowVals[c][KabePropSnowField::SetsuTeigenSnow] = red.snowComputed ? red.factorSnow : 0.0;
+      if (st.Kaiteiban != 0) {
+        RaiseJoint(joint, red.joint);
+        RaiseJoint(jointSnow, red.jointSnow);
+      }
+      p.RekkaTeigen = RekkaTeigenOf(st.Kaiteiban, st.ShindanHou, p0.UekaiYukaFlag, frameRekka,
+                                    p.TairyokuBand, Qw);
+
+      // Final values.
+      const double L = p0.KabeNagasa;
+      auto finals = [&](double keisuu, double& tairyoku, double& gousei, double& tx, double& ty,
+                        double& gx, double& gy) {
+        tairyoku = p.KijunTairyoku * keisuu * kaikou;
+        gousei = p.KijunGousei * keisuu * kaikou;
+        tx = p0.NagasaX * tairyoku;
+        ty = p0.NagasaY * tairyoku;
+        gx = L != 0 ? p0.NagasaX * gousei * p0.KabeDx / L : 0.0;
+        gy = L != 0 ? p0.NagasaY * gousei * p0.KabeDy / L : 0.0;
+      };
+      p.TeigenKeisuu = std::min(p.RekkaTeigen, p.SetsuTeigen);
+      finals(p.TeigenKeisuu, p.TeigenTairyoku, p.TeigenGousei, p.TairyokuX, p.TairyokuY, p.GouseiX,
+             p.GouseiY);
+      p.KaberyouX = p0.NagasaX * p.Bairitsu;
+      p.KaberyouY = p0.NagasaY * p.Bairitsu;
+
+      double* sv = snowVals[c];
+      for (int i = KabePropSnowField::TeigenTairyokuSnow; i <= KabePropSnowField::GouseiSnowY; ++i)
+        sv[i] = 0.0;
+      if (snow) {
+        sv[KabePropSnowField::TeigenKeisuuSnow] =
+            std::min(p.RekkaTeigen, sv[KabePropSnowField::SetsuTeigenSnow]);
+        finals(sv[KabePropSnowField::TeigenKeisuuSnow], sv[KabePropSnowField::TeigenTairyokuSnow],
+               sv[KabePropSnowField::TeigenGouseiSnow], sv[KabePropSnowField::TairyokuSnowX],
+               sv[KabePropSnowField::TairyokuSnowY], sv[KabePropSnowField::GouseiSnowX],
+               sv[KabePropSnowField::GouseiSnowY]);
+      }
+
+      if (st.NanameKabeMode == 0) {
+        if (p0.KabeDx < p0.KabeDy - kNanameTolerance) {
+          p.TairyokuX = p.GouseiX = p.KaberyouX = 0;
+          sv[KabePropSnowField::TairyokuSnowX] = sv[KabePropSnowField::GouseiSnowX] = 0;
+        } else if (p0.KabeDx > p0.KabeDy + kNanameTolerance) {
+          p.TairyokuY = p.GouseiY = p.KaberyouY = 0;
+          sv[KabePropSnowField::TairyokuSnowY] = sv[KabePropSnowField::GouseiSnowY] = 0;
+        }
+      }
+    }
+
+    // Joint values on the columns at the wall's ends (2025 edition).
+    if (st.Kaiteiban != 0 && ks.geo[w].valid) {
+      const bool alongX = k.y1 == k.y2 || (k.x1 != k.x2 && k.y1 != k.y2);
+      const bool alongY = k.x1 == k.x2 || (k.x1 != k.x2 && k.y1 != k.y2);
+      for (int h = 0; h < hashiraCount; ++h) {
+        const HashiraRec& col = d.model.Hashira.rec[ks.plan][ks.storey][h];
+        const bool atEnd = (col.x == k.x1 && col.y == k.y1) || (col.x == k.x2 && col.y == k.y2);
+        if (!atEnd) continue;
+        HashiraResultRec& hr = r.HashiraResult[ks.plan][ks.storey][h];
+        HashiraResultSnowRec& hs = r.HashiraResultSnow[ks.plan][ks.storey][h];
+        if (alongX) RaiseJoint(hr.SetsuKabeX, joint), RaiseJoint(hs.SetsuKabeX, jointSnow);
+        if (alongY) RaiseJoint(hr.SetsuKabeY, joint), RaiseJoint(hs.SetsuKabeY, jointSnow);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void CalcKabeProps(Document& d) {
+  const int plan = d.view.PlanMode;
+  if (plan < 0 || plan >= PlanCount) return;
+  const int top = std::clamp(d.model.TopStorey[plan], 0, StoreyCount - 1);
+  Results& r = d.results;
+
+  // The joint values on the columns are raised by the walls of this run
+  // only: nothing survives from a deleted wall or an earlier house.
+  for (int s = 0; s < StoreyCount; ++s) {
+    for (int h = 0; h < HashiraMax; ++h) {
+      r.HashiraResult[plan][s][h].SetsuKabeX = r.HashiraResult[plan][s][h].SetsuKabeY = 0;
+      r.HashiraResultSnow[plan][s][h].SetsuKabeX = r.HashiraResultSnow[plan][s][h].SetsuKabeY = 0;
+    }
+  }
+
+  const KabeFuncSettings fs = KabeFuncSettingsOf(d);
+  AddKabeSegment(d, -1, 0, 0, 0, 0);
+  auto work = std::make_unique<StoreyWork>();
+  for (int s = 0; s <= top; ++s) {
+    auto ks = std::make_unique<KabeStorey>(d, plan, s);
+    MarkBraceEnds(*ks);
+    BuildKabeSegments(*ks);
+    CalcGaishuKabe(*ks);
+    SetYousoFlags(*ks);
+    SetGeometry(*ks, *work);
+    SetCountFlags(*ks);
+    SetOpeningLengths(*ks, fs, *work);
+    SetSetsuClasses(*ks, *work);
+    SetKisoClasses(*ks);
+    CalcCases(*ks, fs, *work);
+  }
+
+  // With the building-standard method the line demands that follow read
+  // the storey's required strength: give them this run's value.
+  PrepareKijunHouQr(d);
+}
 
 }  // namespace vk

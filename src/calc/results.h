@@ -15,6 +15,23 @@ inline constexpr int StoreyCaseCount = 5;
 inline constexpr int VariantCount = 17;
 inline constexpr int NodeGridSize = 300;
 inline constexpr int LineCount = 300;  // per-grid-line result rows
+inline constexpr int KabeSegmentMax = 400;  // zoning segments per storey
+
+// Entries of KabePropSnow per wall and wall case.
+struct KabePropSnowField {
+  enum : int {
+    SetsuTeigenSnow = 0,
+    TeigenTairyokuSnow = 1,
+    TeigenGouseiSnow = 2,
+    TeigenKeisuuSnow = 3,
+    TairyokuSnowX = 4,
+    TairyokuSnowY = 5,
+    GouseiSnowX = 6,
+    GouseiSnowY = 7,
+    // 8..23: snow twins of the sixteen end-coordinate values of KabePropRec.
+  };
+};
+inline constexpr int KabePropSnowCount = 25;
 
 // Storey case c takes X values from wall case StoreyCaseWallX[c] and Y
 // values from StoreyCaseWallY[c].
@@ -230,12 +247,18 @@ struct Results {
   int32_t KabeListLineY[PlanCount][StoreyCount][2 * KabeMax];
   int32_t KabeListCountX[PlanCount][StoreyCount];
   int32_t KabeListCountY[PlanCount][StoreyCount];
-  int32_t KabeSegment[PlanCount][StoreyCount][400][5];
-  int32_t KabeSegmentCount[PlanCount];
+  // Zoning outline: x1, y1, x2, y2 and a fifth int (0). The counts are per
+  // storey of the plan last calculated.
+  int32_t KabeSegment[PlanCount][StoreyCount][KabeSegmentMax][5];
+  int32_t KabeSegmentCount[StoreyCount];
+  // Outermost wall per grid span on the sides y-min, y-max, x-min, x-max:
+  // its extreme grid index and its opening kind (-1 = no wall).
+  int32_t GaishuKabeExtent[4][PlanCount][StoreyCount][KabeSegmentMax];
+  int32_t GaishuKabeOpening[4][PlanCount][StoreyCount][KabeSegmentMax];
   double GaishuKabeLength[4][PlanCount][StoreyCount];
   double GaishuMukaikouLength[4][PlanCount][StoreyCount];
   KabePropRec KabeProp[PlanCount][StoreyCount][KabeMax][WallCaseCount];
-  double KabePropSnow[PlanCount][StoreyCount][KabeMax][WallCaseCount][25];
+  double KabePropSnow[PlanCount][StoreyCount][KabeMax][WallCaseCount][KabePropSnowCount];
   double TairyokuSumX[PlanCount][StoreyCount][5], TairyokuSumY[PlanCount][StoreyCount][5];
   double TairyokuSumSnowX[PlanCount][StoreyCount][5], TairyokuSumSnowY[PlanCount][StoreyCount][5];
   double GouseiSumX[PlanCount][StoreyCount][5], GouseiSumY[PlanCount][StoreyCount][5];

@@ -2,38 +2,11 @@
 #include <type_traits>
 
 #include "dump.h"
+#include "dump_util.h"
 
 namespace vkcalc {
 
 namespace {
-
-using nlohmann::json;
-
-// Nested JSON arrays of any fixed-size array.
-template <typename T>
-json ArrayJson(const T& a) {
-  if constexpr (std::is_array_v<T>) {
-    json out = json::array();
-    for (const auto& e : a) out.push_back(ArrayJson(e));
-    return out;
-  } else {
-    return a;
-  }
-}
-
-// An array [plan][...] sliced to one plan.
-template <typename T>
-json PlanSlice(const T& a, int plan) {
-  return ArrayJson(a[plan]);
-}
-
-// An array [block][plan][...] sliced to one plan in every block.
-template <typename T>
-json BlockSlice(const T& a, int plan) {
-  json out = json::array();
-  for (const auto& block : a) out.push_back(ArrayJson(block[plan]));
-  return out;
-}
 
 int Clamped(int n, int cap) { return std::clamp(n, 0, cap); }
 
@@ -74,7 +47,7 @@ void DumpRigidity(const vk::Document& d, int plan, nlohmann::json& out) {
   const vk::Results& r = d.results;
 
 #define VK_PLAN(name) out[#name] = PlanSlice(r.name, plan)
-#define VK_BLOCK(name) out[#name] = BlockSlice(r.name, plan)
+#define VK_BLOCK(name) out[#name] = BlockPlanSlice(r.name, plan)
   // Storey sums, centres of rigidity, torsion, radii, eccentricity.
   VK_PLAN(TairyokuSumX);
   VK_PLAN(TairyokuSumY);

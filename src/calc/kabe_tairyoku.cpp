@@ -1,0 +1,309 @@
+#include "calc/kabe_tairyoku.h"
+
+#include <algorithm>
+
+#include "model/document.h"
+
+namespace vk {
+
+namespace {
+
+// A brace counts on walls longer than 0.9 m, a mud wall or facing on walls
+// of 0.6 m and more; the thresholds sit just below so that 0.9 and 0.6
+// themselves count.
+constexpr double kBraceMinLength = 0.89999;
+constexpr double kPanelMinLength = 0.59999;
+
+enum class Column { Tairyoku, Gousei, Bairitsu };
+
+double ValueOf(const YousoRec& r, Column c) {
+  switch (c) {
+    case Column::Tairyoku:
+      return r.tairyoku;
+    case Column::Gousei:
+      return r.gousei;
+    case Column::Bairitsu:
+      return r.bairitsu;
+  }
+  return 0.0;
+}
+
+// Row `row` of a table of `rows` rows, or nullptr outside it.
+const YousoRec* RowOf(const YousoRec* table, int rows, int row) {
+  if (row < 0 || row >= rows) return nullptr;
+  return &table[row];
+}
+
+int Clamp2(int v) { return v < 0 ? 0 : (v > 2 ? 2 : v); }
+
+double ReferenceHeight(const KabeFuncSettings& s, const KabeArgs& a) {
+  if (a.height != 0) return a.height;
+  if (a.storey < 0 || a.storey >= StoreyCount) return 0.0;
+  return s.Kaidaka[a.storey];
+}
+
+// A partial height h of the full height H counts q × 0.9 with q = h / H
+// (at most 1) when q reaches 0.7, else nothing.
+double PartialHeightFactor(double h, double H) {
+  double q = h / H;
+  if (q > 1) q = 1;
+  return q >= 0.7 ? q * 0.9 : 0.0;
+}
+
+double BraceTerm(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a, Column col,
+                 double H) {
+  const bool cross = a.braceCross == 1;
+  const YousoRec* table = t.SujiTable;
+  if (col != Column::Bairitsu && !cross) {
+    if (a.selector == SujiCompression) table = t.SujiTableB;
+    if (a.selector == SujiTension) table = t.SujiTableC;
+  }
+  double term = 0.0;
+  if (col == Column::Bairitsu) {
+    const YousoRec* r = RowOf(table, SujiRows, SujiRowForBairitsu(a.braceKind, a.braceEnd));
+    if (r) term = ValueOf(*r, col);
+  } else {
+    const SujiRowChoice ch = SujiRowForStrength(a.braceKind, a.braceEnd);
+    const YousoRec* r = RowOf(table, SujiRows, ch.row);
+    if (r) term = ValueOf(*r, col) * ch.factor;
+    // 方杖 rows hold a value per wall, not per metre.
+    if (a.braceKind == 9 || a.braceKind == 10) term = a.length != 0 ? term / a.length : 0.0;
+  }
+  if (cross) term *= 2;
+  const double Hb = a.braceHeight != 0 ? a.braceHeight : H;
+  if (Hb != 0) {
+    const double r = 3.5 * a.length / Hb;
+    if (r < 1) term *= r;
+  }
+  if (s.Kaiteiban == 1) term *= Kaitei2025CoreFactor(KabeRekkaShinzai(a.deterioration));
+  return a.length > kBraceMinLength ? term : 0.0;
+}
+
+double MudTerm(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a, Column col,
+               double H) {
+  const YousoRec* r = RowOf(t.TsuchiTable, TsuchiRows, a.mudRow);
+  double term = r ? ValueOf(*r, col) : 0.0;
+  if (a.mudHeight != 0 && H != 0) term *= PartialHeightFactor(a.mudHeight, H);
+  if (s.Kaiteiban == 1) term *= Kaitei2025CoreFactor(KabeRekkaShinzai(a.deterioration));
+  return a.length > kPanelMinLength ? term : 0.0;
+}
+
+double FacingTerm(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a, Column col,
+                  double H, int row, int furring, double facingHeight, int rekka, int count) {
+  const YousoRec* r = RowOf(t.MenzaiTable, MenzaiRows, row);
+  double x = r ? ValueOf(*r, col) : 0.0;
+  if (col == Column::Tairyoku && s.ShindanHou == 3 && row == 1) x = 1.0;
+  if (col == Column::Gousei) {
+    if (furring == 1) x = (x + 800) != 0 ? x * 800 / (x + 800) : 0.0;
+    if (furring == 2) x = (x + 500) != 0 ? x * 500 / (x + 500) : 0.0;
+  } else {
+    if (furring == 1) {
+      if (x > 4)
+        x = 3.0;
+      else if (x > 2)
+        x = x * (1.25 - x / 8);
+    } else if (furring == 2) {
+      x = x > 2 ? 1.5 : x * 0.75;
+    }
+  }
+  if (facingHeight != 0 && H != 0 && a.opening == 0) x *= PartialHeightFactor(facingHeight, H);
+  if (a.partialFacing == 1) {
+    if (facingHeight == 0 || H == 0 || H < 0.36)
+      x = 0.0;
+    else
+      x *= 0.6 * std::min(facingHeight, H) / H;
+  }
+  if (s.Kaiteiban == 1) x *= Kaitei2025FacingFactor(rekka);
+  const bool counts = a.length > kPanelMinLength || (col != Column::Bairitsu && count != 0);
+  return counts ? x : 0.0;
+}
+
+double FacingTerms(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a, Column col,
+                   double H) {
+  return FacingTerm(t, s, a, col, H, a.facingRowA, a.furringA, a.facingHeightA,
+                    KabeRekkaMenzaiA(a.deterioration), a.countA) +
+         FacingTerm(t, s, a, col, H, a.facingRowB, a.furringB, a.facingHeightB,
+                    KabeRekkaMenzaiB(a.deterioration), a.countB);
+}
+
+bool AllUnknown(const KabeArgs& a) {
+  return a.braceKind == 1 && a.mudRow == 1 && a.facingRowA == 1 && a.facingRowB == 1;
+}
+
+KabeArgs Pack(int opening, int noStrength, int braceKind, int braceEnd, int braceCross, int mudRow,
+              int facingRowA, int facingRowB, int furringA, int furringB, double height,
+              double braceHeight, double mudHeight, double facingHeightA, double facingHeightB,
+              double length, int selector, int storey, int countA, int countB, int deterioration,
+              int partialFacing) {
+  KabeArgs a;
+  a.opening = opening;
+  a.noStrength = noStrength;
+  a.braceKind = braceKind;
+  a.braceEnd = braceEnd;
+  a.braceCross = braceCross;
+  a.mudRow = mudRow;
+  a.facingRowA = facingRowA;
+  a.facingRowB = facingRowB;
+  a.furringA = furringA;
+  a.furringB = furringB;
+  a.height = height;
+  a.braceHeight = braceHeight;
+  a.mudHeight = mudHeight;
+  a.facingHeightA = facingHeightA;
+  a.facingHeightB = facingHeightB;
+  a.length = length;
+  a.selector = selector;
+  a.storey = storey;
+  a.countA = countA;
+  a.countB = countB;
+  a.deterioration = deterioration;
+  a.partialFacing = partialFacing;
+  return a;
+}
+
+}  // namespace
+
+KabeFuncSettings KabeFuncSettingsOf(const Document& d) {
+  KabeFuncSettings s;
+  s.ShindanHou = d.settings.ShindanHou;
+  s.Kaiteiban = d.settings.Kaiteiban;
+  const int plan = d.view.PlanMode >= 0 && d.view.PlanMode < PlanCount ? d.view.PlanMode : 0;
+  for (int i = 0; i < StoreyCount; ++i) s.Kaidaka[i] = d.model.Kaidaka[plan][i];
+  return s;
+}
+
+KabeArgs KabeArgsOf(const KabeRec& k, double length, int selector, int storey, int countA,
+                    int countB, int deterioration, int partialFacing) {
+  return Pack(k.opening, k.noStrength, k.braceKind, k.braceEnd, k.braceCross, k.mudRow,
+              k.facingRowA, k.facingRowB, k.furringA, k.furringB, k.height, k.braceHeight,
+              k.mudHeight, k.facingHeightA, k.facingHeightB, length, selector, storey, countA,
+              countB, deterioration, partialFacing);
+}
+
+SujiRowChoice SujiRowForStrength(int braceKind, int braceEnd) {
+  switch (braceKind) {
+    case 2:
+      return {2, 1.0};
+    case 3:
+      return {3, 1.0};
+    case 4:
+      return {braceEnd == 0 ? 5 : 4, 1.0};
+    case 5:
+      if (braceEnd == 0) return {7, 1.0};
+      return {6, braceEnd == 1 ? 0.8 : 1.0};
+    case 6:
+      return {8, braceEnd == 0 ? 0.7 : braceEnd == 1 ? 0.8 : braceEnd == 2 ? 0.9 : 1.0};
+    case 7:
+      return {9, 1.0};
+    case 8:
+      return {10, 1.0};
+    case 9:
+      return {11, 1.0};
+    case 10:
+      return {12, 1.0};
+    default:
+      return {0, 0.0};
+  }
+}
+
+int SujiRowForBairitsu(int braceKind, int braceEnd) {
+  switch (braceKind) {
+    case 2:
+      return 2;
+    case 3:
+      return 3;
+    case 4:
+      return braceEnd == 0 ? 5 : 4;
+    case 5:
+      return braceEnd == 0 ? 7 : 6;
+    case 6:
+      return 8;
+    case 7:
+      return 9;
+    case 8:
+      return 10;
+    case 9:
+      return 11;
+    case 10:
+      return 12;
+    default:
+      return 0;
+  }
+}
+
+double Kaitei2025CoreFactor(int value) {
+  static constexpr double kCore[3] = {1.0, 0.5, 0.0};
+  return kCore[Clamp2(value)];
+}
+
+double Kaitei2025FacingFactor(int value) {
+  static constexpr double kFacing[3] = {1.0, 0.8, 0.5};
+  return kFacing[Clamp2(value)];
+}
+
+double KabeTairyoku(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a) {
+  const double H = ReferenceHeight(s, a);
+  double total = BraceTerm(t, s, a, Column::Tairyoku, H) + MudTerm(t, s, a, Column::Tairyoku, H) +
+                 FacingTerms(t, s, a, Column::Tairyoku, H);
+  if (s.ShindanHou == 2 && AllUnknown(a) && a.length > kPanelMinLength) total = 2.0;
+  const double cap = (s.ShindanHou == 2 || s.ShindanHou == 3) ? 10.0 : 14.0;
+  return total > cap ? cap : total;
+}
+
+double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a) {
+  if (s.ShindanHou == 2 || s.ShindanHou == 3) {
+    if (s.ShindanHou == 2 && AllUnknown(a)) return 2.0;
+    return KabeTairyoku(t, s, a);
+  }
+  const double H = ReferenceHeight(s, a);
+  return BraceTerm(t, s, a, Column::Gousei, H) + MudTerm(t, s, a, Column::Gousei, H) +
+         FacingTerms(t, s, a, Column::Gousei, H);
+}
+
+double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a) {
+  const double H = ReferenceHeight(s, a);
+  const double brace = BraceTerm(t, s, a, Column::Bairitsu, H);
+  if (a.opening != 0) return brace;
+  return brace + MudTerm(t, s, a, Column::Bairitsu, H) + FacingTerms(t, s, a, Column::Bairitsu, H);
+}
+
+double KabeTairyoku(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
+                    int braceKind, int braceEnd, int braceCross, int mudRow, int facingRowA,
+                    int facingRowB, int furringA, int furringB, double height, double braceHeight,
+                    double mudHeight, double facingHeightA, double facingHeightB, double length,
+                    int selector, int storey, int countA, int countB, int deterioration,
+                    int partialFacing) {
+  return KabeTairyoku(
+      t, s,
+      Pack(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA, facingRowB,
+           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB, length,
+           selector, storey, countA, countB, deterioration, partialFacing));
+}
+
+double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
+                  int braceKind, int braceEnd, int braceCross, int mudRow, int facingRowA,
+                  int facingRowB, int furringA, int furringB, double height, double braceHeight,
+                  double mudHeight, double facingHeightA, double facingHeightB, double length,
+                  int selector, int storey, int countA, int countB, int deterioration,
+                  int partialFacing) {
+  return KabeGousei(
+      t, s,
+      Pack(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA, facingRowB,
+           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB, length,
+           selector, storey, countA, countB, deterioration, partialFacing));
+}
+
+double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
+                    int braceKind, int braceEnd, int braceCross, int mudRow, int facingRowA,
+                    int facingRowB, int furringA, int furringB, double height, double braceHeight,
+                    double mudHeight, double facingHeightA, double facingHeightB, double length,
+                    int selector, int storey, int countA, int countB, int deterioration,
+                    int partialFacing) {
+  return KabeBairitsu(
+      t, s,
+      Pack(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA, facingRowB,
+           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB, length,
+           selector, storey, countA, countB, deterioration, partialFacing));
+}
+
+}  // namespace vk
