@@ -103,12 +103,13 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8
 bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui);
 
 // Opens a house file of any layout the program reads: reads its magic,
-// resets the document keeping the settings and runs the layout's reader
-// ("yt8" by the extension .ty0 or .ty2, in any case; a "yt8" file of
-// another extension only resets the document). An unknown magic or a
-// file that cannot be opened shows "読み込み出来ないファイルです。" and leaves
-// the house untouched; a damaged file shows "データが異常です。" and leaves
-// it untouched too. `magicOut` receives the file's magic when one was
+// resets the document keeping the settings and runs the layout's reader:
+// "ytc", "ytb" and "yta" whatever the extension, "yt8" by the extension
+// (.ty0 the 2004 diagnosis file, .ty2 the 2004 retrofit file, in any
+// case). An unknown magic, a "yt8" file of another extension or a file
+// that cannot be opened shows "読み込み出来ないファイルです。" and leaves the
+// house untouched; a damaged file shows "データが異常です。" and leaves it
+// untouched too. `magicOut` receives the file's magic when one was
 // read. Returns whether the document was replaced.
 bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,
                    std::string* magicOut = nullptr);
@@ -142,6 +143,19 @@ void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad);
 // Checks the records of slots 0..2, PlanMode and TopStorey of a staged
 // house (counts are checked while reading).
 LoadFault ValidateLoadedHouse(const Document& staged);
+
+// One layout's reader: a check of the body's length against its counts,
+// made before anything is staged (may be null), and the parse into a
+// staged house, which may be left half-written when a fault is returned.
+using LayoutSizeCheck = LoadFault (*)(std::span<const uint8_t> body);
+using LayoutParser = LoadFault (*)(Document& staged, std::span<const uint8_t> body);
+
+// Runs one layout's reader on a staged copy of the house (reset first with
+// resetBeforeLoad, as BeginLoad) and commits it only when the body was
+// read whole and valid. Otherwise shows "データが異常です。" and leaves the
+// house untouched. Returns whether the house was replaced.
+bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
+                LayoutSizeCheck checkSize, LayoutParser parse, bool resetBeforeLoad);
 
 // The current layout's reader without staging: parses `body` into
 // `staged`, which may be left half-written when a fault is returned.

@@ -150,6 +150,27 @@ double ParseFixedField(std::string_view s) {
   return negative ? -v : v;
 }
 
+// ---- 8-bit texts -----------------------------------------------------------
+
+std::string_view Cp932Prefix(std::string_view s, std::size_t maxBytes) {
+  const std::size_t limit = std::min(s.size(), maxBytes);
+  std::size_t n = 0;
+  while (n < limit) {
+    const std::size_t len = IsCp932LeadByte(static_cast<uint8_t>(s[n])) ? 2 : 1;
+    if (n + len > limit) break;
+    n += len;
+  }
+  return s.substr(0, n);
+}
+
+std::string_view FirstWord(std::string_view s, std::size_t maxBytes) {
+  std::size_t i = 0;
+  while (i < s.size() && IsSpace(s[i])) ++i;
+  std::size_t end = i;
+  while (end < s.size() && !IsSpace(s[end])) ++end;
+  return Cp932Prefix(s.substr(i, end - i), maxBytes);
+}
+
 // ---- Reader ---------------------------------------------------------------
 
 std::span<const uint8_t> FieldReader::Raw(std::size_t n) {

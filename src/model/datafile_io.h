@@ -90,6 +90,18 @@ int64_t ParseIntField(std::string_view s);
 // point and fraction; no exponent, no "inf" or "nan"; otherwise 0.
 double ParseFixedField(std::string_view s);
 
+// A lead byte of a CP932 double-byte character; the byte after it belongs
+// to the same character (it is never a NUL, a blank or other white space).
+inline bool IsCp932LeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+// The longest start of the CP932 text `s` of at most maxBytes bytes that
+// does not end inside a double-byte character: a cut that would keep a
+// lead byte without its second byte drops that lead byte too.
+std::string_view Cp932Prefix(std::string_view s, std::size_t maxBytes);
+// The first word of an 8-bit text, as a "%s" scan of at most maxBytes
+// bytes takes it: white space before it skipped, ended by white space or
+// the end of the text; cut as Cp932Prefix cuts.
+std::string_view FirstWord(std::string_view s, std::size_t maxBytes);
+
 // A value read from a file lies within [lo, hi].
 inline bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 // A code whose table lists lo..hi and counts every other code as 0.

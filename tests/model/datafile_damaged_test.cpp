@@ -303,24 +303,25 @@ TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {
   }
 }
 
-TEST(DatafileDamaged, A2004FileWithAnotherExtensionOnlyResetsTheDocument) {
-  // Read by nobody: the document is reset with its settings kept, as the
-  // open command has always left it.
+TEST(DatafileDamaged, A2004FileWithAnotherExtensionIsUnreadableAndChangesNothing) {
+  // The magic "yt8" covers two layouts told apart by the extension alone;
+  // with any other extension the file is read by nobody and refused before
+  // the document is reset.
   auto d = HouseInMemory();
-  const int shindan = d->settings.ShindanHou;
-  RecordingUi ui;
-  std::string magic;
-  EXPECT_TRUE(
-      LoadHouseBytes(std::vector<uint8_t>{'y', 't', '8', 0, 1, 2}, "old.tyc", *d, ui, &magic));
-  EXPECT_EQ(magic, "yt8");
-  EXPECT_TRUE(ui.messages.empty());
-  ForEachElementTable(d->model, [](const auto& t) {
-    for (int p = 0; p < PlanCount; ++p)
-      for (int s = 0; s < StoreyCount; ++s) EXPECT_EQ(t.count[p][s], 0);
-  });
-  EXPECT_EQ(d->view.UndoPos, 0);
-  EXPECT_EQ(d->view.EditStorey, 0);
-  EXPECT_EQ(d->settings.ShindanHou, shindan);
+  const std::vector<unsigned char> before = test::DocumentBytes(*d);
+  for (const char* name : {"old.tyc", "old.ty1", "old", "old.ty0.bak", "ty0", "old.TY"}) {
+    SCOPED_TRACE(name);
+    RecordingUi ui;
+    std::string magic;
+    EXPECT_FALSE(
+        LoadHouseBytes(std::vector<uint8_t>{'y', 't', '8', 0, 1, 2}, name, *d, ui, &magic));
+    EXPECT_EQ(magic, "yt8");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(test::DocumentBytes(*d) == before);
+  }
 }
 
 }  // namespace
