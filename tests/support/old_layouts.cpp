@@ -408,14 +408,15 @@ void OldLines(OldWriter& o, const OldElements& e, std::initializer_list<int> kin
 std::vector<uint8_t> BuildYtbFile(const Document& d) { return BuildYtFamily(d, false); }
 std::vector<uint8_t> BuildYtaFile(const Document& d) { return BuildYtFamily(d, true); }
 
-void FitTextsToYta(Document& d) {
+void FitTextsToYta(Document& d, bool withNul) {
+  const std::size_t nul = withNul ? 1 : 0;
   Settings& s = d.settings;
   SpecTables& t = d.tables;
   // The stored rows: mud walls 0..5, braces 0..12, facings 0..43.
-  auto rows = [](YousoRec* table, int n) {
+  auto rows = [nul](YousoRec* table, int n) {
     for (int i = 0; i < n; ++i) {
-      FitText(table[i].symbol, 4);
-      FitText(table[i].name, 32);
+      FitText(table[i].symbol, 4 - nul);
+      FitText(table[i].name, 32 - nul);
     }
   };
   rows(t.TsuchiTable, 6);
@@ -424,25 +425,25 @@ void FitTextsToYta(Document& d) {
   for (int p = 0; p < PlanCount; ++p)
     for (int st = 0; st < StoreyCount; ++st)
       for (int i = 0; i < d.model.Moji.count[p][st]; ++i)
-        FitText(d.model.Moji.rec[p][st][i].text, 40);
+        FitText(d.model.Moji.rec[p][st][i].text, 40 - nul);
   for (auto* x : {&s.ShiAddr, &s.ShiName, &s.ShoAddr, &s.TatemonoMei, &s.ShozaAddr,
                   &s.ShozaChiban, &s.KisoMemo, &s.HibiKasho, &s.HibiGeninText, &s.HijuutakuYouto,
                   &s.RekkaText.YaneShiage, &s.RekkaText.YaneBasho, &s.RekkaText.YaneJoukyou,
                   &s.RekkaText.GaiShitaji, &s.RekkaText.GaiShiage, &s.RekkaText.GaiBasho,
                   &s.RekkaText.GaiJoukyou, &s.RekkaText.BalZai, &s.RekkaText.NaiShitaji,
                   &s.RekkaText.NaiShiage, &s.RekkaText.NaiBasho, &s.RekkaText.YokuText})
-    FitText(*x, 81);
-  FitText(s.ShiTel, 17);
-  FitText(s.ShoTel, 17);
-  FitText(s.YoutoSonota, 33);
+    FitText(*x, 81 - nul);
+  FitText(s.ShiTel, 17 - nul);
+  FitText(s.ShoTel, 17 - nul);
+  FitText(s.YoutoSonota, 33 - nul);
   for (int i = 0; i < 4; ++i) {
-    FitText(s.ShunkouDate[i], 11);
-    FitText(s.ShunkouMonth[i], 11);
-    FitText(s.ShunkouSpare[i], 11);
+    FitText(s.ShunkouDate[i], 11 - nul);
+    FitText(s.ShunkouMonth[i], 11 - nul);
+    FitText(s.ShunkouSpare[i], 11 - nul);
   }
   for (int r = 0; r < 5; ++r) {
-    FitText(t.YukaShiyouNames[17 + r], 32);
-    FitText(t.HiuchiNames[10 + r], 32);
+    FitText(t.YukaShiyouNames[17 + r], 32 - nul);
+    FitText(t.HiuchiNames[10 + r], 32 - nul);
   }
 }
 

@@ -27,8 +27,9 @@ std::vector<uint8_t> BuildYtbFile(const Document& d);
 std::vector<uint8_t> BuildYtaFile(const Document& d);
 // Shortens every text of the house that a "yta" file holds to what its
 // 8-bit field keeps whole, so the house comes back from a "yta" file
-// unchanged.
-void FitTextsToYta(Document& d);
+// unchanged; withNul leaves room for a NUL in every field, as the 2004
+// layouts' texts of the same widths need.
+void FitTextsToYta(Document& d, bool withNul = false);
 
 // ---- The 2004 layouts ------------------------------------------------------------
 
