@@ -80,11 +80,19 @@ LoadFault ReadColumns(Reader& in, Model& m, int columnValues) {
   });
 }
 
+// A heavy roof (code 4) is of the heavy class, as every other layout
+// loads it; the old layouts hold no class.
+template <typename Rec>
+void HeavyRoofClass(Rec& r) {
+  if (r.specCode == 4) r.weightClass = 1;
+}
+
 LoadFault ReadRoofAreas(Reader& in, Model& m) {
   LoadFault f = ReadRecords(in, m.YukaRect, [&](YukaRectRec& r) {
     int32_t v[5];
     ReadLine(in, v, 5);
     r.specCode = v[4];
+    HeavyRoofClass(r);
     return ShiftedIndex(v[0], r.x1) && ShiftedIndex(v[1], r.y1) && ShiftedIndex(v[2], r.x2) &&
            ShiftedIndex(v[3], r.y2);
   });
@@ -93,6 +101,7 @@ LoadFault ReadRoofAreas(Reader& in, Model& m) {
     int32_t v[7];
     ReadLine(in, v, 7);
     r.specCode = v[6];
+    HeavyRoofClass(r);
     return ShiftedIndex(v[0], r.x1) && ShiftedIndex(v[1], r.y1) && ShiftedIndex(v[2], r.x2) &&
            ShiftedIndex(v[3], r.y2) && ShiftedIndex(v[4], r.x3) && ShiftedIndex(v[5], r.y3);
   });

@@ -163,6 +163,7 @@ TEST_F(Ty2Small, ElementsAreShiftedAndTranslated) {
   EXPECT_EQ(m.YukaShiyouTri.rec[0][1][0].code, 9);
   EXPECT_EQ(m.YukaRect.rec[0][1][0].specCode, 3);
   EXPECT_EQ(m.YukaTri.rec[2][0][0].specCode, 4);
+  EXPECT_EQ(m.YukaTri.rec[2][0][0].weightClass, 1);  // a heavy roof
   EXPECT_EQ(U8(TextOf(m.Moji.rec[1][0][0].text)), "玄関");
   EXPECT_EQ(m.Kiso.rec[0][0][0].kind, 1);
 

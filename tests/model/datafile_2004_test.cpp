@@ -192,9 +192,12 @@ TEST_F(Ty0Small, ElementsAreShiftedAndTranslated) {
   ASSERT_EQ(m.YukaRect.count[0][1], 1);
   EXPECT_EQ(m.YukaRect.rec[0][1][0].x2, 60);
   EXPECT_EQ(m.YukaRect.rec[0][1][0].specCode, 3);
+  EXPECT_EQ(m.YukaRect.rec[0][1][0].weightClass, 0);
   ASSERT_EQ(m.YukaTri.count[2][0], 1);
   EXPECT_EQ(m.YukaTri.rec[2][0][0].y3, 60);
   EXPECT_EQ(m.YukaTri.rec[2][0][0].specCode, 4);
+  // A heavy roof is of the heavy class, as the current layout loads it.
+  EXPECT_EQ(m.YukaTri.rec[2][0][0].weightClass, 1);
   // Floor codes: 5 stays, 1 becomes 7 × 32 + 9 = 233.
   ASSERT_EQ(m.YukaShiyouRect.count[0][1], 1);
   EXPECT_EQ(m.YukaShiyouRect.rec[0][1][0].code, 5);
@@ -467,6 +470,7 @@ TEST(Datafile2004, RecordsStartFromZero) {
   EXPECT_EQ(r.slope, 0.0);
   EXPECT_EQ(r.addedLoad, 0.0);
   const YukaTriRec& t = m.YukaTri.rec[2][0][0];
+  EXPECT_EQ(t.weightClass, 1);  // a heavy roof (code 4)
   EXPECT_EQ(t.outside, 0);
   EXPECT_EQ(t.liveLoad, 0.0);
   EXPECT_EQ(t.addedLoad, 0.0);

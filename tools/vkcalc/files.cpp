@@ -1,7 +1,10 @@
 // vkcalc info and vkcalc resave: read a house file of any layout the
-// program reads; print what it holds or write it in the current layout.
+// program reads (the current "ytc", the older "ytb" and "yta", the 2004
+// ".ty0" and ".ty2" files); print what it holds or write it in the current
+// layout.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,7 +40,18 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-nlohmann::json Describe(const vk::Document& d, const std::string& magic) {
+// The layout a file was read in: its magic, and for the 2004 files, whose
+// magic "yt8" covers two layouts, the extension that told them apart.
+std::string LayoutOf(const std::string& magic, const std::filesystem::path& path) {
+  if (magic != vk::kMagicYt8) return magic;
+  std::string ext = path.extension().string();
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return ext.size() > 1 ? ext.substr(1) : ext;
+}
+
+nlohmann::json Describe(const vk::Document& d, const std::string& magic,
+                        const std::string& layout) {
   nlohmann::json plans = nlohmann::json::array();
   for (int p = 0; p < vk::PlanCount; ++p) {
     nlohmann::json storeys = nlohmann::json::array();
@@ -50,7 +64,7 @@ nlohmann::json Describe(const vk::Document& d, const std::string& magic) {
     }
     plans.push_back({{"plan", p}, {"storeys", d.model.TopStorey[p] + 1}, {"counts", storeys}});
   }
-  return {{"magic", magic}, {"plans", plans}};
+  return {{"magic", magic}, {"layout", layout}, {"plans", plans}};
 }
 
 }  // namespace
@@ -65,7 +79,7 @@ int CmdInfo(const Args& args) {
     LastMessageUi ui;
     std::string magic;
     if (!vk::LoadHouseFile(args[0], *d, ui, &magic)) return Fail(ui.last);
-    std::cout << Describe(*d, magic).dump(2) << "\n";
+    std::cout << Describe(*d, magic, LayoutOf(magic, args[0])).dump(2) << "\n";
     return 0;
   } catch (const std::exception& e) {
     return Fail(std::string("vkcalc info: ") + e.what());
