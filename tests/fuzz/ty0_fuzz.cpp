@@ -1,0 +1,22 @@
+// libFuzzer target for the reader of the 2004 diagnosis files (".ty0"). Build and
+// run it with scripts/fuzz ty0; the committed corpus under
+// tests/fuzz/corpus/ty0 is replayed by the model tests.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+#include "../support/older_fuzz_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // One house for the whole run, as in the program: loads replace it.
+  static vk::Document* doc = vk::NewDocument().release();
+  static const vk::test::OlderLayoutReader& reader = vk::test::OlderLayoutReaderNamed("ty0");
+  const std::string broken =
+      vk::test::CheckOlderLayoutInput(std::span<const uint8_t>(data, size), *doc, reader);
+  if (!broken.empty()) {
+    std::fprintf(stderr, "%s_fuzz: %s\n", reader.name, broken.c_str());
+    std::abort();
+  }
+  return 0;
+}

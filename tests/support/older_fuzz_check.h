@@ -1,0 +1,77 @@
+// What every input to the readers of the older data-file layouts must
+// satisfy, shared by their fuzz targets and the test that replays their
+// corpora: reading never crashes; a refused file leaves the house as it
+// was; a "yt8" file of another extension is refused; a house read from a
+// file saves to a current-layout file that loads back to the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/datafile.h"
+#include "model/datafile_older.h"
+#include "model/ui_hooks.h"
+
+namespace vk::test {
+
+struct OlderLayoutReader {
+  const char* name;   // fuzz target (<name>_fuzz) and corpus folder
+  const char* magic;  // the magic the open command reads it by
+  const char* file;   // a file name whose extension the open command accepts
+  LayoutSizeCheck check;
+  bool (*load)(Document&, std::span<const uint8_t>, UserInterface&);
+};
+
+inline constexpr OlderLayoutReader kOlderLayoutReaders[] = {
+    {"ytb", "ytb", "input.tyc", CheckDataFileYtbSize, LoadDataFileYtb},
+    {"yta", "yta", "input.tyc", CheckDataFileYtaSize, LoadDataFileYta},
+    {"ty0", "yt8", "input.TY0", CheckDataFile2004ShindanSize, LoadDataFile2004Shindan},
+    {"ty2", "yt8", "input.ty2", CheckDataFile2004KaishuSize, LoadDataFile2004Kaishu},
+};
+
+inline const OlderLayoutReader& OlderLayoutReaderNamed(std::string_view name) {
+  for (const OlderLayoutReader& r : kOlderLayoutReaders)
+    if (name == r.name) return r;
+  std::abort();
+}
+
+// Returns an empty text when the input kept every promise, else what it
+// broke. `doc` is the house in memory; it is loaded into as the program
+// would. The input is a whole file: its first four bytes are the magic.
+inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Document& doc,
+                                         const OlderLayoutReader& reader) {
+  SilentUserInterface ui;
+  const auto body = input.subspan(input.size() < 4 ? input.size() : 4);
+  const std::vector<uint8_t> before = SaveDataFile(doc);
+  const bool magic = input.size() >= 4 && std::memcmp(input.data(), reader.magic, 3) == 0;
+
+  // Through the open command, where it refuses the file before the reset
+  // (which is slow under the sanitizers): a file too short for its counts,
+  // and a "yt8" file of neither 2004 extension.
+  if (magic && reader.check(body) != LoadFault::None) {
+    if (LoadHouseBytes(input, reader.file, doc, ui)) return "a file too short for its counts loads";
+    if (SaveDataFile(doc) != before) return "a refused file changed the house (whole file)";
+  }
+  if (magic && std::strcmp(reader.magic, kMagicYt8) == 0) {
+    if (LoadHouseBytes(input, "input.tyc", doc, ui)) return "a 2004 file of another extension loads";
+    if (SaveDataFile(doc) != before) return "a 2004 file of another extension changed the house";
+  }
+
+  // The body through the layout's reader.
+  if (!reader.load(doc, body, ui)) {
+    if (SaveDataFile(doc) != before) return "a refused file changed the house (body)";
+    return {};
+  }
+  const std::vector<uint8_t> saved = SaveDataFile(doc);
+  if (!LoadDataFile(doc, std::span<const uint8_t>(saved).subspan(kMagicSize), ui))
+    return "a house read from the file does not load once saved";
+  if (SaveDataFile(doc) != saved) return "a house read from the file does not save to the same bytes";
+  return {};
+}
+
+}  // namespace vk::test
