@@ -288,7 +288,7 @@ LoadFault CheckFieldLayoutSize(std::span<const uint8_t> body, const FieldLayoutS
     for (int s = 0; s < StoreyCount; ++s)
       for (int kind : ytc::kCountLineOrder) {
         const int32_t n = r.Int(5);
-        if (!io::InRange(n, 0, kCapacityOf[kind])) fault = LoadFault::Count;
+        if (!io::InRange(n, 0, kElementCapacity[kind])) fault = LoadFault::Count;
         count[p][s][kind] = n;
       }
   if (!r.ok()) return LoadFault::Short;

@@ -57,6 +57,11 @@ inline constexpr int kCountLineOrder[ElementKindCount] = {
     EK_YukaTri, EK_YukaShiyouTri, EK_Moji,       EK_Kiso,   EK_Sen,      EK_SpareLineB};
 }  // namespace ytc
 
+// Capacity of each element table, by kind in storage order.
+inline constexpr int kElementCapacity[ElementKindCount] = {
+    HashiraMax,        KabeMax,          SpareLineAMax, YagiriMax, YukaRectMax, YukaTriMax,
+    YukaShiyouRectMax, YukaShiyouTriMax, MojiMax,       KisoMax,   SenMax,      SpareLineBMax};
+
 // Names of the element kinds in storage order ("Hashira", "Kabe", ...).
 extern const char* const kElementKindNames[ElementKindCount];
 

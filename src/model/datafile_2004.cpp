@@ -3,7 +3,6 @@
 #include "model/datafile_2004.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "model/datafile_older.h"
@@ -159,13 +158,10 @@ LoadFault CheckSize(std::span<const uint8_t> body, int countsAt, std::span<const
   r.Skip(static_cast<std::size_t>(countsAt - kMagicSize));
   int64_t need = fixedSize - kMagicSize;
   LoadFault fault = LoadFault::None;
-  constexpr int kCapacity[ElementKindCount] = {
-      HashiraMax,        KabeMax,          SpareLineAMax, YagiriMax, YukaRectMax, YukaTriMax,
-      YukaShiyouRectMax, YukaShiyouTriMax, MojiMax,       KisoMax,   SenMax,      SpareLineBMax};
   for (int line = 0; line < PlanCount * StoreyCount; ++line) {
     for (std::size_t k = 0; k < kinds.size(); ++k) {
       const int32_t n = r.Int(5);
-      if (!io::InRange(n, 0, kCapacity[kinds[k]])) fault = LoadFault::Count;
+      if (!io::InRange(n, 0, kElementCapacity[kinds[k]])) fault = LoadFault::Count;
       else need += int64_t{n} * lineSizes[k];
     }
     r.Skip(1);
@@ -180,12 +176,6 @@ LoadFault CheckSize(std::span<const uint8_t> body, int countsAt, std::span<const
 using namespace datafile_2004;
 
 namespace {
-
-// The position of the next field is the one the layout gives it (a check
-// of this reader's own field list, not of the file).
-void At([[maybe_unused]] const Reader& in, [[maybe_unused]] std::size_t offset) {
-  assert(!in.ok() || in.offset() == offset);
-}
 
 // ---- Codes of the walls --------------------------------------------------------
 

@@ -9,6 +9,7 @@
 // values and one NUL.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -98,6 +99,12 @@ class Reader {
  private:
   io::FieldReader r_;
 };
+
+// The next field lies where the layout puts it: a check of a reader's own
+// field list (offsets in the file, magic included), not of the file.
+inline void At([[maybe_unused]] const Reader& in, [[maybe_unused]] std::size_t offset) {
+  assert(!in.ok() || in.offset() == offset);
+}
 
 // Old grid index j (0..99) as our index j + 50; false for anything else.
 inline bool ShiftedIndex(int32_t j, int32_t& out) {

@@ -2,8 +2,6 @@
 // grid and elements as in the 2004 diagnosis file with its own wall,
 // opening and floor-specification codes, a tenth element kind, a mode
 // line, most building settings and the storey heights.
-#include <cassert>
-
 #include "model/datafile_2004.h"
 #include "model/datafile_older.h"
 
@@ -12,10 +10,6 @@ namespace vk {
 using namespace datafile_2004;
 
 namespace {
-
-void At([[maybe_unused]] const Reader& in, [[maybe_unused]] std::size_t offset) {
-  assert(!in.ok() || in.offset() == offset);
-}
 
 // ---- Codes of the walls --------------------------------------------------------
 

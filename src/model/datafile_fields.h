@@ -22,9 +22,6 @@
 namespace vk::datafile_fields {
 
 inline constexpr char kMarkerText[] = "[kihon]";  // 8 bytes with its NUL
-inline constexpr int kCapacityOf[ElementKindCount] = {
-    HashiraMax,        KabeMax,          SpareLineAMax, YagiriMax, YukaRectMax, YukaTriMax,
-    YukaShiyouRectMax, YukaShiyouTriMax, MojiMax,       KisoMax,   SenMax,      SpareLineBMax};
 
 template <typename A, typename B, typename F>
 void ForEachTablePair(A& a, B& b, F&& f) {

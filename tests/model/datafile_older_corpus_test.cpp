@@ -1,6 +1,6 @@
 // The fuzz corpora of the older layouts' readers: their seeds are the
 // fixture files the builders write (regenerate them with
-//   VK_WRITE_FUZZ_SEEDS=1 build/test_model --gtest_filter='OlderCorpus.*'
+//   VK_WRITE_FUZZ_SEEDS=1 build/test/test_model --gtest_filter='OlderCorpus.*'
 // after a builder changes), and every input in them, seeds and inputs that
 // once broke a reader alike, keeps the readers' promises.
 #include <gtest/gtest.h>

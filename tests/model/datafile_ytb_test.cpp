@@ -210,6 +210,24 @@ TEST(DatafileYta, TextFieldsAreTakenToTheirLastByteAndCutToTheirArrays) {
   EXPECT_EQ(Utf8FromU16(TextOf(d->settings.ShiAddr)), std::string(79, 'a'));
 }
 
+TEST(DatafileYta, APlanTextFilledToItsLastByteDropsALoneLeadByte) {
+  auto src = NewDocument();
+  auto t = test::ZeroRecord<MojiRec>();
+  CopyText(t.text, u"x");
+  test::AppendBytes(src->model.Moji, 0, 0, t);
+  std::vector<uint8_t> file = test::BuildYtaFile(*src);
+  // The only element line follows the count block; its text follows its
+  // five "%5i". 39 letters and the lead byte of a character cut off.
+  const size_t text = 4 + yta::kYousoTableBlock + ytc::kGridBlock + ytc::kCountBlock + 25;
+  ASSERT_EQ(file[text], 'x');
+  std::memset(file.data() + text, 'a', 39);
+  file[text + 39] = 0x8A;
+  auto d = NewDocument();
+  RecordingUi ui;
+  ASSERT_TRUE(LoadDataFileYta(*d, Body(file), ui));
+  EXPECT_EQ(Utf8FromU16(TextOf(d->model.Moji.rec[0][0][0].text)), std::string(39, 'a'));
+}
+
 TEST(DatafileYta, AUserFloorRowTakesItsNameAndValue) {
   auto src = NewDocument();
   CopyText(src->tables.YukaShiyouNames[17], u"構造用合板");
