@@ -92,7 +92,9 @@ double ParseFixedField(std::string_view s);
 
 // A lead byte of a CP932 double-byte character; the byte after it belongs
 // to the same character (it is never a NUL, a blank or other white space).
-inline bool IsCp932LeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+inline bool IsCp932LeadByte(uint8_t b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 // The longest start of the CP932 text `s` of at most maxBytes bytes that
 // does not end inside a double-byte character: a cut that would keep a
 // lead byte without its second byte drops that lead byte too.

@@ -257,7 +257,8 @@ TEST_F(Ty2Small, TheModeLineAndTheSettingsAreTaken) {
   for (int part = 0; part < 6; ++part)
     for (int w = 0; w < 3; ++w) EXPECT_EQ(a.UnitLoadTable[part][w], b.UnitLoadTable[part][w]);
   for (int p = 0; p < PlanCount; ++p)
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.JuuryouChoice[p][i], before_->model.JuuryouChoice[p][i]);
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(m.JuuryouChoice[p][i], before_->model.JuuryouChoice[p][i]);
   EXPECT_EQ(U8(TextOf(d_->tables.YukaShiyouNames[17])),
             U8(TextOf(before_->tables.YukaShiyouNames[17])));
 }

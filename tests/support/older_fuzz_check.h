@@ -58,7 +58,8 @@ inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Documen
     if (SaveDataFile(doc) != before) return "a refused file changed the house (whole file)";
   }
   if (magic && std::strcmp(reader.magic, kMagicYt8) == 0) {
-    if (LoadHouseBytes(input, "input.tyc", doc, ui)) return "a 2004 file of another extension loads";
+    if (LoadHouseBytes(input, "input.tyc", doc, ui))
+      return "a 2004 file of another extension loads";
     if (SaveDataFile(doc) != before) return "a 2004 file of another extension changed the house";
   }
 
@@ -70,7 +71,8 @@ inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Documen
   const std::vector<uint8_t> saved = SaveDataFile(doc);
   if (!LoadDataFile(doc, std::span<const uint8_t>(saved).subspan(kMagicSize), ui))
     return "a house read from the file does not load once saved";
-  if (SaveDataFile(doc) != saved) return "a house read from the file does not save to the same bytes";
+  if (SaveDataFile(doc) != saved)
+    return "a house read from the file does not save to the same bytes";
   return {};
 }
 
