@@ -11,7 +11,7 @@ namespace vk {
 
 // ---- Reduction factors ----------------------------------------------------
 
-// 床倍率 of a floor-specification code (spec row + 32 x horizontal-brace
+// 床倍率 of a floor-board code (spec row + 32 x horizontal-brace
 // row); rows outside the tables count 0.
 double FloorSpecFactor(const SpecTables& t, int code);
 

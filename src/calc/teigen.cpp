@@ -1,6 +1,6 @@
 // Reduction factors of the evaluation: the share D of the other seismic
 // elements, the floor capacity of each storey from its floor
-// specifications, the floor class and the placement factor E.
+// boards, the floor class and the placement factor E.
 #include <algorithm>
 #include <cmath>
 

@@ -27,7 +27,7 @@ const int SheetColors[SheetColorCount] = {
     Hex(0xffff00),  // 9 hover: columns
     Hex(0x00ffff),  // 10 hover: walls
     Hex(0x404000),  // 11 hover: roof and floor areas
-    Hex(0x004040),  // 12 hover: floor specifications
+    Hex(0x004040),  // 12 hover: floor boards
     Hex(0x404040),  // 13 hover: texts
     Hex(0x408080),  // 14 hover: foundations
     Hex(0x804080),  // 15 hover: free lines

@@ -98,7 +98,7 @@ extern const int MenzaiColors[45];
 // Roof and floor areas by spec code 0..19: pen and fill.
 enum YukaColorPart : int { YukaPen = 0, YukaFill = 1 };
 extern const int YukaColors[2][20];
-// Floor-specification areas: fill by spec (code mod 32), pen by horizontal
+// Floor-board areas: fill by spec (code mod 32), pen by horizontal
 // brace (code / 32).
 extern const int YukaShiyouFillColors[22];
 extern const int YukaShiyouPenColors[15];

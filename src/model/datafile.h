@@ -4,7 +4,7 @@
 //
 // A file is never trusted: every reader parses into a staged copy of the
 // parts of the document a file holds, checks counts against the tables'
-// capacities, indices against the grid and the specification tables and
+// capacities, indices against the grid and the element tables and
 // the length of the file against what its counts require, and only a file
 // read whole and valid replaces the house. A damaged file leaves the house
 // exactly as it was.

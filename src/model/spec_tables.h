@@ -1,4 +1,4 @@
-// Specification tables: wall elements (mud walls, braces, facings), joint
+// Element and hardware tables: wall elements (mud walls, braces, facings), joint
 // hardware, floor boards and horizontal braces. Rows are referred to by
 // index from the element records.
 #pragma once

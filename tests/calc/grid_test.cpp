@@ -65,7 +65,7 @@ TEST_F(GridTest, ExtentsFoldEveryCountedKindOfEveryPlanAndStorey) {
   AddYukaRect(*d, 2, 2, 4, 8, 1, 2, 3);
   AddYukaTri(*d, 0, 2, 5, 3, 9, 3, 5, 6, 0);
   AddKiso(*d, 0, 0, 2, 4, 7, 4);
-  // Gable ends, texts, free lines and floor specifications do not count.
+  // Gable ends, texts, free lines and floor boards do not count.
   YagiriRec y{};
   y.x1 = 40;
   y.y1 = 40;

@@ -3,7 +3,7 @@
 // 一般診断法, deterioration 0.9).
 //
 // 1F: Qr 100 (snow 120); Qu X 120, Y 90 (snow 130, 100); Re X 0.1, Y 0.2
-//     (snow 0.16, 0.2); no floor specifications; walls around 0..4 x 0..4.
+//     (snow 0.16, 0.2); no floor boards; walls around 0..4 x 0..4.
 // 2F: Qr 50 (snow 60); Qu X 80, Y 60 (snow the same); Re X 0.05, Y 0.35;
 //     a floor of 床倍率 1.0 over 0..4 x 0..1 whose X band fails under a
 //     demand of 16 kN on Y line 0 (1.0 x 4 m x 1.96 / 16 = 0.49).

@@ -7,7 +7,7 @@ namespace vk::test {
 
 // Three storeys in every plan, every element table of every plan and storey
 // full (300 columns, 300 walls, 300 gable ends, 50 of each roof/floor and
-// floor-specification shape, 300 texts, 200 foundations, 200 free lines and
+// floor-board shape, 300 texts, 200 foundations, 200 free lines and
 // both spare kinds), spread over a 0.91 m grid: columns on a 20 × 15 net of
 // nodes two lines apart, walls between neighbouring columns with every kind
 // of element and opening, floors and roofs tiling the building. The
