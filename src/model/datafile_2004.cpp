@@ -1,5 +1,5 @@
-// Reader of the 2004 diagnosis file (".ty0"), and the pieces both 2004
-// readers share.
+// Reader of the 2004 diagnosis file (".ty0"), and what both 2004 readers
+// share.
 #include "model/datafile_2004.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Pieces the readers of the two 2004 layouts share: their field encoding,
+// What the readers of the two 2004 layouts share: their field encoding,
 // the grid import, the counts and the element lines both hold in the same
 // form. Internal to those readers.
 //

@@ -333,7 +333,7 @@ TEST(Datafile2004Kaishu, BraceAndMudCodesAreTranslated) {
 }
 
 TEST(Datafile2004Kaishu, FacingCodesAreTranslated) {
-  // Code → row, from the layout's table; furring on odd codes 5..59.
+  // Code → row as the retrofit layout codes facings; furring on odd codes 5..59.
   struct Case {
     int32_t code;
     int row, furring;

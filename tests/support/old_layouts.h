@@ -66,7 +66,7 @@ struct OldFacingRow {
 };
 
 // Where the builder put the named fields: offsets in the file, magic
-// included, so tests can hold them to the layout's table.
+// included, so tests can check them against the offsets of the layout.
 using FieldOffsets = std::map<std::string, std::size_t>;
 
 // A ".ty0" file: the settings and per-plan data it holds taken from
