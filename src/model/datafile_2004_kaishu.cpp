@@ -132,13 +132,17 @@ LoadFault ReadSpareLines(Reader& in, Model& m) {
   });
 }
 
-// The first word of an 8-bit field; a field that holds none empties the
-// text.
+// The first word of an 8-bit field of `bytes` bytes, at most `maxBytes`
+// of it; a field that holds none empties the text.
 template <std::size_t N>
-void WordField(Reader& in, char16_t (&dst)[N], int bytes) {
+void WordField(Reader& in, char16_t (&dst)[N], int bytes, int maxBytes) {
   const std::string field = in.fields().Text8(bytes);
-  CopyText(dst, N, U16FromCp932(io::FirstWord(field, static_cast<std::size_t>(bytes))));
+  CopyText(dst, N, U16FromCp932(io::FirstWord(field, static_cast<std::size_t>(maxBytes))));
 }
+
+// A table symbol keeps at most four bytes, as in every layout (a field of
+// five holds four and its NUL; the current layout keeps no more).
+constexpr int kSymbolBytes = 4;
 
 // The user facing rows その他1 to その他10.
 constexpr int kUserFacingRow = 34;
@@ -176,11 +180,11 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   At(in, 4);
   for (int i = 0; i < kUserFacingRows; ++i) {
     YousoRec& row = staged.tables.MenzaiTable[kUserFacingRow + i];
-    WordField(in, row.symbol, 5);
+    WordField(in, row.symbol, 5, kSymbolBytes);
     row.tairyoku = in.Real();
     row.gousei = in.Real();
     row.bairitsu = in.Real();  // × 1000 in this layout
-    WordField(in, row.name, 23);
+    WordField(in, row.name, 23, 23);
   }
   At(in, ty2::kGridAt);
   ReadGrid(in, m);

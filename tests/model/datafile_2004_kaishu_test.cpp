@@ -393,10 +393,12 @@ TEST(Datafile2004Kaishu, FacingRowTextsAreTheirFirstWord) {
   rows[0].label = "  " + Cp932FromU16(u"石膏ボード") + " 12mm";
   rows[1].symbol = std::string("\0XY", 3);  // NUL first: empty
   rows[1].label = "";
-  rows[2].symbol = "ABCDE";  // the whole field
+  rows[2].symbol = "ABCDE";  // no NUL: a symbol keeps four bytes
   rows[2].label = std::string(23, 'L');
-  rows[3].symbol = "A" + Cp932FromU16(u"居間");  // 5 bytes: the lead byte of 間 is the 4th
-  rows[3].symbol.resize(4);
+  // "A居間" is 5 bytes: the lead byte of 間 is the 4th, whether the field
+  // ends after it or holds all five.
+  rows[3].symbol = "A" + Cp932FromU16(u"居間");
+  rows[4].symbol = rows[3].symbol.substr(0, 4);
   const std::vector<uint8_t> file = test::BuildTy2File(*NewDocument(), test::SmallOldGrid(), {},
                                                        rows, {0, 0, 0});
   auto d = NewDocument();
@@ -407,9 +409,10 @@ TEST(Datafile2004Kaishu, FacingRowTextsAreTheirFirstWord) {
   EXPECT_EQ(U8(TextOf(t[34].name)), "石膏ボード");
   EXPECT_EQ(U8(TextOf(t[35].symbol)), "");
   EXPECT_EQ(U8(TextOf(t[35].name)), "");
-  EXPECT_EQ(U8(TextOf(t[36].symbol)), "ABCDE");
+  EXPECT_EQ(U8(TextOf(t[36].symbol)), "ABCD");
   EXPECT_EQ(U8(TextOf(t[36].name)), std::string(23, 'L'));
   EXPECT_EQ(U8(TextOf(t[37].symbol)), "A居");
+  EXPECT_EQ(U8(TextOf(t[38].symbol)), "A居");
 }
 
 // ---- Damaged files -----------------------------------------------------------------
