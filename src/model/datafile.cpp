@@ -209,23 +209,11 @@ void ShowUnreadableFileMessage(UserInterface& ui) {
              MsgButtons::Ok);
 }
 
-namespace {
-thread_local std::unique_ptr<Document> spareStaging;
-}  // namespace
-
-void StagingRelease::operator()(Document* d) const {
-  if (keep && !spareStaging)
-    spareStaging.reset(d);
-  else
-    delete d;
-}
-
 StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad) {
   // Default-initialised: the element records and results are not touched
   // (they are large); the reader writes the records it reads and the
   // commit copies only those.
-  StagedHouse s(spareStaging ? spareStaging.release() : new Document,
-                StagingRelease{!resetBeforeLoad});
+  StagedHouse s(new Document);
   ForEachTablePair(s->model, d.model, [](auto& dst, const auto& src) {
     std::memcpy(dst.count, src.count, sizeof dst.count);
   });
@@ -234,7 +222,7 @@ StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad) {
   s->tables = d.tables;
   s->view = d.view;
   s->grid = d.grid;
-  if (resetBeforeLoad) ResetDocument(*s, ResetBeforeLoad);
+  if (resetBeforeLoad) ResetHouse(*s, ResetBeforeLoad);
   return s;
 }
 

@@ -125,15 +125,10 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
 
 // ---- Pieces the readers of every layout share -----------------------------
 
-// A staged house. The document is large and its element records are left
-// for the reader to fill, so a staging document that only a reader wrote
-// to is kept (one per thread) for the next load instead of being freed;
-// one that went through a reset, which clears all of it, is freed.
-struct StagingRelease {
-  bool keep = true;
-  void operator()(Document* d) const;
-};
-using StagedHouse = std::unique_ptr<Document, StagingRelease>;
+// A staged house: a document of its own, of which the reader fills only
+// what the file holds (its element records and results are never cleared,
+// so their memory is not even touched).
+using StagedHouse = std::unique_ptr<Document>;
 
 // A staged copy of what a file can change: the per-plan data, grid and
 // counts of the model, the settings, tables, view and grid state; the

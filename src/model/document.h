@@ -27,6 +27,9 @@ std::unique_ptr<Document> NewDocument();
 
 enum ResetMode { ResetStartup = 0, ResetNew = 1, ResetBeforeLoad = 2 };
 void ResetDocument(Document& d, int mode);
+// The reset without clearing the results: for a staged copy of a house
+// being read, whose results nobody reads.
+void ResetHouse(Document& d, int mode);
 
 inline int MinInt(int a, int b) { return a < b ? a : b; }
 inline int MaxInt(int a, int b) { return b < a ? a : b; }

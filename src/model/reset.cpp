@@ -17,7 +17,7 @@ std::unique_ptr<Document> NewDocument() {
   return d;
 }
 
-void ResetDocument(Document& d, int mode) {
+void ResetHouse(Document& d, int mode) {
   Model& m = d.model;
   Settings& s = d.settings;
   ViewState& v = d.view;
@@ -106,7 +106,10 @@ void ResetDocument(Document& d, int mode) {
   std::fill(std::begin(v.PreviewPageCount), std::end(v.PreviewPageCount), 1);
 
   v.DataModified = 0;
+}
 
+void ResetDocument(Document& d, int mode) {
+  ResetHouse(d, mode);
   // No result of an earlier house may show through: what the panel, the
   // painters and the reports read is what the chain computes for this one.
   static_assert(std::is_trivially_copyable_v<Results>);
