@@ -1,0 +1,204 @@
+// What the chain leaves for the plan shown never depends on what the
+// document computed before: after another house, after the other plans or
+// after a reset, every storey of the plan reads as in a fresh document.
+// The large grid- and line-indexed arrays are cleared only where earlier
+// runs wrote, so these cases check that nothing an earlier run wrote shows
+// through.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "calc/chain.h"
+#include "model/ui_hooks.h"
+#include "support/house.h"
+#include "support/sample_houses.h"
+
+namespace vk::test {
+namespace {
+
+using Build = std::function<void(Document&)>;
+
+void Show(Document& d, int plan) {
+  d.view.PlanMode = plan;
+  DeriveSheetGrid(d);
+  SilentUserInterface ui;
+  RunCalculationChain(d, ui);
+}
+
+std::unique_ptr<Document> Fresh(const Build& build, int plan) {
+  auto d = MakeDocument();
+  build(*d);
+  Show(*d, plan);
+  return d;
+}
+
+// Puts another house into the document as editing would: the model and
+// settings change, the results stay.
+void Replace(Document& d, const Build& build) {
+  auto other = MakeDocument();
+  build(*other);
+  d.model = other->model;
+  d.settings = other->settings;
+}
+
+template <typename T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+template <typename T>
+bool SameFirst(const T* a, const T* b, int n) {
+  return n <= 0 || std::memcmp(a, b, sizeof(T) * n) == 0;
+}
+
+// Every array of plan p and storey s that the chain writes, against a
+// fresh document's; `what` names the first that differs.
+void ExpectStoreyAsFresh(const Document& d, const Document& fresh, int p, int s) {
+  const Results& a = d.results;
+  const Results& b = fresh.results;
+  SCOPED_TRACE("plan " + std::to_string(p) + " storey " + std::to_string(s));
+  EXPECT_TRUE(Same(a.NodeGrid[p][s], b.NodeGrid[p][s]));
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(Same(a.NodeSujiGrid[k][p][s], b.NodeSujiGrid[k][p][s]));
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE("block " + std::to_string(k));
+    EXPECT_TRUE(Same(a.LineForce[k][p][s], b.LineForce[k][p][s]));
+    EXPECT_TRUE(Same(a.YukaAxisLoad[k][p][s], b.YukaAxisLoad[k][p][s]));
+    EXPECT_TRUE(Same(a.YukaAxisRatio[k][p][s], b.YukaAxisRatio[k][p][s]));
+    EXPECT_TRUE(Same(a.YukaAxisNG[k][p][s], b.YukaAxisNG[k][p][s]));
+  }
+  for (int k = 0; k < 20; ++k)
+    EXPECT_TRUE(Same(a.YukaAxisCheck[k][p][s], b.YukaAxisCheck[k][p][s])) << "block " << k;
+  for (int k = 0; k < 6; ++k)
+    EXPECT_TRUE(Same(a.YukaAxisSum[k][p][s], b.YukaAxisSum[k][p][s])) << "block " << k;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(Same(a.GaishuKabeExtent[k][p][s], b.GaishuKabeExtent[k][p][s]));
+    EXPECT_TRUE(Same(a.GaishuKabeOpening[k][p][s], b.GaishuKabeOpening[k][p][s]));
+  }
+  EXPECT_TRUE(Same(a.KabeSegment[p][s], b.KabeSegment[p][s]));
+  EXPECT_EQ(a.KabeSegmentCount[s], b.KabeSegmentCount[s]);
+  EXPECT_TRUE(Same(a.ToorishinnUseX[p][s], b.ToorishinnUseX[p][s]));
+  EXPECT_TRUE(Same(a.ToorishinnUseY[p][s], b.ToorishinnUseY[p][s]));
+
+  const int columns = fresh.model.Hashira.count[p][s];
+  const int walls = fresh.model.Kabe.count[p][s];
+  EXPECT_TRUE(SameFirst(a.HashiraOrder[p][s], b.HashiraOrder[p][s], columns));
+  EXPECT_TRUE(SameFirst(a.HashiraOrderY[p][s], b.HashiraOrderY[p][s], columns));
+  EXPECT_TRUE(SameFirst(a.HashiraResult[p][s], b.HashiraResult[p][s], columns));
+  EXPECT_TRUE(SameFirst(a.HashiraResultSnow[p][s], b.HashiraResultSnow[p][s], columns));
+  EXPECT_EQ(a.KabeListCountX[p][s], b.KabeListCountX[p][s]);
+  EXPECT_EQ(a.KabeListCountY[p][s], b.KabeListCountY[p][s]);
+  EXPECT_TRUE(SameFirst(a.KabeListX[p][s], b.KabeListX[p][s], b.KabeListCountX[p][s]));
+  EXPECT_TRUE(SameFirst(a.KabeListY[p][s], b.KabeListY[p][s], b.KabeListCountY[p][s]));
+  EXPECT_TRUE(SameFirst(a.KabeProp[p][s], b.KabeProp[p][s], walls));
+  EXPECT_TRUE(SameFirst(a.KabePropSnow[p][s], b.KabePropSnow[p][s], walls));
+  EXPECT_TRUE(Same(a.YukaVerdict[p][s], b.YukaVerdict[p][s]));
+}
+
+void ExpectPlanAsFresh(const Document& d, const Document& fresh, int p) {
+  const int top = fresh.model.TopStorey[p];
+  ASSERT_EQ(d.model.TopStorey[p], top);
+  for (int s = 0; s <= top; ++s) ExpectStoreyAsFresh(d, fresh, p, s);
+  const Results& a = d.results;
+  const Results& b = fresh.results;
+  EXPECT_TRUE(Same(a.Hyouten[p], b.Hyouten[p]));
+  EXPECT_TRUE(Same(a.ToorishinnUsedListX[p], b.ToorishinnUsedListX[p]));
+  EXPECT_TRUE(Same(a.ToorishinnUsedListY[p], b.ToorishinnUsedListY[p]));
+  EXPECT_TRUE(Same(a.Panel, b.Panel));
+}
+
+struct HistoryCase {
+  const char* name;
+  Build before;  // the house computed first
+  int beforePlan;
+  Build house;  // the house then shown
+  int plan;
+};
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name; }
+
+class AfterAnotherHouse : public ::testing::TestWithParam<HistoryCase> {};
+
+TEST_P(AfterAnotherHouse, ReadsAsFresh) {
+  const HistoryCase& c = GetParam();
+  auto d = MakeDocument();
+  c.before(*d);
+  Show(*d, c.beforePlan);
+  Replace(*d, c.house);
+  Show(*d, c.plan);
+  ExpectPlanAsFresh(*d, *Fresh(c.house, c.plan), c.plan);
+}
+
+// The typical house moved 37 lines right and 11 down on the grid.
+void ShiftedTwoStoreyHouse(Document& d) {
+  BuildTwoStoreyHouse(d);
+  for (int p = 0; p < PlanCount; ++p)
+    for (int s = 0; s < StoreyCount; ++s) {
+      for (int i = 0; i < d.model.Hashira.count[p][s]; ++i) {
+        d.model.Hashira.rec[p][s][i].x += 37;
+        d.model.Hashira.rec[p][s][i].y += 11;
+      }
+      for (int i = 0; i < d.model.Kabe.count[p][s]; ++i) {
+        KabeRec& w = d.model.Kabe.rec[p][s][i];
+        w.x1 += 37, w.x2 += 37, w.y1 += 11, w.y2 += 11;
+      }
+      for (int i = 0; i < d.model.YukaRect.count[p][s]; ++i) {
+        YukaRectRec& f = d.model.YukaRect.rec[p][s][i];
+        f.x1 += 37, f.x2 += 37, f.y1 += 11, f.y2 += 11;
+      }
+      d.model.YukaTri.count[p][s] = 0;
+      d.model.Kiso.count[p][s] = 0;
+      d.model.Yagiri.count[p][s] = 0;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Houses, AfterAnotherHouse,
+    ::testing::Values(
+        HistoryCase{"TwoStoreyAfterCapacity", BuildCapacityHouse, 0, BuildTwoStoreyHouse, 0},
+        HistoryCase{"TwoStoreyRetrofitAfterCapacityRetrofit", BuildCapacityHouse, 2,
+                    BuildTwoStoreyHouse, 1},
+        HistoryCase{"CapacityAfterTwoStorey", BuildTwoStoreyHouse, 0, BuildCapacityHouse, 0},
+        HistoryCase{"TwoStoreyMovedOnTheGrid", BuildTwoStoreyHouse, 0, ShiftedTwoStoreyHouse, 0},
+        HistoryCase{"CapacityAfterItsOtherPlan", BuildCapacityHouse, 2, BuildCapacityHouse, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A reset leaves nothing of the house before: the whole result block is
+// what a document reset the same way computes.
+TEST(AfterReset, ResultsAsFresh) {
+  for (int plan : {0, 2}) {
+    SCOPED_TRACE("plan " + std::to_string(plan));
+    auto fresh = MakeDocument();
+    ResetDocument(*fresh, ResetNew);
+    BuildCapacityHouse(*fresh);
+    Show(*fresh, plan);
+
+    auto d = MakeDocument();
+    BuildTwoStoreyHouse(*d);
+    Show(*d, 1);
+    Replace(*d, BuildCapacityHouse);
+    Show(*d, 0);
+    ResetDocument(*d, ResetNew);
+    BuildCapacityHouse(*d);
+    Show(*d, plan);
+    EXPECT_TRUE(Same(d->results, fresh->results));
+  }
+}
+
+// Fewer storeys than before: the storeys still shown read as fresh.
+TEST(AfterAnotherHouse, StoreysRemoved) {
+  auto lower = [](Document& d) {
+    BuildCapacityHouse(d);
+    for (int p = 0; p < PlanCount; ++p) d.model.TopStorey[p] = 1;
+  };
+  auto d = MakeDocument();
+  BuildCapacityHouse(*d);
+  Show(*d, 0);
+  Replace(*d, lower);
+  Show(*d, 0);
+  ExpectPlanAsFresh(*d, *Fresh(lower, 0), 0);
+}
+
+}  // namespace
+}  // namespace vk::test
