@@ -86,18 +86,20 @@ bool ThroughColumnValue(int v) {
 // full-opening walls.
 int NextChainWall(const KabeStorey& ks, int skip, int direction, int x1, int y1, int x2, int y2,
                   double slope, bool skipZenkaikou) {
-  for (int k = 0; k < ks.count; ++k) {
-    if (k == skip || !ks.Walkable(k)) continue;
+  // Backwards the walk goes on at a wall ending at (x1, y1), forwards at one
+  // starting at (x2, y2).
+  const bool backward = direction == ChainBackward;
+  const int nx = backward ? x1 : x2, ny = backward ? y1 : y2;
+  if (!ValidNode(nx, ny)) return -1;  // no wall ends off the grid
+  const ChainIndex<KabeMax, 1024>& joined = backward ? ks.endsAt : ks.startsAt;
+  for (int k = joined.First(KabeStorey::NodeKey(nx, ny)); k >= 0; k = joined.Next(k)) {
+    if (k == skip) continue;
     const KabeGeo& g = ks.geo[k];
     if (skipZenkaikou &&
         IsZenkaikouClass(ks.d.results.KabeProp[ks.plan][ks.storey][k][0].KabeClass))
       continue;
     if (!SlopesMatch(g.slope, slope)) continue;
-    if (direction == ChainBackward) {
-      if (g.x2 == x1 && g.y2 == y1) return k;
-    } else {
-      if (g.x1 == x2 && g.y1 == y2) return k;
-    }
+    return k;
   }
   return -1;
 }
@@ -145,6 +147,15 @@ bool SlopesMatch(double s, double t) {
 KabeStorey::KabeStorey(Document& doc, int p, int s) : d(doc), plan(p), storey(s) {
   count = std::clamp(d.model.Kabe.Count(plan, storey), 0, KabeMax);
   for (int w = 0; w < count; ++w) geo[w] = KabeGeoOf(d.model, Wall(w));
+  startsAt.Clear();
+  endsAt.Clear();
+  // Added from the last wall down, so that each node's walls come in table
+  // order.
+  for (int w = count - 1; w >= 0; --w) {
+    if (!Walkable(w)) continue;
+    startsAt.Add(NodeKey(geo[w].x1, geo[w].y1), w);
+    endsAt.Add(NodeKey(geo[w].x2, geo[w].y2), w);
+  }
 }
 
 void AddKabeSegment(Document& d, int storey, int x1, int y1, int x2, int y2) {
@@ -412,8 +423,22 @@ KabeChainResult CalcKabeChain(KabeStorey& ks, int w, double strength) {
   res.length = g.length;
   if (ks.Walkable(w)) {
     bool ended[3] = {};  // by direction
-    for (int k = 0; k < ks.count; ++k) {
-      if (k == w || !ks.Walkable(k)) continue;
+    // The walls joined to this one: ending at its start or starting at its
+    // end, in table order (a wall on both lists comes once).
+    const uint64_t startNode = KabeStorey::NodeKey(g.x1, g.y1);
+    const uint64_t endNode = KabeStorey::NodeKey(g.x2, g.y2);
+    int before = ks.endsAt.First(startNode), after = ks.startsAt.First(endNode);
+    while (before >= 0 || after >= 0) {
+      int k;
+      if (after < 0 || (before >= 0 && before <= after)) {
+        k = before;
+        before = ks.endsAt.Next(before);
+        if (after == k) after = ks.startsAt.Next(after);
+      } else {
+        k = after;
+        after = ks.startsAt.Next(after);
+      }
+      if (k == w) continue;
       const int cls = ks.Prop(k).KabeClass;
       if (IsZenkaikouClass(cls)) continue;
       const KabeGeo& n = ks.geo[k];

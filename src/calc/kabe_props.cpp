@@ -247,13 +247,13 @@ bool SlopingToushiSide(const KabeStorey& ks, int w, int direction) {
   const int nx = direction == ChainBackward ? g.x1 : g.x2;
   const int ny = direction == ChainBackward ? g.y1 : g.y2;
   if (ThroughColumn(ks.NodeValue(nx, ny))) return true;
-  for (int o = 0; o < ks.count; ++o) {
-    if (o == w || !ks.Walkable(o)) continue;
+  if (!ValidNode(nx, ny)) return false;  // no wall ends off the grid
+  // The walls that continue it: ending at its start, or starting at its end.
+  const auto& joined = direction == ChainBackward ? ks.endsAt : ks.startsAt;
+  for (int o = joined.First(KabeStorey::NodeKey(nx, ny)); o >= 0; o = joined.Next(o)) {
+    if (o == w) continue;
     const KabeGeo& h = ks.geo[o];
     if (!SlopesMatch(g.slope, h.slope)) continue;
-    const bool continues = direction == ChainBackward ? (h.x2 == g.x1 && h.y2 == g.y1)
-                                                      : (h.x1 == g.x2 && h.y1 == g.y2);
-    if (!continues) continue;
     if (KabeChainReachesToushi(ks, o, direction, h.x1, h.y1, h.x2, h.y2, g.slope)) return true;
   }
   return false;
@@ -331,6 +331,21 @@ void SetKisoClasses(KabeStorey& ks) {
   const bool individual =
       !(st.KisoKobetsu == 1 && (st.ShindanHou == 2 || st.ShindanHou == 3) && ks.plan == 0);
   const int nk = std::clamp(m.Kiso.Count(ks.plan, 0), 0, KisoMax);
+  // The foundations on the grid in table order, with their boxes for a
+  // cheap test before the line test.
+  struct KisoBox {
+    int i, x0, x1, y0, y1;
+  };
+  KisoBox boxes[KisoMax];
+  int nb = 0;
+  if (ks.storey == 0 && individual) {
+    for (int i = 0; i < nk; ++i) {
+      const KisoRec& f = m.Kiso.rec[ks.plan][0][i];
+      if (!ValidNode(f.x1, f.y1) || !ValidNode(f.x2, f.y2)) continue;
+      boxes[nb++] = {i, std::min(f.x1, f.x2), std::max(f.x1, f.x2), std::min(f.y1, f.y2),
+                     std::max(f.y1, f.y2)};
+    }
+  }
   for (int w = 0; w < ks.count; ++w) {
     KabePropRec& p = ks.Prop(w);
     if (ks.storey > 0) {
@@ -340,9 +355,12 @@ void SetKisoClasses(KabeStorey& ks) {
     int cls = std::clamp(st.KisoClass, 0, 2);
     const KabeRec& k = ks.Wall(w);
     if (individual && ks.geo[w].valid) {
-      for (int i = 0; i < nk; ++i) {
-        const KisoRec& f = m.Kiso.rec[ks.plan][0][i];
-        if (!ValidNode(f.x1, f.y1) || !ValidNode(f.x2, f.y2)) continue;
+      const int xa = std::min(k.x1, k.x2), xb = std::max(k.x1, k.x2);
+      const int ya = std::min(k.y1, k.y2), yb = std::max(k.y1, k.y2);
+      for (int b = 0; b < nb; ++b) {
+        const KisoBox& box = boxes[b];
+        if (xa < box.x0 || xb > box.x1 || ya < box.y0 || yb > box.y1) continue;
+        const KisoRec& f = m.Kiso.rec[ks.plan][0][box.i];
         auto onLine = [&](int x, int y) {
           const double ax = m.ToorishinnX[f.x1], ay = m.ToorishinnY[f.y1];
           const double c = (m.ToorishinnX[f.x2] - ax) * (m.ToorishinnY[y] - ay) -
@@ -350,12 +368,6 @@ void SetKisoClasses(KabeStorey& ks) {
           return std::fabs(c) < 0.0001;
         };
         if (!onLine(k.x1, k.y1) || !onLine(k.x2, k.y2)) continue;
-        if (std::min(k.x1, k.x2) < std::min(f.x1, f.x2) ||
-            std::max(k.x1, k.x2) > std::max(f.x1, f.x2))
-          continue;
-        if (std::min(k.y1, k.y2) < std::min(f.y1, f.y2) ||
-            std::max(k.y1, k.y2) > std::max(f.y1, f.y2))
-          continue;
         cls = std::clamp(f.kind, 0, 2);
         break;
       }
@@ -396,6 +408,20 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const int frameRekka = std::clamp(k.deterioration & 3, 0, 2);
     double joint = 0, jointSnow = 0;
 
+    // The cases differ in the brace table they select (the wall factor
+    // reads the main one in every case), so the base strength and stiffness
+    // are computed once per table.
+    auto argsFor = [&](int sel) {
+      return KabeArgsOf(k, p0.KabeNagasa, sel, ks.storey, p0.MenzaiCountL, p0.MenzaiCountR, word,
+                        p0.KaikouRenzokuMode);
+    };
+    const double bairitsu = KabeBairitsu(d.tables, fs, argsFor(SujiMain));
+    struct Base {
+      bool known = false;
+      double tairyoku = 0, gousei = 0;
+    };
+    Base bases[3];  // by SujiSelector
+
     for (int c = 0; c < WallCaseCount; ++c) {
       KabePropRec& p = props[c];
       int sel = SujiMain;
@@ -403,12 +429,17 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       if (c == 2) sel = fx ? SujiCompression : SujiTension;
       if (c == 3) sel = fy ? SujiTension : SujiCompression;
       if (c == 4) sel = fy ? SujiCompression : SujiTension;
-      const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, sel, ks.storey, p0.MenzaiCountL,
-                                       p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
-      p.KijunTairyoku = KabeTairyoku(d.tables, fs, args);
-      p.KijunGousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? p.KijunTairyoku
+      Base& base = bases[sel];
+      if (!base.known) {
+        const KabeArgs args = argsFor(sel);
+        base.tairyoku = KabeTairyoku(d.tables, fs, args);
+        base.gousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? base.tairyoku
                                                                  : KabeGousei(d.tables, fs, args);
-      p.Bairitsu = KabeBairitsu(d.tables, fs, args);
+        base.known = true;
+      }
+      p.KijunTairyoku = base.tairyoku;
+      p.KijunGousei = base.gousei;
+      p.Bairitsu = bairitsu;
 
       double kaikou = 1.0;
       if (opening) {

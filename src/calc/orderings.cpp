@@ -91,18 +91,25 @@ void SortHashiraByNode(Document& d) {
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
     const int n = calc::ElementCount(m.Hashira, p, s);
     if (n <= 0) continue;
-    int32_t* order = d.results.HashiraOrder[p][s];
     const HashiraRec* h = m.Hashira.rec[p][s];
-    for (int i = 0; i < n; ++i) order[i] = i;
+    // The passes work on a compact copy of the keys.
+    struct Key {
+      int32_t x, y, column;
+    };
+    Key keys[HashiraMax];
+    for (int i = 0; i < n; ++i) keys[i] = {h[i].x, h[i].y, i};
     // Both passes are exchange sorts: the order they give to equal keys is
     // the order the reports list the columns in.
     for (int i = 0; i < n - 1; ++i)
       for (int j = i + 1; j < n; ++j)
-        if (h[order[i]].x > h[order[j]].x) std::swap(order[i], order[j]);
+        if (keys[i].x > keys[j].x) std::swap(keys[i], keys[j]);
+    // The second pass exchanges only columns on one x, so the keys stay
+    // sorted by x, and the columns that share column i's x follow it.
     for (int i = 0; i < n - 1; ++i)
-      for (int j = i + 1; j < n; ++j)
-        if (h[order[i]].x == h[order[j]].x && h[order[i]].y < h[order[j]].y)
-          std::swap(order[i], order[j]);
+      for (int j = i + 1; j < n && keys[j].x == keys[i].x; ++j)
+        if (keys[i].y < keys[j].y) std::swap(keys[i], keys[j]);
+    int32_t* order = d.results.HashiraOrder[p][s];
+    for (int i = 0; i < n; ++i) order[i] = keys[i].column;
   }
 }
 
@@ -156,10 +163,12 @@ void SortKabeByLine(Document& d) {
   const Model& m = d.model;
   Results& r = d.results;
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
-    int32_t* listX = r.KabeListX[p][s];
-    int32_t* lineX = r.KabeListLineX[p][s];
-    int32_t* listY = r.KabeListY[p][s];
-    int32_t* lineY = r.KabeListLineY[p][s];
+    // The lists are built and sorted as compact entries: a wall, the line
+    // it stands on there and its extent along the line.
+    struct Entry {
+      int32_t wall, line, a, b;
+    };
+    Entry xs[2 * KabeMax], ys[2 * KabeMax];
     int nx = 0, ny = 0;
     const KabeRec* k = m.Kabe.rec[p][s];
     const int n = calc::ElementCount(m.Kabe, p, s);
@@ -169,52 +178,56 @@ void SortKabeByLine(Document& d) {
       const KabeRec& a = k[w];
       // A wall off the grid has no line the later steps could index.
       if (!calc::InGrid(a.x1, a.y1) || !calc::InGrid(a.x2, a.y2)) continue;
+      // Along X the order compares the ends' x; along Y the lower end of one
+      // wall with the upper end of another.
+      const Entry onX = {w, 0, a.x1, a.x2};
+      const Entry onY = {w, 0, std::min(a.y1, a.y2), std::max(a.y1, a.y2)};
       if (a.x1 != a.x2) {
-        listX[nx] = w;
-        lineX[nx++] = a.y1;
+        xs[nx] = onX;
+        xs[nx++].line = a.y1;
       }
       if (a.y1 != a.y2) {
-        listY[ny] = w;
-        lineY[ny++] = a.x1;
+        ys[ny] = onY;
+        ys[ny++].line = a.x1;
       }
       if (a.x1 != a.x2 && a.y1 != a.y2) {
-        listX[nx] = w;
-        lineX[nx++] = a.y2;
-        listY[ny] = w;
-        lineY[ny++] = a.x2;
+        xs[nx] = onX;
+        xs[nx++].line = a.y2;
+        ys[ny] = onY;
+        ys[ny++].line = a.x2;
       }
     }
     r.KabeListCountX[p][s] = nx;
     r.KabeListCountY[p][s] = ny;
 
-    auto exchange = [](int32_t* list, int32_t* line, int i, int j) {
-      std::swap(list[i], list[j]);
-      std::swap(line[i], line[j]);
-    };
     // Exchange sorts, as for the columns: the reports list walls in this
-    // order, equal keys included.
+    // order, equal keys included. The second pass of each exchanges only
+    // entries on one line, so the lines stay sorted, and the entries on
+    // entry i's line follow it.
     for (int i = 0; i < nx - 1; ++i)
       for (int j = i + 1; j < nx; ++j)
-        if (lineX[i] < lineX[j]) exchange(listX, lineX, i, j);
+        if (xs[i].line < xs[j].line) std::swap(xs[i], xs[j]);
     for (int i = 0; i < nx - 1; ++i) {
-      for (int j = i + 1; j < nx; ++j) {
-        if (lineX[i] != lineX[j]) continue;
-        const KabeRec& a = k[listX[i]];
-        const KabeRec& b = k[listX[j]];
-        if (a.x1 > b.x1 || a.x1 > b.x2 || a.x2 > b.x1 || a.x2 > b.x2)
-          exchange(listX, lineX, i, j);
+      for (int j = i + 1; j < nx && xs[j].line == xs[i].line; ++j) {
+        const Entry& a = xs[i];
+        const Entry& b = xs[j];
+        if (a.a > b.a || a.a > b.b || a.b > b.a || a.b > b.b) std::swap(xs[i], xs[j]);
       }
     }
     for (int i = 0; i < ny - 1; ++i)
       for (int j = i + 1; j < ny; ++j)
-        if (lineY[i] > lineY[j]) exchange(listY, lineY, i, j);
-    for (int i = 0; i < ny - 1; ++i) {
-      for (int j = i + 1; j < ny; ++j) {
-        if (lineY[i] != lineY[j]) continue;
-        const KabeRec& a = k[listY[i]];
-        const KabeRec& b = k[listY[j]];
-        if (std::min(a.y1, a.y2) < std::max(b.y1, b.y2)) exchange(listY, lineY, i, j);
-      }
+        if (ys[i].line > ys[j].line) std::swap(ys[i], ys[j]);
+    for (int i = 0; i < ny - 1; ++i)
+      for (int j = i + 1; j < ny && ys[j].line == ys[i].line; ++j)
+        if (ys[i].a < ys[j].b) std::swap(ys[i], ys[j]);
+
+    for (int i = 0; i < nx; ++i) {
+      r.KabeListX[p][s][i] = xs[i].wall;
+      r.KabeListLineX[p][s][i] = xs[i].line;
+    }
+    for (int i = 0; i < ny; ++i) {
+      r.KabeListY[p][s][i] = ys[i].wall;
+      r.KabeListLineY[p][s][i] = ys[i].line;
     }
   }
 }
