@@ -59,6 +59,9 @@ void RaiseMark(Results& r, int side, int plan, int storey, int x, int y, int val
   if (!ValidNode(x, y)) return;
   int& m = r.NodeSujiGrid[side][plan][storey][x][y];
   if (value > m) m = value;
+  // The node grid step clears the marks where they were written.
+  r.ResultsUsed[plan][storey].nodeX.Add(x, x);
+  r.ResultsUsed[plan][storey].nodeY.Add(y, y);
 }
 
 // 1. Brace-end marks at the nodes.

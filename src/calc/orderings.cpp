@@ -119,18 +119,58 @@ void UpdateNodeGrid(Document& d) {
   Results& r = d.results;
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
     int32_t(*grid)[NodeGridSize] = r.NodeGrid[p][s];
-    for (int x = 0; x < ToorishinnCountX; ++x) {
-      std::fill_n(grid[x], ToorishinnCountY, 0);
-      for (int k = 0; k < 4; ++k) std::fill_n(r.NodeSujiGrid[k][p][s][x], ToorishinnCountY, 0);
-    }
-
     const int nh = calc::ElementCount(m.Hashira, p, s);
+    const int nr = calc::ElementCount(m.YukaRect, p, s);
+    const int nt = calc::ElementCount(m.YukaTri, p, s);
+    const int nk = calc::ElementCount(m.Kabe, p, s);
+
+    // Both grids are cleared where an earlier run wrote and where this run
+    // writes (the nodes of the columns, floors and walls): everywhere else
+    // they hold zeros already.
+    ResultsUsedRec& used = r.ResultsUsed[p][s];
+    IndexSpan nowX = {}, nowY = {};
+    auto add = [&](int x, int y) {
+      if (!calc::InGrid(x, y)) return;
+      nowX.Add(x, x);
+      nowY.Add(y, y);
+    };
+    for (int i = 0; i < nh; ++i) add(m.Hashira.rec[p][s][i].x, m.Hashira.rec[p][s][i].y);
+    for (int i = 0; i < nr; ++i) {
+      const YukaRectRec& f = m.YukaRect.rec[p][s][i];
+      add(f.x1, f.y1);
+      add(f.x2, f.y2);
+    }
+    for (int i = 0; i < nt; ++i) {
+      const YukaTriRec& f = m.YukaTri.rec[p][s][i];
+      add(f.x1, f.y1);
+      add(f.x2, f.y2);
+      add(f.x3, f.y3);
+    }
+    for (int i = 0; i < nk; ++i) {  // brace-end marks
+      const KabeRec& k = m.Kabe.rec[p][s][i];
+      add(k.x1, k.y1);
+      add(k.x2, k.y2);
+    }
+    IndexSpan clearX = used.nodeX, clearY = used.nodeY;
+    if (clearX.Empty() || clearY.Empty()) clearX = clearY = {};
+    if (!nowX.Empty()) {
+      clearX.Add(nowX.lo, nowX.hi - 1);
+      clearY.Add(nowY.lo, nowY.hi - 1);
+    }
+    const int y0 = std::max(clearY.lo, 0), y1 = std::min(clearY.hi, ToorishinnCountY);
+    for (int x = std::max(clearX.lo, 0); x < std::min(clearX.hi, ToorishinnCountX); ++x) {
+      std::fill(grid[x] + y0, grid[x] + y1, 0);
+      for (int k = 0; k < 4; ++k)
+        std::fill(r.NodeSujiGrid[k][p][s][x] + y0, r.NodeSujiGrid[k][p][s][x] + y1, 0);
+    }
+    used.nodeX = nowX;
+    used.nodeY = nowY;
+
     for (int i = 0; i < nh; ++i) {
       const HashiraRec& h = m.Hashira.rec[p][s][i];
       if (calc::InGrid(h.x, h.y)) grid[h.x][h.y] = ColumnCode(h);
     }
 
-    const int nr = calc::ElementCount(m.YukaRect, p, s);
     for (int i = 0; i < nr; ++i) {
       const YukaRectRec& f = m.YukaRect.rec[p][s][i];
       if (!IsFloorCode(f.specCode)) continue;
@@ -140,7 +180,6 @@ void UpdateNodeGrid(Document& d) {
           grid[x][y] |= NodeUnderFloor;
     }
 
-    const int nt = calc::ElementCount(m.YukaTri, p, s);
     for (int i = 0; i < nt; ++i) {
       const YukaTriRec& f = m.YukaTri.rec[p][s][i];
       if (IsFloorCode(f.specCode)) MarkFloorTriangle(m, f, grid);

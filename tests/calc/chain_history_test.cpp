@@ -153,6 +153,22 @@ void ShiftedTwoStoreyHouse(Document& d) {
     }
 }
 
+// Columns and braced walls on a storey without floors, far from the
+// sample houses.
+void LooseColumnsAndWalls(Document& d) {
+  d.model.TopStorey[0] = 1;
+  for (int s = 0; s < 2; ++s) {
+    for (int x : {120, 150, 190}) AddHashira(d, 0, s, x, 20 + 30 * s, 1 + s);
+    KabeRec& w = AddKabe(d, 0, s, 120, 20 + 30 * s, 150, 20 + 30 * s);
+    w.braceKind = 4;
+    w.braceEnd = 3;
+    // And one without columns at its ends.
+    KabeRec& free = AddKabe(d, 0, s, 100, 70, 100, 80);
+    free.braceKind = 5;
+    free.braceEnd = 2;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Houses, AfterAnotherHouse,
     ::testing::Values(
@@ -161,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BuildTwoStoreyHouse, 1},
         HistoryCase{"CapacityAfterTwoStorey", BuildTwoStoreyHouse, 0, BuildCapacityHouse, 0},
         HistoryCase{"TwoStoreyMovedOnTheGrid", BuildTwoStoreyHouse, 0, ShiftedTwoStoreyHouse, 0},
-        HistoryCase{"CapacityAfterItsOtherPlan", BuildCapacityHouse, 2, BuildCapacityHouse, 0}),
+        HistoryCase{"CapacityAfterItsOtherPlan", BuildCapacityHouse, 2, BuildCapacityHouse, 0},
+        HistoryCase{"TwoStoreyAfterLooseColumns", LooseColumnsAndWalls, 0, BuildTwoStoreyHouse,
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A reset leaves nothing of the house before: the whole result block is
