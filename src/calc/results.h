@@ -36,9 +36,9 @@ struct IndexSpan {
 
 // Where the chain has written into the large grid- and line-indexed result
 // arrays of one plan and storey, so that a run clears only there. Outside
-// the box NodeGrid and NodeSujiGrid hold 0; outside `lines` every
-// line-indexed array (LineForce, YukaAxisSum, YukaAxisLoad, YukaAxisCheck,
-// YukaAxisRatio, YukaAxisNG) holds its cleared value, 0 (YukaAxisNG -1).
+// the box NodeGrid and NodeSujiGrid hold 0; outside `lines` the floor-check
+// arrays YukaAxisLoad, YukaAxisCheck and YukaAxisRatio hold 0 and
+// YukaAxisNG -1.
 struct ResultsUsedRec {
   IndexSpan nodeX, nodeY;  // grid nodes, x and y indexes
   IndexSpan lines;         // grid lines of either direction

@@ -42,6 +42,8 @@ class StoreyCheck {
     // A range with no band (a single line, or an empty storey) has nothing
     // to check.
     if (dir.f < 0 || dir.l >= kGridLines || dir.f >= dir.l) return;
+    // The lines the check writes, for the next run's clear.
+    r_.ResultsUsed[p_][s_].lines.Add(dir.f, dir.l);
     Shears(dir);
     Moments(dir);
   }
@@ -153,19 +155,22 @@ class StoreyCheck {
   double w_;
 };
 
+// Sets the lines of one storey's block where earlier checks wrote to
+// `value`: the other lines hold it already.
+template <typename Row, typename V>
+void ClearCheckedLines(Row (&block)[LineCount], const IndexSpan& used, V value) {
+  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+  for (int k = lo; k < hi; ++k) std::fill(std::begin(block[k]), std::end(block[k]), value);
+}
+
 void ClearPlan(Results& r, int p) {
-  for (auto& block : r.YukaAxisLoad)
-    for (auto& storey : block[p])
-      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), 0.0);
-  for (auto& block : r.YukaAxisCheck)
-    for (auto& storey : block[p])
-      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), 0.0);
-  for (auto& block : r.YukaAxisRatio)
-    for (auto& storey : block[p])
-      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), 0.0);
-  for (auto& block : r.YukaAxisNG)
-    for (auto& storey : block[p])
-      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), -1);
+  for (int s = 0; s < StoreyCount; ++s) {
+    const IndexSpan& used = r.ResultsUsed[p][s].lines;
+    for (auto& block : r.YukaAxisLoad) ClearCheckedLines(block[p][s], used, 0.0);
+    for (auto& block : r.YukaAxisCheck) ClearCheckedLines(block[p][s], used, 0.0);
+    for (auto& block : r.YukaAxisRatio) ClearCheckedLines(block[p][s], used, 0.0);
+    for (auto& block : r.YukaAxisNG) ClearCheckedLines(block[p][s], used, -1);
+  }
   for (int s = 0; s < StoreyCount; ++s) {
     r.YukaForcePerArea[p][s] = 0.0;
     r.YukaVerdict[p][s] = {0, 0, 1000, 1000};

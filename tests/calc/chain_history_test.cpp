@@ -130,23 +130,32 @@ TEST_P(AfterAnotherHouse, ReadsAsFresh) {
   ExpectPlanAsFresh(*d, *Fresh(c.house, c.plan), c.plan);
 }
 
-// The typical house moved 37 lines right and 11 down on the grid.
-void ShiftedTwoStoreyHouse(Document& d) {
-  BuildTwoStoreyHouse(d);
+// Moves the columns and walls of every plan on the grid, and the floors
+// with them when `floors` is set.
+void Move(Document& d, int dx, int dy, bool floors = true) {
   for (int p = 0; p < PlanCount; ++p)
     for (int s = 0; s < StoreyCount; ++s) {
       for (int i = 0; i < d.model.Hashira.count[p][s]; ++i) {
-        d.model.Hashira.rec[p][s][i].x += 37;
-        d.model.Hashira.rec[p][s][i].y += 11;
+        d.model.Hashira.rec[p][s][i].x += dx;
+        d.model.Hashira.rec[p][s][i].y += dy;
       }
       for (int i = 0; i < d.model.Kabe.count[p][s]; ++i) {
         KabeRec& w = d.model.Kabe.rec[p][s][i];
-        w.x1 += 37, w.x2 += 37, w.y1 += 11, w.y2 += 11;
+        w.x1 += dx, w.x2 += dx, w.y1 += dy, w.y2 += dy;
       }
-      for (int i = 0; i < d.model.YukaRect.count[p][s]; ++i) {
+      for (int i = 0; floors && i < d.model.YukaRect.count[p][s]; ++i) {
         YukaRectRec& f = d.model.YukaRect.rec[p][s][i];
-        f.x1 += 37, f.x2 += 37, f.y1 += 11, f.y2 += 11;
+        f.x1 += dx, f.x2 += dx, f.y1 += dy, f.y2 += dy;
       }
+    }
+}
+
+// The typical house moved 37 lines right and 11 down on the grid.
+void ShiftedTwoStoreyHouse(Document& d) {
+  BuildTwoStoreyHouse(d);
+  Move(d, 37, 11);
+  for (int p = 0; p < PlanCount; ++p)
+    for (int s = 0; s < StoreyCount; ++s) {
       d.model.YukaTri.count[p][s] = 0;
       d.model.Kiso.count[p][s] = 0;
       d.model.Yagiri.count[p][s] = 0;
@@ -181,6 +190,39 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"TwoStoreyAfterLooseColumns", LooseColumnsAndWalls, 0, BuildTwoStoreyHouse,
                     0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The chain run on moved elements before the grid values were derived
+// again: the grid ranges are stale, and what the walls (off their floors)
+// and floor specifications wrote at their new lines must still be cleared.
+TEST(AfterAnotherHouse, ElementsMovedBeforeTheGridValues) {
+  auto d = MakeDocument();
+  BuildTwoStoreyHouse(*d);
+  Show(*d, 0);
+  Move(*d, 37, 11, false);
+  SilentUserInterface ui;
+  RunCalculationChain(*d, ui);
+  Replace(*d, BuildCapacityHouse);
+  Show(*d, 0);
+  ExpectPlanAsFresh(*d, *Fresh(BuildCapacityHouse, 0), 0);
+}
+
+TEST(AfterAnotherHouse, FloorSpecificationsMovedBeforeTheGridValues) {
+  auto d = MakeDocument();
+  BuildCapacityHouse(*d);
+  Show(*d, 2);
+  for (int s = 0; s < StoreyCount; ++s) {
+    for (int i = 0; i < d->model.YukaShiyouRect.count[2][s]; ++i) {
+      YukaShiyouRectRec& e = d->model.YukaShiyouRect.rec[2][s][i];
+      e.x1 += 100, e.x2 += 100, e.y1 += 120, e.y2 += 120;
+    }
+    d->model.YukaShiyouTri.count[2][s] = 0;
+  }
+  SilentUserInterface ui;
+  RunCalculationChain(*d, ui);
+  Replace(*d, BuildTwoStoreyHouse);
+  Show(*d, 2);
+  ExpectPlanAsFresh(*d, *Fresh(BuildTwoStoreyHouse, 2), 2);
+}
 
 // A reset leaves nothing of the house before: the whole result block is
 // what a document reset the same way computes.
