@@ -40,11 +40,6 @@ double Cross(const Model& m, int ax, int ay, int bx, int by, int px, int py) {
 
 bool SegmentValid(const int32_t* s) { return ValidNode(s[0], s[1]) && ValidNode(s[2], s[3]); }
 
-bool InRectBox(const YukaRectRec& r, int x, int y) {
-  return x >= std::min(r.x1, r.x2) && x <= std::max(r.x1, r.x2) && y >= std::min(r.y1, r.y2) &&
-         y <= std::max(r.y1, r.y2);
-}
-
 bool InTriangle(const Model& m, const YukaTriRec& t, int x, int y) {
   if (!ValidNode(t.x1, t.y1) || !ValidNode(t.x2, t.y2) || !ValidNode(t.x3, t.y3)) return false;
   auto side = [&](int ax, int ay, int bx, int by) {
@@ -57,23 +52,46 @@ bool InTriangle(const Model& m, const YukaTriRec& t, int x, int y) {
   return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
 }
 
-// Whether a node lies inside a roof/floor area of the storey that is not
-// marked as lying outside the outer walls.
-bool InsideAnyArea(const Model& m, int plan, int storey, int x, int y) {
-  const int nr = std::clamp(m.YukaRect.Count(plan, storey), 0, YukaRectMax);
-  for (int i = 0; i < nr; ++i) {
-    const YukaRectRec& r = m.YukaRect.rec[plan][storey][i];
-    if (r.outside == 1) continue;
-    if (InRectBox(r, x, y)) return true;
+// The roof/floor areas of a storey that are not marked as lying outside
+// the outer walls: the rectangles as boxes, and the triangles.
+class InsideAreas {
+ public:
+  InsideAreas(const Model& m, int plan, int storey) : m_(m) {
+    const int nr = std::clamp(m.YukaRect.Count(plan, storey), 0, YukaRectMax);
+    for (int i = 0; i < nr; ++i) {
+      const YukaRectRec& r = m.YukaRect.rec[plan][storey][i];
+      if (r.outside == 1) continue;
+      boxes_[boxCount_++] = {std::min(r.x1, r.x2), std::max(r.x1, r.x2), std::min(r.y1, r.y2),
+                             std::max(r.y1, r.y2)};
+    }
+    const int nt = std::clamp(m.YukaTri.Count(plan, storey), 0, YukaTriMax);
+    for (int i = 0; i < nt; ++i) {
+      const YukaTriRec& t = m.YukaTri.rec[plan][storey][i];
+      if (t.outside != 1) tris_[triCount_++] = &t;
+    }
   }
-  const int nt = std::clamp(m.YukaTri.Count(plan, storey), 0, YukaTriMax);
-  for (int i = 0; i < nt; ++i) {
-    const YukaTriRec& t = m.YukaTri.rec[plan][storey][i];
-    if (t.outside == 1) continue;
-    if (InTriangle(m, t, x, y)) return true;
+
+  // Whether a node lies inside one of the areas.
+  bool Holds(int x, int y) const {
+    for (int i = 0; i < boxCount_; ++i) {
+      const Box& b = boxes_[i];
+      if (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1) return true;
+    }
+    for (int i = 0; i < triCount_; ++i)
+      if (InTriangle(m_, *tris_[i], x, y)) return true;
+    return false;
   }
-  return false;
-}
+
+ private:
+  struct Box {
+    int x0, x1, y0, y1;
+  };
+  const Model& m_;
+  Box boxes_[YukaRectMax];
+  int boxCount_ = 0;
+  const YukaTriRec* tris_[YukaTriMax];
+  int triCount_ = 0;
+};
 
 bool ThroughColumnValue(int v) {
   const int code = std::abs(v) % 256;
@@ -221,12 +239,11 @@ void BuildKabeSegments(KabeStorey& ks) {
   }
 
   // 2. Walls standing outside the areas and on no listed segment.
+  const InsideAreas areas(m, plan, storey);
   for (int w = 0; w < ks.count; ++w) {
     if (!ks.Walkable(w)) continue;
     const KabeRec& k = ks.Wall(w);
-    const bool startIn = InsideAnyArea(m, plan, storey, k.x1, k.y1);
-    const bool endIn = InsideAnyArea(m, plan, storey, k.x2, k.y2);
-    if (startIn && endIn) continue;
+    if (areas.Holds(k.x1, k.y1) && areas.Holds(k.x2, k.y2)) continue;
     bool onSegment = false;
     const int n = std::clamp(r.KabeSegmentCount[storey], 0, KabeSegmentMax);
     for (int i = 0; i < n && !onSegment; ++i)
@@ -246,8 +263,8 @@ void BuildKabeSegments(KabeStorey& ks) {
       removed[i] = true;
   }
   for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      if (i == j || removed[i] || removed[j]) continue;
+    for (int j = 0; j < n && !removed[i]; ++j) {
+      if (i == j || removed[j]) continue;
       int32_t* a = seg[i];
       int32_t* b = seg[j];
       const bool same = a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
