@@ -383,6 +383,29 @@ void RaiseJoint(double& v, double j) {
   if (j > v) v = j;
 }
 
+// The values the case loop below writes for one case of a wall.
+void CopyCaseValues(const KabePropRec& from, const double* fromSnow, KabePropRec& to,
+                    double* toSnow) {
+  to.KijunTairyoku = from.KijunTairyoku;
+  to.KijunGousei = from.KijunGousei;
+  to.Bairitsu = from.Bairitsu;
+  to.TairyokuBand = from.TairyokuBand;
+  to.TairyokuBandReport = from.TairyokuBandReport;
+  to.SetsuTeigen = from.SetsuTeigen;
+  to.RekkaTeigen = from.RekkaTeigen;
+  to.TeigenKeisuu = from.TeigenKeisuu;
+  to.TeigenTairyoku = from.TeigenTairyoku;
+  to.TeigenGousei = from.TeigenGousei;
+  to.TairyokuX = from.TairyokuX;
+  to.TairyokuY = from.TairyokuY;
+  to.GouseiX = from.GouseiX;
+  to.GouseiY = from.GouseiY;
+  to.KaberyouX = from.KaberyouX;
+  to.KaberyouY = from.KaberyouY;
+  std::copy(fromSnow + KabePropSnowField::SetsuTeigenSnow,
+            fromSnow + KabePropSnowField::GouseiSnowY + 1, toSnow);
+}
+
 // 9 and 11: the five load cases with their reductions and final values.
 void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& work) {
   Document& d = ks.d;
@@ -411,20 +434,10 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const int frameRekka = std::clamp(k.deterioration & 3, 0, 2);
     double joint = 0, jointSnow = 0;
 
-    // The cases differ in the brace table they select (the wall factor
-    // reads the main one in every case), so the base strength and stiffness
-    // are computed once per table.
-    auto argsFor = [&](int sel) {
-      return KabeArgsOf(k, p0.KabeNagasa, sel, ks.storey, p0.MenzaiCountL, p0.MenzaiCountR, word,
-                        p0.KaikouRenzokuMode);
-    };
-    const double bairitsu = KabeBairitsu(d.tables, fs, argsFor(SujiMain));
-    struct Base {
-      bool known = false;
-      double tairyoku = 0, gousei = 0;
-    };
-    Base bases[3];  // by SujiSelector
-
+    // A case's values depend on the case only through the brace table it
+    // selects: they are computed for the first case that selects a table,
+    // and the later cases on that table take them over.
+    int firstCase[3] = {-1, -1, -1};  // by SujiSelector
     for (int c = 0; c < WallCaseCount; ++c) {
       KabePropRec& p = props[c];
       int sel = SujiMain;
@@ -432,17 +445,17 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       if (c == 2) sel = fx ? SujiCompression : SujiTension;
       if (c == 3) sel = fy ? SujiTension : SujiCompression;
       if (c == 4) sel = fy ? SujiCompression : SujiTension;
-      Base& base = bases[sel];
-      if (!base.known) {
-        const KabeArgs args = argsFor(sel);
-        base.tairyoku = KabeTairyoku(d.tables, fs, args);
-        base.gousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? base.tairyoku
-                                                                 : KabeGousei(d.tables, fs, args);
-        base.known = true;
+      if (firstCase[sel] >= 0) {
+        CopyCaseValues(props[firstCase[sel]], snowVals[firstCase[sel]], p, snowVals[c]);
+        continue;
       }
-      p.KijunTairyoku = base.tairyoku;
-      p.KijunGousei = base.gousei;
-      p.Bairitsu = bairitsu;
+      firstCase[sel] = c;
+      const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, sel, ks.storey, p0.MenzaiCountL,
+                                       p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
+      p.KijunTairyoku = KabeTairyoku(d.tables, fs, args);
+      p.KijunGousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? p.KijunTairyoku
+                                                                 : KabeGousei(d.tables, fs, args);
+      p.Bairitsu = KabeBairitsu(d.tables, fs, args);
 
       double kaikou = 1.0;
       if (opening) {
