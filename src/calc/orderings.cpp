@@ -1,6 +1,8 @@
 #include "calc/orderings.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,48 @@ void MarkFloorTriangle(const Model& m, const YukaTriRec& t, int32_t (*grid)[Node
   }
 }
 
+// Stable counting pass: reorders order[0..n) by key(column) in 0..199.
+template <typename Key>
+void CountingPass(int32_t* order, int n, Key key) {
+  std::array<int, ToorishinnCountX + 1> start{};
+  std::array<int32_t, HashiraMax> out;
+  for (int i = 0; i < n; ++i) ++start[key(order[i]) + 1];
+  for (int k = 0; k < ToorishinnCountX; ++k) start[k + 1] += start[k];
+  for (int i = 0; i < n; ++i) out[start[key(order[i])]++] = order[i];
+  std::copy(out.begin(), out.begin() + n, order);
+}
+
+// A wall's entry in a line list: the grid line it stands on there and its
+// extent lo < hi along the line.
+struct LineEntry {
+  int32_t wall, line, lo, hi;
+};
+
+// The exchange passes order a line list by line, and on one line by a
+// relation of the extents that is the order of their positions whenever no
+// two of them overlap. Then that order is the only one the passes can give,
+// and a sort finds it: SortDisjoint sorts so (lines and positions each
+// ascending or descending) and returns true; it returns false, leaving the
+// list as it was, when two entries on a line overlap.
+bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
+  static_assert(ToorishinnCountX == ToorishinnCountY);
+  // Extents run between grid indexes, so two on a line overlap exactly when
+  // they share a span between neighbouring indexes: mark each span taken.
+  std::bitset<ToorishinnCountX * ToorishinnCountY> taken;
+  for (int i = 0; i < n; ++i) {
+    for (int k = e[i].lo; k < e[i].hi; ++k) {
+      const std::size_t span = static_cast<std::size_t>(e[i].line) * ToorishinnCountX + k;
+      if (taken[span]) return false;
+      taken[span] = true;
+    }
+  }
+  std::sort(e, e + n, [&](const LineEntry& a, const LineEntry& b) {
+    if (a.line != b.line) return linesDown ? a.line > b.line : a.line < b.line;
+    return positionsDown ? a.lo > b.lo : a.lo < b.lo;
+  });
+  return true;
+}
+
 }  // namespace
 
 void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0, int y1) {
@@ -85,6 +129,66 @@ void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0
   for (auto [x, y] : corners) grid[x][y] = -grid[x][y];
 }
 
+void SortColumnOrder(const HashiraRec* h, int n, int32_t* order, bool byY,
+                     ColumnOrderMethod method) {
+  static_assert(ToorishinnCountX == ToorishinnCountY);
+  for (int i = 0; i < n; ++i) order[i] = i;
+  if (method == ColumnOrderMethod::kCounting) {
+    // Every key is distinct: the exchange passes yield the sorted order.
+    auto x = [h](int i) { return h[i].x; };
+    auto yDown = [h](int i) { return ToorishinnCountY - 1 - h[i].y; };
+    // Least significant key first.
+    if (byY) {
+      CountingPass(order, n, x);
+      CountingPass(order, n, yDown);
+    } else {
+      CountingPass(order, n, yDown);
+      CountingPass(order, n, x);
+    }
+    return;
+  }
+  if (method == ColumnOrderMethod::kSort) {
+    std::sort(order, order + n, [h, byY](int a, int b) {
+      if (byY) return h[a].y != h[b].y ? h[a].y > h[b].y : h[a].x < h[b].x;
+      return h[a].x != h[b].x ? h[a].x < h[b].x : h[a].y > h[b].y;
+    });
+    return;
+  }
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const HashiraRec& a = h[order[i]];
+      const HashiraRec& b = h[order[j]];
+      if (byY ? a.y < b.y : a.x > b.x) std::swap(order[i], order[j]);
+    }
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const HashiraRec& a = h[order[i]];
+      const HashiraRec& b = h[order[j]];
+      if (byY ? (a.y == b.y && b.x < a.x) : (a.x == b.x && a.y < b.y))
+        std::swap(order[i], order[j]);
+    }
+}
+
+ColumnOrderMethod ChooseColumnOrderMethod(const HashiraRec* h, int n) {
+  bool onGrid = true;
+  for (int i = 0; i < n && onGrid; ++i) onGrid = calc::InGrid(h[i].x, h[i].y);
+  if (onGrid) {
+    std::bitset<ToorishinnCountX * ToorishinnCountY> seen;
+    for (int i = 0; i < n; ++i) {
+      const int k = h[i].x * ToorishinnCountY + h[i].y;
+      if (seen[k]) return ColumnOrderMethod::kExchange;
+      seen[k] = true;
+    }
+    return ColumnOrderMethod::kCounting;
+  }
+  std::array<std::pair<int, int>, HashiraMax> nodes;
+  for (int i = 0; i < n; ++i) nodes[i] = {h[i].x, h[i].y};
+  std::sort(nodes.begin(), nodes.begin() + n);
+  for (int i = 1; i < n; ++i)
+    if (nodes[i] == nodes[i - 1]) return ColumnOrderMethod::kExchange;
+  return ColumnOrderMethod::kSort;
+}
+
 void SortHashiraByNode(Document& d) {
   const int p = calc::PlanShown(d);
   const Model& m = d.model;
@@ -92,24 +196,7 @@ void SortHashiraByNode(Document& d) {
     const int n = calc::ElementCount(m.Hashira, p, s);
     if (n <= 0) continue;
     const HashiraRec* h = m.Hashira.rec[p][s];
-    // The passes work on a compact copy of the keys.
-    struct Key {
-      int32_t x, y, column;
-    };
-    Key keys[HashiraMax];
-    for (int i = 0; i < n; ++i) keys[i] = {h[i].x, h[i].y, i};
-    // Both passes are exchange sorts: the order they give to equal keys is
-    // the order the reports list the columns in.
-    for (int i = 0; i < n - 1; ++i)
-      for (int j = i + 1; j < n; ++j)
-        if (keys[i].x > keys[j].x) std::swap(keys[i], keys[j]);
-    // The second pass exchanges only columns on one x, so the keys stay
-    // sorted by x, and the columns that share column i's x follow it.
-    for (int i = 0; i < n - 1; ++i)
-      for (int j = i + 1; j < n && keys[j].x == keys[i].x; ++j)
-        if (keys[i].y < keys[j].y) std::swap(keys[i], keys[j]);
-    int32_t* order = d.results.HashiraOrder[p][s];
-    for (int i = 0; i < n; ++i) order[i] = keys[i].column;
+    SortColumnOrder(h, n, d.results.HashiraOrder[p][s], false, ChooseColumnOrderMethod(h, n));
   }
 }
 
@@ -202,12 +289,7 @@ void SortKabeByLine(Document& d) {
   const Model& m = d.model;
   Results& r = d.results;
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
-    // The lists are built and sorted as compact entries: a wall, the line
-    // it stands on there and its extent along the line.
-    struct Entry {
-      int32_t wall, line, a, b;
-    };
-    Entry xs[2 * KabeMax], ys[2 * KabeMax];
+    LineEntry xs[2 * KabeMax], ys[2 * KabeMax];
     int nx = 0, ny = 0;
     const KabeRec* k = m.Kabe.rec[p][s];
     const int n = calc::ElementCount(m.Kabe, p, s);
@@ -217,23 +299,13 @@ void SortKabeByLine(Document& d) {
       const KabeRec& a = k[w];
       // A wall off the grid has no line the later steps could index.
       if (!calc::InGrid(a.x1, a.y1) || !calc::InGrid(a.x2, a.y2)) continue;
-      // Along X the order compares the ends' x; along Y the lower end of one
-      // wall with the upper end of another.
-      const Entry onX = {w, 0, a.x1, a.x2};
-      const Entry onY = {w, 0, std::min(a.y1, a.y2), std::max(a.y1, a.y2)};
-      if (a.x1 != a.x2) {
-        xs[nx] = onX;
-        xs[nx++].line = a.y1;
-      }
-      if (a.y1 != a.y2) {
-        ys[ny] = onY;
-        ys[ny++].line = a.x1;
-      }
+      const int32_t x0 = std::min(a.x1, a.x2), x1 = std::max(a.x1, a.x2);
+      const int32_t y0 = std::min(a.y1, a.y2), y1 = std::max(a.y1, a.y2);
+      if (a.x1 != a.x2) xs[nx++] = {w, a.y1, x0, x1};
+      if (a.y1 != a.y2) ys[ny++] = {w, a.x1, y0, y1};
       if (a.x1 != a.x2 && a.y1 != a.y2) {
-        xs[nx] = onX;
-        xs[nx++].line = a.y2;
-        ys[ny] = onY;
-        ys[ny++].line = a.x2;
+        xs[nx++] = {w, a.y2, x0, x1};
+        ys[ny++] = {w, a.x2, y0, y1};
       }
     }
     r.KabeListCountX[p][s] = nx;
@@ -243,22 +315,26 @@ void SortKabeByLine(Document& d) {
     // order, equal keys included. The second pass of each exchanges only
     // entries on one line, so the lines stay sorted, and the entries on
     // entry i's line follow it.
-    for (int i = 0; i < nx - 1; ++i)
-      for (int j = i + 1; j < nx; ++j)
-        if (xs[i].line < xs[j].line) std::swap(xs[i], xs[j]);
-    for (int i = 0; i < nx - 1; ++i) {
-      for (int j = i + 1; j < nx && xs[j].line == xs[i].line; ++j) {
-        const Entry& a = xs[i];
-        const Entry& b = xs[j];
-        if (a.a > b.a || a.a > b.b || a.b > b.a || a.b > b.b) std::swap(xs[i], xs[j]);
-      }
+    // Along X: lines from the highest down; on a line, an entry goes after
+    // one whose start it reaches beyond (left to right).
+    if (!SortDisjoint(xs, nx, true, false)) {
+      for (int i = 0; i < nx - 1; ++i)
+        for (int j = i + 1; j < nx; ++j)
+          if (xs[i].line < xs[j].line) std::swap(xs[i], xs[j]);
+      for (int i = 0; i < nx - 1; ++i)
+        for (int j = i + 1; j < nx && xs[j].line == xs[i].line; ++j)
+          if (xs[i].hi > xs[j].lo) std::swap(xs[i], xs[j]);
     }
-    for (int i = 0; i < ny - 1; ++i)
-      for (int j = i + 1; j < ny; ++j)
-        if (ys[i].line > ys[j].line) std::swap(ys[i], ys[j]);
-    for (int i = 0; i < ny - 1; ++i)
-      for (int j = i + 1; j < ny && ys[j].line == ys[i].line; ++j)
-        if (ys[i].a < ys[j].b) std::swap(ys[i], ys[j]);
+    // Along Y: lines from the lowest up; on a line, an entry goes after one
+    // whose end its start lies below (top to bottom).
+    if (!SortDisjoint(ys, ny, false, true)) {
+      for (int i = 0; i < ny - 1; ++i)
+        for (int j = i + 1; j < ny; ++j)
+          if (ys[i].line > ys[j].line) std::swap(ys[i], ys[j]);
+      for (int i = 0; i < ny - 1; ++i)
+        for (int j = i + 1; j < ny && ys[j].line == ys[i].line; ++j)
+          if (ys[i].lo < ys[j].hi) std::swap(ys[i], ys[j]);
+    }
 
     for (int i = 0; i < nx; ++i) {
       r.KabeListX[p][s][i] = xs[i].wall;
