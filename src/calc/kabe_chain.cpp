@@ -1,6 +1,7 @@
 #include "calc/kabe_chain.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <utility>
 
@@ -53,7 +54,8 @@ bool InTriangle(const Model& m, const YukaTriRec& t, int x, int y) {
 }
 
 // The roof/floor areas of a storey that are not marked as lying outside
-// the outer walls: the rectangles as boxes, and the triangles.
+// the outer walls: the nodes the rectangles cover, marked once, and the
+// triangles.
 class InsideAreas {
  public:
   InsideAreas(const Model& m, int plan, int storey) : m_(m) {
@@ -61,8 +63,14 @@ class InsideAreas {
     for (int i = 0; i < nr; ++i) {
       const YukaRectRec& r = m.YukaRect.rec[plan][storey][i];
       if (r.outside == 1) continue;
-      boxes_[boxCount_++] = {std::min(r.x1, r.x2), std::max(r.x1, r.x2), std::min(r.y1, r.y2),
-                             std::max(r.y1, r.y2)};
+      // Nodes off the grid are never asked about.
+      const int x0 = std::max(std::min(r.x1, r.x2), 0);
+      const int x1 = std::min(std::max(r.x1, r.x2), ToorishinnCountX - 1);
+      const int y0 = std::max(std::min(r.y1, r.y2), 0);
+      const int y1 = std::min(std::max(r.y1, r.y2), ToorishinnCountY - 1);
+      if (x0 > x1 || y0 > y1) continue;
+      const Column span = ~Column() >> (ToorishinnCountY - 1 - (y1 - y0)) << y0;
+      for (int x = x0; x <= x1; ++x) inRect_[x] |= span;
     }
     const int nt = std::clamp(m.YukaTri.Count(plan, storey), 0, YukaTriMax);
     for (int i = 0; i < nt; ++i) {
@@ -71,24 +79,18 @@ class InsideAreas {
     }
   }
 
-  // Whether a node lies inside one of the areas.
+  // Whether a node on the grid lies inside one of the areas.
   bool Holds(int x, int y) const {
-    for (int i = 0; i < boxCount_; ++i) {
-      const Box& b = boxes_[i];
-      if (x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1) return true;
-    }
+    if (inRect_[x][y]) return true;
     for (int i = 0; i < triCount_; ++i)
       if (InTriangle(m_, *tris_[i], x, y)) return true;
     return false;
   }
 
  private:
-  struct Box {
-    int x0, x1, y0, y1;
-  };
+  using Column = std::bitset<ToorishinnCountY>;  // the nodes of one x index
   const Model& m_;
-  Box boxes_[YukaRectMax];
-  int boxCount_ = 0;
+  Column inRect_[ToorishinnCountX];
   const YukaTriRec* tris_[YukaTriMax];
   int triCount_ = 0;
 };

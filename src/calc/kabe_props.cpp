@@ -436,7 +436,12 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
 
     // A case's values depend on the case only through the brace table it
     // selects: they are computed for the first case that selects a table,
-    // and the later cases on that table take them over.
+    // and the later cases on that table take them over. The wall factor
+    // reads the main table whatever the case.
+    const double bairitsu =
+        KabeBairitsu(d.tables, fs,
+                     KabeArgsOf(k, p0.KabeNagasa, SujiMain, ks.storey, p0.MenzaiCountL,
+                                p0.MenzaiCountR, word, p0.KaikouRenzokuMode));
     int firstCase[3] = {-1, -1, -1};  // by SujiSelector
     for (int c = 0; c < WallCaseCount; ++c) {
       KabePropRec& p = props[c];
@@ -455,7 +460,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       p.KijunTairyoku = KabeTairyoku(d.tables, fs, args);
       p.KijunGousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? p.KijunTairyoku
                                                                  : KabeGousei(d.tables, fs, args);
-      p.Bairitsu = KabeBairitsu(d.tables, fs, args);
+      p.Bairitsu = bairitsu;
 
       double kaikou = 1.0;
       if (opening) {
