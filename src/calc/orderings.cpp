@@ -94,6 +94,28 @@ bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
   return true;
 }
 
+// The first exchange pass of a line list: for each i, entry i is exchanged
+// with every later entry whose line comes first (higher when `linesDown`)
+// than the line held at i at that moment. The entries it is exchanged with
+// form a chain of lines each coming before the last; the chain is found in
+// one scan without a branch on the lines (which follow no pattern), and
+// then the exchanges are made in order along it.
+void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
+  int chain[2 * KabeMax];
+  for (int i = 0; i + 1 < n; ++i) {
+    int count = 0;
+    int32_t held = e[i].line;
+    for (int j = i + 1; j < n; ++j) {
+      const int32_t line = e[j].line;
+      const bool exchange = linesDown ? line > held : line < held;
+      chain[count] = j;
+      count += exchange;
+      held = exchange ? line : held;
+    }
+    for (int t = 0; t < count; ++t) std::swap(e[i], e[chain[t]]);
+  }
+}
+
 }  // namespace
 
 void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0, int y1) {
@@ -318,9 +340,7 @@ void SortKabeByLine(Document& d) {
     // Along X: lines from the highest down; on a line, an entry goes after
     // one whose start it reaches beyond (left to right).
     if (!SortDisjoint(xs, nx, true, false)) {
-      for (int i = 0; i < nx - 1; ++i)
-        for (int j = i + 1; j < nx; ++j)
-          if (xs[i].line < xs[j].line) std::swap(xs[i], xs[j]);
+      ExchangeByLine(xs, nx, true);
       for (int i = 0; i < nx - 1; ++i)
         for (int j = i + 1; j < nx && xs[j].line == xs[i].line; ++j)
           if (xs[i].hi > xs[j].lo) std::swap(xs[i], xs[j]);
@@ -328,9 +348,7 @@ void SortKabeByLine(Document& d) {
     // Along Y: lines from the lowest up; on a line, an entry goes after one
     // whose end its start lies below (top to bottom).
     if (!SortDisjoint(ys, ny, false, true)) {
-      for (int i = 0; i < ny - 1; ++i)
-        for (int j = i + 1; j < ny; ++j)
-          if (ys[i].line > ys[j].line) std::swap(ys[i], ys[j]);
+      ExchangeByLine(ys, ny, false);
       for (int i = 0; i < ny - 1; ++i)
         for (int j = i + 1; j < ny && ys[j].line == ys[i].line; ++j)
           if (ys[i].lo < ys[j].hi) std::swap(ys[i], ys[j]);
