@@ -86,13 +86,16 @@ class StoreyCheck {
   void Moments(const Direction& d) {
     const int f = d.f, l = d.l;
     const double* y = d.pos;
-    double mid[kGridLines] = {};
+    // The arrays below are written on the storey's lines (bands) f .. l
+    // before they are read there, and never read elsewhere.
+    double mid[kGridLines];
     for (int k = f; k < l; ++k) mid[k] = (y[k] + y[k + 1]) / 2.0;
 
     // Running sums from line f: of F, y F, w A and w A m; index k - f + 1
     // holds the sum over lines (bands) f .. k.
-    double sf[kGridLines + 1] = {}, syf[kGridLines + 1] = {};
-    double sa[kGridLines + 1] = {}, sam[kGridLines + 1] = {};
+    double sf[kGridLines + 1], syf[kGridLines + 1];
+    double sa[kGridLines + 1], sam[kGridLines + 1];
+    sf[0] = syf[0] = sa[0] = sam[0] = 0.0;
     for (int k = f; k <= l; ++k) {
       const int i = k - f + 1;
       const double wa = k < l ? w_ * d.A[k] : 0.0;
@@ -112,7 +115,7 @@ class StoreyCheck {
              (range(sam, ba, bb) - at * range(sa, ba, bb));
     };
 
-    double m0[kGridLines] = {}, m1[kGridLines] = {}, m2[kGridLines] = {}, m3[kGridLines] = {};
+    double m0[kGridLines], m1[kGridLines], m2[kGridLines], m3[kGridLines];
     for (int j = f; j <= l; ++j) m0[j] = moment(y[j], f, j - 1, f, j - 1);
     for (int j = f; j < l; ++j) m1[j] = moment(mid[j], f, j, f, j);
     for (int j = l; j >= f; --j) m2[j] = moment(y[j], j, l, j, l - 1);
