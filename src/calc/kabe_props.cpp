@@ -388,8 +388,7 @@ class KisoLookup {
     int i, x0, x1, y0, y1;  // table index and box
   };
 
-  int FirstIn(const int* list, int count, const KabeRec& k, int xa, int xb, int ya,
-              int yb) const {
+  int FirstIn(const int* list, int count, const KabeRec& k, int xa, int xb, int ya, int yb) const {
     for (int n = 0; n < count; ++n) {
       const Box& box = boxes_[list[n]];
       if (xa < box.x0 || xb > box.x1 || ya < box.y0 || yb > box.y1) continue;
@@ -409,8 +408,8 @@ class KisoLookup {
   int plan_;
   Box boxes_[KisoMax];  // the foundations on the grid, in table order
   int boxCount_ = 0;
-  std::array<int, ToorishinnCountY + 1> alongXStart_;  // alongX_ by y line
-  std::array<int, ToorishinnCountX + 1> alongYStart_;  // alongY_ by x line
+  std::array<int, ToorishinnCountY + 1> alongXStart_;        // alongX_ by y line
+  std::array<int, ToorishinnCountX + 1> alongYStart_;        // alongY_ by x line
   int alongX_[KisoMax], alongY_[KisoMax], others_[KisoMax];  // indexes into boxes_
   int otherCount_ = 0;
 };

@@ -187,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"CapacityAfterTwoStorey", BuildTwoStoreyHouse, 0, BuildCapacityHouse, 0},
         HistoryCase{"TwoStoreyMovedOnTheGrid", BuildTwoStoreyHouse, 0, ShiftedTwoStoreyHouse, 0},
         HistoryCase{"CapacityAfterItsOtherPlan", BuildCapacityHouse, 2, BuildCapacityHouse, 0},
-        HistoryCase{"TwoStoreyAfterLooseColumns", LooseColumnsAndWalls, 0, BuildTwoStoreyHouse,
-                    0}),
+        HistoryCase{"TwoStoreyAfterLooseColumns", LooseColumnsAndWalls, 0, BuildTwoStoreyHouse, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chain run on moved elements before the grid values were derived
