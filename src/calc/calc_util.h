@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "model/document.h"
 
@@ -33,6 +34,14 @@ inline bool InGrid(int x, int y) { return InGridX(x) && InGridY(y); }
 // An index clamped into 0..n-1, for codes and classes read from records
 // that select a table row.
 inline int ClampIndex(int i, int n) { return std::clamp(i, 0, n - 1); }
+
+// Sorts a few items stably: the order std::stable_sort gives, without the
+// buffer it allocates.
+template <typename T, typename Less>
+void StableSortFew(T* first, T* last, Less less) {
+  for (T* i = first + 1; i < last; ++i)
+    for (T* j = i; j > first && less(*j, *(j - 1)); --j) std::swap(*j, *(j - 1));
+}
 
 // Origin lines of the calculation coordinates, kept on the grid.
 inline int OriginX(const Document& d) {

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -21,6 +20,7 @@
 
 #include "calc/chain.h"
 #include "calc/node_index.h"
+#include "calc/orderings.h"
 #include "model/format.h"
 #include "model/text.h"
 
@@ -101,85 +101,6 @@ int SujiMark(const Results& r, int side, int p, int s, int x, int y) {
   if (!OnGrid(x, y)) return 0;
   int m = r.NodeSujiGrid[side][p][s][x][y];
   return m >= 0 && m < 16 ? m : 0;
-}
-
-// Stable counting pass: reorders order[0..n) by key(column) in 0..199.
-template <typename Key>
-void CountingPass(int32_t* order, int n, Key key) {
-  std::array<int, ToorishinnCountX + 1> start{};
-  std::array<int32_t, HashiraMax> out;
-  for (int i = 0; i < n; ++i) ++start[key(order[i]) + 1];
-  for (int k = 0; k < ToorishinnCountX; ++k) start[k + 1] += start[k];
-  for (int i = 0; i < n; ++i) out[start[key(order[i])]++] = order[i];
-  std::copy(out.begin(), out.begin() + n, order);
-}
-
-// How the columns of a storey can be ordered: on distinct grid nodes by
-// two counting passes, on distinct keys of any value by a sort, and with
-// shared nodes only by the exchange passes themselves.
-enum class OrderMethod { kCounting, kSort, kExchange };
-
-// Column order by x ascending then y descending (byY false), or by y
-// descending then x ascending (byY true). The reports number columns by
-// this order, and columns sharing a node keep the order the two exchange
-// passes give them, so that case runs the passes as they are.
-void SortOrder(const HashiraRec* h, int n, int32_t* order, bool byY, OrderMethod method) {
-  static_assert(ToorishinnCountX == ToorishinnCountY);
-  for (int i = 0; i < n; ++i) order[i] = i;
-  if (method == OrderMethod::kCounting) {
-    // Every key is distinct: the exchange passes yield the sorted order.
-    auto x = [h](int i) { return h[i].x; };
-    auto yDown = [h](int i) { return ToorishinnCountY - 1 - h[i].y; };
-    // Least significant key first.
-    if (byY) {
-      CountingPass(order, n, x);
-      CountingPass(order, n, yDown);
-    } else {
-      CountingPass(order, n, yDown);
-      CountingPass(order, n, x);
-    }
-    return;
-  }
-  if (method == OrderMethod::kSort) {
-    std::sort(order, order + n, [h, byY](int a, int b) {
-      if (byY) return h[a].y != h[b].y ? h[a].y > h[b].y : h[a].x < h[b].x;
-      return h[a].x != h[b].x ? h[a].x < h[b].x : h[a].y > h[b].y;
-    });
-    return;
-  }
-  for (int i = 0; i + 1 < n; ++i)
-    for (int j = i + 1; j < n; ++j) {
-      const HashiraRec& a = h[order[i]];
-      const HashiraRec& b = h[order[j]];
-      if (byY ? a.y < b.y : a.x > b.x) std::swap(order[i], order[j]);
-    }
-  for (int i = 0; i + 1 < n; ++i)
-    for (int j = i + 1; j < n; ++j) {
-      const HashiraRec& a = h[order[i]];
-      const HashiraRec& b = h[order[j]];
-      if (byY ? (a.y == b.y && b.x < a.x) : (a.x == b.x && a.y < b.y))
-        std::swap(order[i], order[j]);
-    }
-}
-
-OrderMethod ChooseOrderMethod(const HashiraRec* h, int n) {
-  bool onGrid = true;
-  for (int i = 0; i < n && onGrid; ++i) onGrid = OnGrid(h[i].x, h[i].y);
-  if (onGrid) {
-    std::bitset<ToorishinnCountX * ToorishinnCountY> seen;
-    for (int i = 0; i < n; ++i) {
-      const int k = h[i].x * ToorishinnCountY + h[i].y;
-      if (seen[k]) return OrderMethod::kExchange;
-      seen[k] = true;
-    }
-    return OrderMethod::kCounting;
-  }
-  std::array<std::pair<int, int>, HashiraMax> nodes;
-  for (int i = 0; i < n; ++i) nodes[i] = {h[i].x, h[i].y};
-  std::sort(nodes.begin(), nodes.begin() + n);
-  for (int i = 1; i < n; ++i)
-    if (nodes[i] == nodes[i - 1]) return OrderMethod::kExchange;
-  return OrderMethod::kSort;
 }
 
 double TableValue(const YousoRec* table, int rows, int row, bool bairitsu) {
@@ -603,9 +524,9 @@ void SortHashiraOrders(Document& d) {
     const int n = ColumnCount(d, p, s);
     if (n == 0) continue;
     const HashiraRec* h = d.model.Hashira.Row(p, s);
-    const OrderMethod method = ChooseOrderMethod(h, n);
-    SortOrder(h, n, d.results.HashiraOrder[p][s], false, method);
-    SortOrder(h, n, d.results.HashiraOrderY[p][s], true, method);
+    const ColumnOrderMethod method = ChooseColumnOrderMethod(h, n);
+    SortColumnOrder(h, n, d.results.HashiraOrder[p][s], false, method);
+    SortColumnOrder(h, n, d.results.HashiraOrderY[p][s], true, method);
   }
 }
 

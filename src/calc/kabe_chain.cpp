@@ -1,6 +1,7 @@
 #include "calc/kabe_chain.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <utility>
 
@@ -40,11 +41,6 @@ double Cross(const Model& m, int ax, int ay, int bx, int by, int px, int py) {
 
 bool SegmentValid(const int32_t* s) { return ValidNode(s[0], s[1]) && ValidNode(s[2], s[3]); }
 
-bool InRectBox(const YukaRectRec& r, int x, int y) {
-  return x >= std::min(r.x1, r.x2) && x <= std::max(r.x1, r.x2) && y >= std::min(r.y1, r.y2) &&
-         y <= std::max(r.y1, r.y2);
-}
-
 bool InTriangle(const Model& m, const YukaTriRec& t, int x, int y) {
   if (!ValidNode(t.x1, t.y1) || !ValidNode(t.x2, t.y2) || !ValidNode(t.x3, t.y3)) return false;
   auto side = [&](int ax, int ay, int bx, int by) {
@@ -57,23 +53,47 @@ bool InTriangle(const Model& m, const YukaTriRec& t, int x, int y) {
   return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
 }
 
-// Whether a node lies inside a roof/floor area of the storey that is not
-// marked as lying outside the outer walls.
-bool InsideAnyArea(const Model& m, int plan, int storey, int x, int y) {
-  const int nr = std::clamp(m.YukaRect.Count(plan, storey), 0, YukaRectMax);
-  for (int i = 0; i < nr; ++i) {
-    const YukaRectRec& r = m.YukaRect.rec[plan][storey][i];
-    if (r.outside == 1) continue;
-    if (InRectBox(r, x, y)) return true;
+// The roof/floor areas of a storey that are not marked as lying outside
+// the outer walls: the nodes the rectangles cover, marked once, and the
+// triangles.
+class InsideAreas {
+ public:
+  InsideAreas(const Model& m, int plan, int storey) : m_(m) {
+    const int nr = std::clamp(m.YukaRect.Count(plan, storey), 0, YukaRectMax);
+    for (int i = 0; i < nr; ++i) {
+      const YukaRectRec& r = m.YukaRect.rec[plan][storey][i];
+      if (r.outside == 1) continue;
+      // Nodes off the grid are never asked about.
+      const int x0 = std::max(std::min(r.x1, r.x2), 0);
+      const int x1 = std::min(std::max(r.x1, r.x2), ToorishinnCountX - 1);
+      const int y0 = std::max(std::min(r.y1, r.y2), 0);
+      const int y1 = std::min(std::max(r.y1, r.y2), ToorishinnCountY - 1);
+      if (x0 > x1 || y0 > y1) continue;
+      const Column span = ~Column() >> (ToorishinnCountY - 1 - (y1 - y0)) << y0;
+      for (int x = x0; x <= x1; ++x) inRect_[x] |= span;
+    }
+    const int nt = std::clamp(m.YukaTri.Count(plan, storey), 0, YukaTriMax);
+    for (int i = 0; i < nt; ++i) {
+      const YukaTriRec& t = m.YukaTri.rec[plan][storey][i];
+      if (t.outside != 1) tris_[triCount_++] = &t;
+    }
   }
-  const int nt = std::clamp(m.YukaTri.Count(plan, storey), 0, YukaTriMax);
-  for (int i = 0; i < nt; ++i) {
-    const YukaTriRec& t = m.YukaTri.rec[plan][storey][i];
-    if (t.outside == 1) continue;
-    if (InTriangle(m, t, x, y)) return true;
+
+  // Whether a node on the grid lies inside one of the areas.
+  bool Holds(int x, int y) const {
+    if (inRect_[x][y]) return true;
+    for (int i = 0; i < triCount_; ++i)
+      if (InTriangle(m_, *tris_[i], x, y)) return true;
+    return false;
   }
-  return false;
-}
+
+ private:
+  using Column = std::bitset<ToorishinnCountY>;  // the nodes of one x index
+  const Model& m_;
+  Column inRect_[ToorishinnCountX];
+  const YukaTriRec* tris_[YukaTriMax];
+  int triCount_ = 0;
+};
 
 bool ThroughColumnValue(int v) {
   const int code = std::abs(v) % 256;
@@ -86,18 +106,20 @@ bool ThroughColumnValue(int v) {
 // full-opening walls.
 int NextChainWall(const KabeStorey& ks, int skip, int direction, int x1, int y1, int x2, int y2,
                   double slope, bool skipZenkaikou) {
-  for (int k = 0; k < ks.count; ++k) {
-    if (k == skip || !ks.Walkable(k)) continue;
+  // Backwards the walk goes on at a wall ending at (x1, y1), forwards at one
+  // starting at (x2, y2).
+  const bool backward = direction == ChainBackward;
+  const int nx = backward ? x1 : x2, ny = backward ? y1 : y2;
+  if (!ValidNode(nx, ny)) return -1;  // no wall ends off the grid
+  const ChainIndex<KabeMax, 1024>& joined = backward ? ks.endsAt : ks.startsAt;
+  for (int k = joined.First(KabeStorey::NodeKey(nx, ny)); k >= 0; k = joined.Next(k)) {
+    if (k == skip) continue;
     const KabeGeo& g = ks.geo[k];
     if (skipZenkaikou &&
         IsZenkaikouClass(ks.d.results.KabeProp[ks.plan][ks.storey][k][0].KabeClass))
       continue;
     if (!SlopesMatch(g.slope, slope)) continue;
-    if (direction == ChainBackward) {
-      if (g.x2 == x1 && g.y2 == y1) return k;
-    } else {
-      if (g.x1 == x2 && g.y1 == y2) return k;
-    }
+    return k;
   }
   return -1;
 }
@@ -145,6 +167,15 @@ bool SlopesMatch(double s, double t) {
 KabeStorey::KabeStorey(Document& doc, int p, int s) : d(doc), plan(p), storey(s) {
   count = std::clamp(d.model.Kabe.Count(plan, storey), 0, KabeMax);
   for (int w = 0; w < count; ++w) geo[w] = KabeGeoOf(d.model, Wall(w));
+  startsAt.Clear();
+  endsAt.Clear();
+  // Added from the last wall down, so that each node's walls come in table
+  // order.
+  for (int w = count - 1; w >= 0; --w) {
+    if (!Walkable(w)) continue;
+    startsAt.Add(NodeKey(geo[w].x1, geo[w].y1), w);
+    endsAt.Add(NodeKey(geo[w].x2, geo[w].y2), w);
+  }
 }
 
 void AddKabeSegment(Document& d, int storey, int x1, int y1, int x2, int y2) {
@@ -210,12 +241,11 @@ void BuildKabeSegments(KabeStorey& ks) {
   }
 
   // 2. Walls standing outside the areas and on no listed segment.
+  const InsideAreas areas(m, plan, storey);
   for (int w = 0; w < ks.count; ++w) {
     if (!ks.Walkable(w)) continue;
     const KabeRec& k = ks.Wall(w);
-    const bool startIn = InsideAnyArea(m, plan, storey, k.x1, k.y1);
-    const bool endIn = InsideAnyArea(m, plan, storey, k.x2, k.y2);
-    if (startIn && endIn) continue;
+    if (areas.Holds(k.x1, k.y1) && areas.Holds(k.x2, k.y2)) continue;
     bool onSegment = false;
     const int n = std::clamp(r.KabeSegmentCount[storey], 0, KabeSegmentMax);
     for (int i = 0; i < n && !onSegment; ++i)
@@ -235,8 +265,8 @@ void BuildKabeSegments(KabeStorey& ks) {
       removed[i] = true;
   }
   for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      if (i == j || removed[i] || removed[j]) continue;
+    for (int j = 0; j < n && !removed[i]; ++j) {
+      if (i == j || removed[j]) continue;
       int32_t* a = seg[i];
       int32_t* b = seg[j];
       const bool same = a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
@@ -412,8 +442,22 @@ KabeChainResult CalcKabeChain(KabeStorey& ks, int w, double strength) {
   res.length = g.length;
   if (ks.Walkable(w)) {
     bool ended[3] = {};  // by direction
-    for (int k = 0; k < ks.count; ++k) {
-      if (k == w || !ks.Walkable(k)) continue;
+    // The walls joined to this one: ending at its start or starting at its
+    // end, in table order (a wall on both lists comes once).
+    const uint64_t startNode = KabeStorey::NodeKey(g.x1, g.y1);
+    const uint64_t endNode = KabeStorey::NodeKey(g.x2, g.y2);
+    int before = ks.endsAt.First(startNode), after = ks.startsAt.First(endNode);
+    while (before >= 0 || after >= 0) {
+      int k;
+      if (after < 0 || (before >= 0 && before <= after)) {
+        k = before;
+        before = ks.endsAt.Next(before);
+        if (after == k) after = ks.startsAt.Next(after);
+      } else {
+        k = after;
+        after = ks.startsAt.Next(after);
+      }
+      if (k == w) continue;
       const int cls = ks.Prop(k).KabeClass;
       if (IsZenkaikouClass(cls)) continue;
       const KabeGeo& n = ks.geo[k];

@@ -3,6 +3,7 @@
 // along collinear walls.
 #pragma once
 
+#include "calc/node_index.h"
 #include "calc/results.h"
 #include "model/document.h"
 
@@ -35,6 +36,13 @@ struct KabeStorey {
   int storey;
   int count;  // walls on the storey
   KabeGeo geo[KabeMax];
+  // The walkable walls by the node of their sorted start and of their
+  // sorted end, in table order: the walks look up the walls joined at a
+  // node instead of scanning the storey.
+  ChainIndex<KabeMax, 1024> startsAt, endsAt;
+  static uint64_t NodeKey(int x, int y) {
+    return static_cast<uint64_t>(x) * ToorishinnCountY + static_cast<uint64_t>(y);
+  }
 
   KabeStorey(Document& doc, int p, int s);
   const KabeRec& Wall(int w) const { return d.model.Kabe.rec[plan][storey][w]; }

@@ -1,6 +1,7 @@
 #include "calc/kabe_props.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -59,6 +60,9 @@ void RaiseMark(Results& r, int side, int plan, int storey, int x, int y, int val
   if (!ValidNode(x, y)) return;
   int& m = r.NodeSujiGrid[side][plan][storey][x][y];
   if (value > m) m = value;
+  // The node grid step clears the marks where they were written.
+  r.ResultsUsed[plan][storey].nodeX.Add(x, x);
+  r.ResultsUsed[plan][storey].nodeY.Add(y, y);
 }
 
 // 1. Brace-end marks at the nodes.
@@ -247,13 +251,13 @@ bool SlopingToushiSide(const KabeStorey& ks, int w, int direction) {
   const int nx = direction == ChainBackward ? g.x1 : g.x2;
   const int ny = direction == ChainBackward ? g.y1 : g.y2;
   if (ThroughColumn(ks.NodeValue(nx, ny))) return true;
-  for (int o = 0; o < ks.count; ++o) {
-    if (o == w || !ks.Walkable(o)) continue;
+  if (!ValidNode(nx, ny)) return false;  // no wall ends off the grid
+  // The walls that continue it: ending at its start, or starting at its end.
+  const auto& joined = direction == ChainBackward ? ks.endsAt : ks.startsAt;
+  for (int o = joined.First(KabeStorey::NodeKey(nx, ny)); o >= 0; o = joined.Next(o)) {
+    if (o == w) continue;
     const KabeGeo& h = ks.geo[o];
     if (!SlopesMatch(g.slope, h.slope)) continue;
-    const bool continues = direction == ChainBackward ? (h.x2 == g.x1 && h.y2 == g.y1)
-                                                      : (h.x1 == g.x2 && h.y1 == g.y2);
-    if (!continues) continue;
     if (KabeChainReachesToushi(ks, o, direction, h.x1, h.y1, h.x2, h.y2, g.slope)) return true;
   }
   return false;
@@ -323,14 +327,101 @@ void SetSetsuClasses(KabeStorey& ks, const StoreyWork& work) {
   }
 }
 
+// The foundations of the plan's first storey on the grid, as the walls
+// look them up: a wall takes the first foundation in table order whose box
+// holds the wall's box and whose line holds its two ends. A box flat in y
+// (along an X line) can hold only walls along that same line, one flat in
+// x only walls along its Y line; so those are kept by their line, the
+// others in one list, each in table order.
+class KisoLookup {
+ public:
+  KisoLookup(const Model& m, int plan) : m_(m), plan_(plan) {
+    const int nk = std::clamp(m.Kiso.Count(plan, 0), 0, KisoMax);
+    std::array<int, ToorishinnCountY + 1> alongXCount{};
+    std::array<int, ToorishinnCountX + 1> alongYCount{};
+    for (int i = 0; i < nk; ++i) {
+      const KisoRec& f = m.Kiso.rec[plan][0][i];
+      if (!ValidNode(f.x1, f.y1) || !ValidNode(f.x2, f.y2)) continue;
+      const Box box = {i, std::min(f.x1, f.x2), std::max(f.x1, f.x2), std::min(f.y1, f.y2),
+                       std::max(f.y1, f.y2)};
+      boxes_[boxCount_++] = box;
+      if (box.y0 == box.y1)
+        ++alongXCount[box.y0 + 1];
+      else if (box.x0 == box.x1)
+        ++alongYCount[box.x0 + 1];
+    }
+    for (int y = 0; y < ToorishinnCountY; ++y) alongXCount[y + 1] += alongXCount[y];
+    for (int x = 0; x < ToorishinnCountX; ++x) alongYCount[x + 1] += alongYCount[x];
+    alongXStart_ = alongXCount;
+    alongYStart_ = alongYCount;
+    for (int b = 0; b < boxCount_; ++b) {
+      const Box& box = boxes_[b];
+      if (box.y0 == box.y1)
+        alongX_[alongXCount[box.y0]++] = b;
+      else if (box.x0 == box.x1)
+        alongY_[alongYCount[box.x0]++] = b;
+      else
+        others_[otherCount_++] = b;
+    }
+  }
+
+  // The foundation a wall on the grid stands on, or nullptr.
+  const KisoRec* Under(const KabeRec& k) const {
+    const int xa = std::min(k.x1, k.x2), xb = std::max(k.x1, k.x2);
+    const int ya = std::min(k.y1, k.y2), yb = std::max(k.y1, k.y2);
+    // The first in each list, then the first of those.
+    int first = FirstIn(others_, otherCount_, k, xa, xb, ya, yb);
+    auto earlier = [&first](int b) {
+      if (b >= 0 && (first < 0 || b < first)) first = b;
+    };
+    if (ya == yb)
+      earlier(FirstIn(alongX_ + alongXStart_[ya], alongXStart_[ya + 1] - alongXStart_[ya], k, xa,
+                      xb, ya, yb));
+    if (xa == xb)
+      earlier(FirstIn(alongY_ + alongYStart_[xa], alongYStart_[xa + 1] - alongYStart_[xa], k, xa,
+                      xb, ya, yb));
+    return first >= 0 ? &m_.Kiso.rec[plan_][0][boxes_[first].i] : nullptr;
+  }
+
+ private:
+  struct Box {
+    int i, x0, x1, y0, y1;  // table index and box
+  };
+
+  int FirstIn(const int* list, int count, const KabeRec& k, int xa, int xb, int ya, int yb) const {
+    for (int n = 0; n < count; ++n) {
+      const Box& box = boxes_[list[n]];
+      if (xa < box.x0 || xb > box.x1 || ya < box.y0 || yb > box.y1) continue;
+      const KisoRec& f = m_.Kiso.rec[plan_][0][box.i];
+      auto onLine = [&](int x, int y) {
+        const double ax = m_.ToorishinnX[f.x1], ay = m_.ToorishinnY[f.y1];
+        const double c = (m_.ToorishinnX[f.x2] - ax) * (m_.ToorishinnY[y] - ay) -
+                         (m_.ToorishinnY[f.y2] - ay) * (m_.ToorishinnX[x] - ax);
+        return std::fabs(c) < 0.0001;
+      };
+      if (onLine(k.x1, k.y1) && onLine(k.x2, k.y2)) return list[n];
+    }
+    return -1;
+  }
+
+  const Model& m_;
+  int plan_;
+  Box boxes_[KisoMax];  // the foundations on the grid, in table order
+  int boxCount_ = 0;
+  std::array<int, ToorishinnCountY + 1> alongXStart_;        // alongX_ by y line
+  std::array<int, ToorishinnCountX + 1> alongYStart_;        // alongY_ by x line
+  int alongX_[KisoMax], alongY_[KisoMax], others_[KisoMax];  // indexes into boxes_
+  int otherCount_ = 0;
+};
+
 // 10. Foundation class under each wall.
 void SetKisoClasses(KabeStorey& ks) {
   Document& d = ks.d;
   const Settings& st = d.settings;
-  const Model& m = d.model;
   const bool individual =
       !(st.KisoKobetsu == 1 && (st.ShindanHou == 2 || st.ShindanHou == 3) && ks.plan == 0);
-  const int nk = std::clamp(m.Kiso.Count(ks.plan, 0), 0, KisoMax);
+  std::unique_ptr<KisoLookup> kiso;
+  if (ks.storey == 0 && individual) kiso = std::make_unique<KisoLookup>(d.model, ks.plan);
   for (int w = 0; w < ks.count; ++w) {
     KabePropRec& p = ks.Prop(w);
     if (ks.storey > 0) {
@@ -338,27 +429,8 @@ void SetKisoClasses(KabeStorey& ks) {
       continue;
     }
     int cls = std::clamp(st.KisoClass, 0, 2);
-    const KabeRec& k = ks.Wall(w);
     if (individual && ks.geo[w].valid) {
-      for (int i = 0; i < nk; ++i) {
-        const KisoRec& f = m.Kiso.rec[ks.plan][0][i];
-        if (!ValidNode(f.x1, f.y1) || !ValidNode(f.x2, f.y2)) continue;
-        auto onLine = [&](int x, int y) {
-          const double ax = m.ToorishinnX[f.x1], ay = m.ToorishinnY[f.y1];
-          const double c = (m.ToorishinnX[f.x2] - ax) * (m.ToorishinnY[y] - ay) -
-                           (m.ToorishinnY[f.y2] - ay) * (m.ToorishinnX[x] - ax);
-          return std::fabs(c) < 0.0001;
-        };
-        if (!onLine(k.x1, k.y1) || !onLine(k.x2, k.y2)) continue;
-        if (std::min(k.x1, k.x2) < std::min(f.x1, f.x2) ||
-            std::max(k.x1, k.x2) > std::max(f.x1, f.x2))
-          continue;
-        if (std::min(k.y1, k.y2) < std::min(f.y1, f.y2) ||
-            std::max(k.y1, k.y2) > std::max(f.y1, f.y2))
-          continue;
-        cls = std::clamp(f.kind, 0, 2);
-        break;
-      }
+      if (const KisoRec* f = kiso->Under(ks.Wall(w))) cls = std::clamp(f->kind, 0, 2);
     }
     p.KisoClassKabe = cls;
   }
@@ -366,6 +438,29 @@ void SetKisoClasses(KabeStorey& ks) {
 
 void RaiseJoint(double& v, double j) {
   if (j > v) v = j;
+}
+
+// The values the case loop below writes for one case of a wall.
+void CopyCaseValues(const KabePropRec& from, const double* fromSnow, KabePropRec& to,
+                    double* toSnow) {
+  to.KijunTairyoku = from.KijunTairyoku;
+  to.KijunGousei = from.KijunGousei;
+  to.Bairitsu = from.Bairitsu;
+  to.TairyokuBand = from.TairyokuBand;
+  to.TairyokuBandReport = from.TairyokuBandReport;
+  to.SetsuTeigen = from.SetsuTeigen;
+  to.RekkaTeigen = from.RekkaTeigen;
+  to.TeigenKeisuu = from.TeigenKeisuu;
+  to.TeigenTairyoku = from.TeigenTairyoku;
+  to.TeigenGousei = from.TeigenGousei;
+  to.TairyokuX = from.TairyokuX;
+  to.TairyokuY = from.TairyokuY;
+  to.GouseiX = from.GouseiX;
+  to.GouseiY = from.GouseiY;
+  to.KaberyouX = from.KaberyouX;
+  to.KaberyouY = from.KaberyouY;
+  std::copy(fromSnow + KabePropSnowField::SetsuTeigenSnow,
+            fromSnow + KabePropSnowField::GouseiSnowY + 1, toSnow);
 }
 
 // 9 and 11: the five load cases with their reductions and final values.
@@ -396,6 +491,15 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const int frameRekka = std::clamp(k.deterioration & 3, 0, 2);
     double joint = 0, jointSnow = 0;
 
+    // A case's values depend on the case only through the brace table it
+    // selects: they are computed for the first case that selects a table,
+    // and the later cases on that table take them over. The wall factor
+    // reads the main table whatever the case.
+    const double bairitsu =
+        KabeBairitsu(d.tables, fs,
+                     KabeArgsOf(k, p0.KabeNagasa, SujiMain, ks.storey, p0.MenzaiCountL,
+                                p0.MenzaiCountR, word, p0.KaikouRenzokuMode));
+    int firstCase[3] = {-1, -1, -1};  // by SujiSelector
     for (int c = 0; c < WallCaseCount; ++c) {
       KabePropRec& p = props[c];
       int sel = SujiMain;
@@ -403,12 +507,17 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       if (c == 2) sel = fx ? SujiCompression : SujiTension;
       if (c == 3) sel = fy ? SujiTension : SujiCompression;
       if (c == 4) sel = fy ? SujiCompression : SujiTension;
+      if (firstCase[sel] >= 0) {
+        CopyCaseValues(props[firstCase[sel]], snowVals[firstCase[sel]], p, snowVals[c]);
+        continue;
+      }
+      firstCase[sel] = c;
       const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, sel, ks.storey, p0.MenzaiCountL,
                                        p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
       p.KijunTairyoku = KabeTairyoku(d.tables, fs, args);
       p.KijunGousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? p.KijunTairyoku
                                                                  : KabeGousei(d.tables, fs, args);
-      p.Bairitsu = KabeBairitsu(d.tables, fs, args);
+      p.Bairitsu = bairitsu;
 
       double kaikou = 1.0;
       if (opening) {

@@ -63,7 +63,7 @@ double EdgeAt(double pu, double pv, double qu, double qv, double t) {
 void TriangleBands(const double u[3], const double v[3], const int idx[3], const double* line,
                    double f, double* band) {
   int o[3] = {0, 1, 2};
-  std::stable_sort(o, o + 3, [&](int a, int b) { return u[a] < u[b]; });
+  calc::StableSortFew(o, o + 3, [&](int a, int b) { return u[a] < u[b]; });
   const int a = o[0], b = o[1], c = o[2];
   // Part cut off by the line at t, from vertex a (t between a and b) and
   // from vertex c (t between b and c).

@@ -1,6 +1,8 @@
 #include "calc/orderings.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,70 @@ void MarkFloorTriangle(const Model& m, const YukaTriRec& t, int32_t (*grid)[Node
   }
 }
 
+// Stable counting pass: reorders order[0..n) by key(column) in 0..199.
+template <typename Key>
+void CountingPass(int32_t* order, int n, Key key) {
+  std::array<int, ToorishinnCountX + 1> start{};
+  std::array<int32_t, HashiraMax> out;
+  for (int i = 0; i < n; ++i) ++start[key(order[i]) + 1];
+  for (int k = 0; k < ToorishinnCountX; ++k) start[k + 1] += start[k];
+  for (int i = 0; i < n; ++i) out[start[key(order[i])]++] = order[i];
+  std::copy(out.begin(), out.begin() + n, order);
+}
+
+// A wall's entry in a line list: the grid line it stands on there and its
+// extent lo < hi along the line.
+struct LineEntry {
+  int32_t wall, line, lo, hi;
+};
+
+// The exchange passes order a line list by line, and on one line by a
+// relation of the extents that is the order of their positions whenever no
+// two of them overlap. Then that order is the only one the passes can give,
+// and a sort finds it: SortDisjoint sorts so (lines and positions each
+// ascending or descending) and returns true; it returns false, leaving the
+// list as it was, when two entries on a line overlap.
+bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
+  static_assert(ToorishinnCountX == ToorishinnCountY);
+  // Extents run between grid indexes, so two on a line overlap exactly when
+  // they share a span between neighbouring indexes: mark each span taken.
+  std::bitset<ToorishinnCountX * ToorishinnCountY> taken;
+  for (int i = 0; i < n; ++i) {
+    for (int k = e[i].lo; k < e[i].hi; ++k) {
+      const std::size_t span = static_cast<std::size_t>(e[i].line) * ToorishinnCountX + k;
+      if (taken[span]) return false;
+      taken[span] = true;
+    }
+  }
+  std::sort(e, e + n, [&](const LineEntry& a, const LineEntry& b) {
+    if (a.line != b.line) return linesDown ? a.line > b.line : a.line < b.line;
+    return positionsDown ? a.lo > b.lo : a.lo < b.lo;
+  });
+  return true;
+}
+
+// The first exchange pass of a line list: for each i, entry i is exchanged
+// with every later entry whose line comes first (higher when `linesDown`)
+// than the line held at i at that moment. The entries it is exchanged with
+// form a chain of lines each coming before the last; the chain is found in
+// one scan without a branch on the lines (which follow no pattern), and
+// then the exchanges are made in order along it.
+void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
+  int chain[2 * KabeMax];
+  for (int i = 0; i + 1 < n; ++i) {
+    int count = 0;
+    int32_t held = e[i].line;
+    for (int j = i + 1; j < n; ++j) {
+      const int32_t line = e[j].line;
+      const bool exchange = linesDown ? line > held : line < held;
+      chain[count] = j;
+      count += exchange;
+      held = exchange ? line : held;
+    }
+    for (int t = 0; t < count; ++t) std::swap(e[i], e[chain[t]]);
+  }
+}
+
 }  // namespace
 
 void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0, int y1) {
@@ -85,24 +151,74 @@ void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0
   for (auto [x, y] : corners) grid[x][y] = -grid[x][y];
 }
 
+void SortColumnOrder(const HashiraRec* h, int n, int32_t* order, bool byY,
+                     ColumnOrderMethod method) {
+  static_assert(ToorishinnCountX == ToorishinnCountY);
+  for (int i = 0; i < n; ++i) order[i] = i;
+  if (method == ColumnOrderMethod::kCounting) {
+    // Every key is distinct: the exchange passes yield the sorted order.
+    auto x = [h](int i) { return h[i].x; };
+    auto yDown = [h](int i) { return ToorishinnCountY - 1 - h[i].y; };
+    // Least significant key first.
+    if (byY) {
+      CountingPass(order, n, x);
+      CountingPass(order, n, yDown);
+    } else {
+      CountingPass(order, n, yDown);
+      CountingPass(order, n, x);
+    }
+    return;
+  }
+  if (method == ColumnOrderMethod::kSort) {
+    std::sort(order, order + n, [h, byY](int a, int b) {
+      if (byY) return h[a].y != h[b].y ? h[a].y > h[b].y : h[a].x < h[b].x;
+      return h[a].x != h[b].x ? h[a].x < h[b].x : h[a].y > h[b].y;
+    });
+    return;
+  }
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const HashiraRec& a = h[order[i]];
+      const HashiraRec& b = h[order[j]];
+      if (byY ? a.y < b.y : a.x > b.x) std::swap(order[i], order[j]);
+    }
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j) {
+      const HashiraRec& a = h[order[i]];
+      const HashiraRec& b = h[order[j]];
+      if (byY ? (a.y == b.y && b.x < a.x) : (a.x == b.x && a.y < b.y))
+        std::swap(order[i], order[j]);
+    }
+}
+
+ColumnOrderMethod ChooseColumnOrderMethod(const HashiraRec* h, int n) {
+  bool onGrid = true;
+  for (int i = 0; i < n && onGrid; ++i) onGrid = calc::InGrid(h[i].x, h[i].y);
+  if (onGrid) {
+    std::bitset<ToorishinnCountX * ToorishinnCountY> seen;
+    for (int i = 0; i < n; ++i) {
+      const int k = h[i].x * ToorishinnCountY + h[i].y;
+      if (seen[k]) return ColumnOrderMethod::kExchange;
+      seen[k] = true;
+    }
+    return ColumnOrderMethod::kCounting;
+  }
+  std::array<std::pair<int, int>, HashiraMax> nodes;
+  for (int i = 0; i < n; ++i) nodes[i] = {h[i].x, h[i].y};
+  std::sort(nodes.begin(), nodes.begin() + n);
+  for (int i = 1; i < n; ++i)
+    if (nodes[i] == nodes[i - 1]) return ColumnOrderMethod::kExchange;
+  return ColumnOrderMethod::kSort;
+}
+
 void SortHashiraByNode(Document& d) {
   const int p = calc::PlanShown(d);
   const Model& m = d.model;
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
     const int n = calc::ElementCount(m.Hashira, p, s);
     if (n <= 0) continue;
-    int32_t* order = d.results.HashiraOrder[p][s];
     const HashiraRec* h = m.Hashira.rec[p][s];
-    for (int i = 0; i < n; ++i) order[i] = i;
-    // Both passes are exchange sorts: the order they give to equal keys is
-    // the order the reports list the columns in.
-    for (int i = 0; i < n - 1; ++i)
-      for (int j = i + 1; j < n; ++j)
-        if (h[order[i]].x > h[order[j]].x) std::swap(order[i], order[j]);
-    for (int i = 0; i < n - 1; ++i)
-      for (int j = i + 1; j < n; ++j)
-        if (h[order[i]].x == h[order[j]].x && h[order[i]].y < h[order[j]].y)
-          std::swap(order[i], order[j]);
+    SortColumnOrder(h, n, d.results.HashiraOrder[p][s], false, ChooseColumnOrderMethod(h, n));
   }
 }
 
@@ -112,18 +228,58 @@ void UpdateNodeGrid(Document& d) {
   Results& r = d.results;
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
     int32_t(*grid)[NodeGridSize] = r.NodeGrid[p][s];
-    for (int x = 0; x < ToorishinnCountX; ++x) {
-      std::fill_n(grid[x], ToorishinnCountY, 0);
-      for (int k = 0; k < 4; ++k) std::fill_n(r.NodeSujiGrid[k][p][s][x], ToorishinnCountY, 0);
-    }
-
     const int nh = calc::ElementCount(m.Hashira, p, s);
+    const int nr = calc::ElementCount(m.YukaRect, p, s);
+    const int nt = calc::ElementCount(m.YukaTri, p, s);
+    const int nk = calc::ElementCount(m.Kabe, p, s);
+
+    // Both grids are cleared where an earlier run wrote and where this run
+    // writes (the nodes of the columns, floors and walls): everywhere else
+    // they hold zeros already.
+    ResultsUsedRec& used = r.ResultsUsed[p][s];
+    IndexSpan nowX = {}, nowY = {};
+    auto add = [&](int x, int y) {
+      if (!calc::InGrid(x, y)) return;
+      nowX.Add(x, x);
+      nowY.Add(y, y);
+    };
+    for (int i = 0; i < nh; ++i) add(m.Hashira.rec[p][s][i].x, m.Hashira.rec[p][s][i].y);
+    for (int i = 0; i < nr; ++i) {
+      const YukaRectRec& f = m.YukaRect.rec[p][s][i];
+      add(f.x1, f.y1);
+      add(f.x2, f.y2);
+    }
+    for (int i = 0; i < nt; ++i) {
+      const YukaTriRec& f = m.YukaTri.rec[p][s][i];
+      add(f.x1, f.y1);
+      add(f.x2, f.y2);
+      add(f.x3, f.y3);
+    }
+    for (int i = 0; i < nk; ++i) {  // brace-end marks
+      const KabeRec& k = m.Kabe.rec[p][s][i];
+      add(k.x1, k.y1);
+      add(k.x2, k.y2);
+    }
+    IndexSpan clearX = used.nodeX, clearY = used.nodeY;
+    if (clearX.Empty() || clearY.Empty()) clearX = clearY = {};
+    if (!nowX.Empty()) {
+      clearX.Add(nowX.lo, nowX.hi - 1);
+      clearY.Add(nowY.lo, nowY.hi - 1);
+    }
+    const int y0 = std::max(clearY.lo, 0), y1 = std::min(clearY.hi, ToorishinnCountY);
+    for (int x = std::max(clearX.lo, 0); x < std::min(clearX.hi, ToorishinnCountX); ++x) {
+      std::fill(grid[x] + y0, grid[x] + y1, 0);
+      for (int k = 0; k < 4; ++k)
+        std::fill(r.NodeSujiGrid[k][p][s][x] + y0, r.NodeSujiGrid[k][p][s][x] + y1, 0);
+    }
+    used.nodeX = nowX;
+    used.nodeY = nowY;
+
     for (int i = 0; i < nh; ++i) {
       const HashiraRec& h = m.Hashira.rec[p][s][i];
       if (calc::InGrid(h.x, h.y)) grid[h.x][h.y] = ColumnCode(h);
     }
 
-    const int nr = calc::ElementCount(m.YukaRect, p, s);
     for (int i = 0; i < nr; ++i) {
       const YukaRectRec& f = m.YukaRect.rec[p][s][i];
       if (!IsFloorCode(f.specCode)) continue;
@@ -133,7 +289,6 @@ void UpdateNodeGrid(Document& d) {
           grid[x][y] |= NodeUnderFloor;
     }
 
-    const int nt = calc::ElementCount(m.YukaTri, p, s);
     for (int i = 0; i < nt; ++i) {
       const YukaTriRec& f = m.YukaTri.rec[p][s][i];
       if (IsFloorCode(f.specCode)) MarkFloorTriangle(m, f, grid);
@@ -156,10 +311,7 @@ void SortKabeByLine(Document& d) {
   const Model& m = d.model;
   Results& r = d.results;
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
-    int32_t* listX = r.KabeListX[p][s];
-    int32_t* lineX = r.KabeListLineX[p][s];
-    int32_t* listY = r.KabeListY[p][s];
-    int32_t* lineY = r.KabeListLineY[p][s];
+    LineEntry xs[2 * KabeMax], ys[2 * KabeMax];
     int nx = 0, ny = 0;
     const KabeRec* k = m.Kabe.rec[p][s];
     const int n = calc::ElementCount(m.Kabe, p, s);
@@ -169,52 +321,46 @@ void SortKabeByLine(Document& d) {
       const KabeRec& a = k[w];
       // A wall off the grid has no line the later steps could index.
       if (!calc::InGrid(a.x1, a.y1) || !calc::InGrid(a.x2, a.y2)) continue;
-      if (a.x1 != a.x2) {
-        listX[nx] = w;
-        lineX[nx++] = a.y1;
-      }
-      if (a.y1 != a.y2) {
-        listY[ny] = w;
-        lineY[ny++] = a.x1;
-      }
+      const int32_t x0 = std::min(a.x1, a.x2), x1 = std::max(a.x1, a.x2);
+      const int32_t y0 = std::min(a.y1, a.y2), y1 = std::max(a.y1, a.y2);
+      if (a.x1 != a.x2) xs[nx++] = {w, a.y1, x0, x1};
+      if (a.y1 != a.y2) ys[ny++] = {w, a.x1, y0, y1};
       if (a.x1 != a.x2 && a.y1 != a.y2) {
-        listX[nx] = w;
-        lineX[nx++] = a.y2;
-        listY[ny] = w;
-        lineY[ny++] = a.x2;
+        xs[nx++] = {w, a.y2, x0, x1};
+        ys[ny++] = {w, a.x2, y0, y1};
       }
     }
     r.KabeListCountX[p][s] = nx;
     r.KabeListCountY[p][s] = ny;
 
-    auto exchange = [](int32_t* list, int32_t* line, int i, int j) {
-      std::swap(list[i], list[j]);
-      std::swap(line[i], line[j]);
-    };
     // Exchange sorts, as for the columns: the reports list walls in this
-    // order, equal keys included.
-    for (int i = 0; i < nx - 1; ++i)
-      for (int j = i + 1; j < nx; ++j)
-        if (lineX[i] < lineX[j]) exchange(listX, lineX, i, j);
-    for (int i = 0; i < nx - 1; ++i) {
-      for (int j = i + 1; j < nx; ++j) {
-        if (lineX[i] != lineX[j]) continue;
-        const KabeRec& a = k[listX[i]];
-        const KabeRec& b = k[listX[j]];
-        if (a.x1 > b.x1 || a.x1 > b.x2 || a.x2 > b.x1 || a.x2 > b.x2)
-          exchange(listX, lineX, i, j);
-      }
+    // order, equal keys included. The second pass of each exchanges only
+    // entries on one line, so the lines stay sorted, and the entries on
+    // entry i's line follow it.
+    // Along X: lines from the highest down; on a line, an entry goes after
+    // one whose start it reaches beyond (left to right).
+    if (!SortDisjoint(xs, nx, true, false)) {
+      ExchangeByLine(xs, nx, true);
+      for (int i = 0; i < nx - 1; ++i)
+        for (int j = i + 1; j < nx && xs[j].line == xs[i].line; ++j)
+          if (xs[i].hi > xs[j].lo) std::swap(xs[i], xs[j]);
     }
-    for (int i = 0; i < ny - 1; ++i)
-      for (int j = i + 1; j < ny; ++j)
-        if (lineY[i] > lineY[j]) exchange(listY, lineY, i, j);
-    for (int i = 0; i < ny - 1; ++i) {
-      for (int j = i + 1; j < ny; ++j) {
-        if (lineY[i] != lineY[j]) continue;
-        const KabeRec& a = k[listY[i]];
-        const KabeRec& b = k[listY[j]];
-        if (std::min(a.y1, a.y2) < std::max(b.y1, b.y2)) exchange(listY, lineY, i, j);
-      }
+    // Along Y: lines from the lowest up; on a line, an entry goes after one
+    // whose end its start lies below (top to bottom).
+    if (!SortDisjoint(ys, ny, false, true)) {
+      ExchangeByLine(ys, ny, false);
+      for (int i = 0; i < ny - 1; ++i)
+        for (int j = i + 1; j < ny && ys[j].line == ys[i].line; ++j)
+          if (ys[i].lo < ys[j].hi) std::swap(ys[i], ys[j]);
+    }
+
+    for (int i = 0; i < nx; ++i) {
+      r.KabeListX[p][s][i] = xs[i].wall;
+      r.KabeListLineX[p][s][i] = xs[i].line;
+    }
+    for (int i = 0; i < ny; ++i) {
+      r.KabeListY[p][s][i] = ys[i].wall;
+      r.KabeListLineY[p][s][i] = ys[i].line;
     }
   }
 }

@@ -18,4 +18,17 @@ inline bool NodeHasColumn(int32_t v) { return v != 0 && v != NodeUnderFloor; }
 // Runs in time proportional to the box.
 void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0, int y1);
 
+// How the columns of a storey can be put in order: on distinct grid nodes
+// by two counting passes, on distinct keys of any value by a sort, and with
+// shared nodes only by the exchange passes themselves.
+enum class ColumnOrderMethod { kCounting, kSort, kExchange };
+ColumnOrderMethod ChooseColumnOrderMethod(const HashiraRec* h, int n);
+
+// Column order by x ascending then y descending (byY false), or by y
+// descending then x ascending (byY true). The reports number columns by
+// this order, and columns sharing a node keep the order the two exchange
+// passes give them, so that case runs the passes as they are.
+void SortColumnOrder(const HashiraRec* h, int n, int32_t* order, bool byY,
+                     ColumnOrderMethod method);
+
 }  // namespace vk

@@ -17,6 +17,33 @@ inline constexpr int NodeGridSize = 300;
 inline constexpr int LineCount = 300;  // per-grid-line result rows
 inline constexpr int KabeSegmentMax = 400;  // zoning segments per storey
 
+// A half-open index range [lo, hi); zero-filled it is empty.
+struct IndexSpan {
+  int32_t lo, hi;
+  bool Empty() const { return lo >= hi; }
+  // Widens the span to hold a and b.
+  void Add(int a, int b) {
+    const int first = a < b ? a : b, last = a < b ? b : a;
+    if (Empty()) {
+      lo = first;
+      hi = last + 1;
+    } else {
+      if (first < lo) lo = first;
+      if (last + 1 > hi) hi = last + 1;
+    }
+  }
+};
+
+// Where the chain has written into the large grid- and line-indexed result
+// arrays of one plan and storey, so that a run clears only there. Outside
+// the box NodeGrid and NodeSujiGrid hold 0; outside `lines` the floor-check
+// arrays YukaAxisLoad, YukaAxisCheck and YukaAxisRatio hold 0 and
+// YukaAxisNG -1.
+struct ResultsUsedRec {
+  IndexSpan nodeX, nodeY;  // grid nodes, x and y indexes
+  IndexSpan lines;         // grid lines of either direction
+};
+
 // Entries of KabePropSnow per wall and wall case.
 struct KabePropSnowField {
   enum : int {
@@ -237,6 +264,7 @@ struct Results {
   // ---- Orderings, per-wall and per-storey strength -------------------
   int32_t NodeGrid[PlanCount][StoreyCount][NodeGridSize][NodeGridSize];
   int32_t NodeSujiGrid[4][PlanCount][StoreyCount][NodeGridSize][NodeGridSize];
+  ResultsUsedRec ResultsUsed[PlanCount][StoreyCount];
   int32_t HashiraOrder[PlanCount][StoreyCount][HashiraMax];
   int32_t HashiraOrderY[PlanCount][StoreyCount][HashiraMax];
   // A sloping wall stands on both lists, so each holds up to two entries

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/calc_util.h"
 #include "calc/chain.h"
 #include "calc/evaluation.h"
 #include "calc/minmax.h"
@@ -36,7 +37,7 @@ struct Corner {
 // to start[i] for the band that starts at line i and to end[i - 1] for the
 // band that ends at line i. `pos` holds the grid positions of the lines.
 void AddTriangleCuts(Corner c[3], const double* pos, double f, double* start, double* end) {
-  std::stable_sort(c, c + 3, [](const Corner& l, const Corner& r) { return l.idx < r.idx; });
+  calc::StableSortFew(c, c + 3, [](const Corner& l, const Corner& r) { return l.idx < r.idx; });
   const Corner& p1 = c[0];
   const Corner& p2 = c[1];
   const Corner& p3 = c[2];

@@ -42,6 +42,8 @@ class StoreyCheck {
     // A range with no band (a single line, or an empty storey) has nothing
     // to check.
     if (dir.f < 0 || dir.l >= kGridLines || dir.f >= dir.l) return;
+    // The lines the check writes, for the next run's clear.
+    r_.ResultsUsed[p_][s_].lines.Add(dir.f, dir.l);
     Shears(dir);
     Moments(dir);
   }
@@ -84,13 +86,16 @@ class StoreyCheck {
   void Moments(const Direction& d) {
     const int f = d.f, l = d.l;
     const double* y = d.pos;
-    double mid[kGridLines] = {};
+    // The arrays below are written on the storey's lines (bands) f .. l
+    // before they are read there, and never read elsewhere.
+    double mid[kGridLines];
     for (int k = f; k < l; ++k) mid[k] = (y[k] + y[k + 1]) / 2.0;
 
     // Running sums from line f: of F, y F, w A and w A m; index k - f + 1
     // holds the sum over lines (bands) f .. k.
-    double sf[kGridLines + 1] = {}, syf[kGridLines + 1] = {};
-    double sa[kGridLines + 1] = {}, sam[kGridLines + 1] = {};
+    double sf[kGridLines + 1], syf[kGridLines + 1];
+    double sa[kGridLines + 1], sam[kGridLines + 1];
+    sf[0] = syf[0] = sa[0] = sam[0] = 0.0;
     for (int k = f; k <= l; ++k) {
       const int i = k - f + 1;
       const double wa = k < l ? w_ * d.A[k] : 0.0;
@@ -110,7 +115,7 @@ class StoreyCheck {
              (range(sam, ba, bb) - at * range(sa, ba, bb));
     };
 
-    double m0[kGridLines] = {}, m1[kGridLines] = {}, m2[kGridLines] = {}, m3[kGridLines] = {};
+    double m0[kGridLines], m1[kGridLines], m2[kGridLines], m3[kGridLines];
     for (int j = f; j <= l; ++j) m0[j] = moment(y[j], f, j - 1, f, j - 1);
     for (int j = f; j < l; ++j) m1[j] = moment(mid[j], f, j, f, j);
     for (int j = l; j >= f; --j) m2[j] = moment(y[j], j, l, j, l - 1);
@@ -153,19 +158,22 @@ class StoreyCheck {
   double w_;
 };
 
+// Sets the lines of one storey's block where earlier checks wrote to
+// `value`: the other lines hold it already.
+template <typename Row, typename V>
+void ClearCheckedLines(Row (&block)[LineCount], const IndexSpan& used, V value) {
+  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+  for (int k = lo; k < hi; ++k) std::fill(std::begin(block[k]), std::end(block[k]), value);
+}
+
 void ClearPlan(Results& r, int p) {
-  for (auto& block : r.YukaAxisLoad)
-    for (auto& storey : block[p])
-      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), 0.0);
-  for (auto& block : r.YukaAxisCheck)
-    for (auto& storey : block[p])
-      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), 0.0);
-  for (auto& block : r.YukaAxisRatio)
-    for (auto& storey : block[p])
-      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), 0.0);
-  for (auto& block : r.YukaAxisNG)
-    for (auto& storey : block[p])
-      for (auto& cases : storey) std::fill(std::begin(cases), std::end(cases), -1);
+  for (int s = 0; s < StoreyCount; ++s) {
+    const IndexSpan& used = r.ResultsUsed[p][s].lines;
+    for (auto& block : r.YukaAxisLoad) ClearCheckedLines(block[p][s], used, 0.0);
+    for (auto& block : r.YukaAxisCheck) ClearCheckedLines(block[p][s], used, 0.0);
+    for (auto& block : r.YukaAxisRatio) ClearCheckedLines(block[p][s], used, 0.0);
+    for (auto& block : r.YukaAxisNG) ClearCheckedLines(block[p][s], used, -1);
+  }
   for (int s = 0; s < StoreyCount; ++s) {
     r.YukaForcePerArea[p][s] = 0.0;
     r.YukaVerdict[p][s] = {0, 0, 1000, 1000};
