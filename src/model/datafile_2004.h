@@ -155,7 +155,7 @@ LoadFault ReadRecords(Reader& in, Table& t, Fill&& fill) {
 
 // The kinds both layouts hold in the same form. `columnValues` is the
 // number of values of a column line (4 in .ty0, 5 in .ty2, whose fifth is
-// not used); `floorCode` translates the old floor-specification code.
+// not used); `floorCode` translates the old floor-board code.
 LoadFault ReadColumns(Reader& in, Model& m, int columnValues);
 LoadFault ReadRoofAreas(Reader& in, Model& m);  // rectangles, then triangles
 LoadFault ReadFloorSpecs(Reader& in, Model& m, int32_t (*floorCode)(int32_t));

@@ -1,6 +1,6 @@
 // Reader of the 2004 retrofit file (".ty2"): ten user facing rows, the
 // grid and elements as in the 2004 diagnosis file with its own wall,
-// opening and floor-specification codes, a tenth element kind, a mode
+// opening and floor-board codes, a tenth element kind, a mode
 // line, most building settings and the storey heights.
 #include "model/datafile_2004.h"
 #include "model/datafile_older.h"

@@ -68,7 +68,7 @@ LoadFault ParseDataFileYta(Document& staged, std::span<const uint8_t> body);
 // ---- The 2004 layouts ("yt8") -------------------------------------------------
 //
 // A grid of 100 lines per direction, placed on lines 50..149 of ours, and
-// older codes for walls and floor specifications, translated on reading.
+// older codes for walls and floor boards, translated on reading.
 // Every record read starts from zero; the fields a layout does not hold
 // stay 0. A code table is indexed only within its size (an index outside
 // gives 0); a grid index outside 0..99, a count above a table's capacity,

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The chain run on moved elements before the grid values were derived
 // again: the grid ranges are stale, and what the walls (off their floors)
-// and floor specifications wrote at their new lines must still be cleared.
+// and floor boards wrote at their new lines must still be cleared.
 TEST(AfterAnotherHouse, ElementsMovedBeforeTheGridValues) {
   auto d = MakeDocument();
   BuildTwoStoreyHouse(*d);
