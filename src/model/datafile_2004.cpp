@@ -92,8 +92,7 @@ LoadFault ReadRoofAreas(Reader& in, Model& m) {
     ReadLine(in, v, 5);
     r.specCode = v[4];
     HeavyRoofClass(r);
-    return ShiftedIndex(v[0], r.x1) && ShiftedIndex(v[1], r.y1) && ShiftedIndex(v[2], r.x2) &&
-           ShiftedIndex(v[3], r.y2);
+    return ShiftedEnds(v, r);
   });
   if (f != LoadFault::None) return f;
   return ReadRecords(in, m.YukaTri, [&](YukaTriRec& r) {
@@ -101,8 +100,7 @@ LoadFault ReadRoofAreas(Reader& in, Model& m) {
     ReadLine(in, v, 7);
     r.specCode = v[6];
     HeavyRoofClass(r);
-    return ShiftedIndex(v[0], r.x1) && ShiftedIndex(v[1], r.y1) && ShiftedIndex(v[2], r.x2) &&
-           ShiftedIndex(v[3], r.y2) && ShiftedIndex(v[4], r.x3) && ShiftedIndex(v[5], r.y3);
+    return ShiftedCorners(v, r);
   });
 }
 
@@ -111,16 +109,14 @@ LoadFault ReadFloorSpecs(Reader& in, Model& m, int32_t (*floorCode)(int32_t)) {
     int32_t v[5];
     ReadLine(in, v, 5);
     r.code = floorCode(v[4]);
-    return ShiftedIndex(v[0], r.x1) && ShiftedIndex(v[1], r.y1) && ShiftedIndex(v[2], r.x2) &&
-           ShiftedIndex(v[3], r.y2);
+    return ShiftedEnds(v, r);
   });
   if (f != LoadFault::None) return f;
   return ReadRecords(in, m.YukaShiyouTri, [&](YukaShiyouTriRec& r) {
     int32_t v[7];
     ReadLine(in, v, 7);
     r.code = floorCode(v[6]);
-    return ShiftedIndex(v[0], r.x1) && ShiftedIndex(v[1], r.y1) && ShiftedIndex(v[2], r.x2) &&
-           ShiftedIndex(v[3], r.y2) && ShiftedIndex(v[4], r.x3) && ShiftedIndex(v[5], r.y3);
+    return ShiftedCorners(v, r);
   });
 }
 
@@ -131,8 +127,7 @@ LoadFault ReadTexts(Reader& in, Model& m) {
     // A text of 30 bytes and the line's NUL: its first word is the text.
     const std::string field = in.fields().Text8(31);
     CopyText(t.text, U16FromCp932(io::FirstWord(field, 30)));
-    return ShiftedIndex(v[0], t.x1) && ShiftedIndex(v[1], t.y1) && ShiftedIndex(v[2], t.x2) &&
-           ShiftedIndex(v[3], t.y2);
+    return ShiftedEnds(v, t);
   });
 }
 
@@ -141,8 +136,7 @@ LoadFault ReadFoundations(Reader& in, Model& m) {
     int32_t v[5];
     ReadLine(in, v, 5);
     k.kind = v[4];
-    return ShiftedIndex(v[0], k.x1) && ShiftedIndex(v[1], k.y1) && ShiftedIndex(v[2], k.x2) &&
-           ShiftedIndex(v[3], k.y2);
+    return ShiftedEnds(v, k);
   });
 }
 
@@ -223,8 +217,7 @@ constexpr CodeTable<60> kFurring = [] {
 bool ReadWall(Reader& in, const Model& m, KabeRec& w) {
   int32_t v[11];
   ReadLine(in, v, 11);
-  if (!(ShiftedIndex(v[0], w.x1) && ShiftedIndex(v[1], w.y1) && ShiftedIndex(v[2], w.x2) &&
-        ShiftedIndex(v[3], w.y2)))
+  if (!ShiftedEnds(v, w))
     return false;
   w.opening = v[4];
   const int32_t brace = v[5] % 128, mud = v[5] / 128;
@@ -282,8 +275,7 @@ LoadFault ReadFreeLines(Reader& in, Model& m) {
     l.style = in.fields().Int(1);
     l.color = in.fields().Int(8);
     in.fields().Skip(1);
-    return ShiftedIndex(v[0], l.x1) && ShiftedIndex(v[1], l.y1) && ShiftedIndex(v[2], l.x2) &&
-           ShiftedIndex(v[3], l.y2);
+    return ShiftedEnds(v, l);
   });
 }
 

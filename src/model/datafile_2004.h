@@ -113,6 +113,20 @@ inline bool ShiftedIndex(int32_t j, int32_t& out) {
   return true;
 }
 
+// The two ends (x1, y1, x2, y2) of a record from the first four values of
+// its line, moved onto our grid; false when one is off the old grid.
+template <typename Rec>
+bool ShiftedEnds(const int32_t* v, Rec& r) {
+  return ShiftedIndex(v[0], r.x1) && ShiftedIndex(v[1], r.y1) && ShiftedIndex(v[2], r.x2) &&
+         ShiftedIndex(v[3], r.y2);
+}
+
+// The three corners of a triangle record from the first six values.
+template <typename Rec>
+bool ShiftedCorners(const int32_t* v, Rec& r) {
+  return ShiftedEnds(v, r) && ShiftedIndex(v[4], r.x3) && ShiftedIndex(v[5], r.y3);
+}
+
 // Reads one element line of n "%5i" values and its NUL.
 template <std::size_t N>
 void ReadLine(Reader& in, int32_t (&v)[N], int n) {

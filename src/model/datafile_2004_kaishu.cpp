@@ -91,8 +91,7 @@ bool ReadWall(Reader& in, KabeRec& w) {
   w.furringA = kFurring[v[6]];
   w.furringB = kFurring[v[7]];
   w.deterioration = v[9];  // the packed bits, as the current layout keeps them
-  return ShiftedIndex(v[0], w.x1) && ShiftedIndex(v[1], w.y1) && ShiftedIndex(v[2], w.x2) &&
-         ShiftedIndex(v[3], w.y2);
+  return ShiftedEnds(v, w);
 }
 
 // The retrofit layout stores a horizontal brace row k (1 or more) as
@@ -117,8 +116,7 @@ LoadFault ReadFreeLines(Reader& in, Model& m) {
     l.style = in.fields().Int(1);
     l.color = in.fields().Int(8);
     in.fields().Skip(1);
-    return ShiftedIndex(v[0], l.x1) && ShiftedIndex(v[1], l.y1) && ShiftedIndex(v[2], l.x2) &&
-           ShiftedIndex(v[3], l.y2);
+    return ShiftedEnds(v, l);
   });
 }
 
@@ -127,8 +125,7 @@ LoadFault ReadSpareLines(Reader& in, Model& m) {
     int32_t v[5];
     ReadLine(in, v, 5);
     l.i4 = v[4];
-    return ShiftedIndex(v[0], l.x1) && ShiftedIndex(v[1], l.y1) && ShiftedIndex(v[2], l.x2) &&
-           ShiftedIndex(v[3], l.y2);
+    return ShiftedEnds(v, l);
   });
 }
 
