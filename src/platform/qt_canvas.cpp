@@ -1,0 +1,305 @@
+#include "platform/qt_canvas.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vk::platform {
+
+namespace {
+
+const QString kGothicFace = QString::fromUtf8(kGothic);
+const QString kMinchoFace = QString::fromUtf8(kMincho);
+
+QString FaceName(const Font& font) {
+  QString face = QString::fromStdString(font.face);
+  if (face.startsWith(QLatin1Char('@'))) face.remove(0, 1);
+  return face.isEmpty() ? kGothicFace : face;
+}
+
+// Cell height (ascent + descent) of a face per pixel of em, measured once.
+double CellPerEm(const QString& face) {
+  static QHash<QString, double> cache;
+  auto it = cache.find(face);
+  if (it != cache.end()) return *it;
+  QFont f(face);
+  f.setPixelSize(1000);
+  QFontMetricsF m(f);
+  double ratio = (m.ascent() + m.descent()) / 1000.0;
+  if (!(ratio > 0.5 && ratio < 3.0)) ratio = 1.0;
+  cache.insert(face, ratio);
+  return ratio;
+}
+
+int RoundInt(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+void InstallFontSubstitutes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  QFont::insertSubstitutions(kGothicFace, {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+                                           QStringLiteral("Noto Sans CJK JP")});
+  QFont::insertSubstitutions(kMinchoFace, {QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho"),
+                                           QStringLiteral("Noto Serif CJK JP")});
+}
+
+QFont QtFontOf(const Font& font) {
+  InstallFontSubstitutes();
+  const QString face = FaceName(font);
+  QFont f(face);
+  const int cell = CellHeight(font);
+  const int em = font.height < 0 ? -font.height : RoundInt(cell / CellPerEm(face));
+  f.setPixelSize(std::max(1, em));
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setStyleStrategy(QFont::NoAntialias);
+  if (font.width > 0) {
+    // GDI's width is the average character width, half the em for these
+    // faces.
+    const double natural = std::max(1, em) / 2.0;
+    f.setStretch(std::clamp(RoundInt(font.width * 100.0 / natural), 1, 4000));
+  }
+  return f;
+}
+
+int QtTextMetrics::TextWidth(const Font& font, std::u16string_view text) const {
+  const QFont f = QtFontOf(font);
+  QFontMetricsF m(f);
+  const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  if (!font.Vertical()) return RoundInt(m.horizontalAdvance(s));
+  // Down a vertical line a full-width glyph advances by the em, a
+  // half-width glyph (drawn on its side) by its own width.
+  double adv = 0;
+  for (QChar c : s) adv += IsHalfWidth(c.unicode()) ? m.horizontalAdvance(c) : f.pixelSize();
+  return RoundInt(adv);
+}
+
+int QtTextMetrics::TextHeight(const Font& font) const { return CellHeight(font); }
+
+const QtTextMetrics& SharedQtMetrics() {
+  static const QtTextMetrics metrics;
+  return metrics;
+}
+
+QtCanvas::QtCanvas(QPainter& painter) : p_(painter) {
+  InstallFontSubstitutes();
+  p_.setRenderHint(QPainter::Antialiasing, false);
+  p_.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+void QtCanvas::ApplyMode() {
+  switch (pen().mode) {
+    case PenMode::Copy:
+      p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      break;
+    case PenMode::Xor:
+      p_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+      break;
+    case PenMode::Mask:
+      p_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+      break;
+  }
+}
+
+QPen QtCanvas::QtPen() const {
+  const Pen& pn = pen();
+  if (pn.style == PenStyle::Clear) return QPen(Qt::NoPen);
+  QPen q(QtColorOf(pn.color));
+  if (pn.width <= 1) {
+    q.setWidth(1);
+    // A flat cap leaves out a one-pixel line's last pixel, as LineTo does.
+    q.setCapStyle(Qt::FlatCap);
+    switch (pn.style) {
+      case PenStyle::Dash: q.setStyle(Qt::DashLine); break;
+      case PenStyle::Dot: q.setStyle(Qt::DotLine); break;
+      case PenStyle::DashDot: q.setStyle(Qt::DashDotLine); break;
+      case PenStyle::DashDotDot: q.setStyle(Qt::DashDotDotLine); break;
+      default: q.setStyle(Qt::SolidLine); break;
+    }
+  } else {
+    q.setWidth(pn.width);
+    q.setStyle(Qt::SolidLine);
+    q.setCapStyle(Qt::RoundCap);
+    q.setJoinStyle(Qt::RoundJoin);
+  }
+  return q;
+}
+
+QBrush QtCanvas::QtBrush() const {
+  const Brush& b = brush();
+  const QColor c = QtColorOf(b.color);
+  switch (b.style) {
+    case BrushStyle::Solid: return QBrush(c, Qt::SolidPattern);
+    case BrushStyle::Clear: return QBrush(Qt::NoBrush);
+    case BrushStyle::Cross: return QBrush(c, Qt::CrossPattern);
+    case BrushStyle::DiagCross: return QBrush(c, Qt::DiagCrossPattern);
+    case BrushStyle::Horizontal: return QBrush(c, Qt::HorPattern);
+    case BrushStyle::Vertical: return QBrush(c, Qt::VerPattern);
+    case BrushStyle::FDiagonal: return QBrush(c, Qt::FDiagPattern);
+    case BrushStyle::BDiagonal: return QBrush(c, Qt::BDiagPattern);
+  }
+  return QBrush(Qt::NoBrush);
+}
+
+namespace {
+
+// Angle of the ray from the box's centre towards (x, y), degrees
+// counter-clockwise from the x axis, y growing downwards.
+double RayAngle(const QRectF& box, const Point& p) {
+  const QPointF c = box.center();
+  return std::atan2(-(p.y - c.y()), p.x - c.x()) * 180.0 / std::numbers::pi;
+}
+
+}  // namespace
+
+void QtCanvas::Draw(const Call& call) {
+  if (call.shape == Shape::Text) {
+    DrawText(call);
+    return;
+  }
+  ApplyMode();
+  const QPen pen = QtPen();
+  const QBrush brush = QtBrush();
+  const bool thinPen = this->pen().width <= 1 && this->pen().style != PenStyle::Clear;
+  const auto& pts = call.pts;
+  switch (call.shape) {
+    case Shape::Line:
+      p_.setPen(pen);
+      if (thinPen && pts[0] == pts[1]) break;  // a one-pixel line of no length draws nothing
+      p_.drawLine(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+      break;
+    case Shape::Rectangle:
+    case Shape::Ellipse: {
+      const int x1 = std::min(pts[0].x, pts[1].x), x2 = std::max(pts[0].x, pts[1].x);
+      const int y1 = std::min(pts[0].y, pts[1].y), y2 = std::max(pts[0].y, pts[1].y);
+      if (x2 - x1 < 1 || y2 - y1 < 1) break;
+      // The box without its right and bottom edge; the outline of a thin
+      // pen runs on its border pixels.
+      const QRect box(x1, y1, x2 - x1 - 1 + (thinPen ? 0 : 1), y2 - y1 - 1 + (thinPen ? 0 : 1));
+      if (call.shape == Shape::Rectangle) {
+        if (thinPen || this->pen().style == PenStyle::Clear) {
+          // Fill and outline apart, so no pixel is painted twice (twice
+          // under XOR would be no paint at all).
+          if (brush.style() != Qt::NoBrush) {
+            const QRect inner = thinPen ? QRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2)
+                                        : QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+            if (inner.width() > 0 && inner.height() > 0) p_.fillRect(inner, brush);
+          }
+          if (thinPen) {
+            p_.setPen(pen);
+            p_.setBrush(Qt::NoBrush);
+            p_.drawRect(box);
+          }
+        } else {
+          p_.setPen(pen);
+          p_.setBrush(brush);
+          p_.drawRect(box);
+        }
+      } else {
+        p_.setPen(pen);
+        p_.setBrush(brush);
+        p_.drawEllipse(box);
+      }
+      break;
+    }
+    case Shape::FillRect: {
+      // A fill copies the brush whatever the pen's mode.
+      p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      const int x1 = std::min(pts[0].x, pts[1].x), x2 = std::max(pts[0].x, pts[1].x);
+      const int y1 = std::min(pts[0].y, pts[1].y), y2 = std::max(pts[0].y, pts[1].y);
+      if (x2 > x1 && y2 > y1) p_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush);
+      break;
+    }
+    case Shape::Arc:
+    case Shape::Pie: {
+      const int x1 = std::min(pts[0].x, pts[1].x), x2 = std::max(pts[0].x, pts[1].x);
+      const int y1 = std::min(pts[0].y, pts[1].y), y2 = std::max(pts[0].y, pts[1].y);
+      if (x2 - x1 < 1 || y2 - y1 < 1) break;
+      const QRectF box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+      const double a0 = RayAngle(box, pts[2]);
+      double span = RayAngle(box, pts[3]) - a0;
+      while (span <= 0) span += 360.0;
+      p_.setPen(pen);
+      if (call.shape == Shape::Arc) {
+        p_.setBrush(Qt::NoBrush);
+        p_.drawArc(box, RoundInt(a0 * 16), RoundInt(span * 16));
+      } else {
+        p_.setBrush(brush);
+        p_.drawPie(box, RoundInt(a0 * 16), RoundInt(span * 16));
+      }
+      break;
+    }
+    case Shape::Polygon:
+    case Shape::Polyline: {
+      QPolygon poly;
+      for (const Point& p : pts) poly << QPoint(p.x, p.y);
+      p_.setPen(pen);
+      if (call.shape == Shape::Polygon) {
+        p_.setBrush(brush);
+        p_.drawPolygon(poly, Qt::OddEvenFill);
+      } else {
+        p_.setBrush(Qt::NoBrush);
+        p_.drawPolyline(poly);
+      }
+      break;
+    }
+    case Shape::Text:
+      break;
+  }
+}
+
+void QtCanvas::DrawText(const Call& call) {
+  p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  const Font& fnt = font();
+  const QFont qf = QtFontOf(fnt);
+  p_.setFont(qf);
+  QFontMetricsF m(qf);
+  const QString s = QString::fromUtf16(call.text.data(), static_cast<qsizetype>(call.text.size()));
+  const int cell = CellHeight(fnt);
+  const double ascent = m.ascent() * cell / std::max(1.0, m.ascent() + m.descent());
+  const int width = SharedQtMetrics().TextWidth(fnt, call.text);
+  const Point at = call.pts[0];
+
+  p_.save();
+  p_.translate(at.x, at.y);
+  p_.rotate(-fnt.escapement / 10.0);
+  const bool opaque = brush().style != BrushStyle::Clear;
+  const QColor ink = QtColorOf(fnt.color);
+  if (!fnt.Vertical()) {
+    if (opaque) p_.fillRect(QRectF(0, 0, width, cell), QtColorOf(brush().color));
+    p_.setPen(ink);
+    p_.drawText(QPointF(0, ascent), s);
+  } else {
+    // Glyph by glyph along the (turned) line: full-width glyphs stand
+    // upright in their square of the cell, half-width glyphs lie along
+    // the line as in horizontal text.
+    if (opaque) p_.fillRect(QRectF(0, 0, width, cell), QtColorOf(brush().color));
+    p_.setPen(ink);
+    double adv = 0;
+    for (QChar c : s) {
+      if (IsHalfWidth(c.unicode())) {
+        p_.drawText(QPointF(adv, ascent), QString(c));
+        adv += m.horizontalAdvance(c);
+      } else {
+        const double em = qf.pixelSize();
+        p_.save();
+        p_.translate(adv + em / 2.0, cell / 2.0);
+        p_.rotate(fnt.escapement / 10.0);
+        p_.drawText(QPointF(-m.horizontalAdvance(c) / 2.0, ascent - cell / 2.0), QString(c));
+        p_.restore();
+        adv += em;
+      }
+    }
+  }
+  p_.restore();
+}
+
+}  // namespace vk::platform

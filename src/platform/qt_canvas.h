@@ -1,0 +1,54 @@
+// The canvas drawn with QPainter: on a raster image (the plan sheet, the
+// report preview, tests) or on a printer (paper and PDF). Mask and XOR
+// modes work only on a raster image; a printed page that uses them is
+// drawn on an image at printer resolution first.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/canvas.h"
+
+namespace vk::platform {
+
+// Maps the program's Japanese faces onto the installed IPA faces; called
+// once before any font is made (QtCanvas and QtTextMetrics call it).
+void InstallFontSubstitutes();
+
+// The Qt font of a canvas font: the face mapped, the pixel size chosen so
+// the cell (ascent + descent) is the font's cell height, the width as a
+// stretch.
+QFont QtFontOf(const Font& font);
+
+// Text extents as QPainter draws them.
+class QtTextMetrics : public TextMetrics {
+ public:
+  int TextWidth(const Font& font, std::u16string_view text) const override;
+  int TextHeight(const Font& font) const override;
+};
+
+// The metrics every Qt canvas and every recording meant for one shares.
+const QtTextMetrics& SharedQtMetrics();
+
+inline QColor QtColorOf(Color c) { return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c)); }
+
+class QtCanvas : public Canvas {
+ public:
+  // Draws through `painter` (which the caller begins and ends); antialiasing
+  // is switched off, as the pixel rules of the canvas need.
+  explicit QtCanvas(QPainter& painter);
+
+ protected:
+  void Draw(const Call& call) override;
+  const TextMetrics& Metrics() const override { return SharedQtMetrics(); }
+
+ private:
+  void ApplyMode();
+  QPen QtPen() const;
+  QBrush QtBrush() const;
+  void DrawText(const Call& call);
+
+  QPainter& p_;
+};
+
+}  // namespace vk::platform

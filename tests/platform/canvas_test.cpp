@@ -1,0 +1,201 @@
+// The canvas: the recorder keeps calls with their state, replays them
+// scaled; the raster backend keeps the pixel rules painters rely on.
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "platform/qt_canvas.h"
+
+namespace vk::platform {
+namespace {
+
+QImage White(int w, int h) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  return img;
+}
+
+bool IsWhite(const QImage& img, int x, int y) { return img.pixel(x, y) == qRgb(255, 255, 255); }
+
+int NonWhite(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += !IsWhite(img, x, y);
+  return n;
+}
+
+TEST(Recording, KeepsEachCallWithItsState) {
+  FixedPitchMetrics metrics;
+  Recording rec(metrics);
+  rec.SetPenColor(ColorRgb(255, 0, 0));
+  rec.SetPenMode(PenMode::Xor);
+  rec.Line(1, 2, 30, 40);
+  rec.SetBrushStyle(BrushStyle::Clear);
+  rec.SetBrushColor(ColorRgb(0, 0, 255));  // a colour makes the clear brush solid
+  rec.Rectangle(0, 0, 10, 10);
+  Font f;
+  f.height = 16;
+  f.width = 6;
+  rec.SetFont(f);
+  rec.TextOut(5, 6, std::string_view("Ｘ1"));
+
+  ASSERT_EQ(rec.ops().size(), 3u);
+  EXPECT_EQ(rec.ops()[0].shape, Shape::Line);
+  EXPECT_EQ(rec.ops()[0].pts, (std::vector<Point>{{1, 2}, {30, 40}}));
+  EXPECT_EQ(rec.ops()[0].pen.mode, PenMode::Xor);
+  EXPECT_EQ(rec.ops()[1].brush.style, BrushStyle::Solid);
+  EXPECT_EQ(rec.ops()[1].brush.color, 0xFF0000);
+  EXPECT_EQ(rec.Texts(), std::vector<std::string>{"Ｘ1"});
+  EXPECT_EQ(rec.PenPos(), (Point{30, 40}));
+  // Width 6 per half-width character, 12 per full-width one.
+  EXPECT_EQ(rec.TextWidth(std::string_view("Ｘ1")), 18);
+}
+
+TEST(Recording, ReplayScalesPointsFontsAndWidePens) {
+  FixedPitchMetrics metrics;
+  Recording page(metrics), preview(metrics);
+  page.SetPenWidth(4);
+  page.Line(10, 20, 110, 20);
+  page.SetPenWidth(1);
+  page.Rectangle(0, 0, 50, 30);
+  Font f;
+  f.height = 40;
+  page.SetFont(f);
+  page.TextOut(100, 200, std::string_view("A"));
+  page.Replay(preview, 0.5, 3, 4);
+  ASSERT_EQ(preview.ops().size(), 3u);
+  EXPECT_EQ(preview.ops()[0].pts, (std::vector<Point>{{8, 14}, {58, 14}}));
+  EXPECT_EQ(preview.ops()[0].pen.width, 2);
+  EXPECT_EQ(preview.ops()[1].pen.width, 1);
+  EXPECT_EQ(preview.ops()[2].font.height, 20);
+  EXPECT_EQ(preview.ops()[2].pts[0], (Point{53, 104}));
+}
+
+TEST(QtCanvas, RectangleLeavesOutRightAndBottomEdge) {
+  QImage img = White(20, 20);
+  {
+    QPainter p(&img);
+    QtCanvas c(p);
+    c.SetBrushStyle(BrushStyle::Clear);
+    c.Rectangle(2, 3, 10, 8);
+  }
+  EXPECT_FALSE(IsWhite(img, 2, 3));
+  EXPECT_FALSE(IsWhite(img, 9, 7));
+  EXPECT_TRUE(IsWhite(img, 10, 7));
+  EXPECT_TRUE(IsWhite(img, 9, 8));
+  EXPECT_TRUE(IsWhite(img, 5, 5));  // clear brush: inside untouched
+  // Outline of an 8 x 5 box.
+  EXPECT_EQ(NonWhite(img), 2 * 8 + 2 * 3);
+}
+
+TEST(QtCanvas, LineToLeavesOutItsLastPixel) {
+  QImage img = White(20, 20);
+  {
+    QPainter p(&img);
+    QtCanvas c(p);
+    c.Line(2, 5, 12, 5);
+  }
+  EXPECT_FALSE(IsWhite(img, 2, 5));
+  EXPECT_FALSE(IsWhite(img, 11, 5));
+  EXPECT_TRUE(IsWhite(img, 12, 5));
+  EXPECT_EQ(NonWhite(img), 10);
+}
+
+TEST(QtCanvas, XorTwiceLeavesNoPixelBehind) {
+  QImage img = White(60, 60);
+  {
+    QPainter p(&img);
+    QtCanvas c(p);
+    c.SetBrushColor(ColorRgb(200, 220, 10));
+    c.Rectangle(5, 5, 40, 30);  // something under the highlight
+  }
+  const QImage before = img.copy();
+  for (int pass = 0; pass < 2; ++pass) {
+    QPainter p(&img);
+    QtCanvas c(p);
+    c.SetPenMode(PenMode::Xor);
+    c.SetPenColor(ColorRgb(255, 255, 0));
+    c.SetPenWidth(3);
+    c.Line(0, 0, 59, 45);
+    c.SetPenWidth(1);
+    c.SetBrushStyle(BrushStyle::Clear);
+    c.Rectangle(10, 10, 50, 50);
+    const Point tri[] = {{3, 50}, {30, 20}, {55, 55}};
+    c.Polyline(tri);
+    if (pass == 0) EXPECT_NE(img, before);
+  }
+  EXPECT_EQ(img, before);
+}
+
+TEST(QtCanvas, MaskFillKeepsWhatLiesUnder) {
+  QImage img = White(20, 20);
+  {
+    QPainter p(&img);
+    QtCanvas c(p);
+    c.SetPenColor(kBlack);
+    c.Line(0, 10, 20, 10);
+    c.SetPenMode(PenMode::Mask);
+    c.SetPenStyle(PenStyle::Clear);
+    c.SetBrushColor(ColorRgb(255, 200, 200));
+    c.Rectangle(0, 0, 20, 20);
+  }
+  EXPECT_EQ(img.pixel(5, 10), qRgb(0, 0, 0));        // the line shows through
+  EXPECT_EQ(img.pixel(5, 5), qRgb(255, 200, 200));   // white AND colour = colour
+}
+
+TEST(QtCanvas, TextCellAnchorsAtTopLeftAndOpaqueBrushFillsIt) {
+  QImage img = White(80, 40);
+  Font f;
+  f.height = 16;
+  f.width = 6;
+  {
+    QPainter p(&img);
+    QtCanvas c(p);
+    c.SetFont(f);
+    c.SetBrushColor(ColorRgb(0, 255, 0));
+    c.TextOut(10, 10, std::string_view("AB"));
+  }
+  const int w = SharedQtMetrics().TextWidth(f, u"AB");
+  EXPECT_NEAR(w, 12, 2);
+  EXPECT_EQ(img.pixel(10, 10), qRgb(0, 255, 0));
+  EXPECT_TRUE(IsWhite(img, 9, 10));
+  EXPECT_TRUE(IsWhite(img, 10, 9));
+  EXPECT_TRUE(IsWhite(img, 10, 26));
+  int ink = 0;
+  for (int y = 10; y < 26; ++y)
+    for (int x = 10; x < 10 + w; ++x) ink += img.pixel(x, y) == qRgb(0, 0, 0);
+  EXPECT_GT(ink, 10);
+}
+
+TEST(QtCanvas, TurnedTextRunsUpwards) {
+  QImage img = White(60, 80);
+  Font f;
+  f.height = 12;
+  f.width = 6;
+  f.escapement = 900;
+  {
+    QPainter p(&img);
+    QtCanvas c(p);
+    c.SetFont(f);
+    c.SetBrushStyle(BrushStyle::Clear);
+    c.TextOut(20, 60, std::string_view("12.345"));
+  }
+  // All ink lies in the column right of x = 20 and above y = 60.
+  int above = 0, elsewhere = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      if (IsWhite(img, x, y)) continue;
+      if (x >= 20 && x < 33 && y <= 60 && y > 15) {
+        ++above;
+      } else {
+        ++elsewhere;
+      }
+    }
+  EXPECT_GT(above, 20);
+  EXPECT_EQ(elsewhere, 0);
+}
+
+}  // namespace
+}  // namespace vk::platform
