@@ -34,6 +34,17 @@ QString QStr(std::u16string_view s) {
 
 void Named(QObject* o, const QString& name) { o->setObjectName(name); }
 
+// Japanese captions for Qt's own file dialog, which has no translation
+// loaded.
+void JapaneseLabels(QFileDialog& d, const char* title, const char* accept) {
+  d.setWindowTitle(QString::fromUtf8(title));
+  d.setLabelText(QFileDialog::LookIn, QStringLiteral("ファイルの場所:"));
+  d.setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
+  d.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+  d.setLabelText(QFileDialog::Accept, QString::fromUtf8(accept));
+  d.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+}
+
 QString RunFileDialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles().value(0);
@@ -147,6 +158,7 @@ void TsetsuDlg::BuildControls() {
   OpenDataDialog->setOption(QFileDialog::DontUseNativeDialog);
   OpenDataDialog->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDataDialog->setFileMode(QFileDialog::ExistingFile);
+  JapaneseLabels(*OpenDataDialog, "開く", "開く(&O)");
   SaveDataDialog = new QFileDialog(this, QString(), QString(), kFileFilter);
   Named(SaveDataDialog, QStringLiteral("SaveDataDialog"));
   SaveDataDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -155,6 +167,7 @@ void TsetsuDlg::BuildControls() {
   SaveDataDialog->setAcceptMode(QFileDialog::AcceptSave);
   SaveDataDialog->setFileMode(QFileDialog::AnyFile);
   SaveDataDialog->setDefaultSuffix(QStringLiteral("yd2"));
+  JapaneseLabels(*SaveDataDialog, "名前を付けて保存", "保存(&S)");
 
   // The edit range lasts for the run: the user rows are the ones offered.
   Rsetsu1->setChecked(true);
