@@ -25,6 +25,8 @@
 #include "model/text.h"
 #include "model/ui_hooks.h"
 #include "platform/instance_lock.h"
+#include "reports/ohoukokusho.h"
+#include "reports/report_menu.h"
 
 namespace {
 
@@ -344,6 +346,13 @@ void TvorkelanForm::BuildMenu() {
   FileExit1->setObjectName(QStringLiteral("FileExit1"));
   connect(FileExit1, &QAction::triggered, this, &TvorkelanForm::FileExit1Execute);
 
+  ReportItems = vk::reports::AddReportMenu(
+      menuBar(), nullptr, [this](int k) { OpenReport(k); }, &ReportMenu);
+  // The report options may change between two openings of the menu.
+  connect(ReportMenu, &QMenu::aboutToShow, this, [this] {
+    if (doc_) vk::reports::UpdateReportMenu(ReportItems, *doc_);
+  });
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   HelpAbout1 = help->addAction(QStringLiteral("バージョン情報(&A)..."));
@@ -370,6 +379,7 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   UpdateCaption();
 
   doc_ = vk::NewDocument();
+  OhoukokushoDlg = new TOhoukokushoDlg(*doc_, ui_, vk::reports::DefaultReportSet(), this);
   ResetDocument(vk::ResetStartup);
 
   UpdateSheetSize();
@@ -396,6 +406,7 @@ void TvorkelanForm::ResetDocument(int mode) {
 
   if (mode != vk::ResetBeforeLoad) DataFileName = kUntitled;
   UpdateCaption();
+  vk::reports::UpdateReportMenu(ReportItems, *doc_);
 }
 
 void TvorkelanForm::UpdateCaption() {
@@ -423,3 +434,7 @@ void TvorkelanForm::CentreSheet() {
 }
 
 void TvorkelanForm::FileExit1Execute() { close(); }
+
+void TvorkelanForm::OpenReport(int tab) {
+  if (OhoukokushoDlg) OhoukokushoDlg->OpenReport(tab);
+}

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ class QRadioButton;
 class QScrollArea;
 class QStatusBar;
 class QWidget;
+class QMenu;
+class TOhoukokushoDlg;
 
 namespace vk {
 struct Document;
@@ -76,6 +79,8 @@ class TvorkelanForm : public QMainWindow {
 
   // Actions of the menu.
   void FileExit1Execute();
+  // A report menu item: the preview window on report `tab`, modally.
+  void OpenReport(int tab);
 
   // --- Window state ---
   std::string DataFileName;  // path of the data file (UTF-8); "無題" while untitled
@@ -92,6 +97,9 @@ class TvorkelanForm : public QMainWindow {
   QStatusBar* StatusBar = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout1 = nullptr;
+  QMenu* ReportMenu = nullptr;
+  std::array<QAction*, 14> ReportItems{};  // CutItem ... B1, by report tab
+  TOhoukokushoDlg* OhoukokushoDlg = nullptr;
 
   QGroupBox* G3 = nullptr;
   QRadioButton* Rgenkyou = nullptr;
