@@ -158,7 +158,14 @@ TOhoukokushoDlg::TOhoukokushoDlg(vk::Document& doc, vk::UserInterface& ui,
 
   DprintDlg = new TDprintDlg(doc_, ui_, print_, reports_, this);
 
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Refresh(); });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int k) {
+    if (k >= 0 && k < vk::reports::ReportCount) Sheets[k]->verticalScrollBar()->setValue(scrollY_[k]);
+    Refresh();
+  });
+  for (int k = 0; k < vk::reports::ReportCount; ++k)
+    connect(Sheets[k]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, k](int v) {
+      if (PageControl1->currentIndex() == k) scrollY_[k] = v;
+    });
   connect(Cbairitsu, &QComboBox::currentTextChanged, this, &TOhoukokushoDlg::ZoomFromText);
   connect(Bpagewidth, &QPushButton::clicked, this, &TOhoukokushoDlg::ZoomPageWidth);
   connect(Bpageall, &QPushButton::clicked, this, &TOhoukokushoDlg::ZoomPageAll);
@@ -177,6 +184,7 @@ TOhoukokushoDlg::~TOhoukokushoDlg() = default;
 
 void TOhoukokushoDlg::OpenReport(int tab) {
   if (tab < 0 || tab >= vk::reports::ReportCount) return;
+  requestedTab_ = tab;
   PageControl1->setCurrentIndex(tab);
   PreviewShownPage = doc_.view.PreviewPage[tab];
   exec();
@@ -184,6 +192,7 @@ void TOhoukokushoDlg::OpenReport(int tab) {
 
 void TOhoukokushoDlg::ShowReport(int tab) {
   if (tab < 0 || tab >= vk::reports::ReportCount) return;
+  requestedTab_ = tab;
   PageControl1->setCurrentIndex(tab);
   PreviewShownPage = doc_.view.PreviewPage[tab];
   show();
@@ -203,8 +212,8 @@ void TOhoukokushoDlg::ApplyOptions() {
   for (int k : {vk::reports::TabKaberyou, vk::reports::TabKenshou})
     PageControl1->setTabVisible(k, vk::reports::ReportShown(doc_, k));
   // A report whose sheet the options hide opens on the summary sheet.
-  if (!PageControl1->isTabVisible(PageControl1->currentIndex()))
-    PageControl1->setCurrentIndex(vk::reports::TabHoukoku);
+  PageControl1->setCurrentIndex(PageControl1->isTabVisible(requestedTab_) ? requestedTab_
+                                                                          : vk::reports::TabHoukoku);
 }
 
 void TOhoukokushoDlg::Refresh() {
@@ -243,6 +252,7 @@ void TOhoukokushoDlg::ResizePreviewImages(double w, double h) {
   const int iw = std::max(1, static_cast<int>(std::trunc(w)));
   const int ih = std::max(1, static_cast<int>(std::trunc(h)));
   for (int k = 0; k < vk::reports::ReportCount; ++k) {
+    scrollY_[k] = 0;
     Sheets[k]->horizontalScrollBar()->setValue(0);
     Sheets[k]->verticalScrollBar()->setValue(0);
     Images[k]->move(0, 0);
@@ -283,7 +293,12 @@ bool TOhoukokushoDlg::eventFilter(QObject* watched, QEvent* e) {
     const int dy = w->angleDelta().y();
     if (dy != 0) {
       const int step = dy < 0 ? kWheelStep : -kWheelStep;
-      for (QScrollArea* s : Sheets) s->verticalScrollBar()->setValue(s->verticalScrollBar()->value() + step);
+      // Every sheet moves, the ones not shown when they show next.
+      const int top = Sheets[PreviewTab]->verticalScrollBar()->maximum();
+      for (int k = 0; k < vk::reports::ReportCount; ++k) {
+        scrollY_[k] = std::clamp(scrollY_[k] + step, 0, std::max(0, top));
+        Sheets[k]->verticalScrollBar()->setValue(scrollY_[k]);
+      }
       Refresh();
     }
     return true;

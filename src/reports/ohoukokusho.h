@@ -102,4 +102,9 @@ class TOhoukokushoDlg : public QDialog {
   const vk::reports::ReportSet& reports_;
   vk::reports::PrintState print_;
   bool zoomedOnce_ = false;
+  // The report the menu chose, applied when the window shows.
+  int requestedTab_ = 0;
+  // Each sheet's vertical scroll position; a sheet not shown has no scroll
+  // range yet, so its position is kept here and applied when it shows.
+  int scrollY_[vk::reports::ReportCount] = {};
 };

@@ -169,8 +169,16 @@ void ReportPages::AdvanceRow(int& y, double pitchMm) const {
 
 bool ReportPages::BreakIfPast(int& y, double thresholdMm, double restartMm) {
   if (!(y > thresholdMm * scale_)) return false;
+  // The drawing continues on the new page with the pen, brush and font it
+  // had.
+  const platform::Pen pen = canvas().pen();
+  const platform::Brush brush = canvas().brush();
+  const Font font = canvas().font();
   if (FinishPage(true)) return true;
-  StartPage();
+  platform::Canvas& c = StartPage();
+  c.SetPen(pen);
+  c.SetBrush(brush);
+  c.SetFont(font);
   y = DeviceUnits(restartMm, scale_);
   return false;
 }

@@ -129,7 +129,8 @@ class ReportPages {
   int RowStart(double y0Mm) const { return DeviceUnits(y0Mm, scale_); }
   void AdvanceRow(int& y, double pitchMm) const;
   // The page break: when y > threshold x scale the page is finished (more
-  // follows) and a new one started with y := trunc(restart x scale).
+  // follows) and a new one started with y := trunc(restart x scale); the
+  // new page draws on with the pen, brush and font of the old one.
   // Returns true when the page function must return Result() at once.
   [[nodiscard]] bool BreakIfPast(int& y, double thresholdMm, double restartMm = 20.0);
 
