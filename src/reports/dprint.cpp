@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
 #include <vector>
 
 #include "model/document.h"
@@ -72,12 +71,18 @@ TDprintDlg::TDprintDlg(const vk::Document& doc, vk::UserInterface& ui,
     int item;
   };
   const Box boxes[] = {
-      {&Choukoku, "Choukoku", "表紙", 0},          {&Cplan, "Cplan", "平面図", 1},
-      {&Ckiso, "Ckiso", "基礎", 2},                {&Chitsuyou, "Chitsuyou", "必要耐力", 3},
-      {&Ckabe, "Ckabe", "壁耐力剛性", 4},          {&Cjushin, "Cjushin", "重心", 5},
-      {&Cgoushin, "Cgoushin", "剛心･偏心率", 6},   {&Chikinuki, "Chikinuki", "柱引抜力", 8},
-      {&Cjikugumi, "Cjikugumi", "柱引抜軸組図", 7}, {&Cyukatai, "Cyukatai", "床耐力", 9},
-      {&Cyukaken, "Cyukaken", "床耐力検定", 10},   {&Chyouten, "Chyouten", "上部構造評点", 11},
+      {&Choukoku, "Choukoku", "表紙", 0},
+      {&Cplan, "Cplan", "平面図", 1},
+      {&Ckiso, "Ckiso", "基礎", 2},
+      {&Chitsuyou, "Chitsuyou", "必要耐力", 3},
+      {&Ckabe, "Ckabe", "壁耐力剛性", 4},
+      {&Cjushin, "Cjushin", "重心", 5},
+      {&Cgoushin, "Cgoushin", "剛心･偏心率", 6},
+      {&Chikinuki, "Chikinuki", "柱引抜力", 8},
+      {&Cjikugumi, "Cjikugumi", "柱引抜軸組図", 7},
+      {&Cyukatai, "Cyukatai", "床耐力", 9},
+      {&Cyukaken, "Cyukaken", "床耐力検定", 10},
+      {&Chyouten, "Chyouten", "上部構造評点", 11},
   };
   for (int i = 0; i < 12; ++i) {
     auto* c = new QCheckBox(QString::fromUtf8(boxes[i].caption), GroupBox2);
@@ -145,7 +150,8 @@ void TDprintDlg::showEvent(QShowEvent* e) {
 }
 
 void TDprintDlg::Refresh() {
-  for (int i = 0; i < vk::reports::PrintItemCount; ++i) Checks[i]->setChecked(PrintPageFlags[i] == 1);
+  for (int i = 0; i < vk::reports::PrintItemCount; ++i)
+    Checks[i]->setChecked(PrintPageFlags[i] == 1);
   const int plan = doc_.view.PlanMode;
   (plan == 0 ? R1 : plan == 1 ? R2 : R3)->setChecked(true);
   GroupBox1->setVisible(vk::reports::ReportShown(doc_, vk::reports::TabKaberyou));

@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-
 #include <algorithm>
 #include <cmath>
 
@@ -159,7 +158,8 @@ TOhoukokushoDlg::TOhoukokushoDlg(vk::Document& doc, vk::UserInterface& ui,
   DprintDlg = new TDprintDlg(doc_, ui_, print_, reports_, this);
 
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int k) {
-    if (k >= 0 && k < vk::reports::ReportCount) Sheets[k]->verticalScrollBar()->setValue(scrollY_[k]);
+    if (k >= 0 && k < vk::reports::ReportCount)
+      Sheets[k]->verticalScrollBar()->setValue(scrollY_[k]);
     Refresh();
   });
   for (int k = 0; k < vk::reports::ReportCount; ++k)
@@ -212,8 +212,8 @@ void TOhoukokushoDlg::ApplyOptions() {
   for (int k : {vk::reports::TabKaberyou, vk::reports::TabKenshou})
     PageControl1->setTabVisible(k, vk::reports::ReportShown(doc_, k));
   // A report whose sheet the options hide opens on the summary sheet.
-  PageControl1->setCurrentIndex(PageControl1->isTabVisible(requestedTab_) ? requestedTab_
-                                                                          : vk::reports::TabHoukoku);
+  PageControl1->setCurrentIndex(
+      PageControl1->isTabVisible(requestedTab_) ? requestedTab_ : vk::reports::TabHoukoku);
 }
 
 void TOhoukokushoDlg::Refresh() {
@@ -225,8 +225,8 @@ void TOhoukokushoDlg::Refresh() {
   if (v.PreviewPageCount[tab] < 1) v.PreviewPageCount[tab] = 1;
   const int n = v.PreviewPage[tab];
   PreviewShownPage = n;
-  vk::reports::PreviewResult r =
-      vk::reports::PreviewPage(reports_[static_cast<std::size_t>(tab)], doc_, n, print_.PrinterFitRatio);
+  vk::reports::PreviewResult r = vk::reports::PreviewPage(reports_[static_cast<std::size_t>(tab)],
+                                                          doc_, n, print_.PrinterFitRatio);
   Images[tab]->SetPicture(std::move(r.picture));
   if (r.more && n == v.PreviewPageCount[tab]) ++v.PreviewPageCount[tab];
   Bnext->setEnabled(n < v.PreviewPageCount[tab]);

@@ -45,10 +45,14 @@ void LineMm(Canvas& c, double scale, double x1, double y1, double x2, double y2)
 
 std::u16string_view PlanPrefix(int planMode) {
   switch (planMode) {
-    case 0: return u"現況 ";
-    case 1: return u"補強計画 ";
-    case 2: return u"補強計画案２ ";
-    default: return u"";
+    case 0:
+      return u"現況 ";
+    case 1:
+      return u"補強計画 ";
+    case 2:
+      return u"補強計画案２ ";
+    default:
+      return u"";
   }
 }
 
@@ -95,8 +99,8 @@ void PrintPageHeader(Canvas& c, double scale, std::u16string_view tatemonoMei, i
   c.SetFont(f);
   c.SetBrushStyle(platform::BrushStyle::Clear);
   const ReportTime t = ReportNow();
-  const std::u16string text = FormatW(
-      kHeaderFormat, {tatemonoMei, sheetNumber, t.year, t.month, t.day, t.hour, t.minute, t.second});
+  const std::u16string text = FormatW(kHeaderFormat, {tatemonoMei, sheetNumber, t.year, t.month,
+                                                      t.day, t.hour, t.minute, t.second});
   c.TextOut(pageWidth - c.TextWidth(text) - 500, 0, text);
 }
 

@@ -79,9 +79,13 @@ class PrintSheets {
 // for, and where finished pages go. Page functions follow this frame:
 //
 //   platform::Canvas& c = pages.StartPage();
-//   ... draw; for rows: pages.AdvanceRow(y, 4); draw; if (pages.BreakIfPast(y, 270)) return pages.Result();
+//   ... draw the title and headings ...
+//   for each row:
+//     pages.AdvanceRow(y, 4);
+//     ... draw the row at y ...
+//     if (pages.BreakIfPast(y, 270)) return pages.Result();
 //   if (pages.FinishPage(moreGroupsFollow)) return pages.Result();
-//   ...
+//   ... the next group ...
 //   return pages.Result();
 class ReportPages {
  public:

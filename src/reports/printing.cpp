@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegion>
-
 #include <algorithm>
 #include <cmath>
 
@@ -193,7 +192,8 @@ bool PrintReports(PrintDevice& device, const Document& d,
                   double* fitRatio) {
   const std::optional<PrinterFit> fit = FitToPrinter(device.Width(), device.Height(), device.Dpi());
   if (!fit) {
-    PrintError(ui, "プリンタの印刷範囲または解像度を取得できません。\nプリンタの設定を確認してください。");
+    PrintError(
+        ui, "プリンタの印刷範囲または解像度を取得できません。\nプリンタの設定を確認してください。");
     return false;
   }
   if (fitRatio) *fitRatio = fit->ratio;
@@ -228,8 +228,8 @@ PreviewResult PreviewPage(const ReportPageFunc& func, const Document& d, int n, 
 QImage RenderPicture(const Recording& picture, int w, int h) {
   QImage image(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
   image.fill(Qt::white);
-  const double scale =
-      std::min(static_cast<double>(w) / PagePictureWidth, static_cast<double>(h) / PagePictureHeight);
+  const double scale = std::min(static_cast<double>(w) / PagePictureWidth,
+                                static_cast<double>(h) / PagePictureHeight);
   QPainter p(&image);
   platform::QtCanvas c(p);
   picture.Replay(c, scale);

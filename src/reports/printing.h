@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,9 +34,9 @@ inline constexpr const char* kPrintErrorCaption = "印刷エラー";
 class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
-  virtual int Width() const = 0;   // printable area, device units
+  virtual int Width() const = 0;  // printable area, device units
   virtual int Height() const = 0;
-  virtual int Dpi() const = 0;     // horizontal resolution
+  virtual int Dpi() const = 0;  // horizontal resolution
   // Whether the device is a raster image (mask and XOR draw directly).
   virtual bool Raster() const = 0;
   // Starts the job; false when the device cannot print.

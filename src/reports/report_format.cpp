@@ -39,8 +39,8 @@ Spec ParseSpec(std::string_view f, std::size_t i) {
   }
   // Length modifiers change nothing here: every integer is long long and
   // every text wide.
-  while (i < f.size() && (f[i] == 'h' || f[i] == 'l' || f[i] == 'L' || f[i] == 'I' ||
-                          f[i] == 'q' || f[i] == 'j' || f[i] == 'z' || f[i] == 't'))
+  while (i < f.size() && (f[i] == 'h' || f[i] == 'l' || f[i] == 'L' || f[i] == 'I' || f[i] == 'q' ||
+                          f[i] == 'j' || f[i] == 'z' || f[i] == 't'))
     ++i;
   if (i < f.size()) {
     const char c = f[i];

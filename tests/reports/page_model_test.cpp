@@ -1,13 +1,14 @@
 // The page protocol: the preview's page n and its result, printing every
 // page with its header and the sheets between pages, the millimetre
 // positions, the row advance and the page break.
+#include "reports/page_model.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "model/text.h"
-#include "reports/page_model.h"
 #include "reports/stand_in.h"
 
 namespace vk::reports {
@@ -134,9 +135,9 @@ TEST_F(PageModel, HeaderEndsFiveHundredUnitsLeftOfThePrintableEdge) {
 
 TEST_F(PageModel, MillimetresAreTruncatedTowardZero) {
   Recording c(metrics);
-  TextOutMm(c, PreviewScale, 20, 4, u"a");              // 204, 40.8
-  LineMm(c, PreviewScale, -1.5, 0.1, 204.05, 291.04);    // -15.3, 1.02, 2081.31, 2968.6
-  RectangleMm(c, PreviewScale, 10, 10, 10.05, 19.99);   // 102, 102, 102.51, 203.898
+  TextOutMm(c, PreviewScale, 20, 4, u"a");             // 204, 40.8
+  LineMm(c, PreviewScale, -1.5, 0.1, 204.05, 291.04);  // -15.3, 1.02, 2081.31, 2968.6
+  RectangleMm(c, PreviewScale, 10, 10, 10.05, 19.99);  // 102, 102, 102.51, 203.898
   ASSERT_EQ(c.ops().size(), 3u);
   EXPECT_EQ(c.ops()[0].pts[0], (platform::Point{204, 40}));
   EXPECT_EQ(c.ops()[1].pts[0], (platform::Point{-15, 1}));
@@ -174,7 +175,7 @@ ReportPageFunc Table(int rows) {
 
 // The rows of each printed page: their texts and positions.
 struct PrintedRows {
-  std::vector<std::vector<int>> ys;   // per page
+  std::vector<std::vector<int>> ys;  // per page
   std::vector<std::vector<std::string>> texts;
 };
 PrintedRows PrintTable(const Document& d, double scale, int rows) {

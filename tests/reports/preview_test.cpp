@@ -1,8 +1,6 @@
 // The preview window with stand-in reports: the page counter and the
 // arrows, each sheet's own page, the sheets hidden by the report options,
 // the zoom and the wheel.
-#include "reports/ohoukokusho.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,11 +12,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
-
 #include <memory>
 #include <string>
 
 #include "model/document.h"
+#include "reports/ohoukokusho.h"
 #include "reports/stand_in.h"
 #include "support/recording_ui.h"
 
@@ -138,9 +136,9 @@ TEST_F(Preview, ZoomFromTheComboIsBounded) {
   // The page is 2100 x 2970 times percent / 290, truncated; the percent is
   // held between 10 and 800.
   const Case cases[] = {
-      {"100%", 724, 1024}, {"25%", 181, 256},   {"400%", 2896, 4096}, {" 50 %", 362, 512},
-      {"abc", 72, 102},    {"-50%", 72, 102},   {"0", 72, 102},       {"99999%", 5793, 8193},
-      {"1e308", 5793, 8193},
+      {"100%", 724, 1024}, {"25%", 181, 256},      {"400%", 2896, 4096},
+      {" 50 %", 362, 512}, {"abc", 72, 102},       {"-50%", 72, 102},
+      {"0", 72, 102},      {"99999%", 5793, 8193}, {"1e308", 5793, 8193},
   };
   for (const Case& c : cases) {
     dlg->Cbairitsu->setEditText(QString::fromUtf8(c.text));
@@ -218,8 +216,10 @@ TEST_F(Preview, TheImageShowsThePageScaled) {
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < shot.width(); ++x) {
       const bool dark = qGray(shot.pixel(x, y)) < 128;
-      if (x >= 65 && x < 130 && y >= 30 && y < 60) ink += dark;
-      else stray += dark;
+      if (x >= 65 && x < 130 && y >= 30 && y < 60)
+        ink += dark;
+      else
+        stray += dark;
     }
   EXPECT_GT(ink, 20);
   EXPECT_EQ(stray, 0);

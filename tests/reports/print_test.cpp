@@ -1,8 +1,6 @@
 // Printing: the fit of the nominal page, the print dialog's selection and
 // order as one PDF job with its headers, the printer set-up rules, and a
 // clear message instead of a silent failure.
-#include "reports/dprint.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -13,7 +11,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +18,7 @@
 #include "model/document.h"
 #include "model/text.h"
 #include "platform/qt_canvas.h"
+#include "reports/dprint.h"
 #include "reports/printing.h"
 #include "reports/stand_in.h"
 #include "support/recording_ui.h"
@@ -118,7 +116,8 @@ TEST(DrawRecordedPage, MaskRegionOnAVectorDeviceMatchesTheRasterDrawing) {
   page.SetFont(f);
   page.SetBrushStyle(platform::BrushStyle::Clear);
   page.TextOut(20, 100, std::string_view("Mask"));
-  page.SetPen({platform::ColorRgb(0, 255, 255), 1, platform::PenStyle::Solid, platform::PenMode::Mask});
+  page.SetPen(
+      {platform::ColorRgb(0, 255, 255), 1, platform::PenStyle::Solid, platform::PenMode::Mask});
   page.SetBrush({platform::ColorRgb(0, 255, 255), platform::BrushStyle::Solid});
   page.Rectangle(40, 20, 200, 140);
   page.SetPen({platform::kBlack, 1});
@@ -186,14 +185,16 @@ TEST_F(PrintDialog, PrintsTheSelectionInPrintOrderAsOneJob) {
   const char* const bodies[] = {"T0-1", "T8-1", "T8-2", "T8-3", "T7-1", "T7-2"};
   ASSERT_EQ(pages.size(), 6);
   for (int i = 0; i < 6; ++i) {
-    const std::string header = "Vorkelan2025 Ver5.0.5 [ 見本 P. " + std::to_string(i + 1) +
-                               " ] 2026/ 7/ 8 9:10:11";
+    const std::string header =
+        "Vorkelan2025 Ver5.0.5 [ 見本 P. " + std::to_string(i + 1) + " ] 2026/ 7/ 8 9:10:11";
     EXPECT_TRUE(pages[i].contains(QString::fromStdString(header))) << pages[i].toStdString();
     EXPECT_TRUE(pages[i].contains(QString::fromLatin1(bodies[i]))) << pages[i].toStdString();
   }
-  EXPECT_NEAR(state.PrinterFitRatio,
-              FitToPrinter(state.printer->width(), state.printer->height(),
-                           state.printer->logicalDpiX())->ratio, 1e-12);
+  EXPECT_NEAR(
+      state.PrinterFitRatio,
+      FitToPrinter(state.printer->width(), state.printer->height(), state.printer->logicalDpiX())
+          ->ratio,
+      1e-12);
 }
 
 TEST_F(PrintDialog, SelectionIsKeptByPrintAndNotByCancel) {

@@ -1,11 +1,12 @@
 // Wide printf formatting: texts padded in UTF-16 units, numbers without
 // the locale, and a lone "%" printed as itself.
+#include "reports/report_format.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "model/text.h"
-#include "reports/report_format.h"
 
 namespace vk::reports {
 namespace {

@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <vector>
 
 #include "main/vorkelan_form.h"
@@ -28,7 +27,8 @@ TEST(ReportMenu, FourteenItemsInOrder) {
   QMenuBar bar;
   std::vector<int> opened;
   QMenu* menu = nullptr;
-  const ReportMenuItems items = AddReportMenu(&bar, nullptr, [&](int k) { opened.push_back(k); }, &menu);
+  const ReportMenuItems items = AddReportMenu(
+      &bar, nullptr, [&](int k) { opened.push_back(k); }, &menu);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->title().toStdString(), "報告書・印刷(&R)");
   const char* const want[][2] = {

@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
 #include <string>
 #include <vector>
 
@@ -74,9 +73,9 @@ inline int PdfPages(const QString& pdf) {
 
 // The text of each page of a PDF as pdftotext reads it.
 inline QStringList PdfPageTexts(const QString& pdf) {
-  QStringList pages = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
-                                                            QStringLiteral("-")})
-                          .split(QLatin1Char('\f'));
+  QStringList pages =
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+          .split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   for (QString& p : pages) p = p.simplified();
   return pages;

@@ -1,8 +1,8 @@
 // GUI tests need an application object; without a display they run on the
 // offscreen platform (also when CTest lists them at build time).
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "platform/ui_font.h"
 

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <string>
 
 #include "model/datafile.h"
@@ -50,29 +49,31 @@ class VkReportTool : public ::testing::Test {
 
 TEST_F(VkReportTool, WritesAPdfThatPopplerReads) {
   const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-  const ToolRun r = VkReport({house, QStringLiteral("--plan"), QStringLiteral("1"),
-                          QStringLiteral("--tabs"), QStringLiteral("0,柱引抜力,11"),
-                          QStringLiteral("--pdf"), pdf});
+  const ToolRun r =
+      VkReport({house, QStringLiteral("--plan"), QStringLiteral("1"), QStringLiteral("--tabs"),
+                QStringLiteral("0,柱引抜力,11"), QStringLiteral("--pdf"), pdf});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.contains(QStringLiteral("3 sheets"))) << r.out.toStdString();
   EXPECT_EQ(test::PdfPages(pdf), 3);
   const QStringList pages = test::PdfPageTexts(pdf);
   ASSERT_EQ(pages.size(), 3);
   for (int i = 0; i < 3; ++i)
-    EXPECT_TRUE(pages[i].contains(QStringLiteral("Vorkelan2025 Ver5.0.5 [ 試験住宅 P. %1 ]").arg(i + 1)))
+    EXPECT_TRUE(
+        pages[i].contains(QStringLiteral("Vorkelan2025 Ver5.0.5 [ 試験住宅 P. %1 ]").arg(i + 1)))
         << pages[i].toStdString();
 }
 
 TEST_F(VkReportTool, WritesPreviewAndPrinterImages) {
   const QString png = dir.filePath(QStringLiteral("png"));
-  ToolRun r = VkReport({house, QStringLiteral("--tabs"), QStringLiteral("2"), QStringLiteral("--png"), png});
+  ToolRun r = VkReport(
+      {house, QStringLiteral("--tabs"), QStringLiteral("2"), QStringLiteral("--png"), png});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   EXPECT_TRUE(r.out.contains(QStringLiteral("report\t2\t基礎\t1 pages"))) << r.out.toStdString();
   const QImage preview(png + QStringLiteral("/tab02-001.png"));
   EXPECT_EQ(preview.size(), QSize(2100, 2970));
 
-  r = VkReport({house, QStringLiteral("--tabs"), QStringLiteral("2,3"), QStringLiteral("--png"), png,
-                QStringLiteral("--scale"), QStringLiteral("printer")});
+  r = VkReport({house, QStringLiteral("--tabs"), QStringLiteral("2,3"), QStringLiteral("--png"),
+                png, QStringLiteral("--scale"), QStringLiteral("printer")});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   const QImage sheet(png + QStringLiteral("/sheet-002.png"));
   ASSERT_FALSE(sheet.isNull());
@@ -95,9 +96,11 @@ TEST_F(VkReportTool, BadArgumentsAndFiles) {
   EXPECT_EQ(missing.code, 1);
   EXPECT_FALSE(missing.err.isEmpty());
   // A PDF that cannot be written is reported, not passed over.
-  const ToolRun unwritable = VkReport({house, QStringLiteral("--pdf"), dir.filePath(QStringLiteral("no/such/r.pdf"))});
+  const ToolRun unwritable =
+      VkReport({house, QStringLiteral("--pdf"), dir.filePath(QStringLiteral("no/such/r.pdf"))});
   EXPECT_EQ(unwritable.code, 1);
-  EXPECT_TRUE(unwritable.err.contains(QStringLiteral("印刷エラー"))) << unwritable.err.toStdString();
+  EXPECT_TRUE(unwritable.err.contains(QStringLiteral("印刷エラー")))
+      << unwritable.err.toStdString();
 }
 
 }  // namespace

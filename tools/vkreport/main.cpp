@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -202,7 +201,8 @@ int main(int argc, char** argv) {
       vk::reports::ImageDevice inner(
           printer.width(), printer.height(), printer.logicalDpiX(),
           [&](int sheet, const QImage& image) {
-            saved &= image.save(dir + QString::fromStdString(vk::FormatC("/sheet-%03d.png", sheet)));
+            saved &=
+                image.save(dir + QString::fromStdString(vk::FormatC("/sheet-%03d.png", sheet)));
           });
       CountingDevice device(inner);
       if (!vk::reports::PrintReports(device, *d, FuncsOf(tabs), ui, &fitRatio)) {
@@ -219,8 +219,8 @@ int main(int argc, char** argv) {
           vk::reports::DefaultReportSet()[static_cast<std::size_t>(t)], *d, n, fitRatio);
       pages = n;
       if (!pngDir.empty() && scaleMode == "preview") {
-        const QImage image = vk::reports::RenderPicture(
-            r.picture, vk::reports::PagePictureWidth, vk::reports::PagePictureHeight);
+        const QImage image = vk::reports::RenderPicture(r.picture, vk::reports::PagePictureWidth,
+                                                        vk::reports::PagePictureHeight);
         saved &= image.save(dir + QString::fromStdString(vk::FormatC("/tab%02d-%03d.png", t, n)));
       }
       if (!r.more) break;
