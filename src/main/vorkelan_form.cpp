@@ -27,6 +27,8 @@
 #include "platform/instance_lock.h"
 #include "settings/about_box.h"
 #include "settings/setsu_dlg.h"
+#include "reports/ohoukokusho.h"
+#include "reports/report_menu.h"
 
 namespace {
 
@@ -346,6 +348,13 @@ void TvorkelanForm::BuildMenu() {
   FileExit1->setObjectName(QStringLiteral("FileExit1"));
   connect(FileExit1, &QAction::triggered, this, &TvorkelanForm::FileExit1Execute);
 
+  ReportItems = vk::reports::AddReportMenu(
+      menuBar(), nullptr, [this](int k) { OpenReport(k); }, &ReportMenu);
+  // The report options may change between two openings of the menu.
+  connect(ReportMenu, &QMenu::aboutToShow, this, [this] {
+    if (doc_) vk::reports::UpdateReportMenu(ReportItems, *doc_);
+  });
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   HelpAbout1 = help->addAction(QStringLiteral("バージョン情報(&A)..."));
@@ -373,6 +382,7 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   doc_ = vk::NewDocument();
   AboutBox = new TAboutBox(doc_->settings, this);
   SetsuDlg = new TsetsuDlg(doc_->tables, ui_, this);
+  OhoukokushoDlg = new TOhoukokushoDlg(*doc_, ui_, vk::reports::DefaultReportSet(), this);
   ResetDocument(vk::ResetStartup);
 
   UpdateSheetSize();
@@ -385,7 +395,6 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
 void TvorkelanForm::ResetDocument(int mode) {
   if (!doc_) return;
   vk::ResetDocument(*doc_, mode);
-  ShowReportOptionMenus(doc_->settings, this);
   const vk::ViewState& v = doc_->view;
 
   Bmodoru->setEnabled(false);
@@ -400,6 +409,7 @@ void TvorkelanForm::ResetDocument(int mode) {
 
   if (mode != vk::ResetBeforeLoad) DataFileName = kUntitled;
   UpdateCaption();
+  vk::reports::UpdateReportMenu(ReportItems, *doc_);
 }
 
 void TvorkelanForm::UpdateCaption() {
@@ -430,4 +440,8 @@ void TvorkelanForm::FileExit1Execute() { close(); }
 
 void TvorkelanForm::HelpAbout1Execute() {
   if (AboutBox) AboutBox->exec();
+}
+
+void TvorkelanForm::OpenReport(int tab) {
+  if (OhoukokushoDlg) OhoukokushoDlg->OpenReport(tab);
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class QStatusBar;
 class QWidget;
 class TAboutBox;
 class TsetsuDlg;
+class QMenu;
+class TOhoukokushoDlg;
 
 namespace vk {
 struct Document;
@@ -81,6 +84,8 @@ class TvorkelanForm : public QMainWindow {
   // Shows the About box modally: バージョン情報 and the start-up box that the
   // first paint opens before the overview dialog.
   void HelpAbout1Execute();
+  // A report menu item: the preview window on report `tab`, modally.
+  void OpenReport(int tab);
 
   // --- Window state ---
   std::string DataFileName;  // path of the data file (UTF-8); "無題" while untitled
@@ -97,6 +102,9 @@ class TvorkelanForm : public QMainWindow {
   QStatusBar* StatusBar = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout1 = nullptr;
+  QMenu* ReportMenu = nullptr;
+  std::array<QAction*, 14> ReportItems{};  // CutItem ... B1, by report tab
+  TOhoukokushoDlg* OhoukokushoDlg = nullptr;
 
   // --- Dialogs, created once with the document and living for the run ---
   TAboutBox* AboutBox = nullptr;

@@ -131,12 +131,11 @@ TEST_F(FormAboutTest, VersionItemOpensTheBoxAndResetRealignsTheItems) {
   ASSERT_TRUE(form->Started());
   ASSERT_NE(form->AboutBox, nullptr);
   ASSERT_NE(form->SetsuDlg, nullptr);
-  // Stand-ins for the report menu's items, as the menu will hold them.
-  QMenu* report = form->menuBar()->addMenu(QStringLiteral("報告書"));
-  QAction* e1 = report->addAction(QStringLiteral("壁量計算(&E)"));
-  e1->setObjectName(QStringLiteral("E1"));
-  QAction* b1 = report->addAction(QStringLiteral("検証法表紙(&I)"));
-  b1->setObjectName(QStringLiteral("B1"));
+  // The report menu's 壁量計算 and 検証法表紙.
+  QAction* e1 = form->findChild<QAction*>(QStringLiteral("E1"));
+  QAction* b1 = form->findChild<QAction*>(QStringLiteral("B1"));
+  ASSERT_NE(e1, nullptr);
+  ASSERT_NE(b1, nullptr);
 
   ASSERT_TRUE(form->HelpAbout1->isEnabled());
   QTimer::singleShot(0, form->AboutBox, [&] {

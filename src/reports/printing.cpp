@@ -1,0 +1,239 @@
+#include "reports/printing.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt_canvas.h"
+
+namespace vk::reports {
+
+using platform::PenMode;
+using platform::Recording;
+using platform::Shape;
+
+std::optional<PrinterFit> FitToPrinter(int width, int height, int dpi) {
+  if (width <= 0 || height <= 0 || dpi <= 0) return std::nullopt;
+  const double fw = (static_cast<double>(width) / dpi) / 2892.0 * 360.0;
+  const double fh = (static_cast<double>(height) / dpi) / 4125.0 * 360.0;
+  PrinterFit fit;
+  fit.ratio = fw <= fh ? fw : fh;
+  fit.scale = dpi / 25.4 * fit.ratio;
+  return fit;
+}
+
+// --- Devices -----------------------------------------------------------------
+
+PrinterDevice::PrinterDevice(QPrinter& printer) : printer_(printer) {}
+PrinterDevice::~PrinterDevice() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+int PrinterDevice::Width() const { return printer_.width(); }
+int PrinterDevice::Height() const { return printer_.height(); }
+int PrinterDevice::Dpi() const { return printer_.logicalDpiX(); }
+
+bool PrinterDevice::Begin() {
+  painter_ = std::make_unique<QPainter>();
+  return painter_->begin(&printer_);
+}
+QPainter& PrinterDevice::Painter() { return *painter_; }
+bool PrinterDevice::NewSheet() { return printer_.newPage(); }
+bool PrinterDevice::End() { return painter_ && painter_->end(); }
+
+ImageDevice::ImageDevice(int width, int height, int dpi,
+                         std::function<void(int, const QImage&)> sheetDone)
+    : width_(width), height_(height), dpi_(dpi), sheetDone_(std::move(sheetDone)) {}
+
+ImageDevice::~ImageDevice() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+bool ImageDevice::Begin() {
+  if (width_ <= 0 || height_ <= 0) return false;
+  image_ = QImage(width_, height_, QImage::Format_RGB32);
+  if (image_.isNull()) return false;
+  image_.fill(Qt::white);
+  const int dpm = static_cast<int>(std::lround(dpi_ / 0.0254));
+  image_.setDotsPerMeterX(dpm);
+  image_.setDotsPerMeterY(dpm);
+  painter_ = std::make_unique<QPainter>(&image_);
+  sheet_ = 1;
+  return painter_->isActive();
+}
+
+QPainter& ImageDevice::Painter() { return *painter_; }
+
+void ImageDevice::Flush() {
+  painter_->end();
+  if (sheetDone_) sheetDone_(sheet_, image_);
+}
+
+bool ImageDevice::NewSheet() {
+  Flush();
+  image_.fill(Qt::white);
+  ++sheet_;
+  return painter_->begin(&image_);
+}
+
+bool ImageDevice::End() {
+  if (!painter_ || !painter_->isActive()) return false;
+  Flush();
+  return true;
+}
+
+// --- Drawing a page -------------------------------------------------------------
+
+namespace {
+
+bool UsesRasterOp(const Recording::Op& op) {
+  return op.pen.mode != PenMode::Copy && op.shape != Shape::Text && op.shape != Shape::FillRect;
+}
+
+// The QPainter canvas without the mask and XOR operations, which a vector
+// device cannot draw.
+class CopyOnlyCanvas : public platform::QtCanvas {
+ public:
+  using QtCanvas::QtCanvas;
+
+ protected:
+  void Draw(const Call& call) override {
+    if (pen().mode != PenMode::Copy && call.shape != Shape::Text && call.shape != Shape::FillRect)
+      return;
+    QtCanvas::Draw(call);
+  }
+};
+
+// The box the raster operations of a page touch, within the page.
+QRect RasterOpBounds(const Recording& page, int width, int height) {
+  QRect box;
+  for (const Recording::Op& op : page.ops()) {
+    if (!UsesRasterOp(op) || op.pts.empty()) continue;
+    int x1 = op.pts[0].x, x2 = x1, y1 = op.pts[0].y, y2 = y1;
+    for (const platform::Point& p : op.pts) {
+      x1 = std::min(x1, p.x);
+      x2 = std::max(x2, p.x);
+      y1 = std::min(y1, p.y);
+      y2 = std::max(y2, p.y);
+    }
+    const int pad = op.pen.width + 2;
+    box |= QRect(QPoint(x1 - pad, y1 - pad), QPoint(x2 + pad, y2 + pad));
+  }
+  return box.intersected(QRect(0, 0, width, height));
+}
+
+}  // namespace
+
+void DrawRecordedPage(QPainter& painter, const Recording& page, int width, int height,
+                      bool raster) {
+  painter.save();
+  if (raster) {
+    platform::QtCanvas c(painter);
+    page.Replay(c);
+    painter.restore();
+    return;
+  }
+  const QRect box = RasterOpBounds(page, width, height);
+  if (!box.isEmpty()) painter.setClipRegion(QRegion(0, 0, width, height).subtracted(box));
+  {
+    CopyOnlyCanvas c(painter);
+    page.Replay(c);
+  }
+  painter.restore();
+  if (box.isEmpty()) return;
+  // The region with raster operations, drawn at the device's resolution in
+  // bands of about four million pixels.
+  const int bandHeight = std::max(1, std::min(box.height(), (4 << 20) / std::max(1, box.width())));
+  for (int top = box.top(); top <= box.bottom(); top += bandHeight) {
+    const int h = std::min(bandHeight, box.bottom() + 1 - top);
+    QImage band(box.width(), h, QImage::Format_RGB32);
+    if (band.isNull()) break;
+    band.fill(Qt::white);
+    {
+      QPainter bp(&band);
+      platform::QtCanvas bc(bp);
+      page.Replay(bc, 1.0, -box.left(), -top);
+    }
+    painter.drawImage(box.left(), top, band);
+  }
+}
+
+// --- The job ----------------------------------------------------------------------
+
+namespace {
+
+class JobSheets : public PrintSheets {
+ public:
+  explicit JobSheets(PrintDevice& device) : device_(device) {}
+  int SheetNumber() const override { return sheet_; }
+  int PageWidth() const override { return device_.Width(); }
+  void DrawPage(const Recording& page) override {
+    DrawRecordedPage(device_.Painter(), page, device_.Width(), device_.Height(), device_.Raster());
+  }
+  void NewSheet() override {
+    device_.NewSheet();
+    ++sheet_;
+  }
+
+ private:
+  PrintDevice& device_;
+  int sheet_ = 1;
+};
+
+void PrintError(UserInterface& ui, const char* text) {
+  ui.Message(kPrintErrorCaption, text, MsgIcon::Error, MsgButtons::Ok);
+}
+
+}  // namespace
+
+bool PrintReports(PrintDevice& device, const Document& d,
+                  std::span<const ReportPageFunc* const> funcs, UserInterface& ui,
+                  double* fitRatio) {
+  const std::optional<PrinterFit> fit = FitToPrinter(device.Width(), device.Height(), device.Dpi());
+  if (!fit) {
+    PrintError(
+        ui, "プリンタの印刷範囲または解像度を取得できません。\nプリンタの設定を確認してください。");
+    return false;
+  }
+  if (fitRatio) *fitRatio = fit->ratio;
+  if (!device.Begin()) {
+    PrintError(ui, "印刷を開始できません。\nプリンタの設定を確認してください。");
+    return false;
+  }
+  JobSheets sheets(device);
+  bool first = true;
+  for (const ReportPageFunc* f : funcs) {
+    if (!f || !*f) continue;
+    if (!first) sheets.NewSheet();
+    first = false;
+    ReportPages pages(d, fit->scale, sheets, fit->ratio, platform::SharedQtMetrics());
+    (*f)(pages);
+  }
+  if (!device.End()) {
+    PrintError(ui, "印刷を完了できませんでした。");
+    return false;
+  }
+  return true;
+}
+
+PreviewResult PreviewPage(const ReportPageFunc& func, const Document& d, int n, double fitRatio) {
+  PreviewResult r{Recording(platform::SharedQtMetrics()), 0};
+  if (!func) return r;
+  ReportPages pages(d, n, &r.picture, fitRatio, platform::SharedQtMetrics());
+  r.more = func(pages) != 0 ? 1 : 0;
+  return r;
+}
+
+QImage RenderPicture(const Recording& picture, int w, int h) {
+  QImage image(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const double scale = std::min(static_cast<double>(w) / PagePictureWidth,
+                                static_cast<double>(h) / PagePictureHeight);
+  QPainter p(&image);
+  platform::QtCanvas c(p);
+  picture.Replay(c, scale);
+  return image;
+}
+
+}  // namespace vk::reports

@@ -1,0 +1,29 @@
+#include "reports/report_set.h"
+
+namespace vk::reports {
+
+const char* const ReportNames[ReportCount] = {
+    "表紙",     "平面図",       "基礎",   "必要耐力",   "壁耐力剛性",   "重心",     "剛心･偏心率",
+    "柱引抜力", "柱引抜軸組図", "床耐力", "床耐力検定", "上部構造評点", "壁量計算", "検証法表紙"};
+
+const int PrintItemTabs[PrintItemCount] = {TabHoukoku,  TabPlan,    TabKiso,    TabHitsuyou,
+                                           TabKabe,     TabJushin,  TabGoushin, TabJikugumi,
+                                           TabHikinuki, TabYukatai, TabYukaken, TabHyouten};
+
+bool ReportShown(const Document& d, int tab) {
+  if (tab == TabKaberyou) return d.settings.OptionKaberyou == 1;
+  if (tab == TabKenshou) return d.settings.OptionKenshouhou == 1;
+  return tab >= 0 && tab < ReportCount;
+}
+
+const ReportSet& DefaultReportSet() {
+  // Reports whose pages are not built yet show one empty page.
+  static const ReportSet set = [] {
+    ReportSet s;
+    for (ReportPageFunc& f : s) f = RenderEmptyReport;
+    return s;
+  }();
+  return set;
+}
+
+}  // namespace vk::reports

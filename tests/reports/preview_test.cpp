@@ -1,0 +1,229 @@
+// The preview window with stand-in reports: the page counter and the
+// arrows, each sheet's own page, the sheets hidden by the report options,
+// the zoom and the wheel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+#include <string>
+
+#include "model/document.h"
+#include "reports/ohoukokusho.h"
+#include "reports/stand_in.h"
+#include "support/recording_ui.h"
+
+namespace vk::reports {
+namespace {
+
+class Preview : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // 表紙 one page, 平面図 three, 基礎 two, the rest one each.
+    set = test::StandInSet({1, 3, 2});
+    dlg = std::make_unique<TOhoukokushoDlg>(*doc, ui, set);
+  }
+  void TearDown() override { dlg->close(); }
+
+  std::string Counter() const { return dlg->Lpage->text().toStdString(); }
+  // The page the sheet's image shows.
+  std::string Shown(int tab) const {
+    const auto texts = dlg->Images[tab]->Picture().Texts();
+    return texts.empty() ? "" : texts.front();
+  }
+  void Next() { QTest::mouseClick(dlg->Bnext, Qt::LeftButton); }
+  void Prev() { QTest::mouseClick(dlg->Bprevi, Qt::LeftButton); }
+
+  std::unique_ptr<Document> doc = NewDocument();
+  vk::test::RecordingUi ui;
+  ReportSet set;
+  std::unique_ptr<TOhoukokushoDlg> dlg;
+};
+
+TEST_F(Preview, OnePageReport) {
+  EXPECT_FALSE(dlg->Bnext->isEnabled());  // disabled until the first paint
+  dlg->ShowReport(TabHoukoku);
+  EXPECT_EQ(dlg->windowTitle().toStdString(), "報告書");
+  EXPECT_EQ(Counter(), "[1/1]");
+  EXPECT_FALSE(dlg->Bnext->isEnabled());
+  EXPECT_FALSE(dlg->Bprevi->isEnabled());
+  EXPECT_EQ(Shown(TabHoukoku), "T0-1");
+}
+
+TEST_F(Preview, ThreePagesAreLearntOneAtATime) {
+  dlg->ShowReport(TabPlan);
+  EXPECT_EQ(Counter(), "[1/2]");
+  EXPECT_TRUE(dlg->Bnext->isEnabled());
+  EXPECT_FALSE(dlg->Bprevi->isEnabled());
+  EXPECT_EQ(Shown(TabPlan), "T1-1");
+  Next();
+  EXPECT_EQ(Counter(), "[2/3]");
+  EXPECT_EQ(Shown(TabPlan), "T1-2");
+  EXPECT_TRUE(dlg->Bprevi->isEnabled());
+  Next();
+  EXPECT_EQ(Counter(), "[3/3]");
+  EXPECT_EQ(Shown(TabPlan), "T1-3");
+  EXPECT_FALSE(dlg->Bnext->isEnabled());
+  Prev();
+  Prev();
+  EXPECT_EQ(Counter(), "[1/3]");  // the count stays at the highest known
+  EXPECT_FALSE(dlg->Bprevi->isEnabled());
+  EXPECT_EQ(doc->view.PreviewPage[TabPlan], 1);
+  EXPECT_EQ(doc->view.PreviewPageCount[TabPlan], 3);
+}
+
+TEST_F(Preview, EachSheetKeepsItsPageAcrossTabsAndOpenings) {
+  dlg->ShowReport(TabPlan);
+  Next();
+  dlg->PageControl1->setCurrentIndex(TabKiso);
+  EXPECT_EQ(Counter(), "[1/2]");
+  Next();
+  EXPECT_EQ(Counter(), "[2/2]");
+  EXPECT_EQ(Shown(TabKiso), "T2-2");
+  dlg->PageControl1->setCurrentIndex(TabPlan);
+  EXPECT_EQ(Counter(), "[2/3]");
+  EXPECT_EQ(Shown(TabPlan), "T1-2");
+  // The other sheet keeps what it showed last.
+  EXPECT_EQ(Shown(TabKiso), "T2-2");
+  dlg->close();
+  dlg->ShowReport(TabKiso);
+  EXPECT_EQ(Counter(), "[2/2]");
+  // A new document puts every sheet back to page 1 of 1.
+  dlg->close();
+  ResetDocument(*doc, ResetNew);
+  dlg->ShowReport(TabPlan);
+  EXPECT_EQ(Counter(), "[1/2]");
+  EXPECT_EQ(Shown(TabPlan), "T1-1");
+}
+
+TEST_F(Preview, SheetsHiddenByTheOptionsKeepTheirIndices) {
+  doc->settings.OptionKaberyou = 0;
+  dlg->ShowReport(TabKenshou);
+  EXPECT_FALSE(dlg->PageControl1->isTabVisible(TabKaberyou));
+  EXPECT_TRUE(dlg->PageControl1->isTabVisible(TabKenshou));
+  EXPECT_EQ(dlg->PageControl1->currentIndex(), TabKenshou);
+  EXPECT_EQ(Shown(TabKenshou), "T13-1");
+  dlg->close();
+
+  doc->settings.OptionKaberyou = 1;
+  doc->settings.OptionKenshouhou = 0;
+  dlg->ShowReport(TabKaberyou);
+  EXPECT_TRUE(dlg->PageControl1->isTabVisible(TabKaberyou));
+  EXPECT_FALSE(dlg->PageControl1->isTabVisible(TabKenshou));
+  EXPECT_EQ(Shown(TabKaberyou), "T12-1");
+  dlg->close();
+
+  // A report whose sheet is hidden opens on the summary sheet.
+  dlg->ShowReport(TabKenshou);
+  EXPECT_EQ(dlg->PageControl1->currentIndex(), TabHoukoku);
+  EXPECT_EQ(Shown(TabHoukoku), "T0-1");
+}
+
+TEST_F(Preview, ZoomFromTheComboIsBounded) {
+  dlg->ShowReport(TabHoukoku);
+  QWidget* image = dlg->Images[TabHoukoku];
+  struct Case {
+    const char* text;
+    int width, height;
+  };
+  // The page is 2100 x 2970 times percent / 290, truncated; the percent is
+  // held between 10 and 800.
+  const Case cases[] = {
+      {"100%", 724, 1024}, {"25%", 181, 256},      {"400%", 2896, 4096},
+      {" 50 %", 362, 512}, {"abc", 72, 102},       {"-50%", 72, 102},
+      {"0", 72, 102},      {"99999%", 5793, 8193}, {"1e308", 5793, 8193},
+  };
+  for (const Case& c : cases) {
+    dlg->Cbairitsu->setEditText(QString::fromUtf8(c.text));
+    EXPECT_EQ(image->width(), c.width) << c.text;
+    EXPECT_EQ(image->height(), c.height) << c.text;
+    // Every sheet takes the size.
+    EXPECT_EQ(dlg->Images[TabKenshou]->width(), c.width) << c.text;
+    EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), c.text);  // the text stays
+  }
+}
+
+TEST_F(Preview, PageWidthAndWholePage) {
+  dlg->ShowReport(TabHoukoku);
+  QWidget* image = dlg->Images[TabHoukoku];
+  QTest::mouseClick(dlg->Bpagewidth, Qt::LeftButton);
+  const int w = dlg->PageControl1->width();
+  const double zoom = (w - 30) / 2100.0;
+  EXPECT_DOUBLE_EQ(dlg->Zoom(), zoom);
+  EXPECT_EQ(image->width(), static_cast<int>(2100 * zoom));
+  const std::string want = [&] {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%3.0f%%", zoom * 290);
+    return std::string(buf);
+  }();
+  EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), want);
+
+  QTest::mouseClick(dlg->Bpageall, Qt::LeftButton);
+  EXPECT_LE(image->height(), dlg->PageControl1->height() - 32);
+  EXPECT_LE(image->width(), dlg->PageControl1->width() - 30);
+  EXPECT_TRUE(image->height() == static_cast<int>(2970 * dlg->Zoom()));
+}
+
+TEST_F(Preview, WheelScrollsEverySheetAndZoomScrollsBack) {
+  dlg->ShowReport(TabHoukoku);
+  dlg->Cbairitsu->setEditText(QStringLiteral("400%"));
+  QWidget* viewport = dlg->Sheets[TabHoukoku]->viewport();
+  for (int i = 0; i < 2; ++i) {
+    QWheelEvent down(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(),
+                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &down);
+  }
+  EXPECT_EQ(dlg->Sheets[TabHoukoku]->verticalScrollBar()->value(), 60);
+  // A sheet not shown moved too: it shows at the position reached.
+  dlg->PageControl1->setCurrentIndex(TabPlan);
+  EXPECT_EQ(dlg->Sheets[TabPlan]->verticalScrollBar()->value(), 60);
+  QWidget* planViewport = dlg->Sheets[TabPlan]->viewport();
+  QWheelEvent up(QPointF(10, 10), planViewport->mapToGlobal(QPointF(10, 10)), QPoint(),
+                 QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(planViewport, &up);
+  EXPECT_EQ(dlg->Sheets[TabPlan]->verticalScrollBar()->value(), 30);
+  dlg->PageControl1->setCurrentIndex(TabHoukoku);
+  EXPECT_EQ(dlg->Sheets[TabHoukoku]->verticalScrollBar()->value(), 30);
+  // Never above the top.
+  for (int i = 0; i < 3; ++i) QApplication::sendEvent(viewport, &up);
+  EXPECT_EQ(dlg->Sheets[TabHoukoku]->verticalScrollBar()->value(), 0);
+  QWheelEvent down(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(),
+                   QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &down);
+  // Any zoom scrolls every sheet back to the top.
+  dlg->Cbairitsu->setEditText(QStringLiteral("200%"));
+  EXPECT_EQ(dlg->Sheets[TabHoukoku]->verticalScrollBar()->value(), 0);
+  dlg->PageControl1->setCurrentIndex(TabPlan);
+  EXPECT_EQ(dlg->Sheets[TabPlan]->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(Preview, TheImageShowsThePageScaled) {
+  dlg->ShowReport(TabHoukoku);
+  dlg->Cbairitsu->setEditText(QStringLiteral("100%"));
+  QWidget* image = dlg->Images[TabHoukoku];
+  const QImage shot = image->grab().toImage();
+  ASSERT_EQ(shot.width(), 724);
+  // The title "T0-1" at (20, 10) mm: 204, 102 picture units, a third of that
+  // on the image; some ink there, none far right of it.
+  int ink = 0, stray = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const bool dark = qGray(shot.pixel(x, y)) < 128;
+      if (x >= 65 && x < 130 && y >= 30 && y < 60)
+        ink += dark;
+      else
+        stray += dark;
+    }
+  EXPECT_GT(ink, 20);
+  EXPECT_EQ(stray, 0);
+}
+
+}  // namespace
+}  // namespace vk::reports

@@ -1,0 +1,300 @@
+// Printing: the fit of the nominal page, the print dialog's selection and
+// order as one PDF job with its headers, the printer set-up rules, and a
+// clear message instead of a silent failure.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/document.h"
+#include "model/text.h"
+#include "platform/qt_canvas.h"
+#include "reports/dprint.h"
+#include "reports/printing.h"
+#include "reports/stand_in.h"
+#include "support/recording_ui.h"
+
+namespace vk::reports {
+namespace {
+
+TEST(FitToPrinter, FitsByTheTighterDirection) {
+  // A4 portrait at 600 dpi with margins: (4760 / 600) / 2892 x 360 =
+  // 0.987552 across, (6814 / 600) / 4125 x 360 = 0.991127 down: by width.
+  auto a4 = FitToPrinter(4760, 6814, 600);
+  ASSERT_TRUE(a4);
+  EXPECT_NEAR(a4->ratio, 0.987552, 1e-6);
+  EXPECT_NEAR(a4->scale, 600 / 25.4 * 0.987552, 1e-5);
+  // Relatively wider than 204.05 : 291.04, fitted by height: 4960 / 300 /
+  // 4125 x 360 = 1.442909.
+  auto wide = FitToPrinter(3508, 4960, 300);
+  ASSERT_TRUE(wide);
+  EXPECT_NEAR(wide->ratio, 1.442909, 1e-6);
+  // No printable area or no resolution: nothing to divide by.
+  EXPECT_FALSE(FitToPrinter(4760, 6814, 0));
+  EXPECT_FALSE(FitToPrinter(0, 6814, 600));
+  EXPECT_FALSE(FitToPrinter(4760, -1, 600));
+}
+
+// A device that reports what it is given and records the job.
+class FakeDevice : public PrintDevice {
+ public:
+  int w = 1000, h = 1400, dpi = 100;
+  bool canBegin = true;
+  int begun = 0, sheets = 0;
+  QImage image{10, 10, QImage::Format_RGB32};
+  QPainter painter;
+  int Width() const override { return w; }
+  int Height() const override { return h; }
+  int Dpi() const override { return dpi; }
+  bool Raster() const override { return true; }
+  bool Begin() override {
+    ++begun;
+    if (!canBegin) return false;
+    sheets = 1;
+    return painter.begin(&image);
+  }
+  QPainter& Painter() override { return painter; }
+  bool NewSheet() override { return ++sheets > 0; }
+  bool End() override { return painter.end(); }
+};
+
+TEST(PrintReports, NoResolutionOrNoBeginIsReported) {
+  auto doc = NewDocument();
+  const ReportPageFunc one = test::StandIn("r", 1);
+  const ReportPageFunc* funcs[] = {&one};
+  for (int dpi : {0, -300}) {
+    vk::test::RecordingUi ui;
+    FakeDevice dev;
+    dev.dpi = dpi;
+    EXPECT_FALSE(PrintReports(dev, *doc, funcs, ui));
+    EXPECT_EQ(dev.begun, 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "印刷エラー");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Error);
+  }
+  vk::test::RecordingUi ui;
+  FakeDevice dev;
+  dev.canBegin = false;
+  EXPECT_FALSE(PrintReports(dev, *doc, funcs, ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "印刷エラー");
+}
+
+TEST(PrintReports, EachReportStartsASheet) {
+  auto doc = NewDocument();
+  vk::test::RecordingUi ui;
+  FakeDevice dev;
+  dev.h = 1500;  // relatively taller than the nominal page: fitted by width
+  const ReportPageFunc a = test::StandIn("a", 2), b = test::StandIn("b", 3);
+  const ReportPageFunc* funcs[] = {&a, &b};
+  double ratio = 0;
+  EXPECT_TRUE(PrintReports(dev, *doc, funcs, ui, &ratio));
+  EXPECT_EQ(dev.sheets, 5);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_NEAR(ratio, (1000.0 / 100) / 2892 * 360, 1e-9);
+}
+
+TEST(DrawRecordedPage, MaskRegionOnAVectorDeviceMatchesTheRasterDrawing) {
+  // A page with a mask-mode fill over text and a yellow band, drawn once
+  // directly on an image and once as a vector device draws it (the mask
+  // region made at the device's resolution, in bands): the same pixels.
+  platform::Recording page(platform::SharedQtMetrics());
+  page.SetBrush({platform::ColorRgb(255, 255, 0), platform::BrushStyle::Solid});
+  page.SetPen({platform::kBlack, 1});
+  page.Rectangle(10, 10, 300, 60);
+  platform::Font f;
+  f.height = 30;
+  page.SetFont(f);
+  page.SetBrushStyle(platform::BrushStyle::Clear);
+  page.TextOut(20, 100, std::string_view("Mask"));
+  page.SetPen(
+      {platform::ColorRgb(0, 255, 255), 1, platform::PenStyle::Solid, platform::PenMode::Mask});
+  page.SetBrush({platform::ColorRgb(0, 255, 255), platform::BrushStyle::Solid});
+  page.Rectangle(40, 20, 200, 140);
+  page.SetPen({platform::kBlack, 1});
+  page.TextOut(220, 150, std::string_view("out"));
+
+  auto draw = [&](bool raster) {
+    QImage img(320, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    DrawRecordedPage(p, page, img.width(), img.height(), raster);
+    return img;
+  };
+  const QImage direct = draw(true), banded = draw(false);
+  EXPECT_EQ(direct, banded);
+  // The mask kept green where it covered the yellow band.
+  EXPECT_EQ(direct.pixel(100, 40), qRgb(0, 255, 0));
+}
+
+// The print dialog over a stand-in report set, printing to a PDF.
+class PrintDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set = test::StandInSet({1, 1, 1, 1, 1, 1, 1, 2, 3});
+    CopyText(doc->settings.TatemonoMei, u"見本");
+    dlg = std::make_unique<TDprintDlg>(*doc, ui, state, set);
+    pdf = dir.filePath(QStringLiteral("out.pdf"));
+    state.setupPrinter = [this](QPrinter& p, QWidget*) {
+      ++setups;
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(pdf);
+      return setupAnswer;
+    };
+  }
+  void Tick(std::initializer_list<QCheckBox*> boxes) {
+    for (QCheckBox* c : boxes) c->setChecked(true);
+  }
+  void Print() {
+    dlg->show();
+    QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  }
+
+  std::unique_ptr<Document> doc = NewDocument();
+  vk::test::RecordingUi ui;
+  PrintState state;
+  ReportSet set;
+  std::unique_ptr<TDprintDlg> dlg;
+  QTemporaryDir dir;
+  QString pdf;
+  int setups = 0;
+  bool setupAnswer = true;
+  test::FixedClock clock{{2026, 7, 8, 9, 10, 11}};
+};
+
+TEST_F(PrintDialog, PrintsTheSelectionInPrintOrderAsOneJob) {
+  dlg->show();
+  Tick({dlg->Chikinuki, dlg->Cjikugumi, dlg->Choukoku});
+  QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_EQ(setups, 1);  // the first print of the run asks for a printer
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(test::PdfPages(pdf), 6);
+  // 表紙 (1 page), then 柱引抜軸組図 (tab 8, 3 pages) before 柱引抜力 (tab 7,
+  // 2 pages); the sheet numbers run on through the job.
+  const QStringList pages = test::PdfPageTexts(pdf);
+  const char* const bodies[] = {"T0-1", "T8-1", "T8-2", "T8-3", "T7-1", "T7-2"};
+  ASSERT_EQ(pages.size(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const std::string header =
+        "Vorkelan2025 Ver5.0.5 [ 見本 P. " + std::to_string(i + 1) + " ] 2026/ 7/ 8 9:10:11";
+    EXPECT_TRUE(pages[i].contains(QString::fromStdString(header))) << pages[i].toStdString();
+    EXPECT_TRUE(pages[i].contains(QString::fromLatin1(bodies[i]))) << pages[i].toStdString();
+  }
+  EXPECT_NEAR(
+      state.PrinterFitRatio,
+      FitToPrinter(state.printer->width(), state.printer->height(), state.printer->logicalDpiX())
+          ->ratio,
+      1e-12);
+}
+
+TEST_F(PrintDialog, SelectionIsKeptByPrintAndNotByCancel) {
+  dlg->show();
+  QTest::mouseClick(dlg->Button1, Qt::LeftButton);  // 全て選択
+  for (QCheckBox* c : dlg->Checks) EXPECT_TRUE(c->isChecked());
+  QTest::mouseClick(dlg->Button2, Qt::LeftButton);  // 全て解除
+  Tick({dlg->Cplan});
+  QTest::mouseClick(dlg->CancelBtn, Qt::LeftButton);
+  dlg->show();
+  EXPECT_FALSE(dlg->Cplan->isChecked());
+  // Nothing ticked: nothing printed, no printer asked for.
+  QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  EXPECT_EQ(setups, 0);
+  EXPECT_FALSE(QFile::exists(pdf));
+  dlg->show();
+  for (QCheckBox* c : dlg->Checks) EXPECT_FALSE(c->isChecked());
+  Tick({dlg->Cplan, dlg->Chyouten});
+  QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  dlg->show();
+  EXPECT_TRUE(dlg->Cplan->isChecked());
+  EXPECT_TRUE(dlg->Chyouten->isChecked());
+  EXPECT_FALSE(dlg->Ckiso->isChecked());
+  EXPECT_EQ(dlg->PrintPageFlags[1], 1);
+  EXPECT_EQ(dlg->PrintPageFlags[11], 1);
+  EXPECT_EQ(test::PdfPages(pdf), 2);
+}
+
+TEST_F(PrintDialog, PrinterSetUpIsAskedUntilConfirmed) {
+  dlg->show();
+  Tick({dlg->Choukoku});
+  setupAnswer = false;  // cancelled: nothing printed
+  Print();
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(state.PrinterChosen, 0);
+  EXPECT_FALSE(QFile::exists(pdf));
+  setupAnswer = true;
+  Print();
+  EXPECT_EQ(setups, 2);
+  EXPECT_EQ(state.PrinterChosen, 1);
+  EXPECT_EQ(test::PdfPages(pdf), 1);
+  Print();  // confirmed once: not asked again
+  EXPECT_EQ(setups, 2);
+  // Cancelling プリンタの設定 clears the choice: the next print asks again.
+  dlg->show();
+  setupAnswer = false;
+  QTest::mouseClick(dlg->Bprinter, Qt::LeftButton);
+  EXPECT_EQ(state.PrinterChosen, 0);
+  setupAnswer = true;
+  Print();
+  EXPECT_EQ(setups, 4);
+}
+
+TEST_F(PrintDialog, WallQuantityPrintsAloneWithoutAskingForAPrinter) {
+  state.printer->setOutputFormat(QPrinter::PdfFormat);
+  state.printer->setOutputFileName(pdf);
+  dlg->show();
+  QTest::mouseClick(dlg->Bkaberyou, Qt::LeftButton);
+  EXPECT_EQ(setups, 0);
+  EXPECT_FALSE(dlg->isVisible());
+  const QStringList pages = test::PdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("T12-1")));
+  dlg->show();
+  QTest::mouseClick(dlg->Bkenshou, Qt::LeftButton);
+  EXPECT_TRUE(test::PdfPageTexts(pdf).value(0).contains(QStringLiteral("T13-1")));
+}
+
+TEST_F(PrintDialog, OptionsAndPlanShown) {
+  doc->settings.OptionKaberyou = 0;
+  doc->view.PlanMode = 2;
+  dlg->show();
+  EXPECT_TRUE(dlg->GroupBox1->isHidden());
+  EXPECT_FALSE(dlg->GroupBox4->isHidden());
+  EXPECT_TRUE(dlg->R3->isChecked());
+  EXPECT_FALSE(dlg->R3->isEnabled());
+  dlg->close();
+  doc->settings.OptionKaberyou = 1;
+  doc->settings.OptionKenshouhou = 0;
+  doc->view.PlanMode = 1;
+  dlg->show();
+  EXPECT_FALSE(dlg->GroupBox1->isHidden());
+  EXPECT_TRUE(dlg->GroupBox4->isHidden());
+  EXPECT_TRUE(dlg->R2->isChecked());
+}
+
+TEST_F(PrintDialog, APrinterThatCannotStartGivesAMessage) {
+  // The set-up chose a file in a folder that does not exist.
+  state.setupPrinter = [this](QPrinter& p, QWidget*) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir.filePath(QStringLiteral("missing/out.pdf")));
+    return true;
+  };
+  dlg->show();
+  Tick({dlg->Choukoku});
+  QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "印刷エラー");
+  EXPECT_FALSE(dlg->isVisible());
+}
+
+}  // namespace
+}  // namespace vk::reports
