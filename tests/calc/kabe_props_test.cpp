@@ -372,13 +372,21 @@ TEST_F(KabePropsTest, OpeningsUnderTheDetailedMethod2025) {
   ColumnsAlongX(0, 0, 3);
   Braced(0, 0, 1, 0);
   KabeRec& w = Opening(1, 1, 0, 2, 0);
-  w.facingRowA = 3;
+  w.facingRowA = 2;  // 0.8 kN/m
   w.facingHeightA = 1.35;
   Run();
   // Bounded on one side: the 2025 table, 0.3 for a window.
   EXPECT_EQ(P(1).KaikouRenzokuMode, 2);
   EXPECT_DOUBLE_EQ(P(1).KaikouKeisuu, 0.3);
-  EXPECT_NEAR(P(1).KijunTairyoku, 5.2, 1e-12);  // mode 2 does not reduce the facings
+  EXPECT_NEAR(P(1).KijunTairyoku, 0.8, 1e-12);  // mode 2 does not reduce the facings
+  // A 5.2 kN/m facing counts whole on one side, above the 45x90 wall's 3.2:
+  // the run is not bounded and the window keeps its factor of 1.0.
+  w.facingRowA = 3;
+  Run();
+  EXPECT_EQ(P(1).KaikouRenzokuMode, 0);
+  EXPECT_DOUBLE_EQ(P(1).KaikouKeisuu, 1.0);
+  EXPECT_NEAR(P(1).KijunTairyoku, 5.2, 1e-12);
+  EXPECT_DOUBLE_EQ(P(1).NagasaX, 0.0);
   Braced(2, 0, 3, 0);
   Run();
   EXPECT_EQ(P(1).KaikouRenzokuMode, 1);
