@@ -1,5 +1,6 @@
 #include "dump.h"
 #include "dump_util.h"
+#include "model/text.h"
 
 namespace vkcalc {
 
@@ -23,6 +24,14 @@ json ElemJson(const vk::YukaElemCalcRec& e) {
           {"WeightMomentY", e.WeightMomentY},
           {"WeightMomentSnowX", e.WeightMomentSnowX},
           {"WeightMomentSnowY", e.WeightMomentSnowY}};
+}
+
+// Grid-line names as UTF-8, one per line, empty where a line has none.
+template <std::size_t N>
+json NameList(const char16_t (&names)[N][vk::ToorishinnNameLen]) {
+  json out = json::array();
+  for (const auto& name : names) out.push_back(vk::Utf8FromU16(vk::TextOf(name)));
+  return out;
 }
 
 // Per storey, the figures of the elements the table holds.
@@ -52,6 +61,9 @@ void DumpLoads(const vk::Document& d, int plan, nlohmann::json& out) {
   VKCALC_BLOCKS(out, g, StoreyRange, plan);
   out["ToorishinnOriginX"] = g.ToorishinnOriginX;
   out["ToorishinnOriginY"] = g.ToorishinnOriginY;
+  out["ToorishinnNameX"] = NameList(g.ToorishinnNameX);
+  out["ToorishinnNameY"] = NameList(g.ToorishinnNameY);
+  out["ClosePairIndex"] = g.ClosePairIndex;
 
   // Node grid and orderings.
   out["NodeGrid"] = SparseGridSlice(r.NodeGrid, plan);
