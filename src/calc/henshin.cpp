@@ -2,7 +2,6 @@
 // sums, from the per-wall values of the plan shown.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "calc/rigidity.h"
 #include "calc/rigidity_internal.h"
@@ -286,11 +285,6 @@ void SideSums(Document& d, int p, int s) {
       if (snow) r.YonbunTairyoku[YB_SnowYBand2][p][s] += qs;
     }
   }
-}
-
-template <typename A>
-void Zero(A& a) {
-  std::memset(&a, 0, sizeof a);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calc/node_index.h"
-#include "calc/results.h"
+#include "model/results.h"
 #include "model/document.h"
 
 namespace vk {
