@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calc/calc_util.h"
 #include "calc/kabe_chain.h"
 #include "calc/kabe_juuryou.h"
 #include "calc/kabe_tairyoku.h"
@@ -57,7 +58,7 @@ struct StoreyWork {
 };
 
 void RaiseMark(Results& r, int side, int plan, int storey, int x, int y, int value) {
-  if (!ValidNode(x, y)) return;
+  if (!calc::InGrid(x, y)) return;
   int& m = r.NodeSujiGrid[side][plan][storey][x][y];
   if (value > m) m = value;
   // The node grid step clears the marks where they were written.
@@ -319,7 +320,7 @@ bool SlopingToushiSide(const KabeStorey& ks, int w, int direction) {
   const int nx = direction == ChainBackward ? g.x1 : g.x2;
   const int ny = direction == ChainBackward ? g.y1 : g.y2;
   if (ThroughColumn(ks.NodeValue(nx, ny))) return true;
-  if (!ValidNode(nx, ny)) return false;  // no wall ends off the grid
+  if (!calc::InGrid(nx, ny)) return false;  // no wall ends off the grid
   // The walls that continue it: ending at its start, or starting at its end.
   const auto& joined = direction == ChainBackward ? ks.endsAt : ks.startsAt;
   for (int o = joined.First(KabeStorey::NodeKey(nx, ny)); o >= 0; o = joined.Next(o)) {
@@ -404,12 +405,12 @@ void SetSetsuClasses(KabeStorey& ks, const StoreyWork& work) {
 class KisoLookup {
  public:
   KisoLookup(const Model& m, int plan) : m_(m), plan_(plan) {
-    const int nk = std::clamp(m.Kiso.Count(plan, 0), 0, KisoMax);
+    const int nk = calc::ElementCount(m.Kiso, plan, 0);
     std::array<int, ToorishinnCountY + 1> alongXCount{};
     std::array<int, ToorishinnCountX + 1> alongYCount{};
     for (int i = 0; i < nk; ++i) {
       const KisoRec& f = m.Kiso.rec[plan][0][i];
-      if (!ValidNode(f.x1, f.y1) || !ValidNode(f.x2, f.y2)) continue;
+      if (!calc::InGrid(f.x1, f.y1) || !calc::InGrid(f.x2, f.y2)) continue;
       const Box box = {i, std::min(f.x1, f.x2), std::max(f.x1, f.x2), std::min(f.y1, f.y2),
                        std::max(f.y1, f.y2)};
       boxes_[boxCount_++] = box;
@@ -536,9 +537,9 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
   Document& d = ks.d;
   const Settings& st = d.settings;
   Results& r = d.results;
-  const int top = std::clamp(d.model.TopStorey[ks.plan], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, ks.plan);
   const bool snow = st.SnowLoad != 0;
-  const int hashiraCount = std::clamp(d.model.Hashira.Count(ks.plan, ks.storey), 0, HashiraMax);
+  const int hashiraCount = calc::ElementCount(d.model.Hashira, ks.plan, ks.storey);
   for (int w = 0; w < ks.count; ++w) {
     const KabeRec& k = ks.Wall(w);
     KabePropRec* props = r.KabeProp[ks.plan][ks.storey][w];
@@ -679,7 +680,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
 void CalcKabeProps(Document& d) {
   const int plan = d.view.PlanMode;
   if (plan < 0 || plan >= PlanCount) return;
-  const int top = std::clamp(d.model.TopStorey[plan], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, plan);
   Results& r = d.results;
 
   // The joint values on the columns are raised by the walls of this run

@@ -41,7 +41,7 @@ json ElemSlice(const vk::YukaElemCalcRec (&a)[vk::PlanCount][vk::StoreyCount][N]
   json out = json::array();
   for (int s = 0; s < vk::StoreyCount; ++s) {
     json row = json::array();
-    const int n = TableCount(table, plan, s);
+    const int n = vk::calc::ElementCount(table, plan, s);
     for (int i = 0; i < n; ++i) row.push_back(ElemJson(a[plan][s][i]));
     out.push_back(std::move(row));
   }
@@ -70,7 +70,7 @@ void DumpLoads(const vk::Document& d, int plan, nlohmann::json& out) {
   json suji = json::array();
   for (const auto& block : r.NodeSujiGrid) suji.push_back(SparseGridSlice(block, plan));
   out["NodeSujiGrid"] = std::move(suji);
-  auto columns = [&](int s) { return TableCount(m.Hashira, plan, s); };
+  auto columns = [&](int s) { return vk::calc::ElementCount(m.Hashira, plan, s); };
   out["HashiraOrder"] = CountedSlice(r.HashiraOrder, plan, columns);
   auto countX = [&](int s) { return r.KabeListCountX[plan][s]; };
   auto countY = [&](int s) { return r.KabeListCountY[plan][s]; };
