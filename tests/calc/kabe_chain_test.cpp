@@ -204,7 +204,7 @@ class ChainTest : public test::WallHouse {
 };
 
 TEST_F(ChainTest, WindowBetweenBracedWallsIsBoundedOnBothSides) {
-  test::SetUniformGrid(d(), 0.9);
+  test::UseGrid(d(), 0.9);
   Braced(0, 0, 1, 0);
   Opening(1, 1, 0, 2, 0);
   Braced(2, 0, 3, 0);
@@ -216,7 +216,7 @@ TEST_F(ChainTest, WindowBetweenBracedWallsIsBoundedOnBothSides) {
 }
 
 TEST_F(ChainTest, WindowInsideTheOutlineTakesTheInnerClass) {
-  test::SetUniformGrid(d(), 0.9);
+  test::UseGrid(d(), 0.9);
   test::AddYukaRect(d(), 0, 0, 0, 0, 3, 2, 0);
   ColumnsAlongX(1, 0, 3);
   Braced(0, 1, 1, 1);
@@ -228,7 +228,7 @@ TEST_F(ChainTest, WindowInsideTheOutlineTakesTheInnerClass) {
 }
 
 TEST_F(ChainTest, TwoWindowsOfOneAndAHalfMetres) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   Braced(0, 0, 2, 0);
   Opening(1, 2, 0, 5, 0);
   Opening(1, 5, 0, 8, 0);
@@ -243,7 +243,7 @@ TEST_F(ChainTest, TwoWindowsOfOneAndAHalfMetres) {
 }
 
 TEST_F(ChainTest, WindowAndDoorTakeTheDoorBand) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   Braced(0, 0, 2, 0);
   Opening(1, 2, 0, 5, 0);
   Opening(2, 5, 0, 8, 0);
@@ -254,7 +254,7 @@ TEST_F(ChainTest, WindowAndDoorTakeTheDoorBand) {
 }
 
 TEST_F(ChainTest, ElementlessWallInARunByMukaikouMode) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   Braced(0, 0, 2, 0);
   Opening(1, 2, 0, 4, 0);  // 1.0 m
   Wall(4, 0, 6, 0);        // 無開口 without elements, 1.0 m

@@ -124,7 +124,7 @@ TEST_F(KabePropsTest, WallWithoutAColumnAtAnEndCountsNothing) {
 // ---- Facing counts of short walls --------------------------------------------
 
 TEST_F(KabePropsTest, ShortWallCountsTheFacingItShares) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   KabeRec& s = Wall(0, 0, 1, 0);  // 0.5 m
   s.facingRowA = 3;
   s.facingRowB = 21;
@@ -144,7 +144,7 @@ TEST_F(KabePropsTest, ShortWallCountsTheFacingItShares) {
 }
 
 TEST_F(KabePropsTest, ShortWallsTogetherBelowSixtyCentimetres) {
-  test::SetUniformGrid(d(), 0.25);
+  test::UseGrid(d(), 0.25);
   Wall(0, 0, 1, 0).facingRowA = 3;  // 0.25 m
   Wall(1, 0, 2, 0).facingRowA = 3;  // 0.25 m: 0.5 together
   Wall(5, 0, 6, 0).facingRowA = 3;  // 0.25 m
@@ -300,7 +300,7 @@ TEST_F(KabePropsTest, UpperStoreysStandOnFoundationClassOne) {
 
 TEST_F(KabePropsTest, WindowUnderTheGeneralMethod) {
   d().settings.ShindanHou = 2;
-  test::SetUniformGrid(d(), 0.6);
+  test::UseGrid(d(), 0.6);
   ColumnsAlongX(0, 0, 6);
   Braced(0, 0, 2, 0);
   KabeRec& w = Opening(1, 2, 0, 4, 0);  // 1.2 m
@@ -347,7 +347,7 @@ TEST_F(KabePropsTest, OpeningsCountNothingUnderTheTraditionalMethodOrByWallRatio
 }
 
 TEST_F(KabePropsTest, DoorsUnderTheDetailedMethod2012) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   ColumnsAlongX(0, 0, 9);
   Braced(0, 0, 2, 0);
   KabeRec& door = Opening(2, 2, 0, 5, 0);  // 1.5 m
@@ -396,7 +396,7 @@ TEST_F(KabePropsTest, OpeningsUnderTheDetailedMethod2025) {
 
 TEST_F(KabePropsTest, TwoMetreRuleOf2025) {
   d().settings.Kaiteiban = 1;
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   ColumnsAlongX(0, 0, 10);
   Braced(0, 0, 2, 0);
   for (int x : {2, 5}) {

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "calc/chain.h"
 #include "calc/grid.h"
+#include "model/ui_hooks.h"
 
 namespace vk::test {
 
@@ -47,6 +49,11 @@ KisoRec& AddKiso(Document& d, int plan, int storey, int x1, int y1, int x2, int 
 void PrepareGrid(Document& d) {
   CheckToorishinn(d);
   UpdateToorishinnNames(d);
+}
+
+void Paint(Document& d, int runs) {
+  SilentUserInterface ui;
+  for (int i = 0; i < runs; ++i) RunSheetPaintCalculation(d, ui);
 }
 
 }  // namespace vk::test

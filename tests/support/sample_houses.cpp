@@ -370,9 +370,4 @@ void BuildTwoStoreyHouse(Document& d) {
   d.settings.KisoClass = 0;
 }
 
-void DeriveSheetGrid(Document& d) {
-  CheckToorishinn(d);
-  UpdateToorishinnNames(d);
-}
-
 }  // namespace vk::test
