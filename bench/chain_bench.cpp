@@ -9,6 +9,7 @@
 
 #include "calc/chain.h"
 #include "model/ui_hooks.h"
+#include "support/calc_house.h"
 #include "support/sample_houses.h"
 
 namespace {
@@ -18,7 +19,7 @@ void RunChain(benchmark::State& state) {
   auto d = vk::NewDocument();
   Build(*d);
   d->view.PlanMode = static_cast<int>(state.range(0));
-  vk::test::DeriveSheetGrid(*d);
+  vk::test::PrepareGrid(*d);
   vk::SilentUserInterface ui;
   for (auto _ : state) {
     vk::RunCalculationChain(*d, ui);

@@ -22,14 +22,19 @@ inline int TopStoreyOf(const Document& d, int plan) {
   return std::clamp(static_cast<int>(d.model.TopStorey[plan]), 0, StoreyCount - 1);
 }
 
-// The plan shown, 0..2.
-inline int PlanShown(const Document& d) {
-  return std::clamp(static_cast<int>(d.view.PlanMode), 0, PlanCount - 1);
+// The plan shown, or -1 when PlanMode holds no real plan: then a step
+// computes nothing.
+inline int ShownPlan(const Document& d) {
+  const int p = d.view.PlanMode;
+  return p >= 0 && p < PlanCount ? p : -1;
 }
 
+// Whether grid indices lie on the grid.
 inline bool InGridX(int x) { return x >= 0 && x < ToorishinnCountX; }
 inline bool InGridY(int y) { return y >= 0 && y < ToorishinnCountY; }
 inline bool InGrid(int x, int y) { return InGridX(x) && InGridY(y); }
+inline bool KabeOnGrid(const KabeRec& k) { return InGrid(k.x1, k.y1) && InGrid(k.x2, k.y2); }
+inline bool HashiraOnGrid(const HashiraRec& h) { return InGrid(h.x, h.y); }
 
 // An index clamped into 0..n-1, for codes and classes read from records
 // that select a table row.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/calc_util.h"
 #include "calc/evaluation.h"
 
 namespace vk {
@@ -136,14 +137,14 @@ void CalcChokkaRitsu(Document& d) {
     for (auto& entry : list) std::fill(std::begin(entry), std::end(entry), 0);
   for (auto& n : r.KabeBelowCount[p]) n = 0;
 
-  const int wallCount = std::clamp(m.Kabe.count[p][s], 0, KabeMax);
+  const int wallCount = calc::ElementCount(m.Kabe, p, s);
   const KabeRec* walls = m.Kabe.rec[p][s];
 
   if (s > 0) {
     const int below = s - 1;
     // Columns standing on a column of the storey below; a node that is only
     // under a floor does not count.
-    const int columnCount = std::clamp(m.Hashira.count[p][s], 0, HashiraMax);
+    const int columnCount = calc::ElementCount(m.Hashira, p, s);
     if (columnCount > 0) {
       int carried = 0;
       for (int i = 0; i < columnCount; ++i) {
@@ -157,7 +158,7 @@ void CalcChokkaRitsu(Document& d) {
     if (wallCount > 0) {
       Seg list[KabeMax];
       int n = 0;
-      const int belowCount = std::clamp(m.Kabe.count[p][below], 0, KabeMax);
+      const int belowCount = calc::ElementCount(m.Kabe, p, below);
       for (int i = 0; i < belowCount; ++i) {
         const KabeRec& k = m.Kabe.rec[p][below][i];
         if (!Counted(k, st)) continue;

@@ -1,10 +1,6 @@
 // The evaluation step of the chain: wall-quantity ratios of all plans, the
 // scores, the floor checks, the ratios over the storey below and the
 // result panel of the plan shown.
-#include <algorithm>
-#include <cstring>
-#include <type_traits>
-
 #include "calc/chain.h"
 #include "calc/evaluation.h"
 
@@ -16,60 +12,6 @@ void EvaluateResults(Document& d) {
   CalcYukaCheck(d);
   CalcChokkaRitsu(d);
   BuildResultPanel(d);
-}
-
-namespace {
-
-template <typename T>
-void Zero(T& a) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  std::memset(&a, 0, sizeof a);
-}
-
-}  // namespace
-
-void ClearEvaluationResults(Results& r) {
-  Zero(r.KaikouFactorX);
-  Zero(r.KaikouFactorY);
-  Zero(r.YukaShiyouAreaSum);
-  Zero(r.YukaShiyouCapSum);
-  Zero(r.YukaBairitsuAvg);
-  Zero(r.YukaShiyouElemCalc);
-  for (int b = 2; b < 6; ++b) Zero(r.YukaAxisSum[b]);
-  Zero(r.HaichiFactorX);
-  Zero(r.HaichiFactorY);
-  Zero(r.HaichiFactorSnowX);
-  Zero(r.HaichiFactorSnowY);
-  Zero(r.HoyuTairyokuX);
-  Zero(r.HoyuTairyokuY);
-  Zero(r.HoyuTairyokuSnowX);
-  Zero(r.HoyuTairyokuSnowY);
-  Zero(r.HyoutenX);
-  Zero(r.HyoutenY);
-  Zero(r.HyoutenSnowX);
-  Zero(r.HyoutenSnowY);
-  Zero(r.Hyouten);
-  Zero(r.HyoutenSnow);
-  Zero(r.HyoutenWorst);
-  Zero(r.JusokuX);
-  Zero(r.JusokuY);
-  Zero(r.JusokuRegion);
-  Zero(r.KaberitsuHi);
-  Zero(r.YukaForcePerArea);
-  Zero(r.YukaAxisLoad);
-  Zero(r.YukaAxisCheck);
-  Zero(r.YukaAxisRatio);
-  for (auto& block : r.YukaAxisNG)
-    for (auto& plan : block)
-      for (auto& storey : plan)
-        for (auto& line : storey) std::fill(std::begin(line), std::end(line), -1);
-  for (auto& plan : r.YukaVerdict)
-    for (auto& v : plan) v = {0, 0, 1000, 1000};
-  Zero(r.YonbunNG);
-  Zero(r.KabeBelowList);
-  Zero(r.KabeBelowCount);
-  for (auto& c : r.Chokka) c = {100.0, 100.0, 100.0};
-  Zero(r.Panel);
 }
 
 }  // namespace vk

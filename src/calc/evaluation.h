@@ -73,8 +73,4 @@ void CalcChokkaRitsu(Document& d);
 // shown.
 void BuildResultPanel(Document& d);
 
-// Clears every result the evaluation writes and the result panel, as a new
-// or loaded document must start.
-void ClearEvaluationResults(Results& r);
-
 }  // namespace vk

@@ -2,7 +2,6 @@
 // sums, from the per-wall values of the plan shown.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "calc/rigidity.h"
 #include "calc/rigidity_internal.h"
@@ -116,7 +115,7 @@ StoreySet SetOf(Results& r, int p, int s, bool snow) {
 void WallPass(Document& d, int p, int s, bool snow) {
   Results& r = d.results;
   StoreySet set = SetOf(r, p, s, snow);
-  const int n = KabeCountOf(d, p, s);
+  const int n = ElementCount(d.model.Kabe, p, s);
   for (int w = 0; w < n; ++w) {
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
     if (!KabeOnGrid(k)) continue;
@@ -187,7 +186,7 @@ void CentreAndTorsion(Document& d, int p, int s, int c, bool snow) {
       SetHashiraOffsets(d, s, c);
   }
 
-  const int n = KabeCountOf(d, p, s);
+  const int n = ElementCount(d.model.Kabe, p, s);
   for (int w = 0; w < n; ++w) {
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
     if (!KabeOnGrid(k)) continue;
@@ -231,66 +230,46 @@ void CentreAndTorsion(Document& d, int p, int s, int c, bool snow) {
 }
 
 // Four-division side sums of storey s from the case-0 values of the walls
-// without opening.
+// without opening: the walls along X against the Y quarter lines, those
+// along Y against the X quarter lines.
 void SideSums(Document& d, int p, int s) {
   Results& r = d.results;
+  const Model& m = d.model;
   const bool snow = SnowActive(d);
-  const double lineYLow = r.YonbunLineY[1][p][s] + 0.00001;
-  const double lineYHigh = r.YonbunLineY[2][p][s] - 0.00001;
-  const double lineXLow = r.YonbunLineX[1][p][s] + 0.00001;
-  const double lineXHigh = r.YonbunLineX[2][p][s] - 0.00001;
-  const int n = KabeCountOf(d, p, s);
-
-  const int countX = std::clamp(r.KabeListCountX[p][s], 0, 2 * KabeMax);
-  for (int i = 0; i < countX; ++i) {
-    const int w = r.KabeListX[p][s][i];
-    if (w < 0 || w >= n) continue;
-    const KabeRec& k = d.model.Kabe.rec[p][s][w];
-    if (k.opening != 0 || !KabeOnGrid(k)) continue;
-    const double share = (k.x1 != k.x2 && k.y1 != k.y2) ? 0.5 : 1.0;
-    const double yw = d.model.ToorishinnY[k.y1];
-    const KabePropRec& a = r.KabeProp[p][s][w][0];
-    const double q = a.TairyokuX * share, l = a.KaberyouX * share;
-    const double qs = r.KabePropSnow[p][s][w][0][kSnowTairyokuX] * share;
-    if (lineYLow >= yw) {
-      r.YonbunTairyoku[YB_XBandA][p][s] += q;
-      r.SonzaiKaberyouRegion[0][p][s] += l;
-      if (snow) r.YonbunTairyoku[YB_SnowXBandA][p][s] += qs;
-    }
-    if (lineYHigh <= yw) {
-      r.YonbunTairyoku[YB_XBandB][p][s] += q;
-      r.SonzaiKaberyouRegion[1][p][s] += l;
-      if (snow) r.YonbunTairyoku[YB_SnowXBandB][p][s] += qs;
-    }
-  }
-
-  const int countY = std::clamp(r.KabeListCountY[p][s], 0, 2 * KabeMax);
-  for (int i = 0; i < countY; ++i) {
-    const int w = r.KabeListY[p][s][i];
-    if (w < 0 || w >= n) continue;
-    const KabeRec& k = d.model.Kabe.rec[p][s][w];
-    if (k.opening != 0 || !KabeOnGrid(k)) continue;
-    const double share = (k.x1 != k.x2 && k.y1 != k.y2) ? 0.5 : 1.0;
-    const double xw = d.model.ToorishinnX[k.x1];
-    const KabePropRec& a = r.KabeProp[p][s][w][0];
-    const double q = a.TairyokuY * share, l = a.KaberyouY * share;
-    const double qs = r.KabePropSnow[p][s][w][0][kSnowTairyokuY] * share;
-    if (lineXLow >= xw) {
-      r.YonbunTairyoku[YB_YBand1][p][s] += q;
-      r.SonzaiKaberyouRegion[2][p][s] += l;
-      if (snow) r.YonbunTairyoku[YB_SnowYBand1][p][s] += qs;
-    }
-    if (lineXHigh <= xw) {
-      r.YonbunTairyoku[YB_YBand2][p][s] += q;
-      r.SonzaiKaberyouRegion[3][p][s] += l;
-      if (snow) r.YonbunTairyoku[YB_SnowYBand2][p][s] += qs;
+  const int n = ElementCount(m.Kabe, p, s);
+  for (const bool alongX : {true, false}) {
+    const double(&lines)[4][PlanCount][StoreyCount] = alongX ? r.YonbunLineY : r.YonbunLineX;
+    const double lineLow = lines[1][p][s] + 0.00001;
+    const double lineHigh = lines[2][p][s] - 0.00001;
+    // Side bands A and B, their snow twins and their regions.
+    const int band[2] = {alongX ? YB_XBandA : YB_YBand1, alongX ? YB_XBandB : YB_YBand2};
+    const int snowBand[2] = {alongX ? YB_SnowXBandA : YB_SnowYBand1,
+                             alongX ? YB_SnowXBandB : YB_SnowYBand2};
+    const int region[2] = {alongX ? 0 : 2, alongX ? 1 : 3};
+    const int32_t* list = alongX ? r.KabeListX[p][s] : r.KabeListY[p][s];
+    const int count =
+        std::clamp(alongX ? r.KabeListCountX[p][s] : r.KabeListCountY[p][s], 0, 2 * KabeMax);
+    for (int i = 0; i < count; ++i) {
+      const int w = list[i];
+      if (w < 0 || w >= n) continue;
+      const KabeRec& k = m.Kabe.rec[p][s][w];
+      if (k.opening != 0 || !KabeOnGrid(k)) continue;
+      const double share = (k.x1 != k.x2 && k.y1 != k.y2) ? 0.5 : 1.0;
+      const double at = alongX ? m.ToorishinnY[k.y1] : m.ToorishinnX[k.x1];
+      const KabePropRec& a = r.KabeProp[p][s][w][0];
+      const double q = (alongX ? a.TairyokuX : a.TairyokuY) * share;
+      const double l = (alongX ? a.KaberyouX : a.KaberyouY) * share;
+      const double qs =
+          r.KabePropSnow[p][s][w][0][alongX ? kSnowTairyokuX : kSnowTairyokuY] * share;
+      const bool side[2] = {lineLow >= at, lineHigh <= at};
+      for (int b = 0; b < 2; ++b) {
+        if (!side[b]) continue;
+        r.YonbunTairyoku[band[b]][p][s] += q;
+        r.SonzaiKaberyouRegion[region[b]][p][s] += l;
+        if (snow) r.YonbunTairyoku[snowBand[b]][p][s] += qs;
+      }
     }
   }
-}
-
-template <typename A>
-void Zero(A& a) {
-  std::memset(&a, 0, sizeof a);
 }
 
 }  // namespace
@@ -330,7 +309,7 @@ void CalcStoreySums(Document& d, int s) {
     if (snow) AddHashiraToSumsSnow(d, s);
   }
   // A storey without walls keeps only the column sums.
-  const int n = KabeCountOf(d, p, s);
+  const int n = ElementCount(d.model.Kabe, p, s);
   if (n == 0) return;
 
   // Some of the sixteen per-wall doubles are written only in some cases

@@ -83,22 +83,12 @@ constexpr double kBairitsuUnit = 1.96;
 // Scales the strength balance (kN/m) into a force at the joint (kN).
 constexpr double kToScale = 2.7;
 
-int ClampStoreyCount(int top) { return std::clamp(top, 0, StoreyCount - 1) + 1; }
-
-int ColumnCount(const Document& d, int p, int s) {
-  return std::clamp(d.model.Hashira.Count(p, s), 0, HashiraMax);
-}
-
-int WallCount(const Document& d, int p, int s) {
-  return std::clamp(d.model.Kabe.Count(p, s), 0, KabeMax);
-}
-
 int NodeValue(const Results& r, int p, int s, int x, int y) {
-  return OnGrid(x, y) ? r.NodeGrid[p][s][x][y] : 0;
+  return calc::InGrid(x, y) ? r.NodeGrid[p][s][x][y] : 0;
 }
 
 int SujiMark(const Results& r, int side, int p, int s, int x, int y) {
-  if (!OnGrid(x, y)) return 0;
+  if (!calc::InGrid(x, y)) return 0;
   int m = r.NodeSujiGrid[side][p][s][x][y];
   return m >= 0 && m < 16 ? m : 0;
 }
@@ -135,7 +125,7 @@ struct Sender {
 class ReceivingStorey {
  public:
   ReceivingStorey(const Document& d, int p, int r) : d_(d), p_(p), r_(r) {
-    index_.Build(d.model.Hashira.Row(p, r), ColumnCount(d, p, r));
+    index_.Build(d.model.Hashira.Row(p, r), calc::ElementCount(d.model.Hashira, p, r));
     const GridState& g = d.grid;
     minX_ = std::max(g.StoreyRange[0][p][r], 0);
     maxX_ = std::min(g.StoreyRange[1][p][r], ToorishinnCountX - 1);
@@ -146,7 +136,7 @@ class ReceivingStorey {
   // The column that receives at a node: the node code says a column stands
   // there and the first such column in table order takes it.
   int ColumnAt(int x, int y) const {
-    if (!OnGrid(x, y)) return -1;
+    if (!calc::InGrid(x, y)) return -1;
     if (std::abs(d_.results.NodeGrid[p_][r_][x][y]) % 256 == 0) return -1;
     return index_.First(x, y);
   }
@@ -308,7 +298,7 @@ class Carrier {
 template <bool kList3>
 int StoreEntries(Document& d, int p, int r, const EntryList& in, HashiraUeEntryRec* pool,
                  int capacity) {
-  const int n = ColumnCount(d, p, r);
+  const int n = calc::ElementCount(d.model.Hashira, p, r);
   HashiraResultRec* rec = d.results.HashiraResult[p][r];
   std::array<int, HashiraMax + 1> start{};
   for (const auto& e : in) ++start[e.Hashira + 1];
@@ -348,7 +338,7 @@ void SetBAndL(Document& d, int p, int top) {
   const double snow = d.settings.SnowLoad;
   for (int s = 0; s <= top; ++s) {
     const HashiraRec* h = d.model.Hashira.Row(p, s);
-    for (int i = 0, n = ColumnCount(d, p, s); i < n; ++i) {
+    for (int i = 0, n = calc::ElementCount(d.model.Hashira, p, s); i < n; ++i) {
       const int v = NodeValue(r, p, s, h[i].x, h[i].y);
       const bool corner = v < 0;
       const bool floorAbove = std::abs(v) >= 256;
@@ -373,7 +363,7 @@ void SetBAndL(Document& d, int p, int top) {
 void ClearColumns(Document& d, int p, int top) {
   Results& r = d.results;
   for (int s = 0; s <= top; ++s)
-    for (int i = 0, n = ColumnCount(d, p, s); i < n; ++i) {
+    for (int i = 0, n = calc::ElementCount(d.model.Hashira, p, s); i < n; ++i) {
       HashiraResultRec& c = r.HashiraResult[p][s][i];
       c.Pw1X = c.Pw1Y = c.A1X = c.A1Y = 0.0;
       c.UeStart2 = c.UeCount2 = 0;
@@ -385,9 +375,9 @@ void AddWallTerms(Document& d, int p, int top) {
   Results& r = d.results;
   HashiraNodeIndex index;
   for (int s = 0; s <= top; ++s) {
-    const int nw = WallCount(d, p, s);
+    const int nw = calc::ElementCount(d.model.Kabe, p, s);
     if (nw == 0) continue;
-    const int nc = ColumnCount(d, p, s);
+    const int nc = calc::ElementCount(d.model.Hashira, p, s);
     const HashiraRec* h = d.model.Hashira.Row(p, s);
     HashiraResultRec* col = r.HashiraResult[p][s];
     index.Build(h, nc);
@@ -444,10 +434,10 @@ void AddWallTerms(Document& d, int p, int top) {
 void SumHashiraForces(Document& d) {
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return;
-  const int top = ClampStoreyCount(d.model.TopStorey[p]) - 1;
+  const int top = calc::TopStoreyOf(d, p);
   Results& r = d.results;
   for (int s = 0; s <= top; ++s) {
-    for (int i = 0, n = ColumnCount(d, p, s); i < n; ++i) {
+    for (int i = 0, n = calc::ElementCount(d.model.Hashira, p, s); i < n; ++i) {
       HashiraResultRec& c = r.HashiraResult[p][s][i];
       HashiraResultSnowRec& snow = r.HashiraResultSnow[p][s][i];
       const int start2 = std::clamp(c.UeStart2, 0, HashiraUeMax2);
@@ -519,9 +509,9 @@ std::string ShortName(const char16_t (&name)[ToorishinnNameLen]) {
 void SortHashiraOrders(Document& d) {
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return;
-  const int storeys = ClampStoreyCount(d.model.TopStorey[p]);
+  const int storeys = calc::TopStoreyOf(d, p) + 1;
   for (int s = 0; s < storeys; ++s) {
-    const int n = ColumnCount(d, p, s);
+    const int n = calc::ElementCount(d.model.Hashira, p, s);
     if (n == 0) continue;
     const HashiraRec* h = d.model.Hashira.Row(p, s);
     const ColumnOrderMethod method = ChooseColumnOrderMethod(h, n);
@@ -534,14 +524,14 @@ void CarryHashiraForceDown(Document& d) {
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return;
   Results& r = d.results;
-  const int top = ClampStoreyCount(d.model.TopStorey[p]) - 1;
+  const int top = calc::TopStoreyOf(d, p);
   for (int s = 0; s < StoreyCount; ++s) {
     r.HikinukiNG[p][s] = r.HikinukiNGX[p][s] = r.HikinukiNGY[p][s] = 0;
     r.HashiraUeCount2[p][s] = 0;
   }
   r.HashiraUeCount3[p] = 0;
   for (int s = 0; s <= top; ++s)
-    for (int i = 0, n = ColumnCount(d, p, s); i < n; ++i) {
+    for (int i = 0, n = calc::ElementCount(d.model.Hashira, p, s); i < n; ++i) {
       HashiraResultRec& c = r.HashiraResult[p][s][i];
       c.UeStart2 = c.UeCount2 = c.UeStart3 = c.UeCount3 = 0;
     }
@@ -552,10 +542,10 @@ void CarryHashiraForceDown(Document& d) {
     entries.clear();
     Carrier carrier(d, p, s - 1, s, entries);
     const HashiraRec* h = d.model.Hashira.Row(p, s);
-    const int n = ColumnCount(d, p, s);
+    const int n = calc::ElementCount(d.model.Hashira, p, s);
     for (int i = 0; i < n; ++i) {
       const int m = r.HashiraOrder[p][s][i];
-      if (m < 0 || m >= n || !OnGrid(h[m].x, h[m].y)) continue;
+      if (m < 0 || m >= n || !calc::HashiraOnGrid(h[m])) continue;
       const HashiraResultRec& c = r.HashiraResult[p][s][m];
       carrier.Hand({h[m].x, h[m].y, c.Pw1X, c.Pw1Y, c.A1X, c.A1Y, c.BCoef1, i + 1});
     }
@@ -569,10 +559,10 @@ void CarryHashiraForceDown(Document& d) {
   entries.clear();
   Carrier carrier(d, p, 0, 0, entries);
   const HashiraRec* h = d.model.Hashira.Row(p, 1);
-  const int n = ColumnCount(d, p, 1);
+  const int n = calc::ElementCount(d.model.Hashira, p, 1);
   for (int i = 0; i < n; ++i) {
     const int m = r.HashiraOrder[p][1][i];
-    if (m < 0 || m >= n || !OnGrid(h[m].x, h[m].y)) continue;
+    if (m < 0 || m >= n || !calc::HashiraOnGrid(h[m])) continue;
     const HashiraResultRec& c = r.HashiraResult[p][1][m];
     for (int k = 0; k < c.UeCount2; ++k) {
       const HashiraUeEntryRec& e = r.HashiraUe2[p][1][c.UeStart2 + k];
@@ -585,7 +575,7 @@ void CarryHashiraForceDown(Document& d) {
 void CalcHashiraHikinuki(Document& d) {
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return;
-  const int top = ClampStoreyCount(d.model.TopStorey[p]) - 1;
+  const int top = calc::TopStoreyOf(d, p);
   for (int s = 0; s < StoreyCount; ++s)
     d.results.HikinukiNG[p][s] = d.results.HikinukiNGX[p][s] = d.results.HikinukiNGY[p][s] = 0;
   SortHashiraOrders(d);

@@ -398,9 +398,9 @@ void AddOpeningKabeToHashira(Document& d) {
   if (p < 0) return;
   const int top = TopStoreyOf(d, p);
   for (int s = 0; s <= top; ++s) {
-    const int nk = KabeCountOf(d, p, s);
+    const int nk = ElementCount(d.model.Kabe, p, s);
     if (nk == 0) continue;
-    const int nh = HashiraCountOf(d, p, s);
+    const int nh = ElementCount(d.model.Hashira, p, s);
     const HashiraRec* cols = d.model.Hashira.rec[p][s];
     HashiraResultRec* res = d.results.HashiraResult[p][s];
 
@@ -472,7 +472,7 @@ void AddToSums(Document& d, int s, bool snow) {
   const int p = ShownPlan(d);
   if (p < 0 || s < 0 || s >= StoreyCount) return;
   Results& r = d.results;
-  const int nh = HashiraCountOf(d, p, s);
+  const int nh = ElementCount(d.model.Hashira, p, s);
   for (int i = 0; i < nh; ++i) {
     const HashiraRec& col = d.model.Hashira.rec[p][s][i];
     if (!HashiraOnGrid(col)) continue;
@@ -514,7 +514,7 @@ void SetOffsets(Document& d, int s, int c, bool snow) {
   Results& r = d.results;
   const double xs = snow ? r.GoushinSnowX[p][s][c] : r.GoushinX[p][s][c];
   const double ys = snow ? r.GoushinSnowY[p][s][c] : r.GoushinY[p][s][c];
-  const int nh = HashiraCountOf(d, p, s);
+  const int nh = ElementCount(d.model.Hashira, p, s);
   for (int i = 0; i < nh; ++i) {
     const HashiraRec& col = d.model.Hashira.rec[p][s][i];
     if (!HashiraOnGrid(col)) continue;
@@ -555,7 +555,7 @@ void AddHashiraToYonbunkatsu(Document& d, int s) {
   if (p < 0 || s < 0 || s >= StoreyCount) return;
   Results& r = d.results;
   const bool snow = SnowActive(d);
-  const int nh = HashiraCountOf(d, p, s);
+  const int nh = ElementCount(d.model.Hashira, p, s);
   for (int i = 0; i < nh; ++i) {
     const HashiraRec& col = d.model.Hashira.rec[p][s][i];
     if (!HashiraOnGrid(col)) continue;

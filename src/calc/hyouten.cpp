@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/calc_util.h"
 #include "calc/evaluation.h"
 #include "calc/minmax.h"
 
@@ -41,7 +42,7 @@ double HyoutenRekkaFactor(const Document& d) {
 void CalcHyouten(Document& d) {
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return;
-  const int top = std::clamp(d.model.TopStorey[p], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, p);
   const Settings& st = d.settings;
   Results& r = d.results;
   const double dk = HyoutenRekkaFactor(d);
@@ -123,7 +124,7 @@ HyoutenDisplay SelectGoverningVariants(Document& d) {
   HyoutenDisplay out{};
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return out;
-  const int top = std::clamp(d.model.TopStorey[p], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, p);
   Results& r = d.results;
   HyoutenWorstRec& w = r.HyoutenWorst;
   const bool scan = d.settings.SujikaiDirMode == 1;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "calc/calc_util.h"
+
 namespace vk {
 
 namespace {
@@ -39,10 +41,10 @@ double Cross(const Model& m, int ax, int ay, int bx, int by, int px, int py) {
          (m.ToorishinnY[by] - aym) * (m.ToorishinnX[px] - axm);
 }
 
-bool SegmentValid(const int32_t* s) { return ValidNode(s[0], s[1]) && ValidNode(s[2], s[3]); }
+bool SegmentValid(const int32_t* s) { return calc::InGrid(s[0], s[1]) && calc::InGrid(s[2], s[3]); }
 
 bool InTriangle(const Model& m, const YukaTriRec& t, int x, int y) {
-  if (!ValidNode(t.x1, t.y1) || !ValidNode(t.x2, t.y2) || !ValidNode(t.x3, t.y3)) return false;
+  if (!calc::InGrid(t.x1, t.y1) || !calc::InGrid(t.x2, t.y2) || !calc::InGrid(t.x3, t.y3)) return false;
   auto side = [&](int ax, int ay, int bx, int by) {
     const double c = Cross(m, ax, ay, bx, by, x, y);
     return std::fabs(c) <= kTriangleTolerance ? 0.0 : c;
@@ -59,7 +61,7 @@ bool InTriangle(const Model& m, const YukaTriRec& t, int x, int y) {
 class InsideAreas {
  public:
   InsideAreas(const Model& m, int plan, int storey) : m_(m) {
-    const int nr = std::clamp(m.YukaRect.Count(plan, storey), 0, YukaRectMax);
+    const int nr = calc::ElementCount(m.YukaRect, plan, storey);
     for (int i = 0; i < nr; ++i) {
       const YukaRectRec& r = m.YukaRect.rec[plan][storey][i];
       if (r.outside == 1) continue;
@@ -72,7 +74,7 @@ class InsideAreas {
       const Column span = ~Column() >> (ToorishinnCountY - 1 - (y1 - y0)) << y0;
       for (int x = x0; x <= x1; ++x) inRect_[x] |= span;
     }
-    const int nt = std::clamp(m.YukaTri.Count(plan, storey), 0, YukaTriMax);
+    const int nt = calc::ElementCount(m.YukaTri, plan, storey);
     for (int i = 0; i < nt; ++i) {
       const YukaTriRec& t = m.YukaTri.rec[plan][storey][i];
       if (t.outside != 1) tris_[triCount_++] = &t;
@@ -110,7 +112,7 @@ int NextChainWall(const KabeStorey& ks, int skip, int direction, int x1, int y1,
   // starting at (x2, y2).
   const bool backward = direction == ChainBackward;
   const int nx = backward ? x1 : x2, ny = backward ? y1 : y2;
-  if (!ValidNode(nx, ny)) return -1;  // no wall ends off the grid
+  if (!calc::InGrid(nx, ny)) return -1;  // no wall ends off the grid
   const ChainIndex<KabeMax, 1024>& joined = backward ? ks.endsAt : ks.startsAt;
   for (int k = joined.First(KabeStorey::NodeKey(nx, ny)); k >= 0; k = joined.Next(k)) {
     if (k == skip) continue;
@@ -143,7 +145,7 @@ void TakeLongerBand(KabePropRec& start, int next) {
 
 KabeGeo KabeGeoOf(const Model& m, const KabeRec& k) {
   KabeGeo g;
-  if (!ValidNode(k.x1, k.y1) || !ValidNode(k.x2, k.y2)) return g;
+  if (!calc::InGrid(k.x1, k.y1) || !calc::InGrid(k.x2, k.y2)) return g;
   g.valid = true;
   g.x1 = k.x1, g.y1 = k.y1, g.x2 = k.x2, g.y2 = k.y2;
   if (g.x1 > g.x2 || (g.x1 == g.x2 && g.y1 > g.y2)) {
@@ -165,7 +167,7 @@ bool SlopesMatch(double s, double t) {
 }
 
 KabeStorey::KabeStorey(Document& doc, int p, int s) : d(doc), plan(p), storey(s) {
-  count = std::clamp(d.model.Kabe.Count(plan, storey), 0, KabeMax);
+  count = calc::ElementCount(d.model.Kabe, plan, storey);
   for (int w = 0; w < count; ++w) geo[w] = KabeGeoOf(d.model, Wall(w));
   startsAt.Clear();
   endsAt.Clear();
@@ -199,7 +201,7 @@ void AddKabeSegment(Document& d, int storey, int x1, int y1, int x2, int y2) {
 }
 
 bool KabeOnSegment(const Model& m, const KabeRec& k, const int32_t seg[5]) {
-  if (!SegmentValid(seg) || !ValidNode(k.x1, k.y1) || !ValidNode(k.x2, k.y2)) return false;
+  if (!SegmentValid(seg) || !calc::InGrid(k.x1, k.y1) || !calc::InGrid(k.x2, k.y2)) return false;
   const int sx1 = seg[0], sy1 = seg[1], sx2 = seg[2], sy2 = seg[3];
   const int symin = std::min(sy1, sy2), symax = std::max(sy1, sy2);
   if (k.x1 == k.x2) {
@@ -222,7 +224,7 @@ void BuildKabeSegments(KabeStorey& ks) {
   Results& r = d.results;
 
   // 1. Edges of the floor, void and roof areas inside the outer walls.
-  const int nr = std::clamp(m.YukaRect.Count(plan, storey), 0, YukaRectMax);
+  const int nr = calc::ElementCount(m.YukaRect, plan, storey);
   for (int i = 0; i < nr; ++i) {
     const YukaRectRec& a = m.YukaRect.rec[plan][storey][i];
     if (!IsFloorOrRoofEdgeCode(a.specCode) || a.outside == 1) continue;
@@ -231,7 +233,7 @@ void BuildKabeSegments(KabeStorey& ks) {
     AddKabeSegment(d, storey, a.x1, a.y1, a.x1, a.y2);
     AddKabeSegment(d, storey, a.x2, a.y1, a.x2, a.y2);
   }
-  const int nt = std::clamp(m.YukaTri.Count(plan, storey), 0, YukaTriMax);
+  const int nt = calc::ElementCount(m.YukaTri, plan, storey);
   for (int i = 0; i < nt; ++i) {
     const YukaTriRec& a = m.YukaTri.rec[plan][storey][i];
     if (!IsFloorOrRoofEdgeCode(a.specCode) || a.outside == 1) continue;

@@ -3,8 +3,9 @@
 // along collinear walls.
 #pragma once
 
+#include "calc/calc_util.h"
 #include "calc/node_index.h"
-#include "calc/results.h"
+#include "model/results.h"
 #include "model/document.h"
 
 namespace vk {
@@ -24,10 +25,6 @@ inline constexpr double VerticalSlope = 999999.0;
 KabeGeo KabeGeoOf(const Model& m, const KabeRec& k);
 // Whether two slopes match: both 0, or t ≠ 0 and s / t within 1 ± 0.01.
 bool SlopesMatch(double s, double t);
-// Whether a grid node lies on the grid.
-inline bool ValidNode(int x, int y) {
-  return x >= 0 && x < ToorishinnCountX && y >= 0 && y < ToorishinnCountY;
-}
 
 // Working view of one storey of the plan shown: its walls' geometry.
 struct KabeStorey {
@@ -48,7 +45,7 @@ struct KabeStorey {
   const KabeRec& Wall(int w) const { return d.model.Kabe.rec[plan][storey][w]; }
   KabePropRec& Prop(int w) { return d.results.KabeProp[plan][storey][w][0]; }
   int NodeValue(int x, int y) const {
-    return ValidNode(x, y) ? d.results.NodeGrid[plan][storey][x][y] : 0;
+    return calc::InGrid(x, y) ? d.results.NodeGrid[plan][storey][x][y] : 0;
   }
   // A wall the walks may step onto: valid and of nonzero length.
   bool Walkable(int w) const { return geo[w].valid && geo[w].length > 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/calc_util.h"
 #include "calc/chain.h"
 
 namespace vk {
@@ -41,7 +42,7 @@ StoreySums WeighPlan(Document& d, int p, bool store) {
   const Model& m = d.model;
   const Settings& st = d.settings;
   for (int s = 0; s < StoreyCount; ++s) {
-    const int nk = std::clamp(m.Kabe.Count(p, s), 0, KabeMax);
+    const int nk = calc::ElementCount(m.Kabe, p, s);
     if (nk == 0) continue;
     for (int i = 0; i < nk; ++i) {
       const KabeRec& k = m.Kabe.rec[p][s][i];
@@ -69,7 +70,7 @@ StoreySums WeighPlan(Document& d, int p, bool store) {
         sums.my[t] += w * cy / 2;
       }
     }
-    const int ny = std::clamp(m.Yagiri.Count(p, s), 0, YagiriMax);
+    const int ny = calc::ElementCount(m.Yagiri, p, s);
     for (int i = 0; i < ny; ++i) {
       const YagiriRec& g = m.Yagiri.rec[p][s][i];
       if (!ValidPoints(g.x1, g.y1, g.x2, g.y2)) continue;
@@ -105,7 +106,7 @@ struct Distribution {
 Distribution Distribute(const Document& d, int p, const double weight[StoreyCount]) {
   Distribution r;
   const Settings& st = d.settings;
-  const int top = std::clamp(d.model.TopStorey[p], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, p);
   for (int i = top; i >= 0; --i)
     r.KaiJuuryou[i] = weight[i] / 1000 + (i < top ? r.KaiJuuryou[i + 1] : 0.0);
   for (int i = top; i >= 0; --i) {
@@ -138,7 +139,7 @@ Distribution Distribute(const Document& d, int p, const double weight[StoreyCoun
 
 void StoreDistribution(Document& d, int p, const Distribution& n, const Distribution& s) {
   Results& r = d.results;
-  const int top = std::clamp(d.model.TopStorey[p], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, p);
   for (int i = 0; i <= top; ++i) {
     r.KaiJuuryou[p][i] = n.KaiJuuryou[i];
     r.KaiJuuryouSnow[p][i] = s.KaiJuuryou[i];

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calc/calc_util.h"
 #include "calc/kabe_chain.h"
 #include "calc/kabe_juuryou.h"
 #include "calc/kabe_tairyoku.h"
@@ -57,7 +58,7 @@ struct StoreyWork {
 };
 
 void RaiseMark(Results& r, int side, int plan, int storey, int x, int y, int value) {
-  if (!ValidNode(x, y)) return;
+  if (!calc::InGrid(x, y)) return;
   int& m = r.NodeSujiGrid[side][plan][storey][x][y];
   if (value > m) m = value;
   // The node grid step clears the marks where they were written.
@@ -163,22 +164,96 @@ void SetCountFlags(KabeStorey& ks) {
 
 bool IsChainClass(int cls) { return cls != 0 && cls != 7 && cls != 8 && cls != 15; }
 
+// Whether an opening wall (class not 0, 7, 8, 15) takes the opening-wall
+// strength table in place of its elements' strengths.
+bool TakesOpeningTable(const Settings& st, const KabePropRec& p0) {
+  if (st.ShindanHou != 2 && st.ShindanHou != 3) return false;
+  if (st.Kouhou == 1 || st.KaikouMode == 1) return false;
+  return !(st.Kaiteiban == 1 && p0.KaikouRenzokuMode == 1);
+}
+
+// Opening factor of an opening wall (class not 0, 7, 8, 15).
+double OpeningFactor(const Settings& st, const KabePropRec& p0) {
+  if (st.ShindanHou == 2 || st.ShindanHou == 3) {
+    if (st.Kouhou == 1 || st.KaikouMode == 1) return 0.0;
+    if (st.Kaiteiban == 1 && p0.KaikouRenzokuMode == 1) return 1.0;
+    return (p0.YousoFlag != 1 && p0.KaikouRenzokuMode != 0) ? 0.0 : 1.0;
+  }
+  if (st.Kouhou == 1) return 0.0;
+  if (st.Kaiteiban == 0)
+    return p0.RenzokuNagasa != 0
+               ? OpeningTable(kOpeningFactorTable2012, p0.KabeClass) / p0.RenzokuNagasa
+               : 0.0;
+  return p0.KaikouRenzokuMode == 2 ? OpeningTable(kOpeningFactorTable2025, p0.KabeClass) : 1.0;
+}
+
+// Base strength of wall w in case 0 with the class and chain mode it holds:
+// what the case loop writes, and what the 2025 edition compares along a
+// run of openings.
+double CaseZeroStrength(KabeStorey& ks, const KabeFuncSettings& fs, int w) {
+  const Document& d = ks.d;
+  const KabePropRec& p = ks.Prop(w);
+  if (IsChainClass(p.KabeClass) && TakesOpeningTable(d.settings, p))
+    return OpeningTable(kOpeningStrengthTable, p.KabeClass);
+  const KabeRec& k = ks.Wall(w);
+  return KabeTairyoku(d.tables, fs,
+                      KabeArgsOf(k, p.KabeNagasa, SujiMain, ks.storey, p.MenzaiCountL,
+                                 p.MenzaiCountR, DeteriorationWord(d.settings, k),
+                                 p.KaikouRenzokuMode));
+}
+
+// At most this many walks of the chains in one run; a storey whose classes
+// and modes still change keeps the last walk.
+constexpr int kMaxChainPasses = 8;
+
+// 6.2: the opening-wall chains of the storey. In the 2025 edition a bearing
+// wall bounds a run only when it is at least as strong as the run's wall,
+// and each wall's strength follows from its own chain: the chains are
+// walked first with the strengths a fresh document holds (none), then
+// again with the strengths the last walk gives, until no class or mode
+// changes. So one run gives what repeated runs settle to, and no run
+// depends on what an earlier one left.
+void WalkOpeningChains(KabeStorey& ks, const KabeFuncSettings& fs, KabeChainResult* chains) {
+  const bool comparesStrengths = ks.d.settings.Kaiteiban == 1;
+  int zoned[KabeMax];  // classes as the zoning gave them
+  int lastClass[KabeMax], lastMode[KabeMax];
+  for (int w = 0; w < ks.count; ++w) {
+    KabePropRec& p = ks.Prop(w);
+    zoned[w] = p.KabeClass;
+    p.KijunTairyoku = 0;
+  }
+  for (int pass = 0; pass < kMaxChainPasses; ++pass) {
+    for (int w = 0; w < ks.count; ++w) {
+      KabePropRec& p = ks.Prop(w);
+      lastClass[w] = p.KabeClass;
+      lastMode[w] = p.KaikouRenzokuMode;
+      p.KabeClass = zoned[w];
+      p.KaikouRenzokuMode = 0;
+      chains[w] = KabeChainResult{};
+    }
+    for (int w = 0; w < ks.count; ++w) {
+      KabePropRec& p = ks.Prop(w);
+      if (IsChainClass(p.KabeClass) && ks.geo[w].valid)
+        chains[w] = CalcKabeChain(ks, w, p.KijunTairyoku);
+    }
+    if (!comparesStrengths) return;
+    bool changed = false;
+    for (int w = 0; w < ks.count && !changed; ++w) {
+      const KabePropRec& p = ks.Prop(w);
+      changed = pass == 0 || p.KabeClass != lastClass[w] || p.KaikouRenzokuMode != lastMode[w];
+    }
+    if (!changed) return;
+    for (int w = 0; w < ks.count; ++w) ks.Prop(w).KijunTairyoku = CaseZeroStrength(ks, fs, w);
+  }
+}
+
 // 6.2 to 6.5: opening-wall chains and the effective lengths.
 void SetOpeningLengths(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& work) {
   Document& d = ks.d;
   const Settings& st = d.settings;
-  // The bearing walls that may bound a run compare their case-0 base
-  // strength of this run, computed here before any chain is walked.
-  for (int w = 0; w < ks.count; ++w) {
-    KabePropRec& p = ks.Prop(w);
-    p.KaikouRenzokuMode = 0;
-    p.RenzokuNagasa = 0;
-    if (p.KabeClass != 0 && p.KabeClass != 8) continue;
-    const KabeRec& k = ks.Wall(w);
-    p.KijunTairyoku = KabeTairyoku(d.tables, fs,
-                                   KabeArgsOf(k, p.KabeNagasa, SujiMain, ks.storey, p.MenzaiCountL,
-                                              p.MenzaiCountR, DeteriorationWord(st, k), 0));
-  }
+  for (int w = 0; w < ks.count; ++w) ks.Prop(w).RenzokuNagasa = 0;
+  auto chains = std::make_unique<KabeChainResult[]>(KabeMax);
+  WalkOpeningChains(ks, fs, chains.get());
   for (int w = 0; w < ks.count; ++w) {
     KabePropRec& p = ks.Prop(w);
     const KabeRec& k = ks.Wall(w);
@@ -188,13 +263,7 @@ void SetOpeningLengths(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyW
       p.NagasaX = p.NagasaY = p.NagasaEff = 0;
       continue;
     }
-    // The opening wall's strength as a run bounded on both sides counts
-    // it: what the bearing walls at its ends must reach.
-    const double bound =
-        KabeTairyoku(d.tables, fs,
-                     KabeArgsOf(k, p.KabeNagasa, SujiMain, ks.storey, p.MenzaiCountL,
-                                p.MenzaiCountR, DeteriorationWord(st, k), 1));
-    const KabeChainResult chain = CalcKabeChain(ks, w, bound);
+    const KabeChainResult& chain = chains[w];
     const double Lc = chain.length;
     const double R = KabeTairyoku(d.tables, fs,
                                   KabeArgsOf(k, Lc, SujiMain, ks.storey, p.MenzaiCountL,
@@ -251,7 +320,7 @@ bool SlopingToushiSide(const KabeStorey& ks, int w, int direction) {
   const int nx = direction == ChainBackward ? g.x1 : g.x2;
   const int ny = direction == ChainBackward ? g.y1 : g.y2;
   if (ThroughColumn(ks.NodeValue(nx, ny))) return true;
-  if (!ValidNode(nx, ny)) return false;  // no wall ends off the grid
+  if (!calc::InGrid(nx, ny)) return false;  // no wall ends off the grid
   // The walls that continue it: ending at its start, or starting at its end.
   const auto& joined = direction == ChainBackward ? ks.endsAt : ks.startsAt;
   for (int o = joined.First(KabeStorey::NodeKey(nx, ny)); o >= 0; o = joined.Next(o)) {
@@ -336,12 +405,12 @@ void SetSetsuClasses(KabeStorey& ks, const StoreyWork& work) {
 class KisoLookup {
  public:
   KisoLookup(const Model& m, int plan) : m_(m), plan_(plan) {
-    const int nk = std::clamp(m.Kiso.Count(plan, 0), 0, KisoMax);
+    const int nk = calc::ElementCount(m.Kiso, plan, 0);
     std::array<int, ToorishinnCountY + 1> alongXCount{};
     std::array<int, ToorishinnCountX + 1> alongYCount{};
     for (int i = 0; i < nk; ++i) {
       const KisoRec& f = m.Kiso.rec[plan][0][i];
-      if (!ValidNode(f.x1, f.y1) || !ValidNode(f.x2, f.y2)) continue;
+      if (!calc::InGrid(f.x1, f.y1) || !calc::InGrid(f.x2, f.y2)) continue;
       const Box box = {i, std::min(f.x1, f.x2), std::max(f.x1, f.x2), std::min(f.y1, f.y2),
                        std::max(f.y1, f.y2)};
       boxes_[boxCount_++] = box;
@@ -468,9 +537,9 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
   Document& d = ks.d;
   const Settings& st = d.settings;
   Results& r = d.results;
-  const int top = std::clamp(d.model.TopStorey[ks.plan], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, ks.plan);
   const bool snow = st.SnowLoad != 0;
-  const int hashiraCount = std::clamp(d.model.Hashira.Count(ks.plan, ks.storey), 0, HashiraMax);
+  const int hashiraCount = calc::ElementCount(d.model.Hashira, ks.plan, ks.storey);
   for (int w = 0; w < ks.count; ++w) {
     const KabeRec& k = ks.Wall(w);
     KabePropRec* props = r.KabeProp[ks.plan][ks.storey][w];
@@ -519,31 +588,9 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
                                                                  : KabeGousei(d.tables, fs, args);
       p.Bairitsu = bairitsu;
 
-      double kaikou = 1.0;
-      if (opening) {
-        if (st.ShindanHou == 2 || st.ShindanHou == 3) {
-          if (st.Kouhou == 1 || st.KaikouMode == 1) {
-            kaikou = 0;
-          } else {
-            kaikou = (p0.YousoFlag != 1 && p0.KaikouRenzokuMode != 0) ? 0.0 : 1.0;
-            if (st.Kaiteiban == 1 && p0.KaikouRenzokuMode == 1) {
-              kaikou = 1.0;
-            } else {
-              p.KijunTairyoku = p.KijunGousei = OpeningTable(kOpeningStrengthTable, cls);
-            }
-          }
-        } else {
-          if (st.Kouhou == 1) {
-            kaikou = 0;
-          } else if (st.Kaiteiban == 0) {
-            kaikou = p0.RenzokuNagasa != 0
-                         ? OpeningTable(kOpeningFactorTable2012, cls) / p0.RenzokuNagasa
-                         : 0.0;
-          } else {
-            kaikou = p0.KaikouRenzokuMode == 2 ? OpeningTable(kOpeningFactorTable2025, cls) : 1.0;
-          }
-        }
-      }
+      const double kaikou = opening ? OpeningFactor(st, p0) : 1.0;
+      if (opening && TakesOpeningTable(st, p0))
+        p.KijunTairyoku = p.KijunGousei = OpeningTable(kOpeningStrengthTable, cls);
       p0.KaikouKeisuu = kaikou;
 
       const double Qw = p.KijunTairyoku * kaikou;
@@ -633,7 +680,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
 void CalcKabeProps(Document& d) {
   const int plan = d.view.PlanMode;
   if (plan < 0 || plan >= PlanCount) return;
-  const int top = std::clamp(d.model.TopStorey[plan], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, plan);
   Results& r = d.results;
 
   // The joint values on the columns are raised by the walls of this run

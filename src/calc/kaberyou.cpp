@@ -3,6 +3,7 @@
 // check (四分割法).
 #include <algorithm>
 
+#include "calc/calc_util.h"
 #include "calc/evaluation.h"
 
 namespace vk {
@@ -25,7 +26,7 @@ double KaberitsuHiOf(double a, double b) {
 void CalcJusoku(Document& d) {
   Results& r = d.results;
   for (int p = 0; p < PlanCount; ++p) {
-    const int top = std::clamp(d.model.TopStorey[p], 0, StoreyCount - 1);
+    const int top = calc::TopStoreyOf(d, p);
     for (int s = StoreyCount - 1; s >= 0; --s) {
       if (s > top) {
         // Storeys the plan does not have read 0, not an earlier house's values.

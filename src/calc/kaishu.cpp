@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "calc/calc_util.h"
 #include "calc/chain.h"
 #include "calc/kaishu.h"
 #include "calc/node_index.h"
@@ -14,8 +15,6 @@
 namespace vk {
 
 namespace {
-
-int ClampCount(int n, int cap) { return std::clamp(n, 0, cap); }
 
 // The current state's walls of one storey by their two end points, in
 // either order; walls on the same points stay in table order.
@@ -83,18 +82,18 @@ bool HighPullOut(const HashiraResultRec& c, int method) {
 void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& current) {
   Results& r = d.results;
   const Model& m = d.model;
-  const int top = std::clamp(m.TopStorey[a], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, a);
   const int method = d.settings.HikinukiMethod;
   HashiraNodeIndex columnsBelow, groundColumns;
-  groundColumns.Build(m.Hashira.Row(a, 0), ClampCount(m.Hashira.Count(a, 0), HashiraMax));
+  groundColumns.Build(m.Hashira.Row(a, 0), calc::ElementCount(m.Hashira, a, 0));
   for (int s = 0; s <= top; ++s) {
     if (s >= 1) {
       columnsBelow.Build(m.Hashira.Row(a, s - 1),
-                         ClampCount(m.Hashira.Count(a, s - 1), HashiraMax));
+                         calc::ElementCount(m.Hashira, a, s - 1));
     }
     const KabeRec* walls = m.Kabe.Row(a, s);
     const KabeRec* currentWalls = m.Kabe.Row(0, s);
-    for (int w = 0, nw = ClampCount(m.Kabe.Count(a, s), KabeMax); w < nw; ++w) {
+    for (int w = 0, nw = calc::ElementCount(m.Kabe, a, s); w < nw; ++w) {
       const KabeRec& wall = walls[w];
       KabePropRec& wp = r.KabeProp[a][s][w][0];
       int bits = 0;
@@ -128,10 +127,10 @@ void NumberWalls(Document& d) {
   const int p = d.view.PlanMode;
   Results& r = d.results;
   const Model& m = d.model;
-  const int top = std::clamp(m.TopStorey[p], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, p);
   int n = 0;
   for (int s = 0; s <= top; ++s) {
-    const int nw = ClampCount(m.Kabe.Count(p, s), KabeMax);
+    const int nw = calc::ElementCount(m.Kabe, p, s);
     // A wall in neither list (no length) is not numbered either.
     for (int w = 0; w < nw; ++w) r.KabeProp[p][s][w][0].KabeBangou = 0;
     if (nw == 0) continue;
@@ -139,7 +138,7 @@ void NumberWalls(Document& d) {
     // A sloping wall stands twice in the Y list; it takes one number.
     std::array<bool, KabeMax> numbered{};
     auto pass = [&](const int32_t* list, int count, bool alongX) {
-      for (int e = 0; e < ClampCount(count, 2 * KabeMax); ++e) {
+      for (int e = 0; e < std::clamp(count, 0, 2 * KabeMax); ++e) {
         const int w = list[e];
         if (w < 0 || w >= nw) continue;
         KabePropRec& kp = r.KabeProp[p][s][w][0];
@@ -169,7 +168,7 @@ void MarkKaishuKabe(Document& d) {
   if (p < 0 || p >= PlanCount) return;
   std::array<WallEndIndex, StoreyCount> current;
   for (int s = 0; s < StoreyCount; ++s)
-    current[s].Build(d.model.Kabe.Row(0, s), ClampCount(d.model.Kabe.Count(0, s), KabeMax));
+    current[s].Build(d.model.Kabe.Row(0, s), calc::ElementCount(d.model.Kabe, 0, s));
   for (int a = 1; a < PlanCount; ++a) MarkPlan(d, a, current);
   NumberWalls(d);
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "calc/calc_util.h"
 #include "calc/chain.h"
@@ -34,11 +33,6 @@ bool CarriesSnow(int code) {
 double KindFactor(int row, int code) {
   if (code < 0 || code >= YukaKindFactorCount) return 0.0;
   return YukaKindFactors[row][code];
-}
-
-template <typename T>
-void Zero(T& a) {
-  std::memset(&a, 0, sizeof a);
 }
 
 // One roof/floor element as the element pass sees it.

@@ -7,13 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "model/model.h"
+#include "calc/calc_util.h"
 
 namespace vk {
-
-inline bool OnGrid(int x, int y) {
-  return x >= 0 && x < ToorishinnCountX && y >= 0 && y < ToorishinnCountY;
-}
 
 // Open-addressed table from a key to a chain of item indexes in ascending
 // order. kSlots is a power of two well above kMaxItems.
@@ -54,10 +50,10 @@ class HashiraNodeIndex {
   void Build(const HashiraRec* rows, int count) {
     index_.Clear();
     for (int i = std::min(count, HashiraMax) - 1; i >= 0; --i)
-      if (OnGrid(rows[i].x, rows[i].y)) index_.Add(Key(rows[i].x, rows[i].y), i);
+      if (calc::InGrid(rows[i].x, rows[i].y)) index_.Add(Key(rows[i].x, rows[i].y), i);
   }
   // The first column in table order on the node, or -1.
-  int First(int x, int y) const { return OnGrid(x, y) ? index_.First(Key(x, y)) : -1; }
+  int First(int x, int y) const { return calc::InGrid(x, y) ? index_.First(Key(x, y)) : -1; }
   // The next column on the same node after column i, or -1.
   int Next(int i) const { return index_.Next(i); }
   bool Holds(int x, int y) const { return First(x, y) >= 0; }

@@ -212,7 +212,8 @@ ColumnOrderMethod ChooseColumnOrderMethod(const HashiraRec* h, int n) {
 }
 
 void SortHashiraByNode(Document& d) {
-  const int p = calc::PlanShown(d);
+  const int p = calc::ShownPlan(d);
+  if (p < 0) return;
   const Model& m = d.model;
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
     const int n = calc::ElementCount(m.Hashira, p, s);
@@ -223,7 +224,8 @@ void SortHashiraByNode(Document& d) {
 }
 
 void UpdateNodeGrid(Document& d) {
-  const int p = calc::PlanShown(d);
+  const int p = calc::ShownPlan(d);
+  if (p < 0) return;
   const Model& m = d.model;
   Results& r = d.results;
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
@@ -307,7 +309,8 @@ void UpdateNodeGrid(Document& d) {
 }
 
 void SortKabeByLine(Document& d) {
-  const int p = calc::PlanShown(d);
+  const int p = calc::ShownPlan(d);
+  if (p < 0) return;
   const Model& m = d.model;
   Results& r = d.results;
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "calc/results.h"
+#include "model/results.h"
 
 namespace vk {
 

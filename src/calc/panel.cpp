@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "calc/calc_util.h"
 #include "calc/evaluation.h"
 #include "model/format.h"
 
@@ -67,7 +68,7 @@ void BuildResultPanel(Document& d) {
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return;
   const int shown = std::clamp(d.view.EditStorey, 0, StoreyCount - 1);
-  const int top = std::clamp(d.model.TopStorey[p], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, p);
   const Settings& st = d.settings;
   Results& r = d.results;
   ResultPanel& panel = r.Panel;

@@ -293,7 +293,8 @@ void CalcTanpenFactor(Document& d) {
 void CalcRequiredStrength(Document& d, UserInterface& ui) {
   const Settings& st = d.settings;
   Results& r = d.results;
-  const int p = calc::PlanShown(d);
+  const int p = calc::ShownPlan(d);
+  if (p < 0) return;
   const int top = calc::TopStoreyOf(d, p);
 
   CalcTanpenFactor(d);

@@ -146,7 +146,7 @@ int FloorClassOf(const Settings& st, double mean, bool voidFlag) {
 void CalcTeigenKeisuu(Document& d) {
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return;
-  const int top = std::clamp(d.model.TopStorey[p], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, p);
   const Settings& st = d.settings;
   Results& r = d.results;
   const double* X = d.model.ToorishinnX;
@@ -191,7 +191,7 @@ void CalcTeigenKeisuu(Document& d) {
     double areaSum = 0.0;
     double capSum = 0.0;
 
-    const int rectCount = std::clamp(rects.count[p][s], 0, YukaShiyouRectMax);
+    const int rectCount = calc::ElementCount(rects, p, s);
     for (int t = 0; t < rectCount; ++t) {
       const YukaShiyouRectRec& e = rects.rec[p][s][t];
       if (!ValidLine(e.x1) || !ValidLine(e.x2) || !ValidLine(e.y1) || !ValidLine(e.y2)) continue;
@@ -215,7 +215,7 @@ void CalcTeigenKeisuu(Document& d) {
       }
     }
 
-    const int triCount = std::clamp(tris.count[p][s], 0, YukaShiyouTriMax);
+    const int triCount = calc::ElementCount(tris, p, s);
     for (int u = 0; u < triCount; ++u) {
       const YukaShiyouTriRec& e = tris.rec[p][s][u];
       const int xs[3] = {e.x1, e.x2, e.x3};

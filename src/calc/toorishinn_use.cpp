@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "calc/calc_util.h"
 #include "calc/chain.h"
 
 namespace vk {
@@ -34,12 +35,12 @@ void UpdateToorishinnUse(Document& d) {
       int32_t* ux = r.ToorishinnUseX[p][s];
       int32_t* uy = r.ToorishinnUseY[p][s];
       const HashiraRec* h = m.Hashira.Row(p, s);
-      for (int i = 0, n = std::clamp(m.Hashira.Count(p, s), 0, HashiraMax); i < n; ++i) {
+      for (int i = 0, n = calc::ElementCount(m.Hashira, p, s); i < n; ++i) {
         Mark(ux, ToorishinnCountX, h[i].x, kUseColumn);
         Mark(uy, ToorishinnCountY, h[i].y, kUseColumn);
       }
       const KabeRec* k = m.Kabe.Row(p, s);
-      for (int i = 0, n = std::clamp(m.Kabe.Count(p, s), 0, KabeMax); i < n; ++i) {
+      for (int i = 0, n = calc::ElementCount(m.Kabe, p, s); i < n; ++i) {
         Mark(ux, ToorishinnCountX, k[i].x1, kUseWallEnd);
         Mark(ux, ToorishinnCountX, k[i].x2, kUseWallEnd);
         Mark(uy, ToorishinnCountY, k[i].y1, kUseWallEnd);

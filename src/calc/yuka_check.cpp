@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calc/calc_util.h"
 #include "calc/evaluation.h"
 #include "calc/minmax.h"
 
@@ -187,7 +188,7 @@ bool ValidLine(int i) { return i >= 0 && i < kGridLines; }
 void MarkLineForceNotes(Document& d, int p, int top) {
   Results& r = d.results;
   for (int s = top; s >= 0; --s) {
-    const int n = std::clamp(d.model.Kabe.count[p][s], 0, KabeMax);
+    const int n = calc::ElementCount(d.model.Kabe, p, s);
     for (int i = 0; i < n; ++i) {
       const KabeRec& k = d.model.Kabe.rec[p][s][i];
       int32_t& bits = r.KabeProp[p][s][i][0].ChuuiBits;
@@ -208,7 +209,7 @@ void MarkLineForceNotes(Document& d, int p, int top) {
 void CalcYukaCheck(Document& d) {
   const int p = d.view.PlanMode;
   if (p < 0 || p >= PlanCount) return;
-  const int top = std::clamp(d.model.TopStorey[p], 0, StoreyCount - 1);
+  const int top = calc::TopStoreyOf(d, p);
   Results& r = d.results;
 
   if (p == 1 || p == 2) MarkLineForceNotes(d, p, top);

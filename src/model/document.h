@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "calc/results.h"
+#include "model/results.h"
 #include "model/model.h"
 #include "model/settings.h"
 #include "model/spec_tables.h"

@@ -4,8 +4,6 @@
 
 #include "model/document.h"
 
-#include "calc/evaluation.h"
-
 namespace vk {
 
 std::unique_ptr<Document> NewDocument() {

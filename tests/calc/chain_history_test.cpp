@@ -14,6 +14,7 @@
 
 #include "calc/chain.h"
 #include "model/ui_hooks.h"
+#include "support/calc_house.h"
 #include "support/house.h"
 #include "support/sample_houses.h"
 
@@ -24,7 +25,7 @@ using Build = std::function<void(Document&)>;
 
 void Show(Document& d, int plan) {
   d.view.PlanMode = plan;
-  DeriveSheetGrid(d);
+  PrepareGrid(d);
   SilentUserInterface ui;
   RunCalculationChain(d, ui);
 }

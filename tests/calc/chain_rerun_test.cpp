@@ -11,6 +11,7 @@
 
 #include "calc/chain.h"
 #include "calc/hikinuki.h"
+#include "support/calc_house.h"
 #include "support/house.h"
 #include "support/recording_ui.h"
 #include "support/sample_houses.h"
@@ -116,7 +117,7 @@ TEST_P(SecondRun, ChangesNothing) {
   auto d = MakeDocument();
   c.build(*d);
   d->view.PlanMode = c.plan;
-  DeriveSheetGrid(*d);
+  PrepareGrid(*d);
   RecordingUi ui;
   RunCalculationChain(*d, ui);
   auto first = std::make_unique<Results>(d->results);
@@ -131,6 +132,17 @@ TEST_P(SecondRun, ChangesNothing) {
 
 void Empty(Document& d) {}
 
+// The sample houses under the 2025 edition, whose opening-wall chains
+// compare strengths.
+void TwoStorey2025(Document& d) {
+  BuildTwoStoreyHouse(d);
+  d.settings.Kaiteiban = 1;
+}
+void Capacity2025(Document& d) {
+  BuildCapacityHouse(d);
+  d.settings.Kaiteiban = 1;
+}
+
 void OneColumnPerStorey(Document& d) {
   d.model.TopStorey[0] = 2;
   for (int s = 0; s < StoreyCount; ++s) AddHashira(d, 0, s, 10 + s, 10);
@@ -144,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HouseCase{"TwoStoreyCurrentState", BuildTwoStoreyHouse, 0},
                       HouseCase{"TwoStoreyRetrofit", BuildTwoStoreyHouse, 1},
                       HouseCase{"CapacityCurrentState", BuildCapacityHouse, 0},
-                      HouseCase{"CapacityRetrofit", BuildCapacityHouse, 2}),
+                      HouseCase{"CapacityRetrofit", BuildCapacityHouse, 2},
+                      HouseCase{"TwoStorey2025Retrofit", TwoStorey2025, 1},
+                      HouseCase{"Capacity2025CurrentState", Capacity2025, 0},
+                      HouseCase{"Capacity2025Retrofit", Capacity2025, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SampleHouses, CapacityHouseFillsEveryTable) {

@@ -81,6 +81,28 @@ TEST_F(DumpLoadsTest, CountedAndSparseArrays) {
   EXPECT_EQ(out["YukaElemCalc"]["Rect"][0][0]["Weight"].get<double>(), 28.0 * 700);
 }
 
+TEST_F(DumpLoadsTest, GridNamesAndTheClosePair) {
+  // The extent over all plans is X 0..6, Y 0..9: X lines named from the
+  // left, Y lines from the bottom (line 9); lines outside have no name.
+  const auto& x = out["ToorishinnNameX"];
+  const auto& y = out["ToorishinnNameY"];
+  ASSERT_EQ(x.size(), 200u);
+  ASSERT_EQ(y.size(), 200u);
+  EXPECT_EQ(x[0], "X 0");
+  EXPECT_EQ(x[6], "X 6");
+  EXPECT_EQ(x[7], "");
+  EXPECT_EQ(y[9], "Y 0");
+  EXPECT_EQ(y[0], "Y 9");
+  EXPECT_EQ(y[10], "");
+  EXPECT_EQ(out["ClosePairIndex"], 0);
+  // Y lines 4 and 5 only 0.05 m apart: the pair's index is 200 + 4.
+  d->model.ToorishinnY[5] = 4.05;
+  RunSheetPaintCalculation(*d, ui);
+  nlohmann::json again = nlohmann::json::object();
+  vkcalc::DumpLoads(*d, 1, again);
+  EXPECT_EQ(again["ClosePairIndex"], 204);
+}
+
 TEST(DumpUtil, SlicesKeepTheArraysOwnIndexOrder) {
   double a[2][3][2] = {{{1, 2}, {3, 4}, {5, 6}}, {{7, 8}, {9, 10}, {11, 12}}};
   EXPECT_EQ(vkcalc::BlockPlanSlice(a, 2), nlohmann::json::parse("[[5, 6], [11, 12]]"));

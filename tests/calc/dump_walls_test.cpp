@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/kabe_props.h"
+#include "support/calc_house.h"
 #include "support/house.h"
 #include "support/wall_tables.h"
 
@@ -16,7 +17,7 @@ namespace {
 TEST(DumpWalls, FieldsByTheirNamesForThePlanComputed) {
   auto d = test::MakeDocument();
   test::FillWallTables(d->tables);
-  test::SetUniformGrid(*d, 1.0);
+  test::UseGrid(*d, 1.0);
   d->view.PlanMode = 2;
   d->model.TopStorey[2] = 0;
   d->settings.Kaiteiban = 1;
@@ -27,7 +28,7 @@ TEST(DumpWalls, FieldsByTheirNamesForThePlanComputed) {
   k.braceKind = 5;
   k.braceEnd = 3;
   test::AddKabe(*d, 0, 0, 0, 0, 1, 0);  // plan 0: not in the dump of plan 2
-  test::SetGridRanges(*d);
+  test::PrepareGrid(*d);
   CalcKabeProps(*d);
   nlohmann::json out = nlohmann::json::object();
   vkcalc::DumpWalls(*d, 2, out);

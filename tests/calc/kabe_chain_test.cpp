@@ -204,7 +204,7 @@ class ChainTest : public test::WallHouse {
 };
 
 TEST_F(ChainTest, WindowBetweenBracedWallsIsBoundedOnBothSides) {
-  test::SetUniformGrid(d(), 0.9);
+  test::UseGrid(d(), 0.9);
   Braced(0, 0, 1, 0);
   Opening(1, 1, 0, 2, 0);
   Braced(2, 0, 3, 0);
@@ -216,7 +216,7 @@ TEST_F(ChainTest, WindowBetweenBracedWallsIsBoundedOnBothSides) {
 }
 
 TEST_F(ChainTest, WindowInsideTheOutlineTakesTheInnerClass) {
-  test::SetUniformGrid(d(), 0.9);
+  test::UseGrid(d(), 0.9);
   test::AddYukaRect(d(), 0, 0, 0, 0, 3, 2, 0);
   ColumnsAlongX(1, 0, 3);
   Braced(0, 1, 1, 1);
@@ -228,7 +228,7 @@ TEST_F(ChainTest, WindowInsideTheOutlineTakesTheInnerClass) {
 }
 
 TEST_F(ChainTest, TwoWindowsOfOneAndAHalfMetres) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   Braced(0, 0, 2, 0);
   Opening(1, 2, 0, 5, 0);
   Opening(1, 5, 0, 8, 0);
@@ -243,7 +243,7 @@ TEST_F(ChainTest, TwoWindowsOfOneAndAHalfMetres) {
 }
 
 TEST_F(ChainTest, WindowAndDoorTakeTheDoorBand) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   Braced(0, 0, 2, 0);
   Opening(1, 2, 0, 5, 0);
   Opening(2, 5, 0, 8, 0);
@@ -254,7 +254,7 @@ TEST_F(ChainTest, WindowAndDoorTakeTheDoorBand) {
 }
 
 TEST_F(ChainTest, ElementlessWallInARunByMukaikouMode) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   Braced(0, 0, 2, 0);
   Opening(1, 2, 0, 4, 0);  // 1.0 m
   Wall(4, 0, 6, 0);        // 無開口 without elements, 1.0 m
@@ -331,11 +331,24 @@ TEST_F(ChainTest, Edition2025ComparesTheStrengths) {
   Run();
   EXPECT_EQ(P(1).KaikouRenzokuMode, 1);
   EXPECT_NEAR(P(1).KijunTairyoku, 1.56, 1e-12);
-  // 5.2 × 0.6 × 2.25 / 2.7 = 2.6: above the 15x90 wall, below the 45x90.
-  d().model.Kabe.rec[0][0][1].facingHeightA = 2.25;
+  // A 3.0 kN/m facing: 3.0 × 0.6 = 1.8 in a bounded run, above the 15x90
+  // wall, so the run is bounded by the 45x90 wall alone; bounded on one
+  // side the facing counts whole, 3.0, still below 3.2.
+  d().model.Kabe.rec[0][0][1].facingRowA = 13;
+  d().model.Kabe.rec[0][0][1].facingHeightA = 2.7;
   Run();
   EXPECT_EQ(P(1).KaikouRenzokuMode, 2);
+  EXPECT_NEAR(P(1).KijunTairyoku, 3.0, 1e-12);
   EXPECT_NEAR(P(1).NagasaX, 1.0, 1e-12);
+  // 5.2 × 0.6 × 2.25 / 2.7 = 2.6 in a run bounded on both sides lies below
+  // the 45x90 wall, but bounded by it alone the facing counts 5.2, above
+  // both: no bearing wall bounds the run.
+  d().model.Kabe.rec[0][0][1].facingRowA = 3;
+  d().model.Kabe.rec[0][0][1].facingHeightA = 2.25;
+  Run();
+  EXPECT_EQ(P(1).KaikouRenzokuMode, 0);
+  EXPECT_NEAR(P(1).KijunTairyoku, 5.2, 1e-12);
+  EXPECT_DOUBLE_EQ(P(1).NagasaX, 0.0);
   // Facings on both sides over the full height: 6.24, above both.
   d().model.Kabe.rec[0][0][1].facingHeightA = 2.7;
   d().model.Kabe.rec[0][0][1].facingRowB = 3;
@@ -343,6 +356,30 @@ TEST_F(ChainTest, Edition2025ComparesTheStrengths) {
   Run();
   EXPECT_EQ(P(1).KaikouRenzokuMode, 0);
   EXPECT_DOUBLE_EQ(P(1).NagasaX, 0.0);
+}
+
+// 一般診断法, 2025 edition: a window counts its elements' 6.24 kN/m only
+// in a run bounded on both sides, and the table's 0.6 otherwise. Between
+// two 1.6 kN/m walls it never settles: the elements' strength lies above
+// them and the table's below, so every walk of the chains turns the run
+// over. The run keeps the eighth walk, which compares the elements'
+// strength: no bearing wall bounds the run and the window counts nothing.
+TEST_F(ChainTest, Edition2025RunThatNeverSettlesKeepsItsLastWalk) {
+  d().settings.Kaiteiban = 1;
+  d().settings.ShindanHou = 2;
+  Wall(0, 0, 1, 0).braceKind = 3;  // 1.6 kN/m
+  KabeRec& w = Opening(1, 1, 0, 2, 0);
+  w.facingRowA = w.facingRowB = 3;
+  w.facingHeightA = w.facingHeightB = 2.7;  // 2 × 5.2 × 0.6 = 6.24 in a bounded run
+  Wall(2, 0, 3, 0).braceKind = 3;
+  for (int run = 0; run < 3; ++run) {
+    Run();
+    EXPECT_EQ(P(1).KaikouRenzokuMode, 0);
+    EXPECT_EQ(P(1).KabeClass, 1);
+    EXPECT_NEAR(P(1).KijunTairyoku, 0.6, 1e-12);
+    EXPECT_DOUBLE_EQ(P(1).KaikouKeisuu, 1.0);
+    EXPECT_DOUBLE_EQ(P(1).NagasaX, 0.0);
+  }
 }
 
 TEST_F(ChainTest, ZeroLengthWallsAreSkipped) {

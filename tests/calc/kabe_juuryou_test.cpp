@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calc/chain.h"
+#include "support/calc_house.h"
 #include "support/house.h"
 #include "support/recording_ui.h"
 #include "support/wall_tables.h"
@@ -18,7 +19,7 @@ class KabeJuuryouTest : public ::testing::Test {
  protected:
   void SetUp() override {
     doc = test::MakeDocument();
-    test::SetUniformGrid(*doc, 1.0);
+    test::UseGrid(*doc, 1.0);
     d().settings.HitsuyouHouhou = 0;
     d().model.TopStorey[0] = 1;  // two storeys, 3.0 and 2.8 m
     d().model.Kaidaka[0][0] = 3.0;

@@ -124,7 +124,7 @@ TEST_F(KabePropsTest, WallWithoutAColumnAtAnEndCountsNothing) {
 // ---- Facing counts of short walls --------------------------------------------
 
 TEST_F(KabePropsTest, ShortWallCountsTheFacingItShares) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   KabeRec& s = Wall(0, 0, 1, 0);  // 0.5 m
   s.facingRowA = 3;
   s.facingRowB = 21;
@@ -144,7 +144,7 @@ TEST_F(KabePropsTest, ShortWallCountsTheFacingItShares) {
 }
 
 TEST_F(KabePropsTest, ShortWallsTogetherBelowSixtyCentimetres) {
-  test::SetUniformGrid(d(), 0.25);
+  test::UseGrid(d(), 0.25);
   Wall(0, 0, 1, 0).facingRowA = 3;  // 0.25 m
   Wall(1, 0, 2, 0).facingRowA = 3;  // 0.25 m: 0.5 together
   Wall(5, 0, 6, 0).facingRowA = 3;  // 0.25 m
@@ -300,7 +300,7 @@ TEST_F(KabePropsTest, UpperStoreysStandOnFoundationClassOne) {
 
 TEST_F(KabePropsTest, WindowUnderTheGeneralMethod) {
   d().settings.ShindanHou = 2;
-  test::SetUniformGrid(d(), 0.6);
+  test::UseGrid(d(), 0.6);
   ColumnsAlongX(0, 0, 6);
   Braced(0, 0, 2, 0);
   KabeRec& w = Opening(1, 2, 0, 4, 0);  // 1.2 m
@@ -347,7 +347,7 @@ TEST_F(KabePropsTest, OpeningsCountNothingUnderTheTraditionalMethodOrByWallRatio
 }
 
 TEST_F(KabePropsTest, DoorsUnderTheDetailedMethod2012) {
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   ColumnsAlongX(0, 0, 9);
   Braced(0, 0, 2, 0);
   KabeRec& door = Opening(2, 2, 0, 5, 0);  // 1.5 m
@@ -372,13 +372,21 @@ TEST_F(KabePropsTest, OpeningsUnderTheDetailedMethod2025) {
   ColumnsAlongX(0, 0, 3);
   Braced(0, 0, 1, 0);
   KabeRec& w = Opening(1, 1, 0, 2, 0);
-  w.facingRowA = 3;
+  w.facingRowA = 2;  // 0.8 kN/m
   w.facingHeightA = 1.35;
   Run();
   // Bounded on one side: the 2025 table, 0.3 for a window.
   EXPECT_EQ(P(1).KaikouRenzokuMode, 2);
   EXPECT_DOUBLE_EQ(P(1).KaikouKeisuu, 0.3);
-  EXPECT_NEAR(P(1).KijunTairyoku, 5.2, 1e-12);  // mode 2 does not reduce the facings
+  EXPECT_NEAR(P(1).KijunTairyoku, 0.8, 1e-12);  // mode 2 does not reduce the facings
+  // A 5.2 kN/m facing counts whole on one side, above the 45x90 wall's 3.2:
+  // the run is not bounded and the window keeps its factor of 1.0.
+  w.facingRowA = 3;
+  Run();
+  EXPECT_EQ(P(1).KaikouRenzokuMode, 0);
+  EXPECT_DOUBLE_EQ(P(1).KaikouKeisuu, 1.0);
+  EXPECT_NEAR(P(1).KijunTairyoku, 5.2, 1e-12);
+  EXPECT_DOUBLE_EQ(P(1).NagasaX, 0.0);
   Braced(2, 0, 3, 0);
   Run();
   EXPECT_EQ(P(1).KaikouRenzokuMode, 1);
@@ -388,7 +396,7 @@ TEST_F(KabePropsTest, OpeningsUnderTheDetailedMethod2025) {
 
 TEST_F(KabePropsTest, TwoMetreRuleOf2025) {
   d().settings.Kaiteiban = 1;
-  test::SetUniformGrid(d(), 0.5);
+  test::UseGrid(d(), 0.5);
   ColumnsAlongX(0, 0, 10);
   Braced(0, 0, 2, 0);
   for (int x : {2, 5}) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/chain.h"
+#include "support/calc_house.h"
 #include "support/house.h"
 #include "support/recording_ui.h"
 #include "support/sample_houses.h"
@@ -184,14 +185,14 @@ std::unique_ptr<Document> Make(const House& h) {
   auto d = test::MakeDocument();
   if (h.sample) {
     h.build(*d);
-    test::DeriveSheetGrid(*d);
+    test::PrepareGrid(*d);
     return d;
   }
   test::FillWallTables(d->tables);
-  test::SetUniformGrid(*d, 1.0);
+  test::UseGrid(*d, 1.0);
   d->settings.KisoClass = 1;
   h.build(*d);
-  test::SetGridRanges(*d);
+  test::PrepareGrid(*d);
   return d;
 }
 

@@ -1,49 +1,27 @@
 // `vkcalc eval CASES.json` run as a program, with the built-in element
 // tables.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/vkcalc_run.h"
+
 namespace vk {
 namespace {
 
-struct Output {
-  int status = -1;
-  std::string out;
-};
-
 class VkcalcEval : public ::testing::Test {
  protected:
-  void SetUp() override {
-    path = std::filesystem::temp_directory_path() /
-           ("vkcalc_eval_" + std::to_string(::getpid()) + ".json");
-  }
-  void TearDown() override { std::filesystem::remove(path); }
-
-  Output Eval(const std::string& cases) {
+  test::VkcalcOutput Eval(const std::string& cases) {
     {
-      std::ofstream f(path);
+      std::ofstream f(file.path());
       f << cases;
     }
-    Output o;
-    const std::string cmd = std::string(VKCALC_PATH) + " eval " + path.string() + " 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return o;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) o.out.append(buf, n);
-    const int st = pclose(pipe);
-    o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return o;
+    return test::RunVkcalc("eval " + file.Quoted());
   }
 
-  std::filesystem::path path;
+  test::TempFile file{".json"};
 };
 
 TEST_F(VkcalcEval, EvaluatesEachCaseWithTheBuiltInTables) {
@@ -72,7 +50,7 @@ TEST_F(VkcalcEval, EvaluatesEachCaseWithTheBuiltInTables) {
     {"function": "KabeTairyoku", "tag": "defaults",
      "args": [0,0,0,0,0,0,1,1,0,0, 0,0,0,0,0, 0.91, 0,0, 0,0, 0,0]}
   ])";
-  const Output o = Eval(cases);
+  const test::VkcalcOutput o = Eval(cases);
   ASSERT_EQ(o.status, 0);
   const nlohmann::json j = nlohmann::json::parse(o.out);
   ASSERT_EQ(j.size(), 8u);
@@ -108,13 +86,8 @@ TEST_F(VkcalcEval, RefusesMalformedCases) {
 }
 
 TEST(VkcalcEvalUsage, NeedsOneFile) {
-  const std::string cmd = std::string(VKCALC_PATH) + " eval 2>/dev/null";
-  const int st = std::system(cmd.c_str());
-  EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 2);
-  const std::string missing =
-      std::string(VKCALC_PATH) + " eval /nonexistent/cases.json 2>/dev/null";
-  const int st2 = std::system(missing.c_str());
-  EXPECT_EQ(WIFEXITED(st2) ? WEXITSTATUS(st2) : -1, 1);
+  EXPECT_EQ(test::RunVkcalc("eval").status, 2);
+  EXPECT_EQ(test::RunVkcalc("eval /nonexistent/cases.json").status, 1);
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // `vkcalc results FILE [--plan N] [--runs N]` run as a program.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,32 +10,16 @@
 #include "support/calc_house.h"
 
 #if __has_include("model/datafile.h")
-#include "model/datafile.h"
-#include "support/recording_ui.h"
+#include "support/vkcalc_run.h"
 #define VK_TEST_HAVE_DATAFILE 1
 #endif
 
 namespace vk {
 namespace {
 
-struct Output {
-  int status = -1;
-  std::string out;
-};
+#ifdef VK_TEST_HAVE_DATAFILE
 
-// Runs vkcalc with `args`, standard error discarded.
-Output RunVkcalc(const std::string& args) {
-  Output o;
-  const std::string cmd = std::string(VKCALC_PATH) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return o;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) o.out.append(buf, n);
-  const int st = pclose(pipe);
-  o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return o;
-}
+using test::RunVkcalc;
 
 TEST(VkcalcResults, RefusesBadArguments) {
   EXPECT_EQ(RunVkcalc("results").status, 2);
@@ -48,13 +29,9 @@ TEST(VkcalcResults, RefusesBadArguments) {
   EXPECT_EQ(RunVkcalc("results some.tyc --runs x").status, 2);
 }
 
-#ifdef VK_TEST_HAVE_DATAFILE
-
 class VkcalcResultsFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    path = std::filesystem::temp_directory_path() /
-           ("vkcalc_results_" + std::to_string(::getpid()) + ".tyc");
     auto d = test::MakeDocument();
     test::UseGrid(*d);
     // Plan 1, two storeys of 床 軽い: 10 x 8 m and 8 x 6 m, 簡易耐力表.
@@ -65,15 +42,14 @@ class VkcalcResultsFile : public ::testing::Test {
     test::AddYukaRect(*d, 0, 0, 0, 0, 6, 5, 0);
     d->settings.HitsuyouHouhou = 3;
     d->view.PlanMode = 1;
-    test::RecordingUi ui;
-    ASSERT_TRUE(SaveDataFileToPath(*d, path, ui, false));
+    SilentUserInterface ui;
+    ASSERT_TRUE(SaveDataFileToPath(*d, file.path(), ui, false));
   }
-  void TearDown() override { std::filesystem::remove(path); }
-  std::filesystem::path path;
+  test::TempFile file{".tyc"};
 };
 
 TEST_F(VkcalcResultsFile, PrintsThePlanTheFileWasSavedWith) {
-  const Output o = RunVkcalc("results " + path.string());
+  const test::VkcalcOutput o = RunVkcalc("results " + file.Quoted());
   ASSERT_EQ(o.status, 0);
   const auto j = nlohmann::json::parse(o.out);
   // 1F: 0.83 kN/㎡ x 80 ㎡ = 66.4; 2F: 0.37 x 48 = 17.76.
@@ -88,14 +64,39 @@ TEST_F(VkcalcResultsFile, PrintsThePlanTheFileWasSavedWith) {
 }
 
 TEST_F(VkcalcResultsFile, PlanChosenAndRunsRepeatedGiveTheSameResults) {
-  const Output o = RunVkcalc("results " + path.string() + " --plan 0");
+  const test::VkcalcOutput o = RunVkcalc("results " + file.Quoted() + " --plan 0");
   ASSERT_EQ(o.status, 0);
   const auto j = nlohmann::json::parse(o.out);
   // 平屋 軽い: 0.28 x 30 = 8.4.
   EXPECT_NEAR(j["HitsuyouTairyoku"][0][0].get<double>(), 8.4, 1e-9);
-  const Output twice = RunVkcalc("results " + path.string() + " --plan 0 --runs 3");
+  const test::VkcalcOutput twice = RunVkcalc("results " + file.Quoted() + " --plan 0 --runs 3");
   ASSERT_EQ(twice.status, 0);
   EXPECT_EQ(nlohmann::json::parse(twice.out), j);
+}
+
+TEST_F(VkcalcResultsFile, PrintsTheGridNamesAndTheClosePair) {
+  const test::VkcalcOutput o = RunVkcalc("results " + file.Quoted());
+  ASSERT_EQ(o.status, 0);
+  const auto j = nlohmann::json::parse(o.out);
+  // The extent over all plans, X 0..10 and Y 0..8: X named from the left,
+  // Y from the bottom line 8.
+  ASSERT_EQ(j["ToorishinnNameX"].size(), 200u);
+  EXPECT_EQ(j["ToorishinnNameX"][0], "X 0");
+  EXPECT_EQ(j["ToorishinnNameX"][10], "X10");
+  EXPECT_EQ(j["ToorishinnNameX"][11], "");
+  EXPECT_EQ(j["ToorishinnNameY"][8], "Y 0");
+  EXPECT_EQ(j["ToorishinnNameY"][0], "Y 8");
+  EXPECT_EQ(j["ClosePairIndex"], 0);
+}
+
+TEST(VkcalcResultsHouse, PrintsAClosePair) {
+  auto d = test::MakeDocument();
+  test::UseGrid(*d);
+  test::AddYukaRect(*d, 0, 0, 0, 0, 4, 4, 0);
+  d->model.ToorishinnY[3] = 2.05;  // Y lines 2 and 3 only 0.05 m apart
+  const nlohmann::json j = test::VkcalcResults(*d, 0);
+  EXPECT_EQ(j["ClosePairIndex"], 202);
+  EXPECT_EQ(j["ToorishinnNameY"][3], "Y 1");
 }
 
 TEST(VkcalcResultsMissing, UnreadableFileFails) {

@@ -9,6 +9,7 @@
 
 #include "calc/kabe_props.h"
 #include "model/document.h"
+#include "support/calc_house.h"
 #include "support/house.h"
 #include "support/wall_tables.h"
 
@@ -19,7 +20,7 @@ class WallHouse : public ::testing::Test {
   void SetUp() override {
     doc = MakeDocument();
     FillWallTables(doc->tables);
-    SetUniformGrid(*doc, 1.0);
+    UseGrid(*doc, 1.0);
     doc->model.TopStorey[0] = 0;
     doc->model.Kaidaka[0][0] = 2.7;
     doc->settings.KisoClass = 0;
@@ -47,7 +48,7 @@ class WallHouse : public ::testing::Test {
     for (int x = x1; x <= x2; ++x) AddColumnNode(*doc, plan, storey, x, y, 1, setsuRow);
   }
   void Run() {
-    SetGridRanges(*doc);
+    PrepareGrid(*doc);
     CalcKabeProps(*doc);
   }
   const KabePropRec& P(int w, int c = 0, int plan = 0, int storey = 0) {

@@ -1,8 +1,8 @@
 #include "support/calc_house.h"
 
-#include <stdexcept>
-
+#include "calc/chain.h"
 #include "calc/grid.h"
+#include "model/ui_hooks.h"
 
 namespace vk::test {
 
@@ -27,9 +27,7 @@ YukaTriRec& AddYukaTri(Document& d, int plan, int storey, int x1, int y1, int x2
   r.x3 = x3;
   r.y3 = y3;
   r.specCode = specCode;
-  const int i = d.model.YukaTri.Append(plan, storey, r);
-  if (i < 0) throw std::runtime_error("table full");
-  return d.model.YukaTri.rec[plan][storey][i];
+  return AppendRecord(d.model.YukaTri, plan, storey, r);
 }
 
 KisoRec& AddKiso(Document& d, int plan, int storey, int x1, int y1, int x2, int y2, int kind) {
@@ -39,14 +37,17 @@ KisoRec& AddKiso(Document& d, int plan, int storey, int x1, int y1, int x2, int 
   r.x2 = x2;
   r.y2 = y2;
   r.kind = kind;
-  const int i = d.model.Kiso.Append(plan, storey, r);
-  if (i < 0) throw std::runtime_error("table full");
-  return d.model.Kiso.rec[plan][storey][i];
+  return AppendRecord(d.model.Kiso, plan, storey, r);
 }
 
 void PrepareGrid(Document& d) {
   CheckToorishinn(d);
   UpdateToorishinnNames(d);
+}
+
+void Paint(Document& d, int runs) {
+  SilentUserInterface ui;
+  for (int i = 0; i < runs; ++i) RunSheetPaintCalculation(d, ui);
 }
 
 }  // namespace vk::test

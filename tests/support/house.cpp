@@ -1,17 +1,6 @@
 #include "support/house.h"
 
-#include <stdexcept>
-
 namespace vk::test {
-
-namespace {
-template <typename Table, typename Rec>
-Rec& AppendOrThrow(Table& t, int plan, int storey, const Rec& r) {
-  int i = t.Append(plan, storey, r);
-  if (i < 0) throw std::runtime_error("table full");
-  return t.rec[plan][storey][i];
-}
-}  // namespace
 
 HashiraRec& AddHashira(Document& d, int plan, int storey, int x, int y, int kind) {
   HashiraRec r{};
@@ -19,7 +8,7 @@ HashiraRec& AddHashira(Document& d, int plan, int storey, int x, int y, int kind
   r.y = y;
   r.kind = kind;
   r.deterioration = 2;
-  return AppendOrThrow(d.model.Hashira, plan, storey, r);
+  return AppendRecord(d.model.Hashira, plan, storey, r);
 }
 
 KabeRec& AddKabe(Document& d, int plan, int storey, int x1, int y1, int x2, int y2) {
@@ -29,7 +18,7 @@ KabeRec& AddKabe(Document& d, int plan, int storey, int x1, int y1, int x2, int 
   r.x2 = x2;
   r.y2 = y2;
   r.deterioration = 2;
-  return AppendOrThrow(d.model.Kabe, plan, storey, r);
+  return AppendRecord(d.model.Kabe, plan, storey, r);
 }
 
 YukaRectRec& AddYukaRect(Document& d, int plan, int storey, int x1, int y1, int x2, int y2,
@@ -40,7 +29,7 @@ YukaRectRec& AddYukaRect(Document& d, int plan, int storey, int x1, int y1, int 
   r.x2 = x2;
   r.y2 = y2;
   r.specCode = specCode;
-  return AppendOrThrow(d.model.YukaRect, plan, storey, r);
+  return AppendRecord(d.model.YukaRect, plan, storey, r);
 }
 
 }  // namespace vk::test

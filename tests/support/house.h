@@ -2,10 +2,20 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "model/document.h"
 
 namespace vk::test {
+
+// Appends a record to plan slot `plan`, storey `storey` of a table; a full
+// table throws, so a test house never loses an element silently.
+template <typename Table, typename Rec>
+Rec& AppendRecord(Table& t, int plan, int storey, const Rec& r) {
+  const int i = t.Append(plan, storey, r);
+  if (i < 0) throw std::runtime_error("table full");
+  return t.rec[plan][storey][i];
+}
 
 // A fresh document as at program start.
 inline std::unique_ptr<Document> MakeDocument() { return NewDocument(); }

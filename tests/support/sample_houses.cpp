@@ -1,24 +1,15 @@
 #include "support/sample_houses.h"
 
-#include "calc/grid.h"
-
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "model/format.h"
 #include "model/text.h"
+#include "support/house.h"
 
 namespace vk::test {
 
 namespace {
-
-template <typename Table, typename Rec>
-Rec& Put(Table& t, int plan, int storey, const Rec& r) {
-  const int i = t.Append(plan, storey, r);
-  if (i < 0) throw std::runtime_error("table full");
-  return t.rec[plan][storey][i];
-}
 
 HashiraRec Column(int x, int y, int kind, int setsu) {
   HashiraRec h{};
@@ -110,7 +101,7 @@ void FillCapacityPlan(Document& d, int plan) {
         const int kind = s == 2 ? 1 : (edge && (i + j) % 4 == 0 ? 2 + (s == 1) : 1);
         HashiraRec h = Column(NodeX(i), NodeY(j), kind, (i * 3 + j + s) % 15);
         h.corner = (i * j) % 23 == 1 ? 1 : 0;
-        Put(m.Hashira, plan, s, h);
+        AppendRecord(m.Hashira, plan, s, h);
       }
     // 300 walls between neighbouring nodes: 145 along X, 145 along Y and
     // 10 sloping, spread over the net by strides prime to the counts.
@@ -128,7 +119,7 @@ void FillCapacityPlan(Document& d, int plan) {
       w.weightClass = k % 2;
       w.deterioration = (k % 3) | ((k % 2) << 2);
       if (k % 13 == 0) w.noStrength = 1;
-      Put(m.Kabe, plan, s, w);
+      AppendRecord(m.Kabe, plan, s, w);
       ++k;
     };
     const int hCount = (kNx - 1) * kNy, vCount = kNx * (kNy - 1);
@@ -161,12 +152,12 @@ void FillCapacityPlan(Document& d, int plan) {
       r.deadLoad = 500 + 10 * n;
       r.slope = s == 2 ? 0.4 : 0.0;
       r.addedLoad = n % 5 == 0 ? 200 : 0;
-      Put(m.YukaRect, plan, s, r);
+      AppendRecord(m.YukaRect, plan, s, r);
     }
     for (int n = 0; n < YukaTriMax; ++n) {
       const int x1 = kX0 + (n % 10) * 4, y1 = kY0 + (n / 10) * 6;
       static constexpr int kKinds[5] = {2, 10, 5, 17, 11};
-      Put(m.YukaTri, plan, s, Tri(x1, y1, x1 + 4, y1, x1, y1 - 3, kKinds[n % 5]));
+      AppendRecord(m.YukaTri, plan, s, Tri(x1, y1, x1 + 4, y1, x1, y1 - 3, kKinds[n % 5]));
     }
     for (int n = 0; n < YukaShiyouRectMax; ++n) {
       const int x1 = kX0 + (n % 10) * 4, y1 = kY0 + (n / 10) * 6;
@@ -176,7 +167,7 @@ void FillCapacityPlan(Document& d, int plan) {
       r.x2 = x1 + 4;
       r.y2 = y1 + 6;
       r.code = (n % 15) * 32 + n % 22;
-      Put(m.YukaShiyouRect, plan, s, r);
+      AppendRecord(m.YukaShiyouRect, plan, s, r);
     }
     for (int n = 0; n < YukaShiyouTriMax; ++n) {
       const int x1 = kX0 + (n % 10) * 4, y1 = kY0 + (n / 10) * 6;
@@ -188,7 +179,7 @@ void FillCapacityPlan(Document& d, int plan) {
       t.x3 = x1;
       t.y3 = y1 + 6;
       t.code = (n % 7) * 32 + (n + 3) % 22;
-      Put(m.YukaShiyouTri, plan, s, t);
+      AppendRecord(m.YukaShiyouTri, plan, s, t);
     }
     // Gable ends along the outer lines, texts in the rooms, free lines and
     // the spare kinds.
@@ -202,19 +193,19 @@ void FillCapacityPlan(Document& d, int plan) {
       g.shape = n % 3;
       g.slope = 0.5;
       g.height = 0.8;
-      Put(m.Yagiri, plan, s, g);
+      AppendRecord(m.Yagiri, plan, s, g);
     }
     for (int n = 0; n < MojiMax; ++n) {
       MojiRec t{};
       t.x1 = t.x2 = kX0 + 1 + (n % 19) * 2;
       t.y1 = t.y2 = kY0 + 1 + (n / 19) % 14 * 2;
       CopyText(t.text, U16FromUtf8(n == 0 ? "*30" : "室" + std::to_string(n)));
-      Put(m.Moji, plan, s, t);
+      AppendRecord(m.Moji, plan, s, t);
     }
     for (int n = 0; n < KisoMax; ++n) {
       const int c = (n * 13) % ((kNx - 1) * kNy);
       const int i = c % (kNx - 1), j = c / (kNx - 1);
-      Put(m.Kiso, plan, s, Kiso(NodeX(i), NodeY(j), NodeX(i + 1), NodeY(j), n % 3));
+      AppendRecord(m.Kiso, plan, s, Kiso(NodeX(i), NodeY(j), NodeX(i + 1), NodeY(j), n % 3));
     }
     for (int n = 0; n < SenMax; ++n) {
       SenRec l{};
@@ -224,21 +215,21 @@ void FillCapacityPlan(Document& d, int plan) {
       l.y2 = kY0 + 28;
       l.style = n % 6;
       l.color = 0x00ff0000 >> (n % 3 * 8);
-      Put(m.Sen, plan, s, l);
+      AppendRecord(m.Sen, plan, s, l);
     }
     for (int n = 0; n < SpareLineAMax; ++n) {
       SpareLineARec l{};
       l.x1 = l.x2 = kX0 + n % 40;
       l.y1 = kY0;
       l.y2 = kY0 + 2;
-      Put(m.SpareLineA, plan, s, l);
+      AppendRecord(m.SpareLineA, plan, s, l);
     }
     for (int n = 0; n < SpareLineBMax; ++n) {
       SpareLineBRec l{};
       l.x1 = l.x2 = kX0 + n % 40;
       l.y1 = kY0;
       l.y2 = kY0 + 2;
-      Put(m.SpareLineB, plan, s, l);
+      AppendRecord(m.SpareLineB, plan, s, l);
     }
   }
 }
@@ -278,10 +269,10 @@ void BuildTwoStoreyHouse(Document& d) {
   for (int y : {y0, y0 + 3, y0 + 6})
     for (int x = x0; x <= x0 + 8; x += 2) {
       const bool corner = (x == x0 || x == x0 + 8) && (y == y0 || y == y0 + 6);
-      Put(m.Hashira, 0, 0, Column(x, y, corner ? 2 : 1, corner ? 4 : 1));
+      AppendRecord(m.Hashira, 0, 0, Column(x, y, corner ? 2 : 1, corner ? 4 : 1));
     }
-  Put(m.Hashira, 0, 0, Column(x0 + 1, y0, 1, 0));
-  Put(m.Hashira, 0, 0, Column(x0 + 7, y0 + 6, 1, 0));
+  AppendRecord(m.Hashira, 0, 0, Column(x0 + 1, y0, 1, 0));
+  AppendRecord(m.Hashira, 0, 0, Column(x0 + 7, y0 + 6, 1, 0));
   // Outer walls: facings and braces, a window and a door on the south.
   struct W {
     int x1, y1, x2, y2, opening, brace, facing, mud;
@@ -308,16 +299,16 @@ void BuildTwoStoreyHouse(Document& d) {
     r.facingRowA = w.facing;
     r.facingRowB = w.facing ? 20 : 0;
     r.mudRow = w.mud;
-    Put(m.Kabe, 0, 0, r);
+    AppendRecord(m.Kabe, 0, 0, r);
   }
   // Second-storey floor over the whole first storey, a balcony triangle.
-  Put(m.YukaRect, 0, 0, Rect(x0, y0, x0 + 8, y0 + 6, 0, 1800));
-  Put(m.YukaTri, 0, 0, Tri(x0 + 6, y0 + 6, x0 + 8, y0 + 6, x0 + 8, y0 + 8, 2));
+  AppendRecord(m.YukaRect, 0, 0, Rect(x0, y0, x0 + 8, y0 + 6, 0, 1800));
+  AppendRecord(m.YukaTri, 0, 0, Tri(x0 + 6, y0 + 6, x0 + 8, y0 + 6, x0 + 8, y0 + 8, 2));
   // Second storey: six modules of the first, a roof with eaves.
   for (int y : {y0, y0 + 3, y0 + 6})
     for (int x = x0; x <= x0 + 6; x += 2) {
       const bool corner = (x == x0 || x == x0 + 6) && (y == y0 || y == y0 + 6);
-      Put(m.Hashira, 0, 1, Column(x, y, 1, corner ? 5 : 1));
+      AppendRecord(m.Hashira, 0, 1, Column(x, y, 1, corner ? 5 : 1));
     }
   const W walls2[] = {
       {x0, y0, x0 + 2, y0, 0, 4, 12, 0},          {x0 + 2, y0, x0 + 4, y0, 1, 0, 0, 0},
@@ -332,9 +323,9 @@ void BuildTwoStoreyHouse(Document& d) {
     r.braceEnd = 1;
     r.facingRowA = w.facing;
     r.facingRowB = w.facing ? 20 : 0;
-    Put(m.Kabe, 0, 1, r);
+    AppendRecord(m.Kabe, 0, 1, r);
   }
-  Put(m.YukaRect, 0, 1, Rect(x0 - 1, y0 - 1, x0 + 7, y0 + 7, 4, 0));
+  AppendRecord(m.YukaRect, 0, 1, Rect(x0 - 1, y0 - 1, x0 + 7, y0 + 7, 4, 0));
   // Gable ends and foundations under the outer walls.
   for (int x = x0; x < x0 + 6; x += 2) {
     YagiriRec g{};
@@ -345,17 +336,17 @@ void BuildTwoStoreyHouse(Document& d) {
     g.shape = 1;
     g.slope = 0.5;
     g.height = 1.2;
-    Put(m.Yagiri, 0, 1, g);
+    AppendRecord(m.Yagiri, 0, 1, g);
   }
-  Put(m.Kiso, 0, 0, Kiso(x0, y0, x0 + 8, y0, 0));
-  Put(m.Kiso, 0, 0, Kiso(x0, y0 + 6, x0 + 8, y0 + 6, 0));
-  Put(m.Kiso, 0, 0, Kiso(x0, y0, x0, y0 + 6, 1));
-  Put(m.Kiso, 0, 0, Kiso(x0 + 8, y0, x0 + 8, y0 + 6, 1));
+  AppendRecord(m.Kiso, 0, 0, Kiso(x0, y0, x0 + 8, y0, 0));
+  AppendRecord(m.Kiso, 0, 0, Kiso(x0, y0 + 6, x0 + 8, y0 + 6, 0));
+  AppendRecord(m.Kiso, 0, 0, Kiso(x0, y0, x0, y0 + 6, 1));
+  AppendRecord(m.Kiso, 0, 0, Kiso(x0 + 8, y0, x0 + 8, y0 + 6, 1));
   MojiRec t{};
   t.x1 = t.x2 = x0 + 2;
   t.y1 = t.y2 = y0 + 2;
   CopyText(t.text, u"居間");
-  Put(m.Moji, 0, 0, t);
+  AppendRecord(m.Moji, 0, 0, t);
 
   // Retrofit: plywood on two walls, a cross brace, hardware at the corners.
   CopyPlan(d, 0, 1);
@@ -366,13 +357,8 @@ void BuildTwoStoreyHouse(Document& d) {
     if (d.model.Hashira.rec[1][0][i].kind == 2) d.model.Hashira.rec[1][0][i].setsu = 2;
   KabeRec added = Wall(x0 + 2, y0 + 3, x0 + 4, y0 + 3);
   added.facingRowA = 14;
-  Put(m.Kabe, 1, 0, added);
+  AppendRecord(m.Kabe, 1, 0, added);
   d.settings.KisoClass = 0;
-}
-
-void DeriveSheetGrid(Document& d) {
-  CheckToorishinn(d);
-  UpdateToorishinnNames(d);
 }
 
 }  // namespace vk::test

@@ -20,9 +20,4 @@ void BuildCapacityHouse(Document& d);
 // a retrofit with added facings and stronger joints.
 void BuildTwoStoreyHouse(Document& d);
 
-// The grid values the plan sheet derives before every calculation: the
-// element extents of every plan and storey, the overall extent, the origin
-// lines and the grid-line names.
-void DeriveSheetGrid(Document& d);
-
 }  // namespace vk::test

@@ -1,8 +1,5 @@
 #include "support/wall_tables.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "support/house.h"
 
 namespace vk::test {
@@ -53,11 +50,6 @@ void FillWallTables(SpecTables& t) {
   for (int i = 0; i < SetsuRows; ++i) t.SetsuTable[i].Ta = i < 15 ? kSetsuTa[i] : 0.0;
 }
 
-void SetUniformGrid(Document& d, double spacing) {
-  for (int i = 0; i < ToorishinnCountX; ++i) d.model.ToorishinnX[i] = i * spacing;
-  for (int i = 0; i < ToorishinnCountY; ++i) d.model.ToorishinnY[i] = i * spacing;
-}
-
 HashiraRec& AddColumnNode(Document& d, int plan, int storey, int x, int y, int kind, int setsuRow,
                           bool underFloor, bool corner) {
   HashiraRec& h = AddHashira(d, plan, storey, x, y, kind);
@@ -66,40 +58,6 @@ HashiraRec& AddColumnNode(Document& d, int plan, int storey, int x, int y, int k
   if (corner) v = -v;
   d.results.NodeGrid[plan][storey][x][y] = v;
   return h;
-}
-
-void SetGridRanges(Document& d) {
-  const Model& m = d.model;
-  int all[4] = {199, 0, 199, 0};
-  for (int p = 0; p < PlanCount; ++p) {
-    for (int s = 0; s < StoreyCount; ++s) {
-      int r[4] = {199, 0, 199, 0};
-      auto take = [&](int x, int y) {
-        r[0] = std::min(r[0], x), r[1] = std::max(r[1], x);
-        r[2] = std::min(r[2], y), r[3] = std::max(r[3], y);
-      };
-      for (int i = 0; i < m.Kabe.Count(p, s); ++i) {
-        const KabeRec& k = m.Kabe.rec[p][s][i];
-        take(k.x1, k.y1), take(k.x2, k.y2);
-      }
-      for (int i = 0; i < m.Hashira.Count(p, s); ++i)
-        take(m.Hashira.rec[p][s][i].x, m.Hashira.rec[p][s][i].y);
-      for (int i = 0; i < m.YukaRect.Count(p, s); ++i) {
-        const YukaRectRec& a = m.YukaRect.rec[p][s][i];
-        take(a.x1, a.y1), take(a.x2, a.y2);
-      }
-      for (int i = 0; i < m.Kiso.Count(p, s); ++i) {
-        const KisoRec& k = m.Kiso.rec[p][s][i];
-        take(k.x1, k.y1), take(k.x2, k.y2);
-      }
-      for (int i = 0; i < 4; ++i) d.grid.StoreyRange[i][p][s] = r[i];
-      all[0] = std::min(all[0], r[0]), all[1] = std::max(all[1], r[1]);
-      all[2] = std::min(all[2], r[2]), all[3] = std::max(all[3], r[3]);
-    }
-  }
-  for (int i = 0; i < 4; ++i) d.grid.ToorishinnRange[i] = all[i];
-  d.grid.ToorishinnOriginX = all[0] <= all[1] ? all[0] : 0;
-  d.grid.ToorishinnOriginY = all[2] <= all[3] ? all[3] : 0;  // the lowest line on the sheet
 }
 
 }  // namespace vk::test

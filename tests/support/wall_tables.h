@@ -10,20 +10,10 @@ namespace vk::test {
 
 void FillWallTables(SpecTables& t);
 
-// A grid of equal spacing in both directions (m).
-void SetUniformGrid(Document& d, double spacing);
-
 // Appends a column and writes its NodeGrid code (kind + 4 × hardware row,
 // + 256 under a floor above, negated at an external corner) for the plan
 // and storey.
 HashiraRec& AddColumnNode(Document& d, int plan, int storey, int x, int y, int kind = 1,
                           int setsuRow = 0, bool underFloor = false, bool corner = false);
-
-// The grid extents the plan sheet derives before the calculation: the
-// per-storey ranges of every element kind used here (walls, columns,
-// roof/floor areas, foundations), the overall range over all plans, and
-// the origin lines (the first X line and the lowest Y line, so that y
-// counts upwards).
-void SetGridRanges(Document& d);
 
 }  // namespace vk::test

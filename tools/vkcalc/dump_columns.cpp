@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_util.h"
 #include "calc/hikinuki.h"
 #include "dump.h"
 
@@ -85,7 +86,7 @@ void DumpColumns(const vk::Document& d, int plan, nlohmann::json& out) {
   json& useX = ArrayAt(out, "ToorishinnUseX");
   json& useY = ArrayAt(out, "ToorishinnUseY");
   for (int s = 0; s < vk::StoreyCount; ++s) {
-    const int n = std::clamp(m.Hashira.Count(plan, s), 0, vk::HashiraMax);
+    const int n = vk::calc::ElementCount(m.Hashira, plan, s);
     json& rs = Slot(result, s);
     json& ss = Slot(snow, s);
     if (!rs.is_array()) rs = json::array();
@@ -123,7 +124,7 @@ void DumpColumns(const vk::Document& d, int plan, nlohmann::json& out) {
     Slot(order, s) = std::move(o);
     Slot(orderY, s) = std::move(oy);
 
-    const int nw = std::clamp(m.Kabe.Count(plan, s), 0, vk::KabeMax);
+    const int nw = vk::calc::ElementCount(m.Kabe, plan, s);
     json kb = json::array(), cb = json::array(), no = json::array();
     for (int w = 0; w < nw; ++w) {
       const vk::KabePropRec& kp = r.KabeProp[plan][s][w][0];

@@ -1,5 +1,6 @@
 #include "dump.h"
 #include "dump_util.h"
+#include "model/text.h"
 
 namespace vkcalc {
 
@@ -25,6 +26,14 @@ json ElemJson(const vk::YukaElemCalcRec& e) {
           {"WeightMomentSnowY", e.WeightMomentSnowY}};
 }
 
+// Grid-line names as UTF-8, one per line, empty where a line has none.
+template <std::size_t N>
+json NameList(const char16_t (&names)[N][vk::ToorishinnNameLen]) {
+  json out = json::array();
+  for (const auto& name : names) out.push_back(vk::Utf8FromU16(vk::TextOf(name)));
+  return out;
+}
+
 // Per storey, the figures of the elements the table holds.
 template <typename Table, std::size_t N>
 json ElemSlice(const vk::YukaElemCalcRec (&a)[vk::PlanCount][vk::StoreyCount][N],
@@ -32,7 +41,7 @@ json ElemSlice(const vk::YukaElemCalcRec (&a)[vk::PlanCount][vk::StoreyCount][N]
   json out = json::array();
   for (int s = 0; s < vk::StoreyCount; ++s) {
     json row = json::array();
-    const int n = TableCount(table, plan, s);
+    const int n = vk::calc::ElementCount(table, plan, s);
     for (int i = 0; i < n; ++i) row.push_back(ElemJson(a[plan][s][i]));
     out.push_back(std::move(row));
   }
@@ -52,13 +61,16 @@ void DumpLoads(const vk::Document& d, int plan, nlohmann::json& out) {
   VKCALC_BLOCKS(out, g, StoreyRange, plan);
   out["ToorishinnOriginX"] = g.ToorishinnOriginX;
   out["ToorishinnOriginY"] = g.ToorishinnOriginY;
+  out["ToorishinnNameX"] = NameList(g.ToorishinnNameX);
+  out["ToorishinnNameY"] = NameList(g.ToorishinnNameY);
+  out["ClosePairIndex"] = g.ClosePairIndex;
 
   // Node grid and orderings.
   out["NodeGrid"] = SparseGridSlice(r.NodeGrid, plan);
   json suji = json::array();
   for (const auto& block : r.NodeSujiGrid) suji.push_back(SparseGridSlice(block, plan));
   out["NodeSujiGrid"] = std::move(suji);
-  auto columns = [&](int s) { return TableCount(m.Hashira, plan, s); };
+  auto columns = [&](int s) { return vk::calc::ElementCount(m.Hashira, plan, s); };
   out["HashiraOrder"] = CountedSlice(r.HashiraOrder, plan, columns);
   auto countX = [&](int s) { return r.KabeListCountX[plan][s]; };
   auto countY = [&](int s) { return r.KabeListCountY[plan][s]; };

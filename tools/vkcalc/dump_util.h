@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/calc_util.h"
 #include "model/document.h"
 
 namespace vkcalc {
@@ -55,12 +56,6 @@ json CountedSlice(const T (&a)[P][S][N], int plan, CountFn count) {
     out.push_back(std::move(row));
   }
   return out;
-}
-
-// Count of an element table of the plan and storey, within its capacity.
-template <typename Table>
-int TableCount(const Table& t, int plan, int storey) {
-  return std::clamp(static_cast<int>(t.count[plan][storey]), 0, Table::kCapacity);
 }
 
 // A node grid indexed [plan][storey][x][y]: per storey, [x, y, value] for

@@ -96,7 +96,7 @@ void DumpWalls(const vk::Document& d, int plan, nlohmann::json& out) {
   const vk::Results& r = d.results;
   json props = json::array(), snow = json::array();
   for (int s = 0; s < vk::StoreyCount; ++s) {
-    const int n = std::clamp(d.model.Kabe.Count(plan, s), 0, vk::KabeMax);
+    const int n = vk::calc::ElementCount(d.model.Kabe, plan, s);
     json ps = json::array(), ss = json::array();
     for (int w = 0; w < n; ++w) {
       json pc = json::array(), sc = json::array();
@@ -156,7 +156,7 @@ void DumpWalls(const vk::Document& d, int plan, nlohmann::json& out) {
   // Joint values of the walls on each column.
   json jx = json::array(), jy = json::array(), jsx = json::array(), jsy = json::array();
   for (int s = 0; s < vk::StoreyCount; ++s) {
-    const int n = std::clamp(d.model.Hashira.Count(plan, s), 0, vk::HashiraMax);
+    const int n = vk::calc::ElementCount(d.model.Hashira, plan, s);
     json a = json::array(), b = json::array(), c = json::array(), e = json::array();
     for (int h = 0; h < n; ++h) {
       a.push_back(r.HashiraResult[plan][s][h].SetsuKabeX);

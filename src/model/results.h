@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
-#include "calc/panel.h"
 #include "model/records.h"
+#include "model/result_panel.h"
 
 namespace vk {
 
@@ -369,5 +371,18 @@ struct Results {
   // ---- Result panel of the main window --------------------------------
   ResultPanel Panel;
 };
+
+// Sets a result array or record to zeros.
+template <typename T>
+void Zero(T& a) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memset(static_cast<void*>(&a), 0, sizeof a);
+}
+
+// Sets every result the evaluation writes to what means "nothing
+// computed" (zeros, passed floor checks, full ratios over the storey
+// below) and empties the result panel: where a new or loaded document
+// starts.
+void ClearEvaluationResults(Results& r);
 
 }  // namespace vk
