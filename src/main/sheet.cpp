@@ -99,7 +99,7 @@ void PlanSheet::Render(QImage& image, const QRect& area) {
 
 void PlanSheet::paintEvent(QPaintEvent* e) {
   const QRect area = e->rect();
-  if (!form_.Doc()) return;
+  if (!form_.Doc() || area.isEmpty()) return;
   if (form_.CmdLinePending == 1) {
     // The file named on the command line is read right after this paint,
     // which draws nothing but the paper.
