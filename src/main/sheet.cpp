@@ -163,6 +163,7 @@ void PlanSheet::LoadCommandLineFile() {
   form_.R3kai->setEnabled(d.model.TopStorey[plan] >= 2);
   d.view.ClosePairWarn = 1;
   vk::CheckToorishinn(d);
+  if (CenterToorishinn) CenterToorishinn();
   vk::CalcRekkaFactor(d.settings);
   Invalidate();
 }

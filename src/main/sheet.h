@@ -75,6 +75,10 @@ class PlanSheet : public QWidget {
   std::function<void()> AboutBox;
   std::function<void()> GaiyouDialog;
 
+  // Offers to move a building read from a file towards the middle of the
+  // grid; run after the command-line file was read, when there is one.
+  std::function<void()> CenterToorishinn;
+
   // The change handler of the combo box SCALE.
   void SCALEChange(const QString& text);
   // Reads SCALE and sizes the sheet to the grid from line 0 to line 199.
