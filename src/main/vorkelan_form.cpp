@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,20 +52,6 @@ class ScrollBox : public QScrollArea {
     if (onResized) onResized();
   }
 };
-
-// The largest fixed size a widget accepts (QWIDGETSIZE_MAX itself is taken
-// as "no limit" and refused).
-constexpr int kSheetMaxPixels = QWIDGETSIZE_MAX - 1;
-
-// Pixels of a length in metres on the sheet, within what a widget can be: a
-// grid read from a file may lie anywhere, and the product must never be
-// converted to int out of range.
-int SheetPixels(double metres, int scale) {
-  const double px = std::trunc(metres * scale);
-  if (!(px > 0)) return 0;  // also NaN
-  if (px > kSheetMaxPixels) return kSheetMaxPixels;
-  return static_cast<int>(px);
-}
 
 QLabel* NamedLabel(const char* name, const char* caption, QWidget* parent) {
   auto* l = new QLabel(QString::fromUtf8(caption), parent);
@@ -135,8 +122,7 @@ void TvorkelanForm::BuildControls() {
   Gamen->setObjectName(QStringLiteral("Gamen"));
   Gamen->setWidgetResizable(false);
   Gamen->setBackgroundRole(QPalette::Dark);
-  Sheet = new QWidget;
-  Sheet->setObjectName(QStringLiteral("Sheet"));
+  Sheet = new PlanSheet(*this);
   // White paper on the grey of the scroll box (the sheet would otherwise
   // take the scroll box's background role).
   Sheet->setAutoFillBackground(true);
@@ -207,6 +193,22 @@ QWidget* TvorkelanForm::BuildPanel() {
   undoNote->setAlignment(Qt::AlignCenter);
   g5->addWidget(undoNote, 1, 0, 1, 2);
   col->addWidget(G5);
+
+  // Display: the scale.
+  G6 = NamedGroup("G6", "画面表示", panel);
+  auto* g6 = new QHBoxLayout(G6);
+  g6->addWidget(NamedLabel(nullptr, "表示サイズ ＝ １／", G6));
+  SCALE = new QComboBox(G6);
+  SCALE->setObjectName(QStringLiteral("SCALE"));
+  SCALE->setEditable(true);
+  SCALE->addItems({QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("75"),
+                   QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
+  SCALE->setCurrentText(QStringLiteral("75"));
+  // Every selection and every keystroke in the edit field.
+  connect(SCALE, &QComboBox::currentTextChanged, this,
+          [this](const QString& text) { Sheet->SCALEChange(text); });
+  g6->addWidget(SCALE, 1);
+  col->addWidget(G6);
 
   // Results of the plan shown.
   Gkekka = NamedGroup("Gkekka", "計算結果", panel);
@@ -410,6 +412,7 @@ void TvorkelanForm::ResetDocument(int mode) {
   if (mode != vk::ResetBeforeLoad) DataFileName = kUntitled;
   UpdateCaption();
   vk::reports::UpdateReportMenu(ReportItems, *doc_);
+  Sheet->Invalidate();
 }
 
 void TvorkelanForm::UpdateCaption() {
@@ -421,8 +424,8 @@ void TvorkelanForm::UpdateSheetSize() {
   if (!doc_) return;
   const vk::Model& m = doc_->model;
   const int scale = doc_->view.SheetScale;
-  Sheet->setFixedSize(SheetPixels(m.ToorishinnX[vk::ToorishinnCountX - 1], scale),
-                      SheetPixels(m.ToorishinnY[vk::ToorishinnCountY - 1], scale));
+  Sheet->setFixedSize(vk::SheetPixels(m.ToorishinnX[vk::ToorishinnCountX - 1], scale),
+                      vk::SheetPixels(m.ToorishinnY[vk::ToorishinnCountY - 1], scale));
 }
 
 void TvorkelanForm::CentreSheet() {

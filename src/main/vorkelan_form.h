@@ -11,8 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "main/sheet.h"
+
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -98,7 +101,7 @@ class TvorkelanForm : public QMainWindow {
 
   // --- Controls (object names as the code refers to them) ---
   QScrollArea* Gamen = nullptr;
-  QWidget* Sheet = nullptr;
+  PlanSheet* Sheet = nullptr;
   QStatusBar* StatusBar = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout1 = nullptr;
@@ -122,6 +125,8 @@ class TvorkelanForm : public QMainWindow {
   QGroupBox* G5 = nullptr;
   QPushButton* Bmodoru = nullptr;
   QPushButton* Bsusumu = nullptr;
+  QGroupBox* G6 = nullptr;
+  QComboBox* SCALE = nullptr;  // scale denominator: 30 .. 200
 
   QGroupBox* Gkekka = nullptr;
   QLabel* Pkoumen = nullptr;

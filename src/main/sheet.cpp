@@ -1,0 +1,237 @@
+#include "main/sheet.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "calc/chain.h"
+#include "calc/grid.h"
+#include "elements/sheet_view.h"
+#include "main/centre_marks.h"
+#include "main/grid_painter.h"
+#include "main/result_panel.h"
+#include "main/vorkelan_form.h"
+#include "model/datafile.h"
+#include "model/document.h"
+#include "platform/qt_canvas.h"
+
+namespace vk {
+
+namespace {
+// The largest fixed size a widget accepts (QWIDGETSIZE_MAX itself is taken
+// as "no limit" and refused).
+constexpr int kSheetMaxPixels = QWIDGETSIZE_MAX - 1;
+}  // namespace
+
+int SheetPixels(double metres, int scale) {
+  const double px = std::trunc(metres * scale);
+  if (!(px > 0)) return 0;  // also NaN
+  if (px > kSheetMaxPixels) return kSheetMaxPixels;
+  return static_cast<int>(px);
+}
+
+PainterTable DefaultSheetPainters() {
+  PainterTable t;
+  t.Set(PainterSlot::JushinGoushin, DrawJushinGoushin);
+  return t;
+}
+
+void DrawPlanSheet(const Document& d, platform::Canvas& c, const SheetView& v,
+                   const PainterTable& painters) {
+  DrawGridLines(d, c, v);
+  DrawToorishinn(d, c, v);
+  DrawSheetElements(d, c, v, painters);
+}
+
+}  // namespace vk
+
+PlanSheet::PlanSheet(TvorkelanForm& form)
+    : form_(form), painters_(vk::DefaultSheetPainters()), overlay_(vk::platform::SharedQtMetrics()) {
+  setObjectName(QStringLiteral("Sheet"));
+  // The paint covers every pixel it is asked for.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PlanSheet::~PlanSheet() = default;
+
+vk::MsgAnswer PlanSheet::DeferredUi::Message(std::string_view caption, std::string_view text,
+                                             vk::MsgIcon icon, vk::MsgButtons buttons) {
+  pending.push_back({std::string(caption), std::string(text), icon, buttons});
+  return buttons == vk::MsgButtons::Ok || buttons == vk::MsgButtons::OkCancel ? vk::MsgAnswer::Ok
+                                                                              : vk::MsgAnswer::Yes;
+}
+
+void PlanSheet::Invalidate() {
+  changed_ = true;
+  update();
+}
+
+void PlanSheet::Recalculate() {
+  vk::Document& d = *form_.Doc();
+  vk::RunSheetPaintCalculation(d, deferred_);
+  changed_ = false;
+  ++chainRuns_;
+  vk::ShowResultPanel(form_, d.results.Panel);
+}
+
+void PlanSheet::Render(QImage& image, const QRect& area) {
+  image.fill(Qt::white);
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  if (changed_) Recalculate();
+  QPainter p(&image);
+  p.translate(-area.x(), -area.y());
+  vk::platform::QtCanvas c(p);
+  const vk::SheetView v =
+      vk::SheetViewOf(*d, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+  vk::DrawPlanSheet(*d, c, v, painters_);
+  overlay_.Replay(c);
+}
+
+void PlanSheet::paintEvent(QPaintEvent* e) {
+  const QRect area = e->rect();
+  if (!form_.Doc() || area.isEmpty()) return;
+  if (form_.CmdLinePending == 1) {
+    // The file named on the command line is read right after this paint,
+    // which draws nothing but the paper.
+    form_.CmdLinePending = 0;
+    QPainter(this).fillRect(area, Qt::white);
+    QMetaObject::invokeMethod(this, [this] { LoadCommandLineFile(); }, Qt::QueuedConnection);
+    return;
+  }
+  if (image_.size() != area.size()) image_ = QImage(area.size(), QImage::Format_RGB32);
+  Render(image_, area);
+  QPainter(this).drawImage(area.topLeft(), image_);
+  AfterDrawnPaint();
+}
+
+void PlanSheet::AfterDrawnPaint() {
+  ++drawnPaints_;
+  const vk::Document& d = *form_.Doc();
+  if (auto* b = form_.findChild<QPushButton*>(QStringLiteral("Buwagaki")))
+    b->setEnabled(d.view.DataModified == 1);
+  if (form_.StartupShow == 1 && form_.StartupShown == 0) {
+    form_.StartupShown = 1;
+    startupDue_ = true;
+  }
+  if (startupDue_ || !deferred_.pending.empty()) QueueAfterPaint();
+}
+
+void PlanSheet::QueueAfterPaint() {
+  if (queued_) return;
+  queued_ = true;
+  QMetaObject::invokeMethod(this, [this] { RunAfterPaint(); }, Qt::QueuedConnection);
+}
+
+void PlanSheet::RunAfterPaint() {
+  queued_ = false;
+  std::vector<DeferredUi::Pending> messages;
+  messages.swap(deferred_.pending);
+  for (const auto& m : messages) form_.Ui().Message(m.caption, m.text, m.icon, m.buttons);
+  if (startupDue_) {
+    startupDue_ = false;
+    if (GaiyouDialog) form_.Doc()->view.GaiyouMustOk = 1;
+    if (AboutBox) AboutBox();
+    if (GaiyouDialog) GaiyouDialog();
+    form_.StartupShow = 0;
+  }
+}
+
+void PlanSheet::LoadCommandLineFile() {
+  vk::Document& d = *form_.Doc();
+  const QString path = QString::fromUtf16(form_.CmdLinePath);
+  form_.ResetDocument(vk::ResetBeforeLoad);
+  ApplySheetScale();
+  if (!vk::LoadHouseFile(std::filesystem::path(path.toStdU16String()), d, form_.Ui())) {
+    // The reader told the user; the document stays untitled.
+    Invalidate();
+    return;
+  }
+  form_.DataFileName = path.toStdString();
+  form_.UpdateCaption();
+  const int plan = std::clamp(d.view.PlanMode, 0, vk::PlanCount - 1);
+  form_.R2kai->setEnabled(d.model.TopStorey[plan] >= 1);
+  form_.R3kai->setEnabled(d.model.TopStorey[plan] >= 2);
+  d.view.ClosePairWarn = 1;
+  vk::CheckToorishinn(d);
+  if (CenterToorishinn) CenterToorishinn();
+  vk::CalcRekkaFactor(d.settings);
+  Invalidate();
+}
+
+void PlanSheet::SCALEChange(const QString& text) {
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  const std::string utf8 = text.toStdString();
+  d->view.ScaleValue = vk::ScaleValueOfText(utf8);
+  if (const int s = vk::SheetScaleOf(d->view.ScaleValue)) d->view.SheetScale = s;
+  const vk::Model& m = d->model;
+  Rescale(vk::SheetPixels(m.ToorishinnX[vk::ToorishinnCountX - 1], d->view.SheetScale),
+          vk::SheetPixels(m.ToorishinnY[vk::ToorishinnCountY - 1], d->view.SheetScale));
+  input_.ClickCount = 0;
+  Invalidate();
+}
+
+void PlanSheet::ApplySheetScale() {
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  if (form_.SCALE) {
+    d->view.ScaleValue = vk::ScaleValueOfText(form_.SCALE->currentText().toStdString());
+    if (const int s = vk::SheetScaleOf(d->view.ScaleValue)) d->view.SheetScale = s;
+  }
+  const vk::Model& m = d->model;
+  const int s = d->view.SheetScale;
+  Rescale(vk::SheetPixels(m.ToorishinnX[vk::ToorishinnCountX - 1] - m.ToorishinnX[0], s),
+          vk::SheetPixels(m.ToorishinnY[vk::ToorishinnCountY - 1] - m.ToorishinnY[0], s));
+  input_.ClickCount = 0;
+  Invalidate();
+}
+
+void PlanSheet::Rescale(int width, int height) {
+  if (width == this->width() && height == this->height()) return;  // the view stays
+  QScrollBar* vBar = form_.Gamen->verticalScrollBar();
+  QScrollBar* hBar = form_.Gamen->horizontalScrollBar();
+  const QSize view = form_.Gamen->viewport()->size();
+  const int oldV = this->height() - view.height();
+  const int oldH = this->width() - view.width();
+  setFixedSize(width, height);
+  const int newV = height - view.height();
+  const int newH = width - view.width();
+  vBar->setRange(0, std::max(0, newV));
+  hBar->setRange(0, std::max(0, newH));
+  vBar->setValue(vk::RescaledScroll(form_.ScrollPos[0], oldV, newV));
+  hBar->setValue(vk::RescaledScroll(form_.ScrollPos[1], oldH, newH));
+  form_.ScrollPos[0] = vBar->value();
+  form_.ScrollPos[1] = hBar->value();
+}
+
+void PlanSheet::SheetMouseUp(vk::MouseButton button, int x, int y) {
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  switch (vk::SheetMouseUp(*d, input_, routines_, button, x, y)) {
+    case vk::SheetRepaint::None: break;
+    case vk::SheetRepaint::Redraw: update(); break;
+    case vk::SheetRepaint::Recalculate: Invalidate(); break;
+  }
+}
+
+void PlanSheet::mouseReleaseEvent(QMouseEvent* e) {
+  vk::MouseButton b;
+  switch (e->button()) {
+    case Qt::LeftButton: b = vk::MouseButton::Left; break;
+    case Qt::RightButton: b = vk::MouseButton::Right; break;
+    case Qt::MiddleButton: b = vk::MouseButton::Middle; break;
+    default: return;
+  }
+  const QPoint p = e->position().toPoint();
+  SheetMouseUp(b, p.x(), p.y());
+}

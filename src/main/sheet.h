@@ -1,0 +1,137 @@
+// The plan sheet: a widget of the size of the whole grid at the current
+// scale inside the scroll box Gamen. Each paint draws only the part that
+// is seen, into an image of that size, and blits it.
+//
+// The paint cycle: a document marked changed (Invalidate) is recomputed at
+// the next paint: grid extents and names, the calculation chain for the
+// plan shown, the result panel; then the grid, its bubbles and dimension
+// chains and the element painters in their order are drawn, and last the
+// overlay (highlights and rubber bands, drawn over the base image). A
+// paint caused by scrolling or uncovering the window only draws.
+//
+// Nothing modal runs inside a paint: the command-line file named at
+// start-up, the messages the calculation raises and the start-up dialogs
+// are queued by the paint and run right after it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "elements/sheet_painters.h"
+#include "main/sheet_input.h"
+#include "model/ui_hooks.h"
+#include "platform/canvas.h"
+
+class TvorkelanForm;
+
+namespace vk {
+
+// Pixels of a length in metres on the sheet, within what a widget can be:
+// a grid read from a file may lie anywhere, and the product must never be
+// converted to int out of range.
+int SheetPixels(double metres, int scale);
+
+// The painters the sheet has of its own (the centre marks); the element
+// units add theirs.
+PainterTable DefaultSheetPainters();
+
+// Everything the sheet shows below the overlay, from a computed document:
+// the grid lines, the bubbles and dimension chains, the element painters.
+void DrawPlanSheet(const Document& d, platform::Canvas& c, const SheetView& v,
+                   const PainterTable& painters);
+
+}  // namespace vk
+
+class PlanSheet : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PlanSheet(TvorkelanForm& form);
+  ~PlanSheet() override;
+
+  // The model, the plan, the storey or a display switch changed: the next
+  // paint recomputes; a paint is scheduled.
+  void Invalidate();
+
+  // The element painters; each element unit fills its slot.
+  vk::PainterTable& Painters() { return painters_; }
+  // The input routines of the input modes and the grid editor.
+  vk::InputRoutines& Routines() { return routines_; }
+  vk::SheetInput& Input() { return input_; }
+
+  // Shapes drawn over the base image at every paint (hover highlights and
+  // rubber bands, usually with XOR pens). Clear and redraw them, then
+  // call UpdateOverlay().
+  vk::platform::Recording& Overlay() { return overlay_; }
+  void UpdateOverlay() { update(); }
+
+  // The start-up dialogs, shown once per run right after the first paint
+  // that draws: the About box, then the overview dialog (which then
+  // closes only by OK). Either may be missing.
+  std::function<void()> AboutBox;
+  std::function<void()> GaiyouDialog;
+
+  // Offers to move a building read from a file towards the middle of the
+  // grid; run after the command-line file was read, when there is one.
+  std::function<void()> CenterToorishinn;
+
+  // The change handler of the combo box SCALE.
+  void SCALEChange(const QString& text);
+  // Reads SCALE and sizes the sheet to the grid from line 0 to line 199.
+  void ApplySheetScale();
+
+  // The mouse-up of the sheet at pixel (x, y) of the sheet.
+  void SheetMouseUp(vk::MouseButton button, int x, int y);
+
+  // How often the calculation ran and the sheet was drawn, for tests and
+  // measurements.
+  int ChainRuns() const { return chainRuns_; }
+  int DrawnPaints() const { return drawnPaints_; }
+
+  // Draws the part `area` of the sheet into `image` (of area's size),
+  // recomputing first when the document changed. What a paint does, without
+  // the widget.
+  void Render(QImage& image, const QRect& area);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  // The messages the calculation raises during a paint, kept for after it.
+  class DeferredUi : public vk::UserInterface {
+   public:
+    struct Pending {
+      std::string caption, text;
+      vk::MsgIcon icon;
+      vk::MsgButtons buttons;
+    };
+    std::vector<Pending> pending;
+    vk::MsgAnswer Message(std::string_view caption, std::string_view text, vk::MsgIcon icon,
+                          vk::MsgButtons buttons) override;
+  };
+
+  void Recalculate();
+  void AfterDrawnPaint();
+  void QueueAfterPaint();
+  void RunAfterPaint();
+  void LoadCommandLineFile();
+  void Rescale(int width, int height);
+
+  TvorkelanForm& form_;
+  vk::PainterTable painters_;
+  vk::InputRoutines routines_;
+  vk::SheetInput input_;
+  vk::platform::Recording overlay_;
+  DeferredUi deferred_;
+  QImage image_;
+  bool changed_ = true;
+  bool queued_ = false;
+  bool startupDue_ = false;
+  int chainRuns_ = 0;
+  int drawnPaints_ = 0;
+};
