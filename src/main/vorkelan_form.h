@@ -23,6 +23,9 @@ class QWidget;
 namespace vk {
 struct Document;
 class UserInterface;
+class TDkabetsuikaDlg;
+class TkaberyouDlg;
+class TShuukeiDlg;
 namespace platform {
 class InstanceLock;
 }
@@ -104,6 +107,7 @@ class TvorkelanForm : public QMainWindow {
   QGroupBox* G5 = nullptr;
   QPushButton* Bmodoru = nullptr;
   QPushButton* Bsusumu = nullptr;
+  QPushButton* Bkabetsuika = nullptr;  // 耐力要素編集
 
   QGroupBox* Gkekka = nullptr;
   QLabel* Pkoumen = nullptr;
@@ -148,6 +152,13 @@ class TvorkelanForm : public QMainWindow {
   QLabel* Lhashiracho = nullptr;
   QLabel* Lkabewariai = nullptr;
   QCheckBox* Ccho = nullptr;
+  QPushButton* Bkaberyou = nullptr;  // 設定・詳細確認
+  QAction* N3 = nullptr;             // 概算(&G)
+
+  // --- Dialogs, created once the document exists ---
+  vk::TDkabetsuikaDlg* DkabetsuikaDlg = nullptr;
+  vk::TkaberyouDlg* kaberyouDlg = nullptr;
+  vk::TShuukeiDlg* ShuukeiDlg = nullptr;
 
  private:
   void BuildControls();
