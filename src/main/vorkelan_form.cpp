@@ -25,8 +25,8 @@
 #include "model/text.h"
 #include "model/ui_hooks.h"
 #include "platform/instance_lock.h"
-#include "settings/kabetsuika.h"
 #include "settings/kaberyou.h"
+#include "settings/kabetsuika.h"
 #include "settings/shuukei.h"
 
 namespace {

@@ -38,9 +38,7 @@ QString Name(const char* stem, const char* region, int p, int s) {
 QString Value(double v) { return Q(FormatC("%6.3f", v)); }
 
 QLabel* Text(const char* s, QWidget* parent, const char* style = nullptr) {
-  auto* l = new QLabel(QString::fromUtf8(s), parent);
-  if (style) l->setStyleSheet(QString::fromLatin1(style));
-  return l;
+  return table_widgets::Note(s, parent, style);
 }
 
 constexpr int kCellWidth = 64;
@@ -57,23 +55,17 @@ TkaberyouDlg::TkaberyouDlg(Document& doc, QWidget* parent) : QDialog(parent), do
     PageControl1->addTab(BuildPlanTab(p), QString::fromUtf8(kPlanTabs[p]));
   col->addWidget(PageControl1);
 
-  Cyukamenshuusei =
-      new QCheckBox(QStringLiteral("必要耐力算出用床面積を手動で入力する。"), this);
+  Cyukamenshuusei = new QCheckBox(QStringLiteral("必要耐力算出用床面積を手動で入力する。"), this);
   Cyukamenshuusei->setObjectName(QStringLiteral("Cyukamenshuusei"));
   col->addWidget(Cyukamenshuusei);
-  col->addWidget(
-      Text("オーバーハングや小屋裏収納等がある場合は修正して手動で入れて下さい。", this,
-           "color: blue;"));
-  col->addWidget(
-      Text("(４分割領域面積は修正に追随しませんのでこちらも手動で修正して下さい。)", this,
-           "color: purple;"));
+  col->addWidget(Text("オーバーハングや小屋裏収納等がある場合は修正して手動で入れて下さい。", this,
+                      "color: blue;"));
+  col->addWidget(Text("(４分割領域面積は修正に追随しませんのでこちらも手動で修正して下さい。)",
+                      this, "color: purple;"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("キャンセル"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  OKBtn = table_widgets::Button("OKBtn", "OK", this, true);
+  CancelBtn = table_widgets::Button("CancelBtn", "キャンセル", this);
   buttons->addWidget(OKBtn);
   buttons->addWidget(CancelBtn);
   col->addLayout(buttons);
@@ -168,7 +160,8 @@ QWidget* TkaberyouDlg::BuildPlanTab(int p) {
     Ljusokux[p][s] = cell(Name("Ljusokux", "", p, s), row + 1, cx, nullptr);
     Ljusokuy[p][s] = cell(Name("Ljusokuy", "", p, s), row + 1, cy, nullptr);
     for (int k = 0; k < 4; ++k) {
-      Lsonzai[k][p][s] = cell(Name("Lsonzai", kRegionStem[1 + k], p, s), row, regionColumn[k], "ｍ");
+      Lsonzai[k][p][s] =
+          cell(Name("Lsonzai", kRegionStem[1 + k], p, s), row, regionColumn[k], "ｍ");
       Ljusoku[k][p][s] =
           cell(Name("Ljusoku", kRegionStem[1 + k], p, s), row + 1, regionColumn[k], nullptr);
     }
@@ -208,7 +201,8 @@ void TkaberyouDlg::Refresh() {
   const Results& r = doc_.results;
   for (int p = 0; p < PlanCount; ++p)
     for (int s = 0; s < StoreyCount; ++s) {
-      for (int k = 0; k < kParts; ++k) Lhitsuyou[k][p][s]->setText(Value(r.HitsuyouKaberyou[k][p][s]));
+      for (int k = 0; k < kParts; ++k)
+        Lhitsuyou[k][p][s]->setText(Value(r.HitsuyouKaberyou[k][p][s]));
       Lsonzaix[p][s]->setText(Value(r.SonzaiKaberyouX[p][s][0]));
       Lsonzaiy[p][s]->setText(Value(r.SonzaiKaberyouY[p][s][0]));
       Ljusokux[p][s]->setText(Value(r.JusokuX[p][s]));

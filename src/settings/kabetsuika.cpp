@@ -12,9 +12,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QValidator>
 #include <QVBoxLayout>
-
+#include <QValidator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,9 +73,7 @@ QLineEdit* Edit(const QString& name, int chars, bool japanese, int width, QWidge
   return e;
 }
 
-QLabel* Caption(const char* text, QWidget* parent) {
-  return new QLabel(QString::fromUtf8(text), parent);
-}
+QLabel* Caption(const char* text, QWidget* parent) { return table_widgets::Note(text, parent); }
 
 QString RowName(char table, char column, int n) {
   return QStringLiteral("E%1%2%3").arg(QLatin1Char(table)).arg(QLatin1Char(column)).arg(n);
@@ -161,9 +158,8 @@ void RegisterYousoCombos(QComboBox* menzai1, QComboBox* menzai2, QComboBox* suji
 
 void RefillYousoCombos(const SpecTables& t) {
   auto& sets = Registered();
-  std::erase_if(sets, [](const ComboSet& s) {
-    return !s.menzai1 && !s.menzai2 && !s.suji && !s.tsuchi;
-  });
+  std::erase_if(sets,
+                [](const ComboSet& s) { return !s.menzai1 && !s.menzai2 && !s.suji && !s.tsuchi; });
   const QStringList menzai = MenzaiComboEntries(t);
   const QStringList suji = SujiComboEntries(t);
   const QStringList tsuchi = TsuchiComboEntries(t);
@@ -213,7 +209,8 @@ QWidget* TDkabetsuikaDlg::BuildElementTab(RowEdits* rows, int first, int last, i
   grid->setVerticalSpacing(2);
   const char* captions[] = {"要素No.", "名称", "記号", "耐力", "剛性", "壁倍率", "診断", "表示"};
   const int columns = withHyouji ? 8 : 7;
-  for (int c = 0; c < columns; ++c) grid->addWidget(Caption(captions[c], tab), 0, c, Qt::AlignCenter);
+  for (int c = 0; c < columns; ++c)
+    grid->addWidget(Caption(captions[c], tab), 0, c, Qt::AlignCenter);
   for (int i = first; i <= last; ++i) {
     const int n = i + 1, row = i - first + 1;
     RowEdits& r = rows[i];
@@ -225,8 +222,8 @@ QWidget* TDkabetsuikaDlg::BuildElementTab(RowEdits* rows, int first, int last, i
     r.bairitsu = Edit(RowName(prefix, 'b', n), kSmallChars, false, 50, tab);
     r.shindan = Edit(RowName(prefix, 's', n), kSmallChars, false, 36, tab);
     if (withHyouji) r.hyouji = Edit(RowName(prefix, 'd', n), kSmallChars, false, 36, tab);
-    QWidget* cells[] = {label,       r.name,     r.symbol,  r.tairyoku,
-                        r.gousei,    r.bairitsu, r.shindan, r.hyouji};
+    QWidget* cells[] = {label,    r.name,     r.symbol,  r.tairyoku,
+                        r.gousei, r.bairitsu, r.shindan, r.hyouji};
     for (int c = 0; c < columns; ++c) {
       grid->addWidget(cells[c], row, c);
       // Rows beyond those shown exist (they keep their values) but are hidden.
@@ -263,9 +260,8 @@ QWidget* TDkabetsuikaDlg::BuildFloorTab() {
   };
   section("仕様", Eyn, Eyb, 'y', yd1::kFirstYukaShiyouUserRow);
   section("火打ち", Ehn, Ehb, 'h', yd1::kFirstHiuchiUserRow);
-  QLabel* note = Caption("床仕様の定義済みデータは変更出来ません。", tab);
-  note->setStyleSheet(QStringLiteral("color: red;"));
-  col->addWidget(note);
+  col->addWidget(
+      table_widgets::Note("床仕様の定義済みデータは変更出来ません。", tab, "color: red;"));
   col->addStretch(1);
   return tab;
 }
@@ -306,26 +302,18 @@ void TDkabetsuikaDlg::BuildControls() {
   auto* fl = new QVBoxLayout(files);
   fl->addWidget(Caption("壁耐力要素", files));
   fl->addWidget(Caption("データファイル", files));
-  Bload = new QPushButton(QStringLiteral("読込"), files);
-  Bload->setObjectName(QStringLiteral("Bload"));
-  Bsave = new QPushButton(QStringLiteral("保存"), files);
-  Bsave->setObjectName(QStringLiteral("Bsave"));
+  Bload = table_widgets::Button("Bload", "読込", files);
+  Bsave = table_widgets::Button("Bsave", "保存", files);
   fl->addWidget(Bload);
   fl->addWidget(Bsave);
   side->addWidget(files);
 
-  for (const char* text : {"定義済みデータの", "変更は要注意 !!", "", "壁要素入力後の",
-                           "変更は要注意 !!"}) {
-    QLabel* l = Caption(text, this);
-    l->setStyleSheet(QStringLiteral("color: red;"));
-    side->addWidget(l);
-  }
+  for (const char* text :
+       {"定義済みデータの", "変更は要注意 !!", "", "壁要素入力後の", "変更は要注意 !!"})
+    side->addWidget(table_widgets::Note(text, this, "color: red;"));
   side->addStretch(1);
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("キャンセル"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  OKBtn = table_widgets::Button("OKBtn", "OK", this, true);
+  CancelBtn = table_widgets::Button("CancelBtn", "キャンセル", this);
   side->addWidget(OKBtn);
   side->addWidget(CancelBtn);
   row->addLayout(side);

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QStringList>
-
 #include <functional>
 
 #include "model/spec_tables.h"
@@ -94,9 +93,9 @@ class TDkabetsuikaDlg : public QDialog {
 
   // --- Controls ---
   QTabWidget* PageControl1 = nullptr;
-  RowEdits Menzai[MenzaiRows];  // Emn1.. Emk1.. Emt1.. Emg1.. Emb1.. Ems1.. Emd1..
-  RowEdits Suji[SujiRows];      // Esn1.. (rows No.14, No.15 hidden)
-  RowEdits Tsuchi[TsuchiRows];  // Etn1.. (rows No.7 .. No.15 hidden)
+  RowEdits Menzai[MenzaiRows];           // Emn1.. Emk1.. Emt1.. Emg1.. Emb1.. Ems1.. Emd1..
+  RowEdits Suji[SujiRows];               // Esn1.. (rows No.14, No.15 hidden)
+  RowEdits Tsuchi[TsuchiRows];           // Etn1.. (rows No.7 .. No.15 hidden)
   QLineEdit* Eyn[yd1::kFloorRows] = {};  // Eyn17 .. Eyn21
   QLineEdit* Eyb[yd1::kFloorRows] = {};  // Eyb17 .. Eyb21
   QLineEdit* Ehn[yd1::kFloorRows] = {};  // Ehn10 .. Ehn14

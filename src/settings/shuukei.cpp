@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "model/document.h"
@@ -71,7 +70,7 @@ const char* UnitText(Unit u) {
   return "";
 }
 
-QLabel* Text(const char* s, QWidget* parent) { return new QLabel(QString::fromUtf8(s), parent); }
+QLabel* Text(const char* s, QWidget* parent) { return table_widgets::Note(s, parent); }
 
 QString Stemmed(const char* prefix, const char* stem) {
   return QString::fromLatin1(prefix) + QString::fromLatin1(stem);
@@ -176,14 +175,10 @@ TShuukeiDlg::TShuukeiDlg(Document& doc, QWidget* parent) : QDialog(parent), doc_
   note->addWidget(Text("再計算ボタンを押して下さい。", this));
   bottom->addLayout(note);
   bottom->addStretch(1);
-  Button2 = new QPushButton(QStringLiteral("閉じる"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setDefault(true);
-  Button3 = new QPushButton(QStringLiteral("単価設定"), this);
-  Button3->setObjectName(QStringLiteral("Button3"));
+  Button2 = table_widgets::Button("Button2", "閉じる", this, true);
+  Button3 = table_widgets::Button("Button3", "単価設定", this);
   Button3->setEnabled(false);
-  Button1 = new QPushButton(QStringLiteral("再計算"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1 = table_widgets::Button("Button1", "再計算", this);
   for (QPushButton* b : {Button2, Button3, Button1}) bottom->addWidget(b);
   col->addLayout(bottom);
 
@@ -198,8 +193,8 @@ void TShuukeiDlg::showEvent(QShowEvent* e) {
 
 void TShuukeiDlg::Refresh() {
   const int plan = doc_.view.PlanMode;
-  static const char* const kCaptions[PlanCount] = {
-      "概算集計（現況）－－改修案を選択して下さい。", "概算集計（改修案１）", "概算集計（改修案２）"};
+  static const char* const kCaptions[PlanCount] = {"概算集計（現況）－－改修案を選択して下さい。",
+                                                   "概算集計（改修案１）", "概算集計（改修案２）"};
   setWindowTitle(QString::fromUtf8(kCaptions[std::clamp(plan, 0, PlanCount - 1)]));
 
   const ShuukeiWork w = CountShuukei(doc_, plan);

@@ -26,11 +26,11 @@ LengthBand BandOfLength(double metres);
 // The counts of one plan: [0] the first storey's rows, [1] the second
 // storey's rows, which take the walls of the second and third storeys.
 struct ShuukeiWork {
-  int shinzai[2] = {};       // 心材 新規・取替, places
-  int kanamono[2] = {};      // 筋かい金物のみ, places
-  int menzaiS[2][3] = {};    // 面材 片側, places by length band
-  int menzaiW[2][3] = {};    // 面材 両側, places by length band
-  double kisoLength = 0.0;   // 基礎 補強, m (first storey only)
+  int shinzai[2] = {};      // 心材 新規・取替, places
+  int kanamono[2] = {};     // 筋かい金物のみ, places
+  int menzaiS[2][3] = {};   // 面材 片側, places by length band
+  int menzaiW[2][3] = {};   // 面材 両側, places by length band
+  double kisoLength = 0.0;  // 基礎 補強, m (first storey only)
 };
 
 // Counts the retrofit work of plan `plan` from the change codes and wall

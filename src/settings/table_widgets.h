@@ -5,8 +5,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
-
 #include <string>
 #include <string_view>
 
@@ -33,6 +33,22 @@ inline QLabel* ValueCell(const QString& name, int width, QWidget* parent) {
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setMinimumWidth(width);
+  return l;
+}
+
+// A button named as the code refers to it.
+inline QPushButton* Button(const char* name, const char* caption, QWidget* parent,
+                           bool isDefault = false) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setDefault(isDefault);
+  return b;
+}
+
+// A label of the dialog's own text, in a colour given as a style sheet.
+inline QLabel* Note(const char* text, QWidget* parent, const char* style = nullptr) {
+  auto* l = new QLabel(QString::fromUtf8(text), parent);
+  if (style) l->setStyleSheet(QString::fromLatin1(style));
   return l;
 }
 

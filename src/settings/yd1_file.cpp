@@ -62,7 +62,7 @@ void ReadRow(io::FieldReader& in, YousoRec& r, bool withHyouji, bool open) {
   CopyText(r.name, withHyouji ? MenzaiNameLen : YousoNameLen, name);
 }
 
-bool IsUserFacingRow(int i) { return i >= 34; }          // No.35 .. No.45
+bool IsUserFacingRow(int i) { return i >= 34; }           // No.35 .. No.45
 bool IsUserBraceRow(int i) { return i == 9 || i == 10; }  // No.10, No.11
 
 }  // namespace
@@ -162,8 +162,8 @@ bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, You
   return false;
 }
 
-bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work,
-                 const SpecTables& floor, UserInterface& ui) {
+bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const SpecTables& floor,
+                 UserInterface& ui) {
   const std::vector<uint8_t> bytes = WriteYd1(work, floor);
   if (WriteFileReplacing(path, bytes, true)) return true;
   const std::u8string name = path.u8string();

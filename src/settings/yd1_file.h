@@ -24,7 +24,7 @@ inline constexpr int kFacingRow = 89;
 inline constexpr int kElementRow = 87;  // brace and mud rows: no 表示
 inline constexpr int kFloorRow = 96;
 inline constexpr int kFloorRows = 5;
-inline constexpr int kFacingOffset = kMagicSize;                             // 4
+inline constexpr int kFacingOffset = kMagicSize;                              // 4
 inline constexpr int kBraceOffset = kFacingOffset + MenzaiRows * kFacingRow;  // 4009
 inline constexpr int kMudOffset = kBraceOffset + SujiRows * kElementRow;      // 5314
 inline constexpr int kFloorOffset = kMudOffset + TsuchiRows * kElementRow;    // 6619
@@ -80,7 +80,7 @@ bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, You
 // file of that name first becomes the same name with the extension .BAK
 // (an older backup is deleted). A failure is told to the user and leaves
 // the target as it was. Returns whether the file was written.
-bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work,
-                 const SpecTables& floor, UserInterface& ui);
+bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const SpecTables& floor,
+                 UserInterface& ui);
 
 }  // namespace vk

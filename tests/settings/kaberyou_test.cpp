@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
-
 #include <memory>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "model/document.h"
 #include "model/format.h"
 #include "model/plan_copy.h"
+#include "settings/dialog_fixture.h"
 #include "support/recording_ui.h"
 #include "support/sample_houses.h"
 
@@ -45,24 +45,14 @@ class Kaberyou : public ::testing::Test {
     dlg = std::make_unique<TkaberyouDlg>(d);
     dlg->Invalidate = [this] { ++invalidations; };
   }
-  // What a paint of the sheet leaves with plan p shown.
-  void Paint(int p) {
-    d.view.PlanMode = p;
-    RunSheetPaintCalculation(d, ui);
-  }
-  void Show() {
-    dlg->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
-  }
-  std::string Text(const QString& name) {
-    QWidget* w = dlg->findChild<QWidget*>(name);
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
-    ADD_FAILURE() << "no control " << name.toStdString();
-    return {};
-  }
+  void Paint(int p) { test::PaintPlan(d, p, ui); }
+  void Show() { test::ShowDialog(dlg.get()); }
+  std::string Text(const QString& name) { return test::ControlText(dlg.get(), name); }
   static QString Name(const char* stem, const char* region, int p, int s) {
-    return QStringLiteral("%1%2%3%4").arg(QLatin1String(stem), QLatin1String(region)).arg(p).arg(s + 1);
+    return QStringLiteral("%1%2%3%4")
+        .arg(QLatin1String(stem), QLatin1String(region))
+        .arg(p)
+        .arg(s + 1);
   }
 };
 

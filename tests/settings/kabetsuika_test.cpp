@@ -11,15 +11,16 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/text.h"
+#include "settings/dialog_fixture.h"
 #include "support/recording_ui.h"
 
 namespace vk {
@@ -38,10 +39,7 @@ class Kabetsuika : public ::testing::Test {
     return e;
   }
   std::string Text(const char* name) { return E(name)->text().toStdString(); }
-  void Show() {
-    dlg->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
-  }
+  void Show() { test::ShowDialog(dlg.get()); }
   void Ok() { QTest::mouseClick(dlg->OKBtn, Qt::LeftButton); }
   void Cancel() { QTest::mouseClick(dlg->CancelBtn, Qt::LeftButton); }
   // Replaces an edit's text as a user does: select all, type.
@@ -141,17 +139,21 @@ TEST_F(Kabetsuika, OkWithoutChangesRoundsOnlyTheShownValues) {
 }
 
 TEST_F(Kabetsuika, TypedRowsReachTheTablesAtOkOnly) {
+  auto typeRows = [&] {
+    E("Emn35")->setText(QStringLiteral("構造用合板X"));
+    for (auto [edit, text] : {std::pair{"Emk35", "PX"},
+                              {"Emt35", "2.5abc"},
+                              {"Emg35", "abc"},
+                              {"Emb35", "1.5"},
+                              {"Ems35", "1"},
+                              {"Emd35", "2"},
+                              {"Esn10", "brace"},
+                              {"Eyb17", "0.9"}})
+      Type(edit, QString::fromLatin1(text));
+    E("Ehn10")->setText(QStringLiteral("火打X"));
+  };
   Show();
-  E("Emn35")->setText(QStringLiteral("構造用合板X"));
-  Type("Emk35", QStringLiteral("PX"));
-  Type("Emt35", QStringLiteral("2.5abc"));
-  Type("Emg35", QStringLiteral("abc"));
-  Type("Emb35", QStringLiteral("1.5"));
-  Type("Ems35", QStringLiteral("1"));
-  Type("Emd35", QStringLiteral("2"));
-  Type("Esn10", QStringLiteral("brace"));
-  Type("Eyb17", QStringLiteral("0.9"));
-  E("Ehn10")->setText(QStringLiteral("火打X"));
+  typeRows();
   Cancel();
   EXPECT_EQ(dlg->result(), QDialog::Rejected);
   EXPECT_EQ(TextOf(t.MenzaiTable[34].name), u"その他1");
@@ -160,15 +162,7 @@ TEST_F(Kabetsuika, TypedRowsReachTheTablesAtOkOnly) {
   // Shown again, the edits come from the tables: nothing typed is left.
   Show();
   EXPECT_EQ(Text("Emn35"), "その他1");
-  E("Emn35")->setText(QStringLiteral("構造用合板X"));
-  Type("Emk35", QStringLiteral("PX"));
-  Type("Emt35", QStringLiteral("2.5abc"));
-  Type("Emg35", QStringLiteral("abc"));
-  Type("Emb35", QStringLiteral("1.5"));
-  Type("Emd35", QStringLiteral("2"));
-  Type("Esn10", QStringLiteral("brace"));
-  Type("Eyb17", QStringLiteral("0.9"));
-  E("Ehn10")->setText(QStringLiteral("火打X"));
+  typeRows();
   Ok();
   const YousoRec& r = t.MenzaiTable[34];
   EXPECT_EQ(TextOf(r.name), u"構造用合板X");
@@ -176,6 +170,7 @@ TEST_F(Kabetsuika, TypedRowsReachTheTablesAtOkOnly) {
   EXPECT_EQ(r.tairyoku, 2.5);
   EXPECT_EQ(r.gousei, 0.0);
   EXPECT_EQ(r.bairitsu, 1.5);
+  EXPECT_EQ(r.shindan, 1);
   EXPECT_EQ(r.hyouji, 2);
   EXPECT_EQ(TextOf(t.SujiTable[9].name), u"brace");
   EXPECT_EQ(t.YukaShiyouBai[17], 0.9);

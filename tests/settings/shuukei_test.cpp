@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "calc/kaishu.h"
 #include "model/document.h"
 #include "model/plan_copy.h"
+#include "settings/dialog_fixture.h"
 #include "support/house.h"
 #include "support/recording_ui.h"
 
@@ -43,19 +43,19 @@ TEST(ShuukeiCount, CountsEachWallByItsMarksLengthAndStorey) {
     double length;
   };
   const Wall walls[] = {
-      {0, KaishuSetsu, 1.82},                  // 金物のみ: 2 places
-      {0, KaishuSetsu | KaishuFacingA, 0.91},  // 金物のみ and 片側 <３尺
-      {0, KaishuBrace, 1.0},                   // 心材
+      {0, KaishuSetsu, 1.82},                                  // 金物のみ: 2 places
+      {0, KaishuSetsu | KaishuFacingA, 0.91},                  // 金物のみ and 片側 <３尺
+      {0, KaishuBrace, 1.0},                                   // 心材
       {0, KaishuFacingA | KaishuFacingB, 1.8199999999999985},  // 両側 ＞６尺
-      {0, KaishuOpening, 2.73},                // 基礎 only
-      {0, KaishuNew, 1.82},                    // 心材, 両側 ＞６尺, 基礎
-      {0, KaishuFacingB, 1.5},                 // 片側 ３～６尺
-      {0, KaishuKiso | KaishuFacingA, 0.5},    // 片側 <３尺, 基礎
-      {0, KaishuRekka, 1.0},                   // 基礎 only
-      {1, KaishuFacingA, 0.9100000000000001},  // ２階 片側 <３尺
-      {1, KaishuKiso, 2.0},                    // no foundation above the first storey
-      {2, KaishuNew, 3.64},                    // ３階 in the ２階 rows: 心材, 両側 ＞６尺
-      {2, KaishuSetsu | KaishuBrace, 1.0},     // 心材, not 金物のみ
+      {0, KaishuOpening, 2.73},                                // 基礎 only
+      {0, KaishuNew, 1.82},                                    // 心材, 両側 ＞６尺, 基礎
+      {0, KaishuFacingB, 1.5},                                 // 片側 ３～６尺
+      {0, KaishuKiso | KaishuFacingA, 0.5},                    // 片側 <３尺, 基礎
+      {0, KaishuRekka, 1.0},                                   // 基礎 only
+      {1, KaishuFacingA, 0.9100000000000001},                  // ２階 片側 <３尺
+      {1, KaishuKiso, 2.0},                 // no foundation above the first storey
+      {2, KaishuNew, 3.64},                 // ３階 in the ２階 rows: 心材, 両側 ＞６尺
+      {2, KaishuSetsu | KaishuBrace, 1.0},  // 心材, not 金物のみ
   };
   for (const Wall& w : walls) {
     const int i = d.model.Kabe.count[p][w.storey]++;
@@ -121,19 +121,10 @@ class Shuukei : public ::testing::Test {
     test::AddKabe(d, 1, 0, 16, 18, 18, 18);     // new: 心材, 両側, 基礎
     d.model.Kabe.Row(1, 1)[1].facingRowB = 21;  // ２階 片側, four modules
   }
-  void Paint(int p) {
-    d.view.PlanMode = p;
-    RunSheetPaintCalculation(d, ui);
-  }
-  void Show() {
-    dlg->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
-  }
+  void Paint(int p) { test::PaintPlan(d, p, ui); }
+  void Show() { test::ShowDialog(dlg.get()); }
   std::string Text(const char* name) {
-    QWidget* w = dlg->findChild<QWidget*>(QString::fromLatin1(name));
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
-    ADD_FAILURE() << "no label " << name;
-    return {};
+    return test::ControlText(dlg.get(), QString::fromLatin1(name));
   }
   void Set(const char* edit, const char* text) {
     dlg->findChild<QLineEdit*>(QString::fromLatin1(edit))->setText(QString::fromUtf8(text));

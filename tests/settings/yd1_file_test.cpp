@@ -26,7 +26,9 @@ std::string Bytes(const std::vector<uint8_t>& v, std::size_t at, std::size_t n) 
 std::string Pad(const std::string& s, std::size_t n, char c) {
   return s + std::string(n - s.size(), c);
 }
-std::string Right(const std::string& s, std::size_t n) { return std::string(n - s.size(), ' ') + s; }
+std::string Right(const std::string& s, std::size_t n) {
+  return std::string(n - s.size(), ' ') + s;
+}
 
 // The built-in tables, without a whole house around them.
 std::unique_ptr<SpecTables> Tables() {
@@ -65,13 +67,12 @@ TEST_F(Yd1, BuiltInTablesGiveTheLayoutByteForByte) {
   EXPECT_EQ(Bytes(f, brace7, 87), Pad("B3", 5, '\0') + Right("3200", 16) + Right("650000", 16) +
                                       Right("2000", 16) + " 0" + Pad("45x90", 32, '\0'));
   // Brace row No.14 is spare: empty texts and zeros.
-  EXPECT_EQ(Bytes(f, 4009 + 13 * 87, 87),
-            Pad("", 5, '\0') + Right("0", 16) + Right("0", 16) + Right("0", 16) + " 0" +
-                Pad("", 32, '\0'));
+  EXPECT_EQ(Bytes(f, 4009 + 13 * 87, 87), Pad("", 5, '\0') + Right("0", 16) + Right("0", 16) +
+                                              Right("0", 16) + " 0" + Pad("", 32, '\0'));
   // Mud row No.4 (T2) at 5314 + 3 × 87.
-  EXPECT_EQ(Bytes(f, 5314 + 3 * 87, 87),
-            Pad("T2", 5, '\0') + Right("2800", 16) + Right("560000", 16) + Right("500", 16) +
-                " 1" + Pad(Cp932FromU16(u"5～7cm"), 32, '\0'));
+  EXPECT_EQ(Bytes(f, 5314 + 3 * 87, 87), Pad("T2", 5, '\0') + Right("2800", 16) +
+                                             Right("560000", 16) + Right("500", 16) + " 1" +
+                                             Pad(Cp932FromU16(u"5～7cm"), 32, '\0'));
   // Floor row 0: board row 17 and horizontal-brace row 10.
   EXPECT_EQ(Bytes(f, 6619, 96), Pad(Cp932FromU16(u"その他１"), 32, '\0') + Right("0", 16) +
                                     Pad(Cp932FromU16(u"その他１"), 32, '\0') + Right("0", 16));
