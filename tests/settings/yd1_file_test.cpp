@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ struct LockCase {
   const char* name;
   YousoLocks locks;
 };
+
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 
 class Yd1Locks : public Yd1, public ::testing::WithParamInterface<LockCase> {};
 
