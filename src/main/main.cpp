@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/quit_signals.h"
 #include "platform/ui_font.h"
+#include "settings/kabetsuika.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   // start-up question is open also ends cleanly.
   vk::platform::QuitOnSignals quitOnSignals;
 
-  vk::platform::QtUserInterface ui;
+  // Message boxes, and the wall dialogs' element lists refilled after a load.
+  vk::ProgramUserInterface ui;
   vk::platform::InstanceLock lock(vk::platform::RuntimeFolder(), "Vorkelan2025");
   TvorkelanForm form(ui, lock, QApplication::arguments());
   if (!form.Started()) return 0;

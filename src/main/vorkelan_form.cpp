@@ -30,6 +30,9 @@
 #include "settings/setsu_dlg.h"
 #include "reports/ohoukokusho.h"
 #include "reports/report_menu.h"
+#include "settings/kaberyou.h"
+#include "settings/kabetsuika.h"
+#include "settings/shuukei.h"
 
 namespace {
 
@@ -192,6 +195,13 @@ QWidget* TvorkelanForm::BuildPanel() {
   QLabel* undoNote = NamedLabel(nullptr, "↓13手前まで", G5);
   undoNote->setAlignment(Qt::AlignCenter);
   g5->addWidget(undoNote, 1, 0, 1, 2);
+  Bkabetsuika = new QPushButton(QStringLiteral("耐力要素編集"), G5);
+  Bkabetsuika->setObjectName(QStringLiteral("Bkabetsuika"));
+  g5->addWidget(Bkabetsuika, 2, 0, 1, 2);
+  connect(Bkabetsuika, &QPushButton::clicked, this, [this] {
+    DkabetsuikaDlg->exec();
+    Sheet->update();
+  });
   col->addWidget(G5);
 
   // Display: the scale.
@@ -319,6 +329,14 @@ QWidget* TvorkelanForm::BuildPanel() {
   Lshibunok = NamedLabel("Lshibunok", "OK", GroupBox3);
   Lshibunok->setAlignment(Qt::AlignCenter);
   gw->addWidget(Lshibunok, 4, 1);
+  Bkaberyou = new QPushButton(QStringLiteral("設定・詳細確認"), GroupBox3);
+  Bkaberyou->setObjectName(QStringLiteral("Bkaberyou"));
+  gw->addWidget(Bkaberyou, 5, 0, 1, 3);
+  connect(Bkaberyou, &QPushButton::clicked, this, [this] {
+    kaberyouDlg->PageControl1->setCurrentIndex(std::clamp(doc_->view.PlanMode, 0, 2));
+    kaberyouDlg->exec();
+    Sheet->update();
+  });
   col->addWidget(GroupBox3);
 
   // Ratios over the storey below: computed and written, never shown.
@@ -357,6 +375,14 @@ void TvorkelanForm::BuildMenu() {
     if (doc_) vk::reports::UpdateReportMenu(ReportItems, *doc_);
   });
 
+  // The cost summary counts what the paint leaves: paint first.
+  N3 = menuBar()->addAction(QStringLiteral("概算(&G)"));
+  N3->setObjectName(QStringLiteral("N3"));
+  connect(N3, &QAction::triggered, this, [this] {
+    Sheet->repaint();
+    ShuukeiDlg->exec();
+  });
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   HelpAbout1 = help->addAction(QStringLiteral("バージョン情報(&A)..."));
@@ -386,6 +412,10 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   SetsuDlg = new TsetsuDlg(doc_->tables, ui_, this);
   OhoukokushoDlg = new TOhoukokushoDlg(*doc_, ui_, vk::reports::DefaultReportSet(), this);
   ResetDocument(vk::ResetStartup);
+  DkabetsuikaDlg = new vk::TDkabetsuikaDlg(*doc_, ui_, this);
+  kaberyouDlg = new vk::TkaberyouDlg(*doc_, this);
+  kaberyouDlg->Invalidate = [this] { Sheet->update(); };
+  ShuukeiDlg = new vk::TShuukeiDlg(*doc_, this);
 
   UpdateSheetSize();
   CentreSheet();

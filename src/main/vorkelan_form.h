@@ -31,6 +31,9 @@ class TOhoukokushoDlg;
 namespace vk {
 struct Document;
 class UserInterface;
+class TDkabetsuikaDlg;
+class TkaberyouDlg;
+class TShuukeiDlg;
 namespace platform {
 class InstanceLock;
 }
@@ -127,6 +130,7 @@ class TvorkelanForm : public QMainWindow {
   QPushButton* Bsusumu = nullptr;
   QGroupBox* G6 = nullptr;
   QComboBox* SCALE = nullptr;  // scale denominator: 30 .. 200
+  QPushButton* Bkabetsuika = nullptr;  // 耐力要素編集
 
   QGroupBox* Gkekka = nullptr;
   QLabel* Pkoumen = nullptr;
@@ -171,6 +175,13 @@ class TvorkelanForm : public QMainWindow {
   QLabel* Lhashiracho = nullptr;
   QLabel* Lkabewariai = nullptr;
   QCheckBox* Ccho = nullptr;
+  QPushButton* Bkaberyou = nullptr;  // 設定・詳細確認
+  QAction* N3 = nullptr;             // 概算(&G)
+
+  // --- Dialogs, created once the document exists ---
+  vk::TDkabetsuikaDlg* DkabetsuikaDlg = nullptr;
+  vk::TkaberyouDlg* kaberyouDlg = nullptr;
+  vk::TShuukeiDlg* ShuukeiDlg = nullptr;
 
  private:
   void BuildControls();

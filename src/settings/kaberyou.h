@@ -1,0 +1,68 @@
+// The wall-quantity dialog (壁量計算): floor areas, required and existing
+// wall quantities, sufficiency ratios and wall-ratio ratios of the three
+// plans side by side, as the last calculation left them; its only input is
+// the floor areas entered by hand.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "model/model.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vk {
+
+struct Document;
+
+class TkaberyouDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TkaberyouDlg(Document& doc, QWidget* parent = nullptr);
+
+  // Index of the whole storey and of the regions ａ, ｂ, １, ２ in the arrays
+  // of edits and labels below.
+  static constexpr int kParts = 5;
+
+  // Sets the 171 labels from the result arrays.
+  void Refresh();
+
+  void CyukamenshuuseiClick(bool checked);
+  void OKBtnClick();
+
+  // Asks the main window (and the overview dialog) to repaint.
+  std::function<void()> Invalidate;
+
+  // --- Controls: [part][plan][storey]; named stem + region + plan + storey
+  // digit, as Eyukamena12 (region ａ, 改修案１, ２階) ---
+  QTabWidget* PageControl1 = nullptr;
+  QLineEdit* Eyukamen[kParts][PlanCount][StoreyCount] = {};
+  QLabel* Lhitsuyou[kParts][PlanCount][StoreyCount] = {};
+  QLabel* Lsonzaix[PlanCount][StoreyCount] = {};
+  QLabel* Lsonzaiy[PlanCount][StoreyCount] = {};
+  QLabel* Lsonzai[4][PlanCount][StoreyCount] = {};
+  QLabel* Ljusokux[PlanCount][StoreyCount] = {};
+  QLabel* Ljusokuy[PlanCount][StoreyCount] = {};
+  QLabel* Ljusoku[4][PlanCount][StoreyCount] = {};
+  QLabel* Lkaberitsuab[PlanCount][StoreyCount] = {};
+  QLabel* Lkaberitsu12[PlanCount][StoreyCount] = {};
+  QCheckBox* Cyukamenshuusei = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  QWidget* BuildPlanTab(int p);
+  void FillAreas(bool manual);
+
+  Document& doc_;
+};
+
+}  // namespace vk

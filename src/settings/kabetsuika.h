@@ -1,0 +1,125 @@
+// The wall-element table editor (壁耐力要素の編集): facings, braces and mud
+// walls with their lock boxes, the user rows of the floor-board and
+// horizontal-brace tables, and the table file. Also the element lists of
+// the wall dialogs, which follow the tables.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+#include "model/spec_tables.h"
+#include "platform/message_box.h"
+#include "settings/yd1_file.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vk {
+
+struct Document;
+class UserInterface;
+
+// ---- The wall dialogs' element lists -------------------------------------
+
+// Entries of the facing lists (symbol, a blank, the name; two blanks for an
+// empty symbol), list position = facing row.
+QStringList MenzaiComboEntries(const SpecTables& t);
+// Names of brace rows No.1-No.13 without the nailed rows No.6 and No.8,
+// list position = brace kind.
+QStringList SujiComboEntries(const SpecTables& t);
+// Names of mud rows No.1-No.6, list position = mud row.
+QStringList TsuchiComboEntries(const SpecTables& t);
+
+// The registration point of the element lists: the wall palette and the
+// wall edit dialog each register their four lists once, when they are
+// built. A list that is destroyed drops out by itself.
+void RegisterYousoCombos(QComboBox* menzai1, QComboBox* menzai2, QComboBox* suji,
+                         QComboBox* tsuchi);
+// Rebuilds every registered list from the tables; afterwards no entry is
+// selected (each dialog selects its entries again when it is next shown).
+void RefillYousoCombos(const SpecTables& t);
+
+// The program's message boxes, and the rebuild of the element lists that
+// loading a data file asks for.
+class ProgramUserInterface : public platform::QtUserInterface {
+ public:
+  using platform::QtUserInterface::QtUserInterface;
+  void RefillYousoCombos(const SpecTables& t) override { vk::RefillYousoCombos(t); }
+};
+
+// ---- The editor ------------------------------------------------------------
+
+class TDkabetsuikaDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  TDkabetsuikaDlg(Document& doc, UserInterface& ui, QWidget* parent = nullptr);
+
+  // The edits of one element row; `hyouji` only on facing rows.
+  struct RowEdits {
+    QLineEdit* name = nullptr;
+    QLineEdit* symbol = nullptr;
+    QLineEdit* tairyoku = nullptr;
+    QLineEdit* gousei = nullptr;
+    QLineEdit* bairitsu = nullptr;
+    QLineEdit* shindan = nullptr;
+    QLineEdit* hyouji = nullptr;
+  };
+
+  // Fills every element edit from the working copy and the floor tab from
+  // the floor tables; changes no enabled state.
+  void ShowYousoTables();
+  // Reads the element edits of the rows shown back into the working copy.
+  void ReadYousoTables();
+
+  void CmcClick(bool checked);
+  void CscClick(bool checked);
+  void CtcClick(bool checked);
+  void OKBtnClick();
+  void BloadClick();
+  void BsaveClick();
+
+  YousoWork& Work() { return work_; }
+  YousoLocks Locks() const;
+
+  // The file dialogs; tests put their own chooser in. An empty path means
+  // the dialog was cancelled.
+  std::function<QString()> ChooseOpenFile;
+  std::function<QString()> ChooseSaveFile;
+
+  // --- Controls ---
+  QTabWidget* PageControl1 = nullptr;
+  RowEdits Menzai[MenzaiRows];           // Emn1.. Emk1.. Emt1.. Emg1.. Emb1.. Ems1.. Emd1..
+  RowEdits Suji[SujiRows];               // Esn1.. (rows No.14, No.15 hidden)
+  RowEdits Tsuchi[TsuchiRows];           // Etn1.. (rows No.7 .. No.15 hidden)
+  QLineEdit* Eyn[yd1::kFloorRows] = {};  // Eyn17 .. Eyn21
+  QLineEdit* Eyb[yd1::kFloorRows] = {};  // Eyb17 .. Eyb21
+  QLineEdit* Ehn[yd1::kFloorRows] = {};  // Ehn10 .. Ehn14
+  QLineEdit* Ehb[yd1::kFloorRows] = {};  // Ehb10 .. Ehb14
+  QCheckBox* Cmc = nullptr;
+  QCheckBox* Csc = nullptr;
+  QCheckBox* Ctc = nullptr;
+  QPushButton* Bload = nullptr;
+  QPushButton* Bsave = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void BuildControls();
+  QWidget* BuildElementTab(RowEdits* rows, int first, int last, int shown, char prefix,
+                           bool withHyouji);
+  QWidget* BuildFloorTab();
+
+  Document& doc_;
+  UserInterface& ui_;
+  YousoWork work_{};
+};
+
+}  // namespace vk

@@ -1,0 +1,55 @@
+// Small pieces the table editor, the wall-quantity dialog and the cost
+// summary share: texts between the core's strings and Qt, and the sunken
+// value cells.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "model/format.h"
+
+namespace vk::table_widgets {
+
+inline QString Q(std::u16string_view s) {
+  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline QString Q(const std::string& s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The leading number of an edit's text, else 0, as dialogs read typed values.
+inline double LenientValue(const QLineEdit* e) {
+  return ParseDoubleLenient(e->text().toStdString());
+}
+
+// A label in a sunken frame, right-aligned: a value the dialog shows.
+inline QLabel* ValueCell(const QString& name, int width, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setMinimumWidth(width);
+  return l;
+}
+
+// A button named as the code refers to it.
+inline QPushButton* Button(const char* name, const char* caption, QWidget* parent,
+                           bool isDefault = false) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setDefault(isDefault);
+  return b;
+}
+
+// A label of the dialog's own text, in a colour given as a style sheet.
+inline QLabel* Note(const char* text, QWidget* parent, const char* style = nullptr) {
+  auto* l = new QLabel(QString::fromUtf8(text), parent);
+  if (style) l->setStyleSheet(QString::fromLatin1(style));
+  return l;
+}
+
+}  // namespace vk::table_widgets

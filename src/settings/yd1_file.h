@@ -1,0 +1,86 @@
+// The wall-element table file (".yd1", 要素データファイル): the three
+// wall-element tables and the user rows of the floor-board and
+// horizontal-brace tables, carried from one house to another. One stream of
+// 7099 bytes of fixed-width fields (CP932 texts, numbers as right-aligned
+// decimal text). No Qt here: the editor hands bytes in and out.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "model/spec_tables.h"
+
+namespace vk {
+
+class UserInterface;
+
+inline constexpr char kMagicYd1[] = "yd1";
+
+namespace yd1 {
+inline constexpr int kMagicSize = 4;  // "yd1" and a NUL
+inline constexpr int kFacingRow = 89;
+inline constexpr int kElementRow = 87;  // brace and mud rows: no 表示
+inline constexpr int kFloorRow = 96;
+inline constexpr int kFloorRows = 5;
+inline constexpr int kFacingOffset = kMagicSize;                              // 4
+inline constexpr int kBraceOffset = kFacingOffset + MenzaiRows * kFacingRow;  // 4009
+inline constexpr int kMudOffset = kBraceOffset + SujiRows * kElementRow;      // 5314
+inline constexpr int kFloorOffset = kMudOffset + TsuchiRows * kElementRow;    // 6619
+inline constexpr int kFileSize = kFloorOffset + kFloorRows * kFloorRow;       // 7099
+// The floor user rows the file carries: board rows 17..21 paired with
+// horizontal-brace rows 10..14.
+inline constexpr int kFirstYukaShiyouUserRow = 17;
+inline constexpr int kFirstHiuchiUserRow = 10;
+}  // namespace yd1
+
+// The element-table editor's working copy of the three wall-element tables.
+struct YousoWork {
+  YousoRec Tsuchi[TsuchiRows];
+  YousoRec Suji[SujiRows];
+  YousoRec Menzai[MenzaiRows];
+};
+
+// Copies the three element tables into a working copy and back.
+void CopyTablesToWork(const SpecTables& t, YousoWork& w);
+void CopyWorkToTables(const YousoWork& w, SpecTables& t);
+
+// The editor's lock boxes (面材, 筋かい, 土塗り壁): which predefined rows a
+// file may replace.
+struct YousoLocks {
+  bool menzai = false;
+  bool suji = false;
+  bool tsuchi = false;
+};
+
+// The whole file for the working copy and the floor user rows of `floor`.
+std::vector<uint8_t> WriteYd1(const YousoWork& work, const SpecTables& floor);
+
+enum class Yd1Fault {
+  None,
+  Magic,  // not "yd1" and a NUL: another kind of file
+  Size,   // shorter or longer than the layout: cut off or not one of ours
+};
+
+// Reads a whole file. Element rows go into `work` where the locks leave
+// them open (the user rows always, the predefined and fixed rows of a table
+// only while its lock box is checked, the mud rows only while 土塗り壁 is);
+// the floor user rows go into `floor` at once. A file that fails either
+// check changes nothing.
+Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWork& work,
+                 SpecTables& floor);
+
+// Reads the file at `path` as ReadYd1 does and tells the user why a file
+// was refused. Returns whether the rows were read.
+bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, YousoWork& work,
+                 SpecTables& floor, UserInterface& ui);
+
+// Writes the file at `path` through a temporary file beside it; an existing
+// file of that name first becomes the same name with the extension .BAK
+// (an older backup is deleted). A failure is told to the user and leaves
+// the target as it was. Returns whether the file was written.
+bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const SpecTables& floor,
+                 UserInterface& ui);
+
+}  // namespace vk

@@ -1,0 +1,162 @@
+// The wall-quantity dialog: its labels against the result arrays of every
+// plan, and the floor areas entered by hand.
+#include "settings/kaberyou.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "calc/chain.h"
+#include "model/document.h"
+#include "model/format.h"
+#include "model/plan_copy.h"
+#include "settings/dialog_fixture.h"
+#include "support/recording_ui.h"
+#include "support/sample_houses.h"
+
+namespace vk {
+namespace {
+
+std::string F(double v) { return FormatC("%6.3f", v); }
+
+// The two-storey sample house; 改修案２ is 改修案１ without its first wall.
+class Kaberyou : public ::testing::Test {
+ protected:
+  std::unique_ptr<Document> doc = NewDocument();
+  Document& d = *doc;
+  const Results& r = d.results;
+  test::RecordingUi ui;
+  std::unique_ptr<TkaberyouDlg> dlg;
+  int invalidations = 0;
+
+  void SetUp() override {
+    test::BuildTwoStoreyHouse(d);
+    CopyPlanData(d, 1, 2, PlanCopy, AllStoreys);
+    d.model.Kabe.Delete(2, 0, 0);
+    d.view.DataModified = 0;
+    dlg = std::make_unique<TkaberyouDlg>(d);
+    dlg->Invalidate = [this] { ++invalidations; };
+  }
+  void Paint(int p) { test::PaintPlan(d, p, ui); }
+  void Show() { test::ShowDialog(dlg.get()); }
+  std::string Text(const QString& name) { return test::ControlText(dlg.get(), name); }
+  static QString Name(const char* stem, const char* region, int p, int s) {
+    return QStringLiteral("%1%2%3%4")
+        .arg(QLatin1String(stem), QLatin1String(region))
+        .arg(p)
+        .arg(s + 1);
+  }
+};
+
+TEST_F(Kaberyou, LabelsShowTheResultArraysOfEveryPlan) {
+  for (int p = 0; p < PlanCount; ++p) Paint(p);
+  // The fixture gives each plan its own, non-zero figures.
+  EXPECT_GT(r.HitsuyouKaberyou[0][0][0], 0.0);
+  EXPECT_GT(r.SonzaiKaberyouX[0][0][0], 0.0);
+  EXPECT_GT(r.JusokuRegion[0][0][1], 0.0);
+  EXPECT_NE(r.SonzaiKaberyouX[1][0][0], r.SonzaiKaberyouX[0][0][0]);
+  EXPECT_NE(r.SonzaiKaberyouX[2][0][0], r.SonzaiKaberyouX[1][0][0]);
+  Show();
+  EXPECT_EQ(dlg->windowTitle(), QStringLiteral("壁量計算"));
+
+  const char* regions[] = {"a", "b", "1", "2"};
+  for (int p = 0; p < PlanCount; ++p)
+    for (int s = 0; s < StoreyCount; ++s) {
+      SCOPED_TRACE("plan " + std::to_string(p) + " storey " + std::to_string(s + 1));
+      EXPECT_EQ(Text(Name("Eyukamen", "", p, s)), F(r.YukamenAuto[p][s]));
+      EXPECT_EQ(Text(Name("Lhitsuyou", "", p, s)), F(r.HitsuyouKaberyou[0][p][s]));
+      EXPECT_EQ(Text(Name("Lsonzaix", "", p, s)), F(r.SonzaiKaberyouX[p][s][0]));
+      EXPECT_EQ(Text(Name("Lsonzaiy", "", p, s)), F(r.SonzaiKaberyouY[p][s][0]));
+      EXPECT_EQ(Text(Name("Ljusokux", "", p, s)), F(r.JusokuX[p][s]));
+      EXPECT_EQ(Text(Name("Ljusokuy", "", p, s)), F(r.JusokuY[p][s]));
+      EXPECT_EQ(Text(Name("Lkaberitsuab", "", p, s)), F(r.KaberitsuHi[0][p][s]));
+      EXPECT_EQ(Text(Name("Lkaberitsu12", "", p, s)), F(r.KaberitsuHi[1][p][s]));
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(Text(Name("Eyukamen", regions[k], p, s)), F(r.YukamenRegionAuto[k][p][s]));
+        EXPECT_EQ(Text(Name("Lhitsuyou", regions[k], p, s)), F(r.HitsuyouKaberyou[1 + k][p][s]));
+        EXPECT_EQ(Text(Name("Lsonzai", regions[k], p, s)), F(r.SonzaiKaberyouRegion[k][p][s]));
+        EXPECT_EQ(Text(Name("Ljusoku", regions[k], p, s)), F(r.JusokuRegion[k][p][s]));
+      }
+    }
+  // Every value control is there once.
+  const QRegularExpression values(QStringLiteral("^L(hitsuyou|sonzai|jusoku|kaberitsu)"));
+  EXPECT_EQ(dlg->findChildren<QLabel*>(values).size(), 171);
+  EXPECT_EQ(dlg->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^Eyukamen"))).size(),
+            45);
+}
+
+TEST_F(Kaberyou, ManualAreasChangeTheRequiredQuantity) {
+  Paint(0);
+  const double area = r.YukamenAuto[0][0], required = r.HitsuyouKaberyou[0][0][0];
+  ASSERT_GT(area, 0.0);
+  Show();
+  EXPECT_FALSE(dlg->Cyukamenshuusei->isChecked());
+  dlg->Cyukamenshuusei->setChecked(true);
+  EXPECT_EQ(invalidations, 1);
+  QLineEdit* e = dlg->Eyukamen[0][0][0];
+  e->selectAll();
+  QTest::keyClicks(e, QStringLiteral("100"));
+  QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(invalidations, 2);
+  EXPECT_EQ(d.settings.ManualYukamenFlag, 1);
+  EXPECT_EQ(d.settings.YukamenManual[0][0], 100.0);
+  // The areas not typed are stored as shown, to 0.001 ㎡.
+  EXPECT_EQ(F(d.settings.YukamenManual[0][1]), F(r.YukamenAuto[0][1]));
+  EXPECT_NEAR(d.settings.YukamenRegionManual[2][1][0], r.YukamenRegionAuto[2][1][0], 0.0005);
+  Paint(0);
+  EXPECT_NEAR(r.HitsuyouKaberyou[0][0][0], required * 100.0 / area, 1e-9);
+  EXPECT_EQ(d.view.DataModified, 0);
+}
+
+TEST_F(Kaberyou, AreasTypedWithTheBoxClearAreStoredButDoNotCount) {
+  Paint(0);
+  const double required = r.HitsuyouKaberyou[0][0][0];
+  Show();
+  dlg->Eyukamen[0][0][0]->setText(QStringLiteral("100"));
+  dlg->Eyukamen[3][2][1]->setText(QStringLiteral("x"));
+  QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  EXPECT_EQ(d.settings.ManualYukamenFlag, 0);
+  EXPECT_EQ(d.settings.YukamenManual[0][0], 100.0);
+  EXPECT_EQ(d.settings.YukamenRegionManual[2][2][1], 0.0);
+  Paint(0);
+  EXPECT_EQ(r.HitsuyouKaberyou[0][0][0], required);
+}
+
+TEST_F(Kaberyou, ClearingTheBoxDropsTheTypedAreasOnEveryTab) {
+  Paint(0);
+  d.settings.ManualYukamenFlag = 1;
+  for (auto& plan : d.settings.YukamenManual)
+    for (double& a : plan) a = 5.0;
+  Show();
+  EXPECT_TRUE(dlg->Cyukamenshuusei->isChecked());
+  EXPECT_EQ(dlg->Eyukamen[0][2][2]->text(), QStringLiteral(" 5.000"));
+  invalidations = 0;
+  dlg->Cyukamenshuusei->setChecked(false);
+  EXPECT_EQ(invalidations, 1);
+  for (int p = 0; p < PlanCount; ++p)
+    for (int s = 0; s < StoreyCount; ++s) {
+      EXPECT_EQ(dlg->Eyukamen[0][p][s]->text().toStdString(), F(r.YukamenAuto[p][s]));
+      EXPECT_EQ(dlg->Eyukamen[4][p][s]->text().toStdString(), F(r.YukamenRegionAuto[3][p][s]));
+    }
+  // Ticking it again keeps what is shown.
+  dlg->Eyukamen[0][1][0]->setText(QStringLiteral("7"));
+  dlg->Cyukamenshuusei->setChecked(true);
+  EXPECT_EQ(dlg->Eyukamen[0][1][0]->text(), QStringLiteral("7"));
+  // キャンセル stores nothing.
+  QTest::mouseClick(dlg->CancelBtn, Qt::LeftButton);
+  EXPECT_EQ(dlg->result(), QDialog::Rejected);
+  EXPECT_EQ(d.settings.ManualYukamenFlag, 1);
+  EXPECT_EQ(d.settings.YukamenManual[1][0], 5.0);
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,0 +1,330 @@
+// The wall-element table editor: what its edits show and take, the lock
+// boxes, OK and キャンセル, the table file through its buttons, and the
+// element lists of the wall dialogs that follow the tables.
+#include "settings/kabetsuika.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "model/datafile.h"
+#include "model/document.h"
+#include "model/text.h"
+#include "settings/dialog_fixture.h"
+#include "support/recording_ui.h"
+
+namespace vk {
+namespace {
+
+class Kabetsuika : public ::testing::Test {
+ protected:
+  std::unique_ptr<Document> doc = NewDocument();
+  SpecTables& t = doc->tables;
+  test::RecordingUi ui;
+  std::unique_ptr<TDkabetsuikaDlg> dlg = std::make_unique<TDkabetsuikaDlg>(*doc, ui);
+
+  QLineEdit* E(const char* name) {
+    auto* e = dlg->findChild<QLineEdit*>(QString::fromLatin1(name));
+    EXPECT_NE(e, nullptr) << name;
+    return e;
+  }
+  std::string Text(const char* name) { return E(name)->text().toStdString(); }
+  void Show() { test::ShowDialog(dlg.get()); }
+  void Ok() { QTest::mouseClick(dlg->OKBtn, Qt::LeftButton); }
+  void Cancel() { QTest::mouseClick(dlg->CancelBtn, Qt::LeftButton); }
+  // Replaces an edit's text as a user does: select all, type.
+  void Type(const char* name, const QString& text) {
+    QLineEdit* e = E(name);
+    e->selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(e, Qt::Key_Delete);
+    else
+      QTest::keyClicks(e, text);
+  }
+};
+
+bool RowEnabled(const TDkabetsuikaDlg::RowEdits& r) {
+  bool all = true, any = false;
+  for (QLineEdit* e : {r.name, r.symbol, r.tairyoku, r.gousei, r.bairitsu, r.shindan, r.hyouji})
+    if (e) {
+      all = all && e->isEnabled();
+      any = any || e->isEnabled();
+    }
+  EXPECT_EQ(all, any) << "a row is enabled or disabled as a whole";
+  return all;
+}
+
+TEST_F(Kabetsuika, LockBoxesOpenThePredefinedRowsOnly) {
+  struct Table {
+    const char* name;
+    QCheckBox* box;
+    TDkabetsuikaDlg::RowEdits* rows;
+    int count;
+    bool (*user)(int);
+    bool (*predefined)(int);
+  };
+  const Table tables[] = {
+      {"facings", dlg->Cmc, dlg->Menzai, MenzaiRows, [](int i) { return i >= 34; },
+       [](int i) { return i >= 2 && i <= 33; }},
+      {"braces", dlg->Csc, dlg->Suji, SujiRows, [](int i) { return i == 9 || i == 10; },
+       [](int i) { return (i >= 2 && i <= 8) || i == 11 || i == 12; }},
+      {"mud walls", dlg->Ctc, dlg->Tsuchi, TsuchiRows, [](int) { return false; },
+       [](int i) { return i >= 2 && i <= 5; }},
+  };
+  for (const Table& tb : tables) {
+    SCOPED_TRACE(tb.name);
+    EXPECT_FALSE(tb.box->isChecked());
+    for (bool checked : {false, true, false}) {
+      tb.box->setChecked(checked);
+      for (int i = 0; i < tb.count; ++i)
+        EXPECT_EQ(RowEnabled(tb.rows[i]), tb.user(i) || (checked && tb.predefined(i)))
+            << "No." << i + 1 << (checked ? " checked" : " unchecked");
+    }
+  }
+  // The floor rows are always open; the hidden rows are not shown.
+  for (QLineEdit* e : {dlg->Eyn[0], dlg->Eyb[4], dlg->Ehn[2], dlg->Ehb[0]})
+    EXPECT_TRUE(e->isEnabled());
+  Show();
+  EXPECT_FALSE(E("Esn13")->isHidden());
+  EXPECT_TRUE(E("Esn14")->isHidden());
+  EXPECT_FALSE(E("Etn6")->isHidden());
+  EXPECT_TRUE(E("Etn7")->isHidden());
+  EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("Esd1")), nullptr);
+}
+
+TEST_F(Kabetsuika, ShowsTheTablesInTheirFormats) {
+  t.MenzaiTable[40].gousei = 12345.678;
+  Show();
+  EXPECT_EQ(dlg->windowTitle(), QStringLiteral("壁耐力要素の編集"));
+  EXPECT_EQ(Text("Emk1"), "  ");
+  EXPECT_EQ(Text("Emn1"), "無し");
+  EXPECT_EQ(Text("Emk3"), "K1");
+  EXPECT_EQ(Text("Emt3"), " 0.80");
+  EXPECT_EQ(Text("Emg3"), "  70.00");
+  EXPECT_EQ(Text("Emb3"), " 0.50");
+  EXPECT_EQ(Text("Ems3"), "1");
+  EXPECT_EQ(Text("Emd20"), "2");
+  EXPECT_EQ(Text("Esn7"), "45x90");
+  EXPECT_EQ(Text("Etn6"), "9cm～");
+  EXPECT_EQ(Text("Eyn17"), "その他１");
+  EXPECT_EQ(Text("Eyb17"), " 0.00");
+  EXPECT_EQ(Text("Ehn14"), "その他５");
+  // Wider than its format: shown whole, not cut by the typing limit.
+  EXPECT_EQ(Text("Emg41"), "12345.68");
+}
+
+TEST_F(Kabetsuika, OkWithoutChangesRoundsOnlyTheShownValues) {
+  t.MenzaiTable[40].gousei = 123.456;
+  t.YukaShiyouBai[18] = 1.234;
+  t.SujiTable[13].tairyoku = 9.876;  // hidden rows keep their values
+  t.TsuchiTable[8].gousei = 5.555;
+  auto expected = std::make_unique<SpecTables>(t);
+  expected->MenzaiTable[40].gousei = 123.46;
+  expected->YukaShiyouBai[18] = 1.23;
+  Show();
+  Ok();
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(std::memcmp(&t, expected.get(), sizeof t), 0);
+  EXPECT_EQ(doc->view.DataModified, 0);
+}
+
+TEST_F(Kabetsuika, TypedRowsReachTheTablesAtOkOnly) {
+  auto typeRows = [&] {
+    E("Emn35")->setText(QStringLiteral("構造用合板X"));
+    for (auto [edit, text] : {std::pair{"Emk35", "PX"},
+                              {"Emt35", "2.5abc"},
+                              {"Emg35", "abc"},
+                              {"Emb35", "1.5"},
+                              {"Ems35", "1"},
+                              {"Emd35", "2"},
+                              {"Esn10", "brace"},
+                              {"Eyb17", "0.9"}})
+      Type(edit, QString::fromLatin1(text));
+    E("Ehn10")->setText(QStringLiteral("火打X"));
+  };
+  Show();
+  typeRows();
+  Cancel();
+  EXPECT_EQ(dlg->result(), QDialog::Rejected);
+  EXPECT_EQ(TextOf(t.MenzaiTable[34].name), u"その他1");
+  EXPECT_EQ(t.YukaShiyouBai[17], 0.0);
+
+  // Shown again, the edits come from the tables: nothing typed is left.
+  Show();
+  EXPECT_EQ(Text("Emn35"), "その他1");
+  typeRows();
+  Ok();
+  const YousoRec& r = t.MenzaiTable[34];
+  EXPECT_EQ(TextOf(r.name), u"構造用合板X");
+  EXPECT_EQ(TextOf(r.symbol), u"PX");
+  EXPECT_EQ(r.tairyoku, 2.5);
+  EXPECT_EQ(r.gousei, 0.0);
+  EXPECT_EQ(r.bairitsu, 1.5);
+  EXPECT_EQ(r.shindan, 1);
+  EXPECT_EQ(r.hyouji, 2);
+  EXPECT_EQ(TextOf(t.SujiTable[9].name), u"brace");
+  EXPECT_EQ(t.YukaShiyouBai[17], 0.9);
+  EXPECT_EQ(TextOf(t.HiuchiNames[10]), u"火打X");
+}
+
+TEST_F(Kabetsuika, TypingStopsAtEachColumnsLimit) {
+  Show();
+  struct Limit {
+    const char* edit;
+    int chars;
+  };
+  for (Limit l : {Limit{"Emn35", 28}, Limit{"Emk35", 4}, Limit{"Emt35", 6}, Limit{"Emg35", 7},
+                  Limit{"Emb35", 4}, Limit{"Ems35", 4}, Limit{"Emd35", 4}, Limit{"Esk10", 4},
+                  Limit{"Eyn17", 28}, Limit{"Eyb17", 4}, Limit{"Ehb14", 4}}) {
+    Type(l.edit, QString(40, QLatin1Char('7')));
+    EXPECT_EQ(E(l.edit)->text().size(), l.chars) << l.edit;
+  }
+}
+
+TEST_F(Kabetsuika, OkRefillsTheRegisteredElementLists) {
+  // Stand-ins for the wall palette's and the wall edit dialog's lists.
+  QComboBox m1, m2, suji, tsuchi, other;
+  m1.addItems({QStringLiteral("old")});
+  m1.setCurrentIndex(0);
+  RegisterYousoCombos(&m1, &m2, &suji, &tsuchi);
+  {
+    // A dialog that is gone drops out of the refill.
+    auto gone = std::make_unique<QComboBox>();
+    RegisterYousoCombos(gone.get(), nullptr, nullptr, &other);
+  }
+  Show();
+  Type("Emk35", QString());
+  Ok();
+  for (QComboBox* c : {&m1, &m2}) {
+    ASSERT_EQ(c->count(), 45);
+    EXPECT_EQ(c->itemText(0), QStringLiteral("   無し"));
+    EXPECT_EQ(c->itemText(2), QStringLiteral("K1 木ずり釘打ち"));
+    // An empty symbol leaves two blanks in its place.
+    EXPECT_EQ(c->itemText(34), QStringLiteral("   その他1"));
+    EXPECT_EQ(c->itemText(44), QStringLiteral("Xb その他11"));
+    EXPECT_EQ(c->currentIndex(), -1);
+  }
+  const QStringList braces = {"無し",  "不明",    "9mmφ",    "15x90",    "30x90",   "45x90",
+                              "90x90", "その他1", "その他2", "方杖添柱", "方杖添無"};
+  ASSERT_EQ(suji.count(), 11);
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(suji.itemText(i), braces[i]);
+  ASSERT_EQ(tsuchi.count(), 6);
+  EXPECT_EQ(tsuchi.itemText(5), QStringLiteral("9cm～"));
+  EXPECT_EQ(other.count(), 6);
+}
+
+TEST_F(Kabetsuika, LoadingADataFileRefillsTheElementLists) {
+  QComboBox m1, m2, suji, tsuchi;
+  RegisterYousoCombos(&m1, &m2, &suji, &tsuchi);
+  CopyText(t.MenzaiTable[2].name, MenzaiNameLen, u"木ずり改");
+  const std::vector<uint8_t> file = SaveDataFile(*doc);
+  auto other = NewDocument();
+  ProgramUserInterface program;
+  ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *other, program));
+  ASSERT_EQ(m1.count(), 45);
+  EXPECT_EQ(m1.itemText(2), QStringLiteral("K1 木ずり改"));
+  EXPECT_EQ(tsuchi.count(), 6);
+}
+
+class KabetsuikaFile : public Kabetsuika {
+ protected:
+  QTemporaryDir dir;
+  QString Path(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
+  void Chooser(const QString& open, const QString& save) {
+    dlg->ChooseOpenFile = [open] { return open; };
+    dlg->ChooseSaveFile = [save] { return save; };
+  }
+  void Put(const QString& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  std::vector<uint8_t> Get(const QString& path) {
+    std::ifstream f(path.toStdString(), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+  }
+};
+
+TEST_F(KabetsuikaFile, LoadFillsTheWorkingCopyByTheLockBoxes) {
+  // A table file with facing rows No.3 and No.40 and a floor row changed.
+  YousoWork w{};
+  CopyTablesToWork(t, w);
+  w.Menzai[2].tairyoku = 1.25;
+  w.Menzai[39].tairyoku = 3.75;
+  auto floor = std::make_unique<SpecTables>(t);
+  floor->YukaShiyouBai[17] = 2.5;
+  Put(Path("a.yd1"), WriteYd1(w, *floor));
+  Chooser(Path("a.yd1"), QString());
+
+  Show();
+  QTest::mouseClick(dlg->Bload, Qt::LeftButton);
+  EXPECT_EQ(Text("Emt3"), " 0.80");  // locked
+  EXPECT_EQ(Text("Emt40"), " 3.75");
+  EXPECT_EQ(Text("Eyb17"), " 2.50");
+  Cancel();
+  // The element rows were only in the working copy; the floor rows went
+  // into the tables at once.
+  EXPECT_EQ(t.MenzaiTable[39].tairyoku, 0.0);
+  EXPECT_EQ(t.YukaShiyouBai[17], 2.5);
+
+  Show();
+  dlg->Cmc->setChecked(true);
+  QTest::mouseClick(dlg->Bload, Qt::LeftButton);
+  EXPECT_EQ(Text("Emt3"), " 1.25");
+  Ok();
+  EXPECT_EQ(t.MenzaiTable[2].tairyoku, 1.25);
+  EXPECT_EQ(t.MenzaiTable[39].tairyoku, 3.75);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(KabetsuikaFile, AForeignFileIsRefusedWithAMessage) {
+  YousoWork w{};
+  CopyTablesToWork(t, w);
+  w.Menzai[39].tairyoku = 3.75;
+  std::vector<uint8_t> bytes = WriteYd1(w, t);
+  bytes[2] = '2';
+  Put(Path("joints.yd2"), bytes);
+  Chooser(Path("joints.yd2"), QString());
+  Show();
+  QTest::mouseClick(dlg->Bload, Qt::LeftButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+  EXPECT_EQ(Text("Emt40"), " 0.00");
+  EXPECT_EQ(dlg->Work().Menzai[39].tairyoku, 0.0);
+}
+
+TEST_F(KabetsuikaFile, SaveWritesTheRowsAsTheEditsShowThem) {
+  Show();
+  Type("Emt36", QStringLiteral("4.25"));
+  Type("Eyb17", QStringLiteral("3"));  // the floor tab reaches the model only at OK
+  // A cancelled save dialog still read the edits back.
+  Chooser(QString(), QString());
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  EXPECT_EQ(dlg->Work().Menzai[35].tairyoku, 4.25);
+  EXPECT_EQ(t.MenzaiTable[35].tairyoku, 0.0);
+
+  Chooser(QString(), Path("out.yd1"));
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  const std::vector<uint8_t> saved = Get(Path("out.yd1"));
+  ASSERT_EQ(saved.size(), 7099u);
+  auto back = std::make_unique<SpecTables>();
+  InitSpecTables(*back);
+  YousoWork w{};
+  ASSERT_EQ(ReadYd1(saved, {true, true, true}, w, *back), Yd1Fault::None);
+  EXPECT_EQ(w.Menzai[35].tairyoku, 4.25);
+  EXPECT_EQ(back->YukaShiyouBai[17], 0.0);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,0 +1,306 @@
+// The wall-element table file: its layout byte by byte for the built-in
+// tables, the round trip, the lock boxes on reading, and files that are not
+// ours or are cut off.
+#include "settings/yd1_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/text.h"
+#include "support/recording_ui.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const std::vector<uint8_t>& v, std::size_t at, std::size_t n) {
+  return std::string(reinterpret_cast<const char*>(v.data()) + at, n);
+}
+std::string Pad(const std::string& s, std::size_t n, char c) {
+  return s + std::string(n - s.size(), c);
+}
+std::string Right(const std::string& s, std::size_t n) {
+  return std::string(n - s.size(), ' ') + s;
+}
+
+// The built-in tables, without a whole house around them.
+std::unique_ptr<SpecTables> Tables() {
+  auto t = std::make_unique<SpecTables>();
+  InitSpecTables(*t);
+  return t;
+}
+
+class Yd1 : public ::testing::Test {
+ protected:
+  std::unique_ptr<SpecTables> tables = Tables();
+  SpecTables& t = *tables;
+  YousoWork work{};
+  void SetUp() override { CopyTablesToWork(t, work); }
+  std::vector<uint8_t> File() const { return WriteYd1(work, t); }
+};
+
+TEST_F(Yd1, BuiltInTablesGiveTheLayoutByteForByte) {
+  const std::vector<uint8_t> f = File();
+  ASSERT_EQ(f.size(), 7099u);
+  EXPECT_EQ(Bytes(f, 0, 4), std::string("yd1\0", 4));
+
+  // Facing row No.3, as the layout's example spells it out.
+  const std::size_t row3 = 4 + 2 * 89;
+  const std::string name = Cp932FromU16(u"木ずり釘打ち");
+  ASSERT_EQ(name.size(), 12u);
+  EXPECT_EQ(Bytes(f, row3, 89), Pad("K1", 5, '\0') + Right("800", 16) + Right("70000", 16) +
+                                    Right("500", 16) + " 1" + " 0" + Pad(name, 32, '\0'));
+  // Facing row No.1: the symbol is two blanks.
+  EXPECT_EQ(Bytes(f, 4, 5), std::string("  \0\0\0", 5));
+  // Facing row No.20 is drawn as 真壁 (表示 2).
+  EXPECT_EQ(Bytes(f, 4 + 19 * 89 + 53, 4), " 0 2");
+
+  // Brace row No.7 (45x90) at 4009 + 6 × 87: no 表示 field.
+  const std::size_t brace7 = 4009 + 6 * 87;
+  EXPECT_EQ(Bytes(f, brace7, 87), Pad("B3", 5, '\0') + Right("3200", 16) + Right("650000", 16) +
+                                      Right("2000", 16) + " 0" + Pad("45x90", 32, '\0'));
+  // Brace row No.14 is spare: empty texts and zeros.
+  EXPECT_EQ(Bytes(f, 4009 + 13 * 87, 87), Pad("", 5, '\0') + Right("0", 16) + Right("0", 16) +
+                                              Right("0", 16) + " 0" + Pad("", 32, '\0'));
+  // Mud row No.4 (T2) at 5314 + 3 × 87.
+  EXPECT_EQ(Bytes(f, 5314 + 3 * 87, 87), Pad("T2", 5, '\0') + Right("2800", 16) +
+                                             Right("560000", 16) + Right("500", 16) + " 1" +
+                                             Pad(Cp932FromU16(u"5～7cm"), 32, '\0'));
+  // Floor row 0: board row 17 and horizontal-brace row 10.
+  EXPECT_EQ(Bytes(f, 6619, 96), Pad(Cp932FromU16(u"その他１"), 32, '\0') + Right("0", 16) +
+                                    Pad(Cp932FromU16(u"その他１"), 32, '\0') + Right("0", 16));
+}
+
+TEST_F(Yd1, ValuesKeepThreeDecimalsThroughAWriteAndARead) {
+  work.Menzai[40].tairyoku = 1.12;
+  work.Menzai[40].gousei = 0.0005;
+  work.Menzai[40].bairitsu = 123.4567;
+  work.Menzai[40].shindan = 10;
+  work.Menzai[40].hyouji = 2;
+  CopyText(work.Menzai[40].symbol, u"木A");
+  CopyText(work.Menzai[40].name, MenzaiNameLen, u"構造用合板ﾃｽﾄ");
+  t.YukaShiyouBai[19] = 2.345;
+  CopyText(t.HiuchiNames[14], u"火打ﾃｽﾄ");
+  t.HiuchiBai[14] = 0.15;
+  const std::vector<uint8_t> f = File();
+  EXPECT_EQ(Bytes(f, 4 + 40 * 89 + 5, 16), Right("1120", 16));
+
+  auto other = Tables();
+  YousoWork back{};
+  CopyTablesToWork(*other, back);
+  ASSERT_EQ(ReadYd1(f, {}, back, *other), Yd1Fault::None);
+  const YousoRec& r = back.Menzai[40];
+  EXPECT_DOUBLE_EQ(r.tairyoku, 1.12);
+  EXPECT_DOUBLE_EQ(r.gousei, 0.001);
+  EXPECT_DOUBLE_EQ(r.bairitsu, 123.457);
+  EXPECT_EQ(r.shindan, 10);
+  EXPECT_EQ(r.hyouji, 2);
+  EXPECT_EQ(TextOf(r.symbol), u"木A");
+  EXPECT_EQ(TextOf(r.name), u"構造用合板ﾃｽﾄ");
+  EXPECT_DOUBLE_EQ(other->YukaShiyouBai[19], 2.345);
+  EXPECT_EQ(TextOf(other->HiuchiNames[14]), u"火打ﾃｽﾄ");
+  EXPECT_DOUBLE_EQ(other->HiuchiBai[14], 0.15);
+  // Written again, the same bytes.
+  EXPECT_EQ(WriteYd1(back, *other), f);
+}
+
+TEST_F(Yd1, TextsAreCutToTheirFieldsAsTheReaderTakesThem) {
+  // Three double-byte characters do not fit five bytes: the third goes
+  // whole.
+  CopyText(work.Menzai[35].symbol, u"木木木");
+  // A blank as third byte ends a symbol; the fifth byte is never read.
+  CopyText(work.Menzai[36].symbol, u"AB CD");
+  CopyText(work.Menzai[37].symbol, u"ABCDE");
+  // A name longer than its field keeps 32 bytes, never half a character.
+  CopyText(work.Menzai[38].name, MenzaiNameLen, u"ｱ" + std::u16string(20, u'石'));
+  const std::vector<uint8_t> f = File();
+  EXPECT_EQ(Bytes(f, 4 + 35 * 89, 5), Cp932FromU16(u"木木") + std::string(1, '\0'));
+
+  auto other = Tables();
+  YousoWork back{};
+  CopyTablesToWork(*other, back);
+  ASSERT_EQ(ReadYd1(f, {}, back, *other), Yd1Fault::None);
+  EXPECT_EQ(TextOf(back.Menzai[35].symbol), u"木木");
+  EXPECT_EQ(TextOf(back.Menzai[36].symbol), u"AB");
+  EXPECT_EQ(TextOf(back.Menzai[37].symbol), u"ABCD");
+  EXPECT_EQ(TextOf(back.Menzai[38].name), u"ｱ" + std::u16string(15, u'石'));
+  // The blanks that are the symbol of row No.1 stay (the facing lock open).
+  ASSERT_EQ(ReadYd1(f, {true, false, false}, back, *other), Yd1Fault::None);
+  EXPECT_EQ(TextOf(back.Menzai[0].symbol), u"  ");
+}
+
+TEST_F(Yd1, FloorNamesKeepTheirTerminator) {
+  std::vector<uint8_t> f = File();
+  // 32 single-byte characters and no NUL in the first floor name.
+  std::memset(f.data() + 6619, 'N', 32);
+  ASSERT_EQ(ReadYd1(f, {}, work, t), Yd1Fault::None);
+  EXPECT_EQ(TextOf(t.YukaShiyouNames[17]), std::u16string(31, u'N'));
+  EXPECT_EQ(t.YukaShiyouNames[17][FloorNameLen - 1], u'\0');
+}
+
+// Which rows a read may change, by the lock boxes checked.
+struct LockCase {
+  const char* name;
+  YousoLocks locks;
+};
+
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+class Yd1Locks : public Yd1, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(Yd1Locks, ReadChangesOnlyTheOpenRows) {
+  const YousoLocks locks = GetParam().locks;
+  // A file in which every row differs from the built-in tables.
+  YousoWork changed = work;
+  auto bump = [](YousoRec& r, int i) {
+    r.tairyoku = 50 + i;
+    CopyText(r.name, u"F" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)));
+  };
+  for (int i = 0; i < MenzaiRows; ++i) bump(changed.Menzai[i], i);
+  for (int i = 0; i < SujiRows; ++i) bump(changed.Suji[i], i);
+  for (int i = 0; i < TsuchiRows; ++i) bump(changed.Tsuchi[i], i);
+  auto fileTables = Tables();
+  for (int i = 17; i < 22; ++i) fileTables->YukaShiyouBai[i] = i;
+  for (int i = 10; i < 15; ++i) fileTables->HiuchiBai[i] = i;
+  const std::vector<uint8_t> f = WriteYd1(changed, *fileTables);
+
+  const YousoWork before = work;
+  ASSERT_EQ(ReadYd1(f, locks, work, t), Yd1Fault::None);
+  auto expectRow = [](const YousoRec& got, const YousoRec& was, bool open, const char* table,
+                      int i) {
+    SCOPED_TRACE(std::string(table) + " No." + std::to_string(i + 1));
+    EXPECT_EQ(got.tairyoku, open ? 50.0 + i : was.tairyoku);
+    EXPECT_EQ(TextOf(got.name) != TextOf(was.name), open);
+  };
+  for (int i = 0; i < MenzaiRows; ++i)
+    expectRow(work.Menzai[i], before.Menzai[i], i >= 34 || locks.menzai, "facing", i);
+  for (int i = 0; i < SujiRows; ++i)
+    expectRow(work.Suji[i], before.Suji[i], i == 9 || i == 10 || locks.suji, "brace", i);
+  for (int i = 0; i < TsuchiRows; ++i)
+    expectRow(work.Tsuchi[i], before.Tsuchi[i], locks.tsuchi, "mud", i);
+  // Floor rows always.
+  for (int i = 17; i < 22; ++i) EXPECT_EQ(t.YukaShiyouBai[i], i);
+  for (int i = 10; i < 15; ++i) EXPECT_EQ(t.HiuchiBai[i], i);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Yd1Locks,
+                         ::testing::Values(LockCase{"None", {}},
+                                           LockCase{"Facings", {true, false, false}},
+                                           LockCase{"Braces", {false, true, false}},
+                                           LockCase{"MudWalls", {false, false, true}},
+                                           LockCase{"All", {true, true, true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Yd1, FilesThatAreNotOursOrCutOffChangeNothing) {
+  work.Menzai[40].tairyoku = 7.5;
+  t.YukaShiyouBai[17] = 1.5;
+  const std::vector<uint8_t> good = File();
+  auto fresh = Tables();
+  YousoWork untouched{};
+  CopyTablesToWork(*fresh, untouched);
+
+  auto check = [&](std::vector<uint8_t> f, Yd1Fault fault, const std::string& what) {
+    SCOPED_TRACE(what);
+    auto d = Tables();
+    YousoWork w = untouched;
+    // An exact-size copy: a read past the end shows under the sanitizers.
+    EXPECT_EQ(ReadYd1(f, {true, true, true}, w, *d), fault);
+    EXPECT_EQ(std::memcmp(&w, &untouched, sizeof w), 0);
+    EXPECT_EQ(std::memcmp(d.get(), fresh.get(), sizeof *d), 0);
+  };
+  std::vector<uint8_t> yd2 = good;
+  yd2[2] = '2';
+  check(yd2, Yd1Fault::Magic, "hardware-table magic");
+  std::vector<uint8_t> noNul = good;
+  noNul[3] = ' ';
+  check(noNul, Yd1Fault::Magic, "magic without its NUL");
+  for (std::size_t n : {0u, 3u, 4u, 92u, 4009u, 6618u, 7000u, 7098u})
+    check(std::vector<uint8_t>(good.begin(), good.begin() + n),
+          n < 4 ? Yd1Fault::Magic : Yd1Fault::Size, "cut at " + std::to_string(n));
+  std::vector<uint8_t> longer = good;
+  longer.push_back(0);
+  check(longer, Yd1Fault::Size, "one byte more");
+  // Other text in the fields is read leniently, as the layout allows.
+  std::vector<uint8_t> garbled = good;
+  std::memcpy(garbled.data() + 4 + 40 * 89 + 5, "xyz", 3);
+  auto d = Tables();
+  YousoWork w = untouched;
+  ASSERT_EQ(ReadYd1(garbled, {}, w, *d), Yd1Fault::None);
+  EXPECT_EQ(w.Menzai[40].tairyoku, 0.0);
+}
+
+class Yd1Files : public Yd1 {
+ protected:
+  fs::path dir = fs::temp_directory_path() /
+                 ("yd1_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  test::RecordingUi ui;
+  void SetUp() override {
+    Yd1::SetUp();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  static void Put(const fs::path& p, const std::string& s) {
+    std::ofstream(p, std::ios::binary) << s;
+  }
+  static std::string Get(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+};
+
+TEST_F(Yd1Files, SavingOverAFileKeepsItAsTheBackup) {
+  const fs::path target = dir / "report.yd1";
+  Put(target, "previous");
+  Put(dir / "report.BAK", "older");
+  ASSERT_TRUE(SaveYd1File(target, work, t, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Get(dir / "report.BAK"), "previous");
+  const std::vector<uint8_t> bytes = File();
+  EXPECT_EQ(Get(target), std::string(bytes.begin(), bytes.end()));
+  // Nothing else is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(Yd1Files, AFailedSaveIsReportedAndLeavesTheTarget) {
+  ASSERT_FALSE(SaveYd1File(dir / "missing" / "t.yd1", work, t, ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "保存エラー");
+  // A folder of that name is never replaced.
+  fs::create_directories(dir / "t.yd1");
+  ASSERT_FALSE(SaveYd1File(dir / "t.yd1", work, t, ui));
+  EXPECT_TRUE(fs::is_directory(dir / "t.yd1"));
+  EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(Yd1Files, LoadingTellsWhyAFileWasRefused) {
+  const std::vector<uint8_t> bytes = File();
+  std::string hardware(bytes.begin(), bytes.end());
+  hardware[2] = '2';
+  Put(dir / "joints.yd2", hardware);
+  Put(dir / "short.yd1", std::string(bytes.begin(), bytes.begin() + 100));
+  Put(dir / "good.yd1", std::string(bytes.begin(), bytes.end()));
+  EXPECT_FALSE(LoadYd1File(dir / "joints.yd2", {}, work, t, ui));
+  EXPECT_FALSE(LoadYd1File(dir / "nowhere.yd1", {}, work, t, ui));
+  EXPECT_FALSE(LoadYd1File(dir / "short.yd1", {}, work, t, ui));
+  EXPECT_TRUE(LoadYd1File(dir / "good.yd1", {}, work, t, ui));
+  ASSERT_EQ(ui.messages.size(), 3u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(ui.messages[i].caption, "読み込みエラー");
+    EXPECT_EQ(ui.messages[i].text, "Quellin2012の\n\nデータファイルではありません。");
+    EXPECT_EQ(ui.messages[i].icon, MsgIcon::Information);
+  }
+  EXPECT_EQ(ui.messages[2].text, "データが異常です。\n\n読み込みを中止します。");
+}
+
+}  // namespace
+}  // namespace vk
