@@ -11,7 +11,10 @@
 #include <string>
 
 class QAction;
+class QBoxLayout;
+class QGridLayout;
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -19,6 +22,8 @@ class QRadioButton;
 class QScrollArea;
 class QStatusBar;
 class QWidget;
+class TgaiyouDlg;
+class TDrekkadoDlg;
 
 namespace vk {
 struct Document;
@@ -143,6 +148,39 @@ class TvorkelanForm : public QMainWindow {
   QLabel* Ljuusokuy3 = nullptr;
   QLabel* Lshibunok = nullptr;
 
+  // Weight classes of the plans, the method panel, the display switches
+  // and the snow case, which the overview dialog's OK writes.
+  QLabel* Lgenkyou = nullptr;
+  QLabel* Lkaishu1 = nullptr;
+  QLabel* Lkaishu2 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QLabel* StaticText1 = nullptr;
+  QLabel* StaticText2 = nullptr;
+  QLabel* StaticText3 = nullptr;
+  QPushButton* Brekkado = nullptr;
+  QPushButton* Bgaiyou = nullptr;
+  QGroupBox* G6 = nullptr;
+  QCheckBox* Ccnchi = nullptr;
+  QCheckBox* Ckaishu = nullptr;
+  QCheckBox* CtakaiW = nullptr;
+  QCheckBox* Cwouka = nullptr;
+  QCheckBox* Cwyouso = nullptr;
+  QCheckBox* Cwtairyoku = nullptr;
+  QCheckBox* Cwteigenchi = nullptr;
+  QCheckBox* Cwkaishu = nullptr;
+  QRadioButton* Rseki0 = nullptr;
+  QRadioButton* Rseki1 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QLabel* Lkaiteiban = nullptr;
+  QLabel* Lshindan = nullptr;
+  QLabel* Lhouhou = nullptr;
+  QLabel* Lhitsuyou = nullptr;
+  QLabel* Lban = nullptr;
+
+  // Dialogs of the run.
+  TgaiyouDlg* GaiyouDlg = nullptr;
+  TDrekkadoDlg* DrekkadoDlg = nullptr;
+
   QGroupBox* GroupBox2 = nullptr;
   QLabel* Lkabecho = nullptr;
   QLabel* Lhashiracho = nullptr;
@@ -152,6 +190,11 @@ class TvorkelanForm : public QMainWindow {
  private:
   void BuildControls();
   QWidget* BuildPanel();
+  void AddWeightClassControls(QBoxLayout* g3);
+  void AddSettingsButtons(QGridLayout* g5);
+  QWidget* BuildDisplaySwitches(QWidget* panel);
+  QWidget* BuildMethodPanel(QWidget* panel);
+  void ShowGaiyou(int subtab);
   void BuildMenu();
   void FormCreate(const QStringList& args);
 

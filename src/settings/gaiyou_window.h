@@ -1,0 +1,20 @@
+// What the overview dialog's OK shows on the main window: the method
+// labels and their colours, the weight-class colours and panel of the
+// plans, the storey controls, the input modes the per-element foundation
+// and floor entries allow, the display switches and the snow case. The
+// controls are found by their names, so a window that lacks one simply
+// shows nothing for it.
+#pragma once
+
+class QWidget;
+
+namespace vk {
+
+struct Document;
+
+void ApplyGaiyouToMainWindow(const Document& d, QWidget& window);
+
+// The main window's 積雪時 radio is offered only with a snow load.
+void EnableMainSnowCase(QWidget& window, bool enabled);
+
+}  // namespace vk
