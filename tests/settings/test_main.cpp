@@ -1,0 +1,15 @@
+// GUI tests need an application object; without a display they run on the
+// offscreen platform (also when CTest lists them at build time).
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui_font.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  vk::platform::UseJapaneseUiFont(app);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
