@@ -501,8 +501,15 @@ QWidget* TgaiyouDlg::Build::Page0() {
     year->setText(QString::fromStdU16String(y));
   });
   d.store_.push_back([this, era, year] {
-    vk::CopyText(d.doc_.settings.ShunkouDate[0],
-                 vk::FormatShunkouDate(era->currentIndex(), year->text().toStdU16String()));
+    // An entry that reads back as shown stays as stored (the start value
+    // is the era alone, without the year's padding).
+    auto& entry = d.doc_.settings.ShunkouDate[0];
+    int storedEra = 0;
+    std::u16string storedYear;
+    vk::ParseShunkouDate(vk::TextOf(entry), storedEra, storedYear);
+    const std::u16string y = year->text().toStdU16String();
+    if (storedEra == era->currentIndex() && storedYear == y) return;
+    vk::CopyText(entry, vk::FormatShunkouDate(era->currentIndex(), y));
   });
   BindText(d.Control<QLineEdit>("Ekoumon0"),
            [](Document& x) { return std::span<char16_t>(x.settings.ShunkouMonth[0]); }, 4);
