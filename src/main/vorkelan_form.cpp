@@ -185,11 +185,12 @@ QWidget* TvorkelanForm::BuildPanel() {
   panel->setObjectName(QStringLiteral("Panel"));
   auto* col = new QVBoxLayout(panel);
   col->setContentsMargins(2, 2, 2, 2);
-  col->setSpacing(6);
+  col->setSpacing(0);
 
   // Plan shown.
   G3 = NamedGroup("G3", "診断対象", panel);
   auto* g3col = new QVBoxLayout(G3);
+  g3col->setSpacing(0);
   auto* g3 = new QHBoxLayout;
   g3col->addLayout(g3);
   Rgenkyou = NamedRadio("Rgenkyou", "現況", G3);
@@ -365,6 +366,18 @@ void TvorkelanForm::BuildMenu() {
   FileExit1->setObjectName(QStringLiteral("FileExit1"));
   connect(FileExit1, &QAction::triggered, this, &TvorkelanForm::FileExit1Execute);
 
+  // Settings: 計算条件 and 画面表示 open the overview on its conditions page.
+  QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+  settings->setObjectName(QStringLiteral("SettingsMenu"));
+  QAction* g1 = settings->addAction(QStringLiteral("概要(&G)"));
+  g1->setObjectName(QStringLiteral("G1"));
+  QAction* a1 = settings->addAction(QStringLiteral("計算条件(&A)"));
+  a1->setObjectName(QStringLiteral("A1"));
+  QAction* d1 = settings->addAction(QStringLiteral("画面表示(&D)"));
+  d1->setObjectName(QStringLiteral("D1"));
+  for (QAction* a : {a1, d1})
+    connect(a, &QAction::triggered, this, [this] { ShowGaiyou(TgaiyouDlg::kJouken); });
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->setObjectName(QStringLiteral("HelpMenu"));
   HelpAbout1 = help->addAction(QStringLiteral("バージョン情報(&A)..."));
@@ -455,14 +468,16 @@ void TvorkelanForm::AddWeightClassControls(QBoxLayout* g3) {
   Lgenkyou = NamedLabel("Lgenkyou", "", G3);
   Lkaishu1 = NamedLabel("Lkaishu1", "", G3);
   Lkaishu2 = NamedLabel("Lkaishu2", "", G3);
+  swatches->setContentsMargins(0, 0, 0, 0);
   for (QLabel* l : {Lgenkyou, Lkaishu1, Lkaishu2}) {
-    l->setFixedHeight(6);
+    l->setFixedHeight(4);
     l->setAutoFillBackground(true);
     swatches->addWidget(l);
   }
   g3->addLayout(swatches);
   auto* row = new QHBoxLayout;
   auto* notes = new QVBoxLayout;
+  notes->setSpacing(0);
   notes->addWidget(NamedLabel(nullptr, "建物重量変更は", G3));
   notes->addWidget(NamedLabel(nullptr, "下の概要で設定", G3));
   row->addLayout(notes);
@@ -471,7 +486,7 @@ void TvorkelanForm::AddWeightClassControls(QBoxLayout* g3) {
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel2->setAutoFillBackground(true);
   auto* texts = new QVBoxLayout(Panel2);
-  texts->setContentsMargins(6, 1, 6, 1);
+  texts->setContentsMargins(6, 0, 6, 0);
   texts->setSpacing(0);
   StaticText1 = NamedLabel("StaticText1", "現　況", Panel2);
   StaticText2 = NamedLabel("StaticText2", "軽い建物", Panel2);
@@ -486,6 +501,7 @@ void TvorkelanForm::AddSettingsButtons(QGridLayout* g5) {
   Brekkado->setObjectName(QStringLiteral("Brekkado"));
   Bgaiyou = new QPushButton(QStringLiteral("概要"), G5);
   Bgaiyou->setObjectName(QStringLiteral("Bgaiyou"));
+  g5->setVerticalSpacing(2);
   g5->addWidget(Brekkado, 2, 0);
   g5->addWidget(Bgaiyou, 2, 1);
   connect(Brekkado, &QPushButton::clicked, this, [this] {
@@ -496,11 +512,14 @@ void TvorkelanForm::AddSettingsButtons(QGridLayout* g5) {
 }
 
 QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
+  // Compact: the panel has to fit a 1280 × 800 screen.
   G6 = NamedGroup("G6", "画面表示", panel);
-  auto* g6 = new QVBoxLayout(G6);
-  QGroupBox* boxes = NamedGroup(nullptr, "壁(柱)入力時の画面表示", G6);
-  auto* grid = new QGridLayout(boxes);
-  grid->setVerticalSpacing(1);
+  auto* grid = new QGridLayout(G6);
+  grid->setContentsMargins(6, 2, 6, 2);
+  grid->setVerticalSpacing(0);
+  grid->addWidget(NamedLabel(nullptr, "壁(柱)入力時の画面表示", G6), 0, 0, 1, 3);
+  grid->setHorizontalSpacing(2);
+  QWidget* boxes = G6;
   struct Switch {
     QCheckBox** box;
     const char* name;
@@ -534,7 +553,7 @@ QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
     box->setObjectName(QString::fromLatin1(s.name));
     box->setStatusTip(QString::fromUtf8(s.hint));
     *s.box = box;
-    grid->addWidget(box, i / 2, i % 2);
+    grid->addWidget(box, 1 + i / 3, i % 3);
     ++i;
     const auto flag = s.flag;
     connect(box, &QCheckBox::toggled, this, [this, flag](bool on) {
@@ -542,10 +561,11 @@ QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
       Sheet->update();
     });
   }
-  g6->addWidget(boxes);
-  QGroupBox* snow = NamedGroup(nullptr, "多雪区域の場合", G6);
+  auto* snow = new QWidget(G6);
   snow->setStatusTip(QStringLiteral("多雪区域の場合のみ。"));
   auto* sl = new QHBoxLayout(snow);
+  sl->setContentsMargins(0, 2, 0, 0);
+  sl->addWidget(NamedLabel(nullptr, "多雪区域の場合", snow));
   Rseki0 = NamedRadio("Rseki0", "雪なし時", snow);
   Rseki1 = NamedRadio("Rseki1", "積雪時", snow);
   sl->addWidget(Rseki0);
@@ -558,7 +578,7 @@ QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
       doc_->view.SnowCase = k;
       Sheet->update();
     });
-  g6->addWidget(snow);
+  grid->addWidget(snow, 4, 0, 1, 3);
   return G6;
 }
 
@@ -572,8 +592,8 @@ QWidget* TvorkelanForm::BuildMethodPanel(QWidget* panel) {
   Panel3->setPalette(p);
   Panel3->setCursor(Qt::PointingHandCursor);
   auto* grid = new QGridLayout(Panel3);
-  grid->setContentsMargins(4, 4, 4, 4);
-  grid->setSpacing(3);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setSpacing(1);
   Lkaiteiban = NamedLabel("Lkaiteiban", "2012年改訂版", Panel3);
   Lshindan = NamedLabel("Lshindan", "精密診断法１", Panel3);
   Lhouhou = NamedLabel("Lhouhou", "方法１", Panel3);
@@ -582,13 +602,18 @@ QWidget* TvorkelanForm::BuildMethodPanel(QWidget* panel) {
   for (QLabel* l : {Lkaiteiban, Lshindan, Lhouhou, Lhitsuyou, Lban}) {
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
-    l->setMargin(2);
+    l->setMargin(1);
+    // White until the overview's OK colours them.
+    QPalette lp = l->palette();
+    lp.setColor(QPalette::Window, Qt::white);
+    lp.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(lp);
   }
-  grid->addWidget(Lkaiteiban, 0, 0, 1, 2);
-  grid->addWidget(Lshindan, 1, 0);
-  grid->addWidget(Lhouhou, 1, 1);
-  grid->addWidget(Lhitsuyou, 2, 0);
-  grid->addWidget(Lban, 2, 1);
+  grid->addWidget(Lkaiteiban, 0, 0, 1, 3);
+  grid->addWidget(Lshindan, 0, 3, 1, 3);
+  grid->addWidget(Lhouhou, 1, 0, 1, 2);
+  grid->addWidget(Lhitsuyou, 1, 2, 1, 2);
+  grid->addWidget(Lban, 1, 4, 1, 2);
   navy->onClick = [this] { ShowGaiyou(TgaiyouDlg::kKihon); };
   return Panel3;
 }
