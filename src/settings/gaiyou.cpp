@@ -1628,7 +1628,13 @@ int TgaiyouDlg::ShowOnSubtab(int subtab) {
 void TgaiyouDlg::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
-  // 1. A low main window: the pages scroll inside the dialog.
+  // As tall as the tallest page where the screen allows; a low main
+  // window makes it lower, and the pages scroll inside the dialog.
+  if (QScreen* s = screen()) {
+    const QRect avail = s->availableGeometry();
+    const int want = PageControl1->sizeHint().height() + OKBtn->parentWidget()->sizeHint().height() + 24;
+    resize(width(), std::min(want, avail.height() - 40));
+  }
   if (mainWindow_ && mainWindow_->height() < 676) resize(width(), mainWindow_->height());
   if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   LoadControls();
