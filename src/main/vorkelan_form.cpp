@@ -406,6 +406,7 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   doc_ = vk::NewDocument();
   ResetDocument(vk::ResetStartup);
   GaiyouDlg = new TgaiyouDlg(*doc_, ui_, this);
+  GaiyouDlg->InvalidateSheet = [this] { Sheet->update(); };
   DrekkadoDlg = new TDrekkadoDlg(*doc_, this);
 
   UpdateSheetSize();

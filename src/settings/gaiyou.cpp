@@ -211,8 +211,12 @@ struct TgaiyouDlg::Build {
     d.load_.push_back([this, box, ref, code] {
       const int v = ref(d.doc_);
       switch (code) {
-        case CheckCode::NonZero: box->setChecked(v != 0); break;
-        case CheckCode::One: box->setChecked(v == 1); break;
+        case CheckCode::NonZero:
+          box->setChecked(v != 0);
+          break;
+        case CheckCode::One:
+          box->setChecked(v == 1);
+          break;
         case CheckCode::Tri:
           if (v == 0) box->setChecked(false);
           if (v == 1) box->setChecked(true);
@@ -266,8 +270,8 @@ QWidget* TgaiyouDlg::Build::Page0() {
   cols->addLayout(right, 1);
 
   // Revision. 2004 comes only from files: its radio is never shown.
-  QGroupBox* mode = Radios(page, "動作モード",
-                           {{"Rmodeb0", "2012年改訂版"}, {"Rmodeb2", "2025年改訂板"}}, false);
+  QGroupBox* mode =
+      Radios(page, "動作モード", {{"Rmodeb0", "2012年改訂版"}, {"Rmodeb2", "2025年改訂板"}}, false);
   QRadioButton* rev2004 = Radio(mode, "Rmodeb4", "2004年改訂版");
   d.R("Rmodeb0")->group()->addButton(rev2004);
   rev2004->setVisible(false);
@@ -341,18 +345,18 @@ QWidget* TgaiyouDlg::Build::Page0() {
   Tint(d.R("Rbalance1"), kYellow);
   left->addWidget(balance);
 
-  QGroupBox* houhou = Radios(page, "その他の耐震要素の耐力",
-                             {{"Rhouhou1", "方法１（在来軸組構法及び枠組壁工法）"},
-                              {"Rhouhou2", "方法２（伝統的構法）"}},
-                             true);
+  QGroupBox* houhou = Radios(
+      page, "その他の耐震要素の耐力",
+      {{"Rhouhou1", "方法１（在来軸組構法及び枠組壁工法）"}, {"Rhouhou2", "方法２（伝統的構法）"}},
+      true);
   Tint(d.R("Rhouhou1"), kAqua);
   Tint(d.R("Rhouhou2"), kLime);
   left->addWidget(houhou);
 
-  left->addWidget(Radios(page, "その他の耐震要素の耐力",
-                         {{"Ryuukaikou", "有開口壁長による算定"},
-                          {"Rmukaikou", "無開口壁率による算定"}},
-                         false, kYellow, "Gkaikou"));
+  left->addWidget(
+      Radios(page, "その他の耐震要素の耐力",
+             {{"Ryuukaikou", "有開口壁長による算定"}, {"Rmukaikou", "無開口壁率による算定"}}, false,
+             kYellow, "Gkaikou"));
   left->addStretch(1);
 
   // Right column: structure, snow, region, 新耐震 deterioration, cover.
@@ -456,20 +460,25 @@ QWidget* TgaiyouDlg::Build::Page0() {
 
   // Bindings of subtab 0 after the revision and the method, which the
   // show step sets first.
-  BindRadios({"Rhitsuyou0", "Rhitsuyou1", "Rhitsuyou2", "Rhitsuyou3"},
-             [](Document& x) -> int32_t& { return x.settings.HitsuyouHouhou; },
-             Code::EachShowLast);
-  BindRadios({"Rbalance0", "Rbalance1"},
-             [](Document& x) -> int32_t& { return x.settings.BalanceMode; }, Code::EachShowLast);
-  BindRadios({"Rhouhou1", "Rhouhou2"}, [](Document& x) -> int32_t& { return x.settings.Kouhou; },
-             Code::Last);
-  BindRadios({"Ryuukaikou", "Rmukaikou"},
-             [](Document& x) -> int32_t& { return x.settings.KaikouMode; }, Code::EachShowLast);
-  BindRadios({"Rkonkouzou0", "Rkonkouzou1", "Rkonkouzou2"},
-             [](Document& x) -> int32_t& { return x.settings.Konkouzou; }, Code::Last);
+  BindRadios(
+      {"Rhitsuyou0", "Rhitsuyou1", "Rhitsuyou2", "Rhitsuyou3"},
+      [](Document& x) -> int32_t& { return x.settings.HitsuyouHouhou; }, Code::EachShowLast);
+  BindRadios(
+      {"Rbalance0", "Rbalance1"}, [](Document& x) -> int32_t& { return x.settings.BalanceMode; },
+      Code::EachShowLast);
+  BindRadios(
+      {"Rhouhou1", "Rhouhou2"}, [](Document& x) -> int32_t& { return x.settings.Kouhou; },
+      Code::Last);
+  BindRadios(
+      {"Ryuukaikou", "Rmukaikou"}, [](Document& x) -> int32_t& { return x.settings.KaikouMode; },
+      Code::EachShowLast);
+  BindRadios(
+      {"Rkonkouzou0", "Rkonkouzou1", "Rkonkouzou2"},
+      [](Document& x) -> int32_t& { return x.settings.Konkouzou; }, Code::Last);
   // Snow: a load no item shows leaves the list without a selection, and
   // OK then keeps the load.
-  d.load_.push_back([this, sekiset] { sekiset->setCurrentIndex(vk::SnowItemOf(d.doc_.settings.SnowLoad)); });
+  d.load_.push_back(
+      [this, sekiset] { sekiset->setCurrentIndex(vk::SnowItemOf(d.doc_.settings.SnowLoad)); });
   d.store_.push_back([this, sekiset] {
     const int i = sekiset->currentIndex();
     if (i >= 0) d.doc_.settings.SnowLoad = vk::SnowLoadOfItem(i);
@@ -485,12 +494,15 @@ QWidget* TgaiyouDlg::Build::Page0() {
   BindRadios({"Rshinrekka0", "Rshinrekka1", "Rshinrekka2", "Rshinrekka3"},
              [](Document& x) -> int32_t& { return x.settings.ShinRekkado; }, Code::Each,
              {100, 85, 70, 0});
-  BindText(d.Control<QLineEdit>("Eshoname"),
-           [](Document& x) { return std::span<char16_t>(x.settings.TatemonoMei); }, 20);
-  BindCheck(d.Control<QCheckBox>("Cteifuka"),
-            [](Document& x) -> int32_t& { return x.settings.TeiSuffix; }, CheckCode::NonZero);
-  BindText(d.Control<QLineEdit>("Eshozachiban"),
-           [](Document& x) { return std::span<char16_t>(x.settings.ShozaChiban); }, 48);
+  BindText(
+      d.Control<QLineEdit>("Eshoname"),
+      [](Document& x) { return std::span<char16_t>(x.settings.TatemonoMei); }, 20);
+  BindCheck(
+      d.Control<QCheckBox>("Cteifuka"),
+      [](Document& x) -> int32_t& { return x.settings.TeiSuffix; }, CheckCode::NonZero);
+  BindText(
+      d.Control<QLineEdit>("Eshozachiban"),
+      [](Document& x) { return std::span<char16_t>(x.settings.ShozaChiban); }, 48);
   QLineEdit* year = d.Control<QLineEdit>("Ekouyear0");
   d.load_.push_back([this, era, year] {
     int e = 0;
@@ -511,14 +523,18 @@ QWidget* TgaiyouDlg::Build::Page0() {
     if (storedEra == era->currentIndex() && storedYear == y) return;
     vk::CopyText(entry, vk::FormatShunkouDate(era->currentIndex(), y));
   });
-  BindText(d.Control<QLineEdit>("Ekoumon0"),
-           [](Document& x) { return std::span<char16_t>(x.settings.ShunkouMonth[0]); }, 4);
-  BindCheck(hijuutaku, [](Document& x) -> int32_t& { return x.settings.HijuutakuFlag; },
-            CheckCode::NonZero);
-  BindText(d.Control<QLineEdit>("Ehijuutakuyouto"),
-           [](Document& x) { return std::span<char16_t>(x.settings.HijuutakuYouto); }, 40);
-  BindText(d.Control<QLineEdit>("Esekname1"),
-           [](Document& x) { return std::span<char16_t>(x.settings.Sekkeisha); }, 79);
+  BindText(
+      d.Control<QLineEdit>("Ekoumon0"),
+      [](Document& x) { return std::span<char16_t>(x.settings.ShunkouMonth[0]); }, 4);
+  BindCheck(
+      hijuutaku, [](Document& x) -> int32_t& { return x.settings.HijuutakuFlag; },
+      CheckCode::NonZero);
+  BindText(
+      d.Control<QLineEdit>("Ehijuutakuyouto"),
+      [](Document& x) { return std::span<char16_t>(x.settings.HijuutakuYouto); }, 40);
+  BindText(
+      d.Control<QLineEdit>("Esekname1"),
+      [](Document& x) { return std::span<char16_t>(x.settings.Sekkeisha); }, 79);
   return page;
 }
 
@@ -544,9 +560,9 @@ QWidget* TgaiyouDlg::Build::PlanPage(int p) {
                              {planName("Rishiyou", 2), "非常に重い建物"}},
                             true, kBlue);
   grid->addWidget(omosa, 0, 1);
-  QGroupBox* koyaura = Radios(page, "小屋裏収納",
-                              {{planName("Rkoyaura", 1), "有"}, {planName("Rkoyaura", 0), "無"}},
-                              true, kYellow);
+  QGroupBox* koyaura =
+      Radios(page, "小屋裏収納", {{planName("Rkoyaura", 1), "有"}, {planName("Rkoyaura", 0), "無"}},
+             true, kYellow);
   koyaura->setToolTip(U("簡易耐力表以外の場合は無視されます。"));
   grid->addWidget(koyaura, 0, 2);
 
@@ -568,11 +584,11 @@ QWidget* TgaiyouDlg::Build::PlanPage(int p) {
     mg->addWidget(e, part, 1);
     mg->addWidget(u, part, 2);
     if (part == 2 || part == 3)
-      for (QWidget* w : {static_cast<QWidget*>(l), static_cast<QWidget*>(e),
-                         static_cast<QWidget*>(u)})
+      for (QWidget* w :
+           {static_cast<QWidget*>(l), static_cast<QWidget*>(e), static_cast<QWidget*>(u)})
         d.storeyRows_[p][part - 2].push_back(w);
-    BindNumber(e, [part, p](Document& x) -> double& { return x.model.PlanMenseki[part][p]; },
-               "%6.3f");
+    BindNumber(
+        e, [part, p](Document& x) -> double& { return x.model.PlanMenseki[part][p]; }, "%6.3f");
   }
   grid->addWidget(menseki, 1, 0, 1, 2);
 
@@ -589,10 +605,11 @@ QWidget* TgaiyouDlg::Build::PlanPage(int p) {
     kg->addWidget(e, s, 1);
     kg->addWidget(u, s, 2);
     if (s > 0)
-      for (QWidget* w : {static_cast<QWidget*>(l), static_cast<QWidget*>(e),
-                         static_cast<QWidget*>(u)})
+      for (QWidget* w :
+           {static_cast<QWidget*>(l), static_cast<QWidget*>(e), static_cast<QWidget*>(u)})
         d.storeyRows_[p][s - 1].push_back(w);
-    BindNumber(e, [p, s](Document& x) -> double& { return x.model.Kaidaka[p][s]; }, "%6.3f");
+    BindNumber(
+        e, [p, s](Document& x) -> double& { return x.model.Kaidaka[p][s]; }, "%6.3f");
   }
   kg->addWidget(Label(kaidaka, "←階高の入力単位はｍです。"), 3, 0, 1, 3);
   grid->addWidget(kaidaka, 1, 2);
@@ -625,18 +642,22 @@ QWidget* TgaiyouDlg::Build::PlanPage(int p) {
   jg->addWidget(Label(juuryou, "代表する仕様で重量を決める"), 1, 2, 1, 3);
   grid->addWidget(juuryou, 2, 0, 1, 3);
 
-  BindRadios({planName("Rkaisu", 0), planName("Rkaisu", 1), planName("Rkaisu", 2)},
-             [p](Document& x) -> int32_t& { return x.model.TopStorey[p]; }, Code::Last);
-  BindRadios({planName("Rishiyou", 0), planName("Rishiyou", 1), planName("Rishiyou", 2)},
-             [p](Document& x) -> int32_t& { return x.model.Omosa[p]; }, Code::Last);
-  BindRadios({planName("Rkoyaura", 0), planName("Rkoyaura", 1)},
-             [p](Document& x) -> int32_t& { return x.model.Koyaura[p]; }, Code::Last);
+  BindRadios(
+      {planName("Rkaisu", 0), planName("Rkaisu", 1), planName("Rkaisu", 2)},
+      [p](Document& x) -> int32_t& { return x.model.TopStorey[p]; }, Code::Last);
+  BindRadios(
+      {planName("Rishiyou", 0), planName("Rishiyou", 1), planName("Rishiyou", 2)},
+      [p](Document& x) -> int32_t& { return x.model.Omosa[p]; }, Code::Last);
+  BindRadios(
+      {planName("Rkoyaura", 0), planName("Rkoyaura", 1)},
+      [p](Document& x) -> int32_t& { return x.model.Koyaura[p]; }, Code::Last);
   for (int c = 0; c < 5; ++c) {
     std::vector<std::string> rnames;
     for (int v = 0; v < 3; ++v)
       rnames.push_back("Rjuuryou" + std::to_string(p) + std::to_string(c) + std::to_string(v));
-    BindRadios(rnames, [p, c](Document& x) -> int32_t& { return x.model.JuuryouChoice[p][c]; },
-               Code::Each);
+    BindRadios(
+        rnames, [p, c](Document& x) -> int32_t& { return x.model.JuuryouChoice[p][c]; },
+        Code::Each);
   }
   // The areas and heights bound above come before the storeys in the
   // table order only in the layout; their values do not depend on it.
@@ -666,11 +687,12 @@ QWidget* TgaiyouDlg::Build::PartLoads(QWidget* parent) {
       pl->addWidget(u, w, 2);
       // Walls have no 非常に重い load of their own: kept, never shown.
       if (w == 2 && part >= 4)
-        for (QWidget* x : {static_cast<QWidget*>(l), static_cast<QWidget*>(e),
-                           static_cast<QWidget*>(u)})
+        for (QWidget* x :
+             {static_cast<QWidget*>(l), static_cast<QWidget*>(e), static_cast<QWidget*>(u)})
           x->setVisible(false);
-      BindNumber(e, [part, w](Document& x) -> double& { return x.settings.UnitLoadTable[part][w]; },
-                 "%4.0f");
+      BindNumber(
+          e, [part, w](Document& x) -> double& { return x.settings.UnitLoadTable[part][w]; },
+          "%4.0f");
     }
     grid->addWidget(pg, 0, part);
   }
@@ -710,21 +732,25 @@ QWidget* TgaiyouDlg::Build::Page1() {
   top->addStretch(1);
   col->addLayout(top);
 
-  BindRadios({"Rtatemonoyouto0", "Rtatemonoyouto1", "Rtatemonoyouto2", "Rtatemonoyouto3"},
-             [](Document& x) -> int32_t& { return x.settings.Youto; }, Code::Last);
-  BindText(d.Control<QLineEdit>("Eyouto_sonota"),
-           [](Document& x) { return std::span<char16_t>(x.settings.YoutoSonota); }, 30);
-  BindRadios({"Rgareiji0", "Rgareiji1", "Rgareiji2"},
-             [](Document& x) -> int32_t& { return x.settings.Gareiji; }, Code::Last);
-  BindRadios({"Rchika0", "Rchika1"}, [](Document& x) -> int32_t& { return x.settings.Chika; },
-             Code::Last);
+  BindRadios(
+      {"Rtatemonoyouto0", "Rtatemonoyouto1", "Rtatemonoyouto2", "Rtatemonoyouto3"},
+      [](Document& x) -> int32_t& { return x.settings.Youto; }, Code::Last);
+  BindText(
+      d.Control<QLineEdit>("Eyouto_sonota"),
+      [](Document& x) { return std::span<char16_t>(x.settings.YoutoSonota); }, 30);
+  BindRadios(
+      {"Rgareiji0", "Rgareiji1", "Rgareiji2"},
+      [](Document& x) -> int32_t& { return x.settings.Gareiji; }, Code::Last);
+  BindRadios(
+      {"Rchika0", "Rchika1"}, [](Document& x) -> int32_t& { return x.settings.Chika; }, Code::Last);
 
   auto* middle = new QHBoxLayout;
   auto* plans = Reg(new QTabWidget(page), "PageControl3");
   for (int p = 0; p < 3; ++p) plans->addTab(PlanPage(p), U(kPlanTabs[p]));
   middle->addWidget(plans, 1);
   auto* notes = new QVBoxLayout;
-  QLabel* copyNote = Label(page, "現状のデータを改修案にコピーする場合は、\n診断対象のデータコピーを行って下さい。");
+  QLabel* copyNote = Label(
+      page, "現状のデータを改修案にコピーする場合は、\n診断対象のデータコピーを行って下さい。");
   notes->addWidget(copyNote);
   notes->addWidget(Label(page, "旧データ読み込みの場合は階高に注意！"));
   auto* koyauraNote = new QFrame(page);
@@ -741,9 +767,8 @@ QWidget* TgaiyouDlg::Build::Page1() {
   col->addWidget(PartLoads(page));
   col->addStretch(1);
   // The part-load group is shown exactly while 建築基準法に準拠 is checked.
-  d.load_.push_back([this] {
-    d.Control<QGroupBox>("Gkajuu")->setVisible(d.R("Rhitsuyou0")->isChecked());
-  });
+  d.load_.push_back(
+      [this] { d.Control<QGroupBox>("Gkajuu")->setVisible(d.R("Rhitsuyou0")->isChecked()); });
   return page;
 }
 
@@ -798,16 +823,16 @@ QWidget* TgaiyouDlg::Build::Page2() {
   QGroupBox* yuka = Group(page, "床仕様（１階・２階 天井面）", {}, kBlue);
   auto* yg = new QGridLayout(yuka);
   yg->setContentsMargins(6, 2, 6, 4);
-  yg->addWidget(Radios(yuka, "床材",
-                       {{"Ryukashi0", "全て合板"}, {"Ryukashi1", "その他"}, {"Ryukashi2", "目視不可"}},
-                       true),
-                0, 0);
+  yg->addWidget(
+      Radios(yuka, "床材",
+             {{"Ryukashi0", "全て合板"}, {"Ryukashi1", "その他"}, {"Ryukashi2", "目視不可"}}, true),
+      0, 0);
   yg->addWidget(Radios(yuka, "火打ち梁",
                        {{"Rhiuchi0", "無"}, {"Rhiuchi1", "有"}, {"Rhiuchi2", "目視不可"}}, true),
                 0, 1);
-  yg->addWidget(Radios(yuka, "一辺４ｍ以上の吹抜け", {{"Rfukinuke0", "無"}, {"Rfukinuke1", "有"}},
-                       true),
-                0, 2);
+  yg->addWidget(
+      Radios(yuka, "一辺４ｍ以上の吹抜け", {{"Rfukinuke0", "無"}, {"Rfukinuke1", "有"}}, true), 0,
+      2);
   QGroupBox* yukaShu = Group(yuka, "床仕様の種類");
   auto* ysl = new QHBoxLayout(yukaShu);
   QLabel* lyukashu = Label(yukaShu, "床仕様Ⅰ", "Lyukashu");
@@ -855,34 +880,45 @@ QWidget* TgaiyouDlg::Build::Page2() {
   col->addLayout(soil);
   col->addStretch(1);
 
-  BindRadios({"Ekisok0", "Ekisok1", "Ekisok2", "Ekisok3"},
-             [](Document& x) -> int32_t& { return x.settings.KisoKeishiki; }, Code::EachShowLast);
-  BindText(d.Control<QLineEdit>("Ekisomemo"),
-           [](Document& x) { return std::span<char16_t>(x.settings.KisoMemo); }, 32);
-  BindRadios({"Ekisoh0", "Ekisoh1"}, [](Document& x) -> int32_t& { return x.settings.KisoKiretsu; },
-             Code::EachShowLast);
-  BindRadios({"Ekisoa0", "Ekisoa1"},
-             [](Document& x) -> int32_t& { return x.settings.KisoAshigatame; }, Code::EachShowLast);
+  BindRadios(
+      {"Ekisok0", "Ekisok1", "Ekisok2", "Ekisok3"},
+      [](Document& x) -> int32_t& { return x.settings.KisoKeishiki; }, Code::EachShowLast);
+  BindText(
+      d.Control<QLineEdit>("Ekisomemo"),
+      [](Document& x) { return std::span<char16_t>(x.settings.KisoMemo); }, 32);
+  BindRadios(
+      {"Ekisoh0", "Ekisoh1"}, [](Document& x) -> int32_t& { return x.settings.KisoKiretsu; },
+      Code::EachShowLast);
+  BindRadios(
+      {"Ekisoa0", "Ekisoa1"}, [](Document& x) -> int32_t& { return x.settings.KisoAshigatame; },
+      Code::EachShowLast);
   // The form's sub-choices follow the form also when its radio was
   // already checked.
   d.load_.push_back([this] {
     for (int f = 0; f < 4; ++f)
       if (d.R(("Ekisok" + std::to_string(f)).c_str())->isChecked()) d.OnKisoForm(f);
   });
-  BindCheck(d.Control<QCheckBox>("Ckisokobetsu"),
-            [](Document& x) -> int32_t& { return x.settings.KisoKobetsu; }, CheckCode::One);
-  BindRadios({"Ryukashi0", "Ryukashi1", "Ryukashi2"},
-             [](Document& x) -> int32_t& { return x.settings.YukaZai; }, Code::EachShowLast);
-  BindRadios({"Rhiuchi0", "Rhiuchi1", "Rhiuchi2"},
-             [](Document& x) -> int32_t& { return x.settings.YukaHiuchi; }, Code::EachShowLast);
-  BindRadios({"Rfukinuke0", "Rfukinuke1"},
-             [](Document& x) -> int32_t& { return x.settings.Fukinuke; }, Code::EachShowLast);
-  BindCheck(d.Control<QCheckBox>("Cyukakobetsu"),
-            [](Document& x) -> int32_t& { return x.settings.YukaKobetsu; }, CheckCode::NonZero);
-  BindRadios({"Rjibann0", "Rjibann1", "Rjibann2"},
-             [](Document& x) -> int32_t& { return x.settings.Jiban[0]; }, Code::EachShowLast);
-  BindCheck(d.Control<QCheckBox>("Cichijiru"),
-            [](Document& x) -> int32_t& { return x.settings.Jiban[1]; }, CheckCode::NonZero);
+  BindCheck(
+      d.Control<QCheckBox>("Ckisokobetsu"),
+      [](Document& x) -> int32_t& { return x.settings.KisoKobetsu; }, CheckCode::One);
+  BindRadios(
+      {"Ryukashi0", "Ryukashi1", "Ryukashi2"},
+      [](Document& x) -> int32_t& { return x.settings.YukaZai; }, Code::EachShowLast);
+  BindRadios(
+      {"Rhiuchi0", "Rhiuchi1", "Rhiuchi2"},
+      [](Document& x) -> int32_t& { return x.settings.YukaHiuchi; }, Code::EachShowLast);
+  BindRadios(
+      {"Rfukinuke0", "Rfukinuke1"}, [](Document& x) -> int32_t& { return x.settings.Fukinuke; },
+      Code::EachShowLast);
+  BindCheck(
+      d.Control<QCheckBox>("Cyukakobetsu"),
+      [](Document& x) -> int32_t& { return x.settings.YukaKobetsu; }, CheckCode::NonZero);
+  BindRadios(
+      {"Rjibann0", "Rjibann1", "Rjibann2"},
+      [](Document& x) -> int32_t& { return x.settings.Jiban[0]; }, Code::EachShowLast);
+  BindCheck(
+      d.Control<QCheckBox>("Cichijiru"),
+      [](Document& x) -> int32_t& { return x.settings.Jiban[1]; }, CheckCode::NonZero);
   return page;
 }
 
@@ -900,7 +936,8 @@ QWidget* TgaiyouDlg::Build::Page3() {
 
   // A green group with a finish text, the 無/有/改 radios and notes.
   auto noteRow = [this](QGridLayout* g, int row, QWidget* parent, const char* caption,
-                        const std::string& name, int maxLen, int chars, const char* after = nullptr) {
+                        const std::string& name, int maxLen, int chars,
+                        const char* after = nullptr) {
     g->addWidget(Label(parent, caption), row, 0);
     g->addWidget(Edit(parent, name, maxLen, chars), row, 1);
     if (after) g->addWidget(Label(parent, after), row, 2);
@@ -1054,9 +1091,9 @@ QWidget* TgaiyouDlg::Build::Page3() {
     rl->addWidget(k2, 0, 2);
     rl->addWidget(CheckBox(rekka, "Eyokurek10", "タイル壁：目地の亀裂、タイルの割れがある"), 1, 0,
                   1, 4);
-    rl->addWidget(CheckBox(rekka, "Eyokurek11",
-                           "タイル以外：水侵み痕、変色、亀裂、カビ、腐朽、蟻害がある"),
-                  2, 0, 1, 4);
+    rl->addWidget(
+        CheckBox(rekka, "Eyokurek11", "タイル以外：水侵み痕、変色、亀裂、カビ、腐朽、蟻害がある"),
+        2, 0, 1, 4);
     rl->setColumnStretch(3, 1);
     grid->addWidget(rekka, 1, 0, 1, 3);
     // Its text is not kept: the house has no field for it.
@@ -1095,20 +1132,35 @@ QWidget* TgaiyouDlg::Build::Page3() {
   auto rekka3 = [this](const std::string& base, IntRef ref) {
     BindRadios({base + "0", base + "1", base + "2"}, ref, Code::EachShowLast);
   };
-  text("Eyaneshiage", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.YaneShiage); }, 79);
+  text(
+      "Eyaneshiage",
+      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.YaneShiage); }, 79);
   rekka3("Eyanerekka", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Yane; });
-  text("Eyanerekkab", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.YaneBasho); }, 32);
-  text("Eyanerekkaj", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.YaneJoukyou); }, 32);
-  BindRadios({"Etoirekka0", "Etoirekka1", "Etoirekka2", "Etoirekkax"},
-             [](Document& x) -> int32_t& { return x.settings.RekkaInput.Toi; }, Code::EachShowLast);
-  BindRadios({"Etatedoirekka0", "Etatedoirekka1", "Etatedoirekka2", "Etatedoirekkax"},
-             [](Document& x) -> int32_t& { return x.settings.RekkaInput.Tatedoi; },
-             Code::EachShowLast);
-  text("Egaishiage", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiShiage); }, 40);
-  text("Egaishitaji", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiShitaji); }, 40);
+  text(
+      "Eyanerekkab",
+      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.YaneBasho); }, 32);
+  text(
+      "Eyanerekkaj",
+      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.YaneJoukyou); }, 32);
+  BindRadios(
+      {"Etoirekka0", "Etoirekka1", "Etoirekka2", "Etoirekkax"},
+      [](Document& x) -> int32_t& { return x.settings.RekkaInput.Toi; }, Code::EachShowLast);
+  BindRadios(
+      {"Etatedoirekka0", "Etatedoirekka1", "Etatedoirekka2", "Etatedoirekkax"},
+      [](Document& x) -> int32_t& { return x.settings.RekkaInput.Tatedoi; }, Code::EachShowLast);
+  text(
+      "Egaishiage", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiShiage); },
+      40);
+  text(
+      "Egaishitaji",
+      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiShitaji); }, 40);
   rekka3("Egairekka", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Gaiheki; });
-  text("Egairekkab", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiBasho); }, 32);
-  text("Egairekkaj", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiJoukyou); }, 32);
+  text(
+      "Egairekkab", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiBasho); },
+      32);
+  text(
+      "Egairekkaj",
+      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiJoukyou); }, 32);
 
   // 露出した躯体: 0 none exposed, then 1 無, 2 有, 3 改 on the item radios.
   d.load_.push_back([this] {
@@ -1124,10 +1176,14 @@ QWidget* TgaiyouDlg::Build::Page3() {
   });
   d.store_.push_back([this] {
     int& v = d.doc_.settings.RekkaInput.Roshutsu;
-    if (d.R("Eroshutsu0")->isChecked()) v = 0;
-    else if (d.R("Eroshutsu10")->isChecked()) v = 1;
-    else if (d.R("Eroshutsu11")->isChecked()) v = 2;
-    else if (d.R("Eroshutsu12")->isChecked()) v = 3;
+    if (d.R("Eroshutsu0")->isChecked())
+      v = 0;
+    else if (d.R("Eroshutsu10")->isChecked())
+      v = 1;
+    else if (d.R("Eroshutsu11")->isChecked())
+      v = 2;
+    else if (d.R("Eroshutsu12")->isChecked())
+      v = 3;
   });
   d.load_.push_back([this] {
     if (d.doc_.settings.RekkaInput.Balcony == 0) {
@@ -1139,27 +1195,36 @@ QWidget* TgaiyouDlg::Build::Page3() {
     }
   });
   d.store_.push_back([this] {
-    if (d.R("Ebaruko0")->isChecked()) d.doc_.settings.RekkaInput.Balcony = 0;
-    else if (d.R("Ebaruko1")->isChecked()) d.doc_.settings.RekkaInput.Balcony = 1;
+    if (d.R("Ebaruko0")->isChecked())
+      d.doc_.settings.RekkaInput.Balcony = 0;
+    else if (d.R("Ebaruko1")->isChecked())
+      d.doc_.settings.RekkaInput.Balcony = 1;
   });
-  text("Ebalzai", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.BalZai); }, 79);
+  text(
+      "Ebalzai", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.BalZai); }, 79);
   rekka3("Ebaltes", [](Document& x) -> int32_t& { return x.settings.RekkaInput.BalTesuri; });
   rekka3("Ebalgai", [](Document& x) -> int32_t& { return x.settings.RekkaInput.BalSetsugou; });
   rekka3("Ebalhai", [](Document& x) -> int32_t& { return x.settings.RekkaInput.BalHaisui; });
-  text("Enaishiage", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.NaiShiage); }, 40);
-  text("Enaishitaji", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.NaiShitaji); }, 40);
+  text(
+      "Enaishiage", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.NaiShiage); },
+      40);
+  text(
+      "Enaishitaji",
+      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.NaiShitaji); }, 40);
   rekka3("Enairekka", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Naiheki; });
-  text("Enairekkab", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.NaiBasho); }, 40);
-  BindRadios({"Eyokutai0", "Eyokutai1", "Eyokutaix"},
-             [](Document& x) -> int32_t& { return x.settings.RekkaInput.YokuShiage; },
-             Code::EachShowLast);
+  text(
+      "Enairekkab", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.NaiBasho); },
+      40);
+  BindRadios(
+      {"Eyokutai0", "Eyokutai1", "Eyokutaix"},
+      [](Document& x) -> int32_t& { return x.settings.RekkaInput.YokuShiage; }, Code::EachShowLast);
   rekka3("Eyokurek", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Yoku; });
-  BindCheck(d.Control<QCheckBox>("Eyokurek10"),
-            [](Document& x) -> int32_t& { return x.settings.RekkaInput.YokuTile; },
-            CheckCode::NonZero);
-  BindCheck(d.Control<QCheckBox>("Eyokurek11"),
-            [](Document& x) -> int32_t& { return x.settings.RekkaInput.YokuOther; },
-            CheckCode::NonZero);
+  BindCheck(
+      d.Control<QCheckBox>("Eyokurek10"),
+      [](Document& x) -> int32_t& { return x.settings.RekkaInput.YokuTile; }, CheckCode::NonZero);
+  BindCheck(
+      d.Control<QCheckBox>("Eyokurek11"),
+      [](Document& x) -> int32_t& { return x.settings.RekkaInput.YokuOther; }, CheckCode::NonZero);
   rekka3("Ryukamenrek", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Yukamen; });
   rekka3("Rroukarek", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Rouka; });
   rekka3("Rkisoyukarek", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Yukashita; });
@@ -1192,63 +1257,94 @@ QWidget* TgaiyouDlg::Build::Page4() {
       {"改修時劣化度の取り扱い （一般診断法　改修案・改修案２）",
        {{"Rrmode0", "劣化度上限を現況時劣化度と0.9の高い方とする。"},
         {"Rrmode1", "劣化事象がある時は劣化度上限を0.9にする。"}},
-       {}, nullptr, false},
+       {},
+       nullptr,
+       false},
       {"一方向筋かいの方向",
-       {{"Rsmode0", "一方向筋かいの方向を区別しない。"}, {"Rsmode1", "一方向筋かいの方向を区別する。"}},
-       {}, "筋かいの要素を変更している場合は区別出来ません。", false},
+       {{"Rsmode0", "一方向筋かいの方向を区別しない。"},
+        {"Rsmode1", "一方向筋かいの方向を区別する。"}},
+       {},
+       "筋かいの要素を変更している場合は区別出来ません。",
+       false},
       {"斜め壁の耐力・剛性",
        {{"Rnaname0", "45°を超える場合の耐力・剛性は無しとする。"},
         {"Rnaname1", "45°を超える場合でも耐力・剛性を見込む。"}},
-       {}, nullptr, false},
+       {},
+       nullptr,
+       false},
       {"接合部ⅢⅣの判断",
        {{"Rtoflag0", "通し柱に挟まれた間を接合部Ⅲにする。"},
         {"Rtoflag1", "構面の両端柱が通し柱の場合のみ接合部Ⅲにする。"}},
-       kBlue, nullptr, false},
+       kBlue,
+       nullptr,
+       false},
       {"重心の算定",
        {{"Rjuflag0", "床仕様の違いは考慮しない。"},
         {"Rjuflag1", "床と軽い屋根と重い屋根屋根を区別する。"}},
-       kBlue, nullptr, false},
+       kBlue,
+       nullptr,
+       false},
       {"壁の基準耐力",
        {{"Rtaflag0", "日本建築防災協会の基準に従って算出する。"},
         {"Rtaflag1", "Kestria市の基準に従って算出する。"}},
-       {}, nullptr, false},
+       {},
+       nullptr,
+       false},
       {"柱頭柱脚金物の算定",
        {{"Rnmode0", "Ｎ値計算に準じて求める。（壁基準耐力より算出する。）"},
         {"Rnmode1", "変換Ｎ値計算て求める。（低減後の壁耐力より算出する。）"},
         {"Rnmode2", "許容応力度計算で求める。"}},
-       {}, nullptr, false},
+       {},
+       nullptr,
+       false},
       {"Ｎ値計算における壁倍率の値",
        {{"Rnchif0", "全ての壁倍率の値を 基準耐力／1.96ｋＮ として計算する。"},
         {"Rnchif1", "定義されている壁倍率の値のみで計算する。"}},
-       {}, nullptr, true},
+       {},
+       nullptr,
+       true},
       {"耐力無し時の偏心率",
        {{"Rhmode0", "無し（計算上は0.0）とする。　　　　 →　偏心していない。"},
         {"Rhmode1", "無限大（計算上は99.99）とする。　→　大きく偏心している。"}},
-       {}, nullptr, true},
+       {},
+       nullptr,
+       true},
       {"下屋柱の柱接合部による低減係数",
        {{"Rgeya0", "下屋柱はその他の階の低減係数にする。"},
         {"Rgeya1", "下屋柱は最上階の低減係数にする。"}},
-       {}, nullptr, true},
+       {},
+       nullptr,
+       true},
       {"偏心によるねじれを考慮した割増係数",
        {{"Rhmode10", "Ce ＝ 0.5 ＋ 10/3 × 偏心率"}, {"Rhmode11", "Ce ＝ ねじれ補正係数αの値"}},
-       {}, nullptr, true},
+       {},
+       nullptr,
+       true},
       {"有開口壁の耐力（一般診断法）",
        {{"Ryuukaikou0", "耐力評価できない有開口壁でも耐力ありにする。"},
         {"Ryuukaikou1", "耐力評価できない有開口壁は耐力なしにする。"}},
-       kBlue, nullptr, true},
+       kBlue,
+       nullptr,
+       true},
       {"壁基準耐力2kN/m未満の壁の低減係数（診断法）",
        {{"Rteigen2kn0", "壁基準耐力2kN/mの値にする。"},
         {"Rteigen2kn1", "壁基準耐力2kN/mの値と1kN/mの値の直線補完値にする。"}},
-       {}, nullptr, true},
+       {},
+       nullptr,
+       true},
       {"耐力評価できない無開口壁の取り扱い",
        {{"Rmuyuna0", "同じ長さで耐力なしの有開口壁とみなす。"},
         {"Rmuyuna1", "長さが無く耐力も無い有開口壁とみなす。"}},
-       {}, nullptr, true},
+       {},
+       nullptr,
+       true},
       {"方法2における 柱の耐力剛性 (両側の壁種が異なる場合)",
        {{"Rhouhou2hashira0", "耐力評価の低い側の値にする"},
         {"Rhouhou2hashira1", "耐力評価の高い側の値にする"},
         {"Rhouhou2hashira2", "それぞれの評価の合算"}},
-       {}, nullptr, true},
+       {},
+       nullptr,
+       true},
   };
   for (const Choice& c : choices) {
     QGroupBox* g = Radios(jouken, c.caption, c.radios, true, c.tint);
@@ -1272,15 +1368,18 @@ QWidget* TgaiyouDlg::Build::Page4() {
   two("Rtoflag0", "Rtoflag1", [](Document& x) -> int32_t& { return x.settings.ToushiMode; });
   two("Rjuflag0", "Rjuflag1", [](Document& x) -> int32_t& { return x.settings.JushinMode; });
   two("Rtaflag0", "Rtaflag1", [](Document& x) -> int32_t& { return x.settings.KijunTairyokuMode; });
-  BindRadios({"Rnmode0", "Rnmode1", "Rnmode2"},
-             [](Document& x) -> int32_t& { return x.settings.HikinukiMethod; }, Code::Each);
+  BindRadios(
+      {"Rnmode0", "Rnmode1", "Rnmode2"},
+      [](Document& x) -> int32_t& { return x.settings.HikinukiMethod; }, Code::Each);
   two("Rnchif0", "Rnchif1", [](Document& x) -> int32_t& { return x.settings.KabeBairitsuMode; });
   // HenshinOptions: bit 0 and bit 2 on two groups; OK composes the value.
   d.load_.push_back([this] {
     const int v = d.doc_.settings.HenshinOptions;
     auto show = [this](int bit, const char* r0, const char* r1) {
-      if (bit == 0) Check(d.R(r0));
-      else if (bit == 1) Check(d.R(r1));
+      if (bit == 0)
+        Check(d.R(r0));
+      else if (bit == 1)
+        Check(d.R(r1));
       else {
         Uncheck(d.R(r0));
         Uncheck(d.R(r1));
@@ -1291,15 +1390,18 @@ QWidget* TgaiyouDlg::Build::Page4() {
   });
   d.store_.push_back([this] {
     int& v = d.doc_.settings.HenshinOptions;
-    v = vk::ComposeHenshinOptions(d.R("Rhmode1")->isChecked() ? 1 : 0,
-                                  d.R("Rhmode11")->isChecked(), v);
+    v = vk::ComposeHenshinOptions(d.R("Rhmode1")->isChecked() ? 1 : 0, d.R("Rhmode11")->isChecked(),
+                                  v);
   });
   two("Rgeya0", "Rgeya1", [](Document& x) -> int32_t& { return x.settings.GeyaMode; });
-  two("Ryuukaikou0", "Ryuukaikou1", [](Document& x) -> int32_t& { return x.settings.YuukaikouMode; });
-  two("Rteigen2kn0", "Rteigen2kn1", [](Document& x) -> int32_t& { return x.settings.Teigen2knMode; });
+  two("Ryuukaikou0", "Ryuukaikou1",
+      [](Document& x) -> int32_t& { return x.settings.YuukaikouMode; });
+  two("Rteigen2kn0", "Rteigen2kn1",
+      [](Document& x) -> int32_t& { return x.settings.Teigen2knMode; });
   two("Rmuyuna0", "Rmuyuna1", [](Document& x) -> int32_t& { return x.settings.MukaikouMode; });
-  BindRadios({"Rhouhou2hashira0", "Rhouhou2hashira1", "Rhouhou2hashira2"},
-             [](Document& x) -> int32_t& { return x.settings.Houhou2HashiraMode; }, Code::Each);
+  BindRadios(
+      {"Rhouhou2hashira0", "Rhouhou2hashira1", "Rhouhou2hashira2"},
+      [](Document& x) -> int32_t& { return x.settings.Houhou2HashiraMode; }, Code::Each);
   return page;
 }
 
@@ -1322,7 +1424,8 @@ QWidget* TgaiyouDlg::Build::FloorAreaPlan(int p) {
     d.yukamen_[p][s] = Edit(page, "Eyukamen" + tail, 0, 8);
     g->addWidget(d.yukamen_[p][s], 2 + s, 1);
     for (int r = 0; r < 4; ++r) {
-      d.yukamenRegion_[r][p][s] = Edit(page, std::string("Eyukamen") + kRegionNames[r] + tail, 0, 8);
+      d.yukamenRegion_[r][p][s] =
+          Edit(page, std::string("Eyukamen") + kRegionNames[r] + tail, 0, 8);
       g->addWidget(d.yukamenRegion_[r][p][s], 2 + s, 2 + r);
     }
     g->addWidget(Label(page, "㎡"), 2 + s, 6);
@@ -1353,7 +1456,8 @@ QWidget* TgaiyouDlg::Build::Page5() {
   auto* side = new QVBoxLayout;
   QCheckBox* manual = CheckBox(areas, "Cyukamenshuusei", "面積を手動で入力する。");
   side->addWidget(manual);
-  side->addWidget(Label(areas, "オーバーハングや小屋裏収納等がある場合は\n修正して手動で入れて下さい。"));
+  side->addWidget(
+      Label(areas, "オーバーハングや小屋裏収納等がある場合は\n修正して手動で入れて下さい。"));
   side->addWidget(Label(areas, "↑更新されない。!!"));
   side->addStretch(1);
   al->addLayout(side);
@@ -1363,8 +1467,8 @@ QWidget* TgaiyouDlg::Build::Page5() {
   QGroupBox* hyouji = Group(page, "画面表示");
   auto* hl = new QHBoxLayout(hyouji);
   hl->setContentsMargins(6, 2, 6, 4);
-  QGroupBox* snow = Radios(hyouji, "多雪区域の場合",
-                           {{"Rseki0", "無積雪時"}, {"Rseki1", "積雪時"}}, true);
+  QGroupBox* snow =
+      Radios(hyouji, "多雪区域の場合", {{"Rseki0", "無積雪時"}, {"Rseki1", "積雪時"}}, true);
   snow->setToolTip(U("多雪区域の場合のみ。"));
   hl->addWidget(snow, 0, Qt::AlignTop);
   QGroupBox* names = Group(hyouji, "通り芯名");
@@ -1388,7 +1492,8 @@ QWidget* TgaiyouDlg::Build::Page5() {
        &vk::ViewState::ShowHashiraN},
       {"Ckaishu", "改修箇所", "改修箇所　チェックあり：表示する、チェック無し：表示しない",
        &vk::ViewState::ShowKaishu},
-      {"CtakaiW", "他階耐力壁or基礎", "他階耐力壁or基礎　チェックあり：他階耐力壁、チェック無し：基礎",
+      {"CtakaiW", "他階耐力壁or基礎",
+       "他階耐力壁or基礎　チェックあり：他階耐力壁、チェック無し：基礎",
        &vk::ViewState::ShowTakaiKabe},
       {"Cwouka", "横架材応力", "横架材応力　チェックあり：表示する、チェック無し：表示しない",
        &vk::ViewState::ShowOuka},
@@ -1427,17 +1532,20 @@ QWidget* TgaiyouDlg::Build::Page5() {
     for (int p = 0; p < 3; ++p)
       for (int st = 0; st < 3; ++st) {
         s.YukamenManual[p][st] = num(d.yukamen_[p][st]);
-        for (int r = 0; r < 4; ++r) s.YukamenRegionManual[r][p][st] = num(d.yukamenRegion_[r][p][st]);
+        for (int r = 0; r < 4; ++r)
+          s.YukamenRegionManual[r][p][st] = num(d.yukamenRegion_[r][p][st]);
       }
   });
-  BindRadios({"Rseki0", "Rseki1"}, [](Document& x) -> int32_t& { return x.view.SnowCase; },
-             Code::Each);
+  BindRadios(
+      {"Rseki0", "Rseki1"}, [](Document& x) -> int32_t& { return x.view.SnowCase; }, Code::Each);
   d.store_.pop_back();  // OK derives the snow case from the load as well
   d.load_.push_back([this] {
     const int v = d.doc_.settings.ToorishinnNameBase;
     auto show = [this](int bit, const char* r0, const char* r1) {
-      if (bit == 0) Check(d.R(r0));
-      else if (bit == 1) Check(d.R(r1));
+      if (bit == 0)
+        Check(d.R(r0));
+      else if (bit == 1)
+        Check(d.R(r1));
       else {
         Uncheck(d.R(r0));
         Uncheck(d.R(r1));
@@ -1451,7 +1559,8 @@ QWidget* TgaiyouDlg::Build::Page5() {
         (d.R("Rshinmeix1")->isChecked() ? 1 : 0) + (d.R("Rshinmeiy1")->isChecked() ? 2 : 0);
   });
   for (auto [box, flag] : bound)
-    BindCheck(box, [flag](Document& x) -> int32_t& { return x.view.*flag; }, CheckCode::Tri);
+    BindCheck(
+        box, [flag](Document& x) -> int32_t& { return x.view.*flag; }, CheckCode::Tri);
   return page;
 }
 
@@ -1548,9 +1657,9 @@ TgaiyouDlg::TgaiyouDlg(vk::Document& doc, vk::UserInterface& ui, QWidget* mainWi
       OnKisoForm(f);
       refresh();
     });
-  for (const char* n : {"Ekisoh0", "Ekisoh1", "Ekisoa0", "Ekisoa1", "Ryukashi0", "Ryukashi1",
-                        "Ryukashi2", "Rhiuchi0", "Rhiuchi1", "Rhiuchi2", "Rfukinuke0",
-                        "Rfukinuke1"})
+  for (const char* n :
+       {"Ekisoh0", "Ekisoh1", "Ekisoa0", "Ekisoa1", "Ryukashi0", "Ryukashi1", "Ryukashi2",
+        "Rhiuchi0", "Rhiuchi1", "Rhiuchi2", "Rfukinuke0", "Rfukinuke1"})
     onChecked(n, [this] { refresh(); });
   // The storey radios: the rows of the plan follow at once.
   for (int p = 0; p < 3; ++p)
@@ -1632,7 +1741,8 @@ void TgaiyouDlg::showEvent(QShowEvent* e) {
   // window makes it lower, and the pages scroll inside the dialog.
   if (QScreen* s = screen()) {
     const QRect avail = s->availableGeometry();
-    const int want = PageControl1->sizeHint().height() + OKBtn->parentWidget()->sizeHint().height() + 24;
+    const int want =
+        PageControl1->sizeHint().height() + OKBtn->parentWidget()->sizeHint().height() + 24;
     resize(width(), std::min(want, avail.height() - 40));
   }
   if (mainWindow_ && mainWindow_->height() < 676) resize(width(), mainWindow_->height());
@@ -1692,8 +1802,8 @@ void TgaiyouDlg::refresh() {
   Control<QLabel>("Lkisoshu")->setText(U(kiso));
 
   const bool notPlywood = !on("Ryukashi0");
-  int n = (notPlywood ? 1 : 0) + (notPlywood && !on("Rhiuchi1") ? 1 : 0) +
-          (on("Rfukinuke1") ? 1 : 0);
+  int n =
+      (notPlywood ? 1 : 0) + (notPlywood && !on("Rhiuchi1") ? 1 : 0) + (on("Rfukinuke1") ? 1 : 0);
   if (n > 2) n = 2;
   static const char* const kYuka[3] = {"床仕様Ⅰ", "床仕様Ⅱ", "床仕様Ⅲ"};
   Control<QLabel>("Lyukashu")->setText(U(kYuka[n]));
@@ -1835,13 +1945,20 @@ void TgaiyouDlg::reject() {
 void TgaiyouDlg::StoreControls() {
   vk::Settings& s = doc_.settings;
   // Revision and method.
-  if (R("Rmodeb0")->isChecked()) s.Kaiteiban = 0;
-  else if (R("Rmodeb2")->isChecked()) s.Kaiteiban = 1;
-  else if (R("Rmodeb4")->isChecked()) s.Kaiteiban = 2;
-  if (R("Rmode_shindan00")->isChecked()) s.ShindanHou = 0;
-  else if (R("Rmode_shindan1")->isChecked()) s.ShindanHou = 1;
-  else if (R("Rmode_shindan2")->isChecked()) s.ShindanHou = 2;
-  else if (R("Rmode_shindan3")->isChecked()) s.ShindanHou = 3;
+  if (R("Rmodeb0")->isChecked())
+    s.Kaiteiban = 0;
+  else if (R("Rmodeb2")->isChecked())
+    s.Kaiteiban = 1;
+  else if (R("Rmodeb4")->isChecked())
+    s.Kaiteiban = 2;
+  if (R("Rmode_shindan00")->isChecked())
+    s.ShindanHou = 0;
+  else if (R("Rmode_shindan1")->isChecked())
+    s.ShindanHou = 1;
+  else if (R("Rmode_shindan2")->isChecked())
+    s.ShindanHou = 2;
+  else if (R("Rmode_shindan3")->isChecked())
+    s.ShindanHou = 3;
   for (const auto& store : store_) store();
   doc_.view.SnowCase = vk::SnowCaseAfterOk(s.SnowLoad, R("Rseki0")->isChecked(),
                                            R("Rseki1")->isChecked(), doc_.view.SnowCase);
@@ -1855,7 +1972,10 @@ void TgaiyouDlg::OnOk() {
   // A forced showing after 新規作成 or 開く leaves the mark to its caller.
   if (showing_ != Showing::AfterLoad && vk::GaiyouSnapshot(doc_) != before)
     doc_.view.DataModified = 1;
-  if (mainWindow_) mainWindow_->update();
+  if (InvalidateSheet)
+    InvalidateSheet();
+  else if (mainWindow_)
+    mainWindow_->update();
   showing_ = Showing::Free;
   accept();
 }

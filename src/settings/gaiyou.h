@@ -85,6 +85,10 @@ class TgaiyouDlg : public QDialog {
     return it == controls_.end() ? nullptr : qobject_cast<T*>(it->second);
   }
 
+  // Run by OK once the settings are stored: marks the plan sheet for a
+  // new calculation. Without it OK repaints the main window.
+  std::function<void()> InvalidateSheet;
+
   QScrollArea* ScrollBox1 = nullptr;
   QTabWidget* PageControl1 = nullptr;  // the one tab "計算"
   QTabWidget* PageControl2 = nullptr;  // its six subtabs

@@ -50,9 +50,7 @@ void SetChecked(QWidget& window, const char* name, bool on) {
   if (auto* b = Find<QAbstractButton>(window, name)) b->setChecked(on);
 }
 
-QColor WeightColour(int omosa) {
-  return platform::QtColorOf(ColorAt(WeightClassColors, omosa));
-}
+QColor WeightColour(int omosa) { return platform::QtColorOf(ColorAt(WeightClassColors, omosa)); }
 
 }  // namespace
 
@@ -64,26 +62,51 @@ void ApplyGaiyouToMainWindow(const Document& d, QWidget& window) {
   const ViewState& v = d.view;
 
   // Revision and method labels, in the colours of their radios.
-  if (s.Kaiteiban == 0) SetLabel(window, "Lkaiteiban", "2012年改訂版", QColor(0xDD, 0xFF, 0xFF), QColor(0x00, 0x3F, 0xE6));
-  else if (s.Kaiteiban == 1) SetLabel(window, "Lkaiteiban", "2025年改訂版", QColor(0xFF, 0xE1, 0xFD), QColor(Qt::red));
+  if (s.Kaiteiban == 0)
+    SetLabel(window, "Lkaiteiban", "2012年改訂版", QColor(0xDD, 0xFF, 0xFF),
+             QColor(0x00, 0x3F, 0xE6));
+  else if (s.Kaiteiban == 1)
+    SetLabel(window, "Lkaiteiban", "2025年改訂版", QColor(0xFF, 0xE1, 0xFD), QColor(Qt::red));
   switch (s.ShindanHou) {
-    case 0: SetLabel(window, "Lshindan", "精密診断法２", QColor(Qt::white)); break;
-    case 1: SetLabel(window, "Lshindan", "精密診断法１", QColor(0x00, 0xFF, 0xFF)); break;
-    case 2: SetLabel(window, "Lshindan", "一般診断法", QColor(0xFF, 0xFF, 0x00)); break;
-    case 3: SetLabel(window, "Lshindan", "新耐震検証法", QColor(0xFF, 0x00, 0xFF)); break;
-    default: break;
+    case 0:
+      SetLabel(window, "Lshindan", "精密診断法２", QColor(Qt::white));
+      break;
+    case 1:
+      SetLabel(window, "Lshindan", "精密診断法１", QColor(0x00, 0xFF, 0xFF));
+      break;
+    case 2:
+      SetLabel(window, "Lshindan", "一般診断法", QColor(0xFF, 0xFF, 0x00));
+      break;
+    case 3:
+      SetLabel(window, "Lshindan", "新耐震検証法", QColor(0xFF, 0x00, 0xFF));
+      break;
+    default:
+      break;
   }
-  if (s.Kouhou == 0) SetLabel(window, "Lhouhou", "方法１", QColor(0x00, 0xFF, 0xFF));
-  else SetLabel(window, "Lhouhou", "方法２", QColor(0x00, 0xFF, 0x00));
+  if (s.Kouhou == 0)
+    SetLabel(window, "Lhouhou", "方法１", QColor(0x00, 0xFF, 0xFF));
+  else
+    SetLabel(window, "Lhouhou", "方法２", QColor(0x00, 0xFF, 0x00));
   switch (s.HitsuyouHouhou) {
-    case 0: SetLabel(window, "Lhitsuyou", "建築基準法", QColor(0x9E, 0xED, 0xDB)); break;
-    case 1: SetLabel(window, "Lhitsuyou", "簡易重量表", QColor(0xFF, 0xE9, 0xDF)); break;
-    case 2: SetLabel(window, "Lhitsuyou", "必要耐力表", QColor(0xD8, 0xE4, 0xF8)); break;
-    case 3: SetLabel(window, "Lhitsuyou", "簡易耐力表", QColor(0xFF, 0xFF, 0x80)); break;
-    default: break;
+    case 0:
+      SetLabel(window, "Lhitsuyou", "建築基準法", QColor(0x9E, 0xED, 0xDB));
+      break;
+    case 1:
+      SetLabel(window, "Lhitsuyou", "簡易重量表", QColor(0xFF, 0xE9, 0xDF));
+      break;
+    case 2:
+      SetLabel(window, "Lhitsuyou", "必要耐力表", QColor(0xD8, 0xE4, 0xF8));
+      break;
+    case 3:
+      SetLabel(window, "Lhitsuyou", "簡易耐力表", QColor(0xFF, 0xFF, 0x80));
+      break;
+    default:
+      break;
   }
-  if (s.BalanceMode == 0) SetLabel(window, "Lban", "偏心率法", QColor(0xD8, 0xE4, 0xF8));
-  else if (s.BalanceMode == 1) SetLabel(window, "Lban", "４分割法", QColor(0xFF, 0xFF, 0x80));
+  if (s.BalanceMode == 0)
+    SetLabel(window, "Lban", "偏心率法", QColor(0xD8, 0xE4, 0xF8));
+  else if (s.BalanceMode == 1)
+    SetLabel(window, "Lban", "４分割法", QColor(0xFF, 0xFF, 0x80));
 
   EnableMainSnowCase(window, s.SnowLoad != 0.0);
 

@@ -68,7 +68,8 @@ constexpr SheetRow kRows[] = {
     {nullptr, "基礎の亀裂や床下部材に腐朽、蟻道、蟻害がある", 12},
 };
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
-constexpr const char* kPoints[13] = {"2", "2", "2", "4", "2", "1", "1", "1", "2", "2", "2", "1", "2"};
+constexpr const char* kPoints[13] = {"2", "2", "2", "4", "2", "1", "1",
+                                     "1", "2", "2", "2", "1", "2"};
 
 // A part label spanning rows and columns of the sheet (row 0 is the head).
 struct PartCell {
@@ -76,13 +77,13 @@ struct PartCell {
   int row, col, rowSpan, colSpan;
 };
 constexpr PartCell kParts[] = {
-    {"屋根", 1, 0, 2, 1},   {"葺き材", 1, 1, 2, 1}, {"樋", 3, 0, 2, 2},
-    {"外壁", 5, 0, 4, 1},   {"仕上げ", 5, 1, 4, 1}, {"露出した躯体", 9, 0, 1, 3},
-    {"バ", 10, 0, 1, 1},    {"ル", 11, 0, 1, 1},     {"コ", 12, 0, 1, 1},
-    {"ニ", 13, 0, 1, 1},    {"｜", 14, 0, 1, 1},     {"手すり\n壁", 10, 1, 3, 1},
-    {"", 13, 1, 1, 1},      {"床排水", 14, 1, 1, 2}, {"内\n壁", 15, 0, 3, 1},
-    {"一般室", 15, 1, 1, 1}, {"浴室", 16, 1, 2, 1},  {"床", 18, 0, 3, 1},
-    {"床面", 18, 1, 2, 1},  {"床下", 20, 1, 1, 2},
+    {"屋根", 1, 0, 2, 1},    {"葺き材", 1, 1, 2, 1},  {"樋", 3, 0, 2, 2},
+    {"外壁", 5, 0, 4, 1},    {"仕上げ", 5, 1, 4, 1},  {"露出した躯体", 9, 0, 1, 3},
+    {"バ", 10, 0, 1, 1},     {"ル", 11, 0, 1, 1},     {"コ", 12, 0, 1, 1},
+    {"ニ", 13, 0, 1, 1},     {"｜", 14, 0, 1, 1},     {"手すり\n壁", 10, 1, 3, 1},
+    {"", 13, 1, 1, 1},       {"床排水", 14, 1, 1, 2}, {"内\n壁", 15, 0, 3, 1},
+    {"一般室", 15, 1, 1, 1}, {"浴室", 16, 1, 2, 1},   {"床", 18, 0, 3, 1},
+    {"床面", 18, 1, 2, 1},   {"床下", 20, 1, 1, 2},
 };
 
 QLabel* Cell(QWidget* parent, const QString& text, Qt::Alignment align = Qt::AlignCenter) {
@@ -95,8 +96,7 @@ QLabel* Cell(QWidget* parent, const QString& text, Qt::Alignment align = Qt::Ali
 
 }  // namespace
 
-TDrekkadoDlg::TDrekkadoDlg(const vk::Document& doc, QWidget* parent)
-    : QDialog(parent), doc_(doc) {
+TDrekkadoDlg::TDrekkadoDlg(const vk::Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
   setObjectName(QStringLiteral("DrekkadoDlg"));
   setWindowTitle(U("劣化度の確認"));
   setModal(true);
@@ -107,12 +107,14 @@ TDrekkadoDlg::TDrekkadoDlg(const vk::Document& doc, QWidget* parent)
   const char* heads[5] = {"部位", "材料、部材等", "劣化事象", "存在点数", "劣化点数"};
   grid->addWidget(Cell(this, U(heads[0])), 0, 0, 1, 2);
   for (int c = 1; c < 5; ++c) grid->addWidget(Cell(this, U(heads[c])), 0, c + 1);
-  for (const PartCell& p : kParts) grid->addWidget(Cell(this, U(p.text)), p.row, p.col, p.rowSpan, p.colSpan);
+  for (const PartCell& p : kParts)
+    grid->addWidget(Cell(this, U(p.text)), p.row, p.col, p.rowSpan, p.colSpan);
 
   int first = 0;
   for (int r = 0; r < kRowCount; ++r) {
     const SheetRow& row = kRows[r];
-    if (row.material) grid->addWidget(Cell(this, U(row.material), Qt::AlignLeft | Qt::AlignVCenter), r + 1, 2);
+    if (row.material)
+      grid->addWidget(Cell(this, U(row.material), Qt::AlignLeft | Qt::AlignVCenter), r + 1, 2);
     grid->addWidget(Cell(this, U(row.event), Qt::AlignLeft | Qt::AlignVCenter), r + 1, 3);
     const bool last = r + 1 == kRowCount || kRows[r + 1].item != row.item;
     if (!last) continue;
@@ -157,7 +159,8 @@ TDrekkadoDlg::TDrekkadoDlg(const vk::Document& doc, QWidget* parent)
   col->addLayout(result);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(new QLabel(U("ここでは劣化度入力を変更出来ません。 概要の方で変更して下さい。"), this));
+  bottom->addWidget(
+      new QLabel(U("ここでは劣化度入力を変更出来ません。 概要の方で変更して下さい。"), this));
   bottom->addStretch(1);
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("OKBtn"));

@@ -47,8 +47,8 @@ TEST_F(GaiyouRules, ShowingAppliesTheSetOfTheRevisionAndMethod) {
   };
   for (const ShownSet& c : cases) {
     Show(c.revision, c.method, c.kouhou);
-    SCOPED_TRACE(testing::Message() << "revision " << c.revision << " method " << c.method
-                                    << " kouhou " << c.kouhou);
+    SCOPED_TRACE(testing::Message()
+                 << "revision " << c.revision << " method " << c.method << " kouhou " << c.kouhou);
     EXPECT_EQ(Options(), c.options);
     EXPECT_EQ(Shown("Grekkado"), c.rekkado);
     Ok();
@@ -86,22 +86,71 @@ TEST_F(GaiyouRules, MethodRadiosApplyTheirOwnSetAndHandOverChecks) {
   const MethodClick cases[] = {
       // 一般 with 簡易耐力 checked: 精密１ passes it to 耐力表, under 2025
       // on to 重量表; 無開口 goes to 有開口.
-      {0, 2, 3, 0, 1, "Rmode_shindan1", "EEE-E---", false,
+      {0,
+       2,
+       3,
+       0,
+       1,
+       "Rmode_shindan1",
+       "EEE-E---",
+       false,
        {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
-      {1, 2, 3, 0, 0, "Rmode_shindan1", "EEE-E---", false,
+      {1,
+       2,
+       3,
+       0,
+       0,
+       "Rmode_shindan1",
+       "EEE-E---",
+       false,
        {"Rhitsuyou1", "Rbalance0", "Ryuukaikou"}},
       // 新耐震 from 偏心率法 and 必要耐力表.
-      {0, 1, 2, 0, 0, "Rmode_shindan3", "---E-EE-", true,
+      {0,
+       1,
+       2,
+       0,
+       0,
+       "Rmode_shindan3",
+       "---E-EE-",
+       true,
        {"Rhitsuyou3", "Rbalance1", "Ryuukaikou"}},
       // 一般 from 基準法: to 耐力表, also under 2025, where 基準法 stays offered.
-      {0, 1, 0, 0, 0, "Rmode_shindan2", "--EEEEEE", false,
+      {0,
+       1,
+       0,
+       0,
+       0,
+       "Rmode_shindan2",
+       "--EEEEEE",
+       false,
        {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
-      {1, 1, 0, 0, 0, "Rmode_shindan2", "E-EEEEEE", false,
+      {1,
+       1,
+       0,
+       0,
+       0,
+       "Rmode_shindan2",
+       "E-EEEEEE",
+       false,
        {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
-      {0, 1, 1, 0, 0, "Rmode_shindan2", "--EEEEEE", false,
+      {0,
+       1,
+       1,
+       0,
+       0,
+       "Rmode_shindan2",
+       "--EEEEEE",
+       false,
        {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
       // 新耐震 under 2025 applies the 2012 set of the method radio.
-      {1, 2, 2, 0, 0, "Rmode_shindan3", "---E-EE-", true,
+      {1,
+       2,
+       2,
+       0,
+       0,
+       "Rmode_shindan3",
+       "---E-EE-",
+       true,
        {"Rhitsuyou3", "Rbalance1", "Ryuukaikou"}},
   };
   for (const MethodClick& c : cases) {
@@ -109,8 +158,8 @@ TEST_F(GaiyouRules, MethodRadiosApplyTheirOwnSetAndHandOverChecks) {
     doc->settings.BalanceMode = c.balance;
     doc->settings.KaikouMode = c.kaikou;
     Show(c.revision, c.startMethod);
-    SCOPED_TRACE(testing::Message() << "revision " << c.revision << " from " << c.startMethod
-                                    << " click " << c.click);
+    SCOPED_TRACE(testing::Message()
+                 << "revision " << c.revision << " from " << c.startMethod << " click " << c.click);
     Click(c.click);
     EXPECT_EQ(Options(), c.options);
     EXPECT_EQ(Shown("Grekkado"), c.rekkado);
@@ -214,9 +263,8 @@ TEST_F(GaiyouRules, FoundationAndFloorClassLabels) {
     const char* label;
   };
   const Kiso kiso[] = {
-      {0, 0, 0, 0, "基礎Ⅰ"}, {0, 1, 0, 0, "基礎Ⅱ"}, {1, 0, 0, 0, "基礎Ⅱ"},
-      {1, 1, 0, 0, "基礎Ⅲ"}, {1, 1, 0, 1, "基礎Ⅱ"}, {2, 0, 1, 0, "基礎Ⅱ"},
-      {2, 0, 0, 1, "基礎Ⅲ"}, {3, 0, 0, 0, "基礎Ⅲ"},
+      {0, 0, 0, 0, "基礎Ⅰ"}, {0, 1, 0, 0, "基礎Ⅱ"}, {1, 0, 0, 0, "基礎Ⅱ"}, {1, 1, 0, 0, "基礎Ⅲ"},
+      {1, 1, 0, 1, "基礎Ⅱ"}, {2, 0, 1, 0, "基礎Ⅱ"}, {2, 0, 0, 1, "基礎Ⅲ"}, {3, 0, 0, 0, "基礎Ⅲ"},
   };
   for (const Kiso& k : kiso) {
     doc->settings.KisoKeishiki = k.form;
@@ -227,14 +275,18 @@ TEST_F(GaiyouRules, FoundationAndFloorClassLabels) {
         << k.form << k.crack << k.ashi << " revision " << k.revision;
     Ok();
     // The stored class follows the 2012 rule under every revision.
-    EXPECT_EQ(doc->settings.KisoClass, k.form == 1 && k.crack == 1 ? 2 : DeriveKisoClass(doc->settings));
+    EXPECT_EQ(doc->settings.KisoClass,
+              k.form == 1 && k.crack == 1 ? 2 : DeriveKisoClass(doc->settings));
   }
   struct Yuka {
     int zai, hiuchi, fukinuke;
     const char* label;
   };
-  const Yuka yuka[] = {{0, 0, 0, "床仕様Ⅰ"}, {1, 1, 0, "床仕様Ⅱ"}, {2, 0, 1, "床仕様Ⅲ"},
-                       {0, 0, 1, "床仕様Ⅱ"}, {1, 0, 0, "床仕様Ⅲ"}};
+  const Yuka yuka[] = {{0, 0, 0, "床仕様Ⅰ"},
+                       {1, 1, 0, "床仕様Ⅱ"},
+                       {2, 0, 1, "床仕様Ⅲ"},
+                       {0, 0, 1, "床仕様Ⅱ"},
+                       {1, 0, 0, "床仕様Ⅲ"}};
   for (const Yuka& y : yuka) {
     doc->settings.YukaZai = y.zai;
     doc->settings.YukaHiuchi = y.hiuchi;

@@ -105,7 +105,8 @@ void FillEverySetting(Document& d, int revision, int method) {
   for (int p = 0; p < 3; ++p)
     for (int st = 0; st < 3; ++st) {
       s.YukamenManual[p][st] = 20.5 + p + 0.25 * st;
-      for (int reg = 0; reg < 4; ++reg) s.YukamenRegionManual[reg][p][st] = 5.125 * (reg + 1) + p + st;
+      for (int reg = 0; reg < 4; ++reg)
+        s.YukamenRegionManual[reg][p][st] = 5.125 * (reg + 1) + p + st;
     }
   v.SnowCase = 1;
   s.ToorishinnNameBase = 3;
