@@ -85,6 +85,19 @@ void Check(QRadioButton* r) {
   if (r) r->setChecked(true);
 }
 
+// A two-way choice: 0 checks the first radio, 1 the second, anything
+// else neither.
+void ShowChoice(int value, QRadioButton* r0, QRadioButton* r1) {
+  if (value == 0) {
+    Check(r0);
+  } else if (value == 1) {
+    Check(r1);
+  } else {
+    Uncheck(r0);
+    Uncheck(r1);
+  }
+}
+
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
 QString FromText(std::span<const char16_t> t) {
@@ -165,6 +178,18 @@ struct TgaiyouDlg::Build {
       lay->addWidget(r);
     }
     if (!vertical) lay->addStretch(1);
+    return g;
+  }
+
+  // A group of one check box and its notes below it.
+  QGroupBox* CheckWithNotes(QWidget* parent, const char* caption, const std::string& name,
+                            const char* checkCaption, std::initializer_list<const char*> notes) {
+    QGroupBox* g = Group(parent, caption);
+    auto* lay = new QVBoxLayout(g);
+    lay->setContentsMargins(6, 2, 6, 4);
+    lay->setSpacing(1);
+    lay->addWidget(CheckBox(g, name, checkCaption));
+    for (const char* n : notes) lay->addWidget(Label(g, n));
     return g;
   }
 
@@ -808,16 +833,12 @@ QWidget* TgaiyouDlg::Build::Page2() {
   lkisoshu->setFont(big);
   ksl->addWidget(lkisoshu);
   kg->addWidget(kisoShu, 0, 2, 2, 1);
-  QGroupBox* kobetsu = Group(kiso, "基礎の個別入力");
-  auto* kb = new QVBoxLayout(kobetsu);
-  kb->setContentsMargins(6, 2, 6, 4);
-  kb->setSpacing(1);
-  kb->addWidget(CheckBox(kobetsu, "Ckisokobetsu",
-                         "基礎(Ⅰ、Ⅱ、Ⅲ)の個別入力を行わない。(全て上記の基礎にする）"));
-  kb->addWidget(Label(kobetsu, "注） チェック無しの場合は下記で計算します。"));
-  kb->addWidget(Label(kobetsu, "個別入力のある部分－－入力された基礎"));
-  kb->addWidget(Label(kobetsu, "個別入力のない部分－－上記の基礎"));
-  kg->addWidget(kobetsu, 2, 0, 1, 3);
+  kg->addWidget(
+      CheckWithNotes(kiso, "基礎の個別入力", "Ckisokobetsu",
+                     "基礎(Ⅰ、Ⅱ、Ⅲ)の個別入力を行わない。(全て上記の基礎にする）",
+                     {"注） チェック無しの場合は下記で計算します。",
+                      "個別入力のある部分－－入力された基礎", "個別入力のない部分－－上記の基礎"}),
+      2, 0, 1, 3);
   col->addWidget(kiso);
 
   QGroupBox* yuka = Group(page, "床仕様（１階・２階 天井面）", {}, kBlue);
@@ -839,16 +860,12 @@ QWidget* TgaiyouDlg::Build::Page2() {
   lyukashu->setFont(big);
   ysl->addWidget(lyukashu);
   yg->addWidget(yukaShu, 0, 3);
-  QGroupBox* ykobetsu = Group(yuka, "床仕様の個別入力");
-  auto* ykb = new QVBoxLayout(ykobetsu);
-  ykb->setContentsMargins(6, 2, 6, 4);
-  ykb->setSpacing(1);
-  ykb->addWidget(CheckBox(ykobetsu, "Cyukakobetsu",
-                          "床仕様（Ⅰ、Ⅱ、Ⅲ）の個別入力を行わない。（上記床仕様で計算する）"));
-  ykb->addWidget(Label(ykobetsu, "注） チェック無しの場合は下記で計算します。"));
-  ykb->addWidget(Label(ykobetsu, "一般診断法－－上記の床仕様"));
-  ykb->addWidget(Label(ykobetsu, "精密診断法－－個別入力が必須　入力無しの部分は床耐力無し"));
-  yg->addWidget(ykobetsu, 1, 0, 1, 4);
+  yg->addWidget(
+      CheckWithNotes(yuka, "床仕様の個別入力", "Cyukakobetsu",
+                     "床仕様（Ⅰ、Ⅱ、Ⅲ）の個別入力を行わない。（上記床仕様で計算する）",
+                     {"注） チェック無しの場合は下記で計算します。", "一般診断法－－上記の床仕様",
+                      "精密診断法－－個別入力が必須　入力無しの部分は床耐力無し"}),
+      1, 0, 1, 4);
   col->addWidget(yuka);
 
   auto* soil = new QHBoxLayout;
@@ -932,7 +949,6 @@ QWidget* TgaiyouDlg::Build::Page3() {
   auto* right = new QVBoxLayout;
   cols->addLayout(left, 1);
   cols->addLayout(right, 1);
-  using TextSpan = std::span<char16_t> (*)(Document&);
 
   // A green group with a finish text, the 無/有/改 radios and notes.
   auto noteRow = [this](QGridLayout* g, int row, QWidget* parent, const char* caption,
@@ -1042,19 +1058,10 @@ QWidget* TgaiyouDlg::Build::Page3() {
                           "外壁面との接合部に亀裂、隙間、緩み、シール切れがある",
                           "壁面を伝わって流れている、または排水の仕組みが無い"};
     for (int k = 0; k < 3; ++k) {
-      QGroupBox* sub = Group(g, captions[k]);
-      auto* sl = new QHBoxLayout(sub);
-      sl->setContentsMargins(4, 0, 4, 2);
       const std::string b = bases[k];
-      QRadioButton* a = Radio(sub, b + "0", "無");
-      QRadioButton* b1 = Radio(sub, b + "1", ari[k]);
-      QRadioButton* c = Radio(sub, b + "2", "改");
-      Exclusive({a, b1, c});
-      sl->addWidget(a);
-      sl->addWidget(b1);
-      sl->addWidget(c);
-      sl->addStretch(1);
-      grid->addWidget(sub, k + 1, 0, 1, 4);
+      grid->addWidget(
+          Radios(g, captions[k], {{b + "0", "無"}, {b + "1", ari[k]}, {b + "2", "改"}}, false),
+          k + 1, 0, 1, 4);
     }
     right->addWidget(g);
   }
@@ -1107,60 +1114,42 @@ QWidget* TgaiyouDlg::Build::Page3() {
     const char* ari[3] = {"傾斜、過度の振動、床鳴りがある", "傾斜、過度の振動、床鳴りがある",
                           "基礎の亀裂あり　部材に腐朽、蟻道、蟻害がある"};
     for (int k = 0; k < 3; ++k) {
-      QGroupBox* sub = Group(g, captions[k]);
-      auto* sl = new QHBoxLayout(sub);
-      sl->setContentsMargins(4, 0, 4, 2);
       const std::string b = bases[k];
-      QRadioButton* a = Radio(sub, b + "0", "劣化無し");
-      QRadioButton* b1 = Radio(sub, b + "1", ari[k]);
-      QRadioButton* c = Radio(sub, b + "2", "改");
-      Exclusive({a, b1, c});
-      sl->addWidget(a);
-      sl->addWidget(b1);
-      sl->addWidget(c);
-      sl->addStretch(1);
-      grid->addWidget(sub, k, 0);
+      grid->addWidget(Radios(g, captions[k],
+                             {{b + "0", "劣化無し"}, {b + "1", ari[k]}, {b + "2", "改"}}, false),
+                      k, 0);
     }
     right->addWidget(g);
   }
   right->addStretch(1);
 
   // Bindings in the order of the table.
-  auto text = [this](const char* name, TextSpan ref, int maxLen) {
-    BindText(d.Control<QLineEdit>(name), ref, maxLen);
+  using Note = char16_t(vk::RekkaTextRec::*)[80];
+  using Item = int32_t vk::RekkaInputRec::*;
+  auto text = [this](const char* name, Note note, int maxLen) {
+    BindText(
+        d.Control<QLineEdit>(name),
+        [note](Document& x) { return std::span<char16_t>(x.settings.RekkaText.*note); }, maxLen);
   };
-  auto rekka3 = [this](const std::string& base, IntRef ref) {
-    BindRadios({base + "0", base + "1", base + "2"}, ref, Code::EachShowLast);
+  auto input = [](Item item) {
+    return [item](Document& x) -> int32_t& { return x.settings.RekkaInput.*item; };
   };
-  text(
-      "Eyaneshiage",
-      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.YaneShiage); }, 79);
-  rekka3("Eyanerekka", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Yane; });
-  text(
-      "Eyanerekkab",
-      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.YaneBasho); }, 32);
-  text(
-      "Eyanerekkaj",
-      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.YaneJoukyou); }, 32);
-  BindRadios(
-      {"Etoirekka0", "Etoirekka1", "Etoirekka2", "Etoirekkax"},
-      [](Document& x) -> int32_t& { return x.settings.RekkaInput.Toi; }, Code::EachShowLast);
-  BindRadios(
-      {"Etatedoirekka0", "Etatedoirekka1", "Etatedoirekka2", "Etatedoirekkax"},
-      [](Document& x) -> int32_t& { return x.settings.RekkaInput.Tatedoi; }, Code::EachShowLast);
-  text(
-      "Egaishiage", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiShiage); },
-      40);
-  text(
-      "Egaishitaji",
-      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiShitaji); }, 40);
-  rekka3("Egairekka", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Gaiheki; });
-  text(
-      "Egairekkab", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiBasho); },
-      32);
-  text(
-      "Egairekkaj",
-      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.GaiJoukyou); }, 32);
+  auto rekka3 = [this, input](const std::string& base, Item item) {
+    BindRadios({base + "0", base + "1", base + "2"}, input(item), Code::EachShowLast);
+  };
+  text("Eyaneshiage", &vk::RekkaTextRec::YaneShiage, 79);
+  rekka3("Eyanerekka", &vk::RekkaInputRec::Yane);
+  text("Eyanerekkab", &vk::RekkaTextRec::YaneBasho, 32);
+  text("Eyanerekkaj", &vk::RekkaTextRec::YaneJoukyou, 32);
+  BindRadios({"Etoirekka0", "Etoirekka1", "Etoirekka2", "Etoirekkax"},
+             input(&vk::RekkaInputRec::Toi), Code::EachShowLast);
+  BindRadios({"Etatedoirekka0", "Etatedoirekka1", "Etatedoirekka2", "Etatedoirekkax"},
+             input(&vk::RekkaInputRec::Tatedoi), Code::EachShowLast);
+  text("Egaishiage", &vk::RekkaTextRec::GaiShiage, 40);
+  text("Egaishitaji", &vk::RekkaTextRec::GaiShitaji, 40);
+  rekka3("Egairekka", &vk::RekkaInputRec::Gaiheki);
+  text("Egairekkab", &vk::RekkaTextRec::GaiBasho, 32);
+  text("Egairekkaj", &vk::RekkaTextRec::GaiJoukyou, 32);
 
   // 露出した躯体: 0 none exposed, then 1 無, 2 有, 3 改 on the item radios.
   d.load_.push_back([this] {
@@ -1200,34 +1189,24 @@ QWidget* TgaiyouDlg::Build::Page3() {
     else if (d.R("Ebaruko1")->isChecked())
       d.doc_.settings.RekkaInput.Balcony = 1;
   });
-  text(
-      "Ebalzai", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.BalZai); }, 79);
-  rekka3("Ebaltes", [](Document& x) -> int32_t& { return x.settings.RekkaInput.BalTesuri; });
-  rekka3("Ebalgai", [](Document& x) -> int32_t& { return x.settings.RekkaInput.BalSetsugou; });
-  rekka3("Ebalhai", [](Document& x) -> int32_t& { return x.settings.RekkaInput.BalHaisui; });
-  text(
-      "Enaishiage", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.NaiShiage); },
-      40);
-  text(
-      "Enaishitaji",
-      [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.NaiShitaji); }, 40);
-  rekka3("Enairekka", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Naiheki; });
-  text(
-      "Enairekkab", [](Document& x) { return std::span<char16_t>(x.settings.RekkaText.NaiBasho); },
-      40);
-  BindRadios(
-      {"Eyokutai0", "Eyokutai1", "Eyokutaix"},
-      [](Document& x) -> int32_t& { return x.settings.RekkaInput.YokuShiage; }, Code::EachShowLast);
-  rekka3("Eyokurek", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Yoku; });
-  BindCheck(
-      d.Control<QCheckBox>("Eyokurek10"),
-      [](Document& x) -> int32_t& { return x.settings.RekkaInput.YokuTile; }, CheckCode::NonZero);
-  BindCheck(
-      d.Control<QCheckBox>("Eyokurek11"),
-      [](Document& x) -> int32_t& { return x.settings.RekkaInput.YokuOther; }, CheckCode::NonZero);
-  rekka3("Ryukamenrek", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Yukamen; });
-  rekka3("Rroukarek", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Rouka; });
-  rekka3("Rkisoyukarek", [](Document& x) -> int32_t& { return x.settings.RekkaInput.Yukashita; });
+  text("Ebalzai", &vk::RekkaTextRec::BalZai, 79);
+  rekka3("Ebaltes", &vk::RekkaInputRec::BalTesuri);
+  rekka3("Ebalgai", &vk::RekkaInputRec::BalSetsugou);
+  rekka3("Ebalhai", &vk::RekkaInputRec::BalHaisui);
+  text("Enaishiage", &vk::RekkaTextRec::NaiShiage, 40);
+  text("Enaishitaji", &vk::RekkaTextRec::NaiShitaji, 40);
+  rekka3("Enairekka", &vk::RekkaInputRec::Naiheki);
+  text("Enairekkab", &vk::RekkaTextRec::NaiBasho, 40);
+  BindRadios({"Eyokutai0", "Eyokutai1", "Eyokutaix"}, input(&vk::RekkaInputRec::YokuShiage),
+             Code::EachShowLast);
+  rekka3("Eyokurek", &vk::RekkaInputRec::Yoku);
+  BindCheck(d.Control<QCheckBox>("Eyokurek10"), input(&vk::RekkaInputRec::YokuTile),
+            CheckCode::NonZero);
+  BindCheck(d.Control<QCheckBox>("Eyokurek11"), input(&vk::RekkaInputRec::YokuOther),
+            CheckCode::NonZero);
+  rekka3("Ryukamenrek", &vk::RekkaInputRec::Yukamen);
+  rekka3("Rroukarek", &vk::RekkaInputRec::Rouka);
+  rekka3("Rkisoyukarek", &vk::RekkaInputRec::Yukashita);
   return page;
 }
 
@@ -1376,14 +1355,7 @@ QWidget* TgaiyouDlg::Build::Page4() {
   d.load_.push_back([this] {
     const int v = d.doc_.settings.HenshinOptions;
     auto show = [this](int bit, const char* r0, const char* r1) {
-      if (bit == 0)
-        Check(d.R(r0));
-      else if (bit == 1)
-        Check(d.R(r1));
-      else {
-        Uncheck(d.R(r0));
-        Uncheck(d.R(r1));
-      }
+      ShowChoice(bit, d.R(r0), d.R(r1));
     };
     show(v % 2, "Rhmode0", "Rhmode1");
     show((v / 4) % 2, "Rhmode10", "Rhmode11");
@@ -1542,14 +1514,7 @@ QWidget* TgaiyouDlg::Build::Page5() {
   d.load_.push_back([this] {
     const int v = d.doc_.settings.ToorishinnNameBase;
     auto show = [this](int bit, const char* r0, const char* r1) {
-      if (bit == 0)
-        Check(d.R(r0));
-      else if (bit == 1)
-        Check(d.R(r1));
-      else {
-        Uncheck(d.R(r0));
-        Uncheck(d.R(r1));
-      }
+      ShowChoice(bit, d.R(r0), d.R(r1));
     };
     show(v % 2, "Rshinmeix0", "Rshinmeix1");
     show(v / 2, "Rshinmeiy0", "Rshinmeiy1");

@@ -83,76 +83,23 @@ struct MethodClick {
 };
 
 TEST_F(GaiyouRules, MethodRadiosApplyTheirOwnSetAndHandOverChecks) {
+  // clang-format off
   const MethodClick cases[] = {
       // 一般 with 簡易耐力 checked: 精密１ passes it to 耐力表, under 2025
       // on to 重量表; 無開口 goes to 有開口.
-      {0,
-       2,
-       3,
-       0,
-       1,
-       "Rmode_shindan1",
-       "EEE-E---",
-       false,
-       {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
-      {1,
-       2,
-       3,
-       0,
-       0,
-       "Rmode_shindan1",
-       "EEE-E---",
-       false,
-       {"Rhitsuyou1", "Rbalance0", "Ryuukaikou"}},
+      {0, 2, 3, 0, 1, "Rmode_shindan1", "EEE-E---", false, {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
+      {1, 2, 3, 0, 0, "Rmode_shindan1", "EEE-E---", false, {"Rhitsuyou1", "Rbalance0", "Ryuukaikou"}},
       // 新耐震 from 偏心率法 and 必要耐力表.
-      {0,
-       1,
-       2,
-       0,
-       0,
-       "Rmode_shindan3",
-       "---E-EE-",
-       true,
-       {"Rhitsuyou3", "Rbalance1", "Ryuukaikou"}},
-      // 一般 from 基準法: to 耐力表, also under 2025, where 基準法 stays offered.
-      {0,
-       1,
-       0,
-       0,
-       0,
-       "Rmode_shindan2",
-       "--EEEEEE",
-       false,
-       {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
-      {1,
-       1,
-       0,
-       0,
-       0,
-       "Rmode_shindan2",
-       "E-EEEEEE",
-       false,
-       {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
-      {0,
-       1,
-       1,
-       0,
-       0,
-       "Rmode_shindan2",
-       "--EEEEEE",
-       false,
-       {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
+      {0, 1, 2, 0, 0, "Rmode_shindan3", "---E-EE-", true, {"Rhitsuyou3", "Rbalance1", "Ryuukaikou"}},
+      // 一般 from 基準法 or 重量表: to 耐力表, also under 2025, where 基準法
+      // stays offered.
+      {0, 1, 0, 0, 0, "Rmode_shindan2", "--EEEEEE", false, {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
+      {1, 1, 0, 0, 0, "Rmode_shindan2", "E-EEEEEE", false, {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
+      {0, 1, 1, 0, 0, "Rmode_shindan2", "--EEEEEE", false, {"Rhitsuyou2", "Rbalance0", "Ryuukaikou"}},
       // 新耐震 under 2025 applies the 2012 set of the method radio.
-      {1,
-       2,
-       2,
-       0,
-       0,
-       "Rmode_shindan3",
-       "---E-EE-",
-       true,
-       {"Rhitsuyou3", "Rbalance1", "Ryuukaikou"}},
+      {1, 2, 2, 0, 0, "Rmode_shindan3", "---E-EE-", true, {"Rhitsuyou3", "Rbalance1", "Ryuukaikou"}},
   };
+  // clang-format on
   for (const MethodClick& c : cases) {
     doc->settings.HitsuyouHouhou = c.hitsuyou;
     doc->settings.BalanceMode = c.balance;
