@@ -330,6 +330,30 @@ TEST_F(GaiyouTest, ABalconyOffShowsItsStoredItemChoicesDisabled) {
   EXPECT_FALSE(Enabled("Eroshutsu10"));
 }
 
+TEST_F(GaiyouTest, ReportOptionsShowTheWallQuantityAreasAndTheVerificationMethod) {
+  doc->settings.OptionKaberyou = 0;
+  doc->settings.OptionKenshouhou = 0;
+  Open();
+  EXPECT_FALSE(Shown("Gkaberyou"));
+  EXPECT_FALSE(Shown("Rmode_shindan3"));
+  Ok();
+  doc->settings.OptionKaberyou = 1;
+  doc->settings.OptionKenshouhou = 1;
+  Open();
+  EXPECT_TRUE(Shown("Gkaberyou"));
+  EXPECT_TRUE(Shown("Rmode_shindan3"));
+}
+
+TEST_F(GaiyouTest, ALowMainWindowMakesTheDialogAsLow) {
+  QWidget main;
+  main.resize(900, 500);
+  window = &main;
+  Open();
+  EXPECT_EQ(Dlg().height(), 500);
+  Ok();
+  dlg.reset();
+}
+
 // ---- Texts -----------------------------------------------------------------
 
 TEST_F(GaiyouTest, TextsStayWithinTheirFields) {
