@@ -1570,6 +1570,8 @@ TgaiyouDlg::TgaiyouDlg(vk::Document& doc, vk::UserInterface& ui, QWidget* mainWi
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
 
+  vk::UseReadableDisabledText(*this);
+
   build_.reset(new Build{*this});
   Build& b = *build_;
   auto* col = new QVBoxLayout(this);

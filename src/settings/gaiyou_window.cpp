@@ -54,6 +54,13 @@ QColor WeightColour(int omosa) { return platform::QtColorOf(ColorAt(WeightClassC
 
 }  // namespace
 
+void UseReadableDisabledText(QWidget& dialog) {
+  QPalette pal = dialog.palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    pal.setColor(QPalette::Disabled, role, QColor(0x78, 0x78, 0x78));
+  dialog.setPalette(pal);
+}
+
 void EnableMainSnowCase(QWidget& window, bool enabled) { Enable(window, "Rseki1", enabled); }
 
 void ApplyGaiyouToMainWindow(const Document& d, QWidget& window) {

@@ -14,6 +14,11 @@ struct Document;
 
 void ApplyGaiyouToMainWindow(const Document& d, QWidget& window);
 
+// Darker text on disabled controls, so withdrawn options and read-only
+// boxes stay readable on coloured groups; for a dialog before it builds
+// its controls.
+void UseReadableDisabledText(QWidget& dialog);
+
 // The main window's 積雪時 radio is offered only with a snow load.
 void EnableMainSnowCase(QWidget& window, bool enabled);
 

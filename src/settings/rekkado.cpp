@@ -9,6 +9,7 @@
 
 #include "model/document.h"
 #include "model/format.h"
+#include "settings/gaiyou_window.h"
 
 namespace vk {
 
@@ -100,6 +101,7 @@ TDrekkadoDlg::TDrekkadoDlg(const vk::Document& doc, QWidget* parent) : QDialog(p
   setObjectName(QStringLiteral("DrekkadoDlg"));
   setWindowTitle(U("劣化度の確認"));
   setModal(true);
+  vk::UseReadableDisabledText(*this);
 
   auto* col = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
