@@ -33,6 +33,8 @@
 #include "settings/kaberyou.h"
 #include "settings/kabetsuika.h"
 #include "settings/shuukei.h"
+#include "settings/gaiyou.h"
+#include "settings/rekkado.h"
 
 namespace {
 
@@ -55,6 +57,20 @@ class ScrollBox : public QScrollArea {
     if (onResized) onResized();
   }
 };
+
+// A panel that answers a click, as the method panel opens the overview.
+class ClickPanel : public QFrame {
+ public:
+  using QFrame::QFrame;
+  std::function<void()> onClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QFrame::mouseReleaseEvent(e);
+    if (onClick) onClick();
+  }
+};
+
 
 QLabel* NamedLabel(const char* name, const char* caption, QWidget* parent) {
   auto* l = new QLabel(QString::fromUtf8(caption), parent);
@@ -163,15 +179,19 @@ QWidget* TvorkelanForm::BuildPanel() {
   panel->setObjectName(QStringLiteral("Panel"));
   auto* col = new QVBoxLayout(panel);
   col->setContentsMargins(2, 2, 2, 2);
-  col->setSpacing(6);
+  col->setSpacing(0);
 
   // Plan shown.
   G3 = NamedGroup("G3", "診断対象", panel);
-  auto* g3 = new QHBoxLayout(G3);
+  auto* g3col = new QVBoxLayout(G3);
+  g3col->setSpacing(0);
+  auto* g3 = new QHBoxLayout;
+  g3col->addLayout(g3);
   Rgenkyou = NamedRadio("Rgenkyou", "現況", G3);
   Rkaishu1 = NamedRadio("Rkaishu1", "改修案１", G3);
   Rkaishu2 = NamedRadio("Rkaishu2", "改修案２", G3);
   for (QRadioButton* r : {Rgenkyou, Rkaishu1, Rkaishu2}) g3->addWidget(r);
+  AddWeightClassControls(g3col);
   col->addWidget(G3);
 
   // Storey shown and edited.
@@ -197,28 +217,14 @@ QWidget* TvorkelanForm::BuildPanel() {
   g5->addWidget(undoNote, 1, 0, 1, 2);
   Bkabetsuika = new QPushButton(QStringLiteral("耐力要素編集"), G5);
   Bkabetsuika->setObjectName(QStringLiteral("Bkabetsuika"));
-  g5->addWidget(Bkabetsuika, 2, 0, 1, 2);
+  g5->addWidget(Bkabetsuika, 2, 1);
   connect(Bkabetsuika, &QPushButton::clicked, this, [this] {
     DkabetsuikaDlg->exec();
     Sheet->update();
   });
+  AddSettingsButtons(g5);
   col->addWidget(G5);
-
-  // Display: the scale.
-  G6 = NamedGroup("G6", "画面表示", panel);
-  auto* g6 = new QHBoxLayout(G6);
-  g6->addWidget(NamedLabel(nullptr, "表示サイズ ＝ １／", G6));
-  SCALE = new QComboBox(G6);
-  SCALE->setObjectName(QStringLiteral("SCALE"));
-  SCALE->setEditable(true);
-  SCALE->addItems({QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("75"),
-                   QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
-  SCALE->setCurrentText(QStringLiteral("75"));
-  // Every selection and every keystroke in the edit field.
-  connect(SCALE, &QComboBox::currentTextChanged, this,
-          [this](const QString& text) { Sheet->SCALEChange(text); });
-  g6->addWidget(SCALE, 1);
-  col->addWidget(G6);
+  col->addWidget(BuildDisplaySwitches(panel));
 
   // Results of the plan shown.
   Gkekka = NamedGroup("Gkekka", "計算結果", panel);
@@ -338,6 +344,7 @@ QWidget* TvorkelanForm::BuildPanel() {
     Sheet->update();
   });
   col->addWidget(GroupBox3);
+  col->addWidget(BuildMethodPanel(panel));
 
   // Ratios over the storey below: computed and written, never shown.
   GroupBox2 = NamedGroup("GroupBox2", "備考", panel);
@@ -382,6 +389,17 @@ void TvorkelanForm::BuildMenu() {
     Sheet->repaint();
     ShuukeiDlg->exec();
   });
+  // Settings: 計算条件 and 画面表示 open the overview on its conditions page.
+  QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+  settings->setObjectName(QStringLiteral("SettingsMenu"));
+  QAction* g1 = settings->addAction(QStringLiteral("概要(&G)"));
+  g1->setObjectName(QStringLiteral("G1"));
+  QAction* a1 = settings->addAction(QStringLiteral("計算条件(&A)"));
+  a1->setObjectName(QStringLiteral("A1"));
+  QAction* d1 = settings->addAction(QStringLiteral("画面表示(&D)"));
+  d1->setObjectName(QStringLiteral("D1"));
+  for (QAction* a : {a1, d1})
+    connect(a, &QAction::triggered, this, [this] { ShowGaiyou(TgaiyouDlg::kJouken); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->setObjectName(QStringLiteral("HelpMenu"));
@@ -416,6 +434,9 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   kaberyouDlg = new vk::TkaberyouDlg(*doc_, this);
   kaberyouDlg->Invalidate = [this] { Sheet->update(); };
   ShuukeiDlg = new vk::TShuukeiDlg(*doc_, this);
+  GaiyouDlg = new TgaiyouDlg(*doc_, ui_, this);
+  GaiyouDlg->InvalidateSheet = [this] { Sheet->update(); };
+  DrekkadoDlg = new TDrekkadoDlg(*doc_, this);
 
   UpdateSheetSize();
   CentreSheet();
@@ -477,4 +498,183 @@ void TvorkelanForm::HelpAbout1Execute() {
 
 void TvorkelanForm::OpenReport(int tab) {
   if (OhoukokushoDlg) OhoukokushoDlg->OpenReport(tab);
+}
+
+// ---- Controls the overview dialog's OK writes ------------------------------
+
+void TvorkelanForm::AddWeightClassControls(QBoxLayout* g3) {
+  // Swatches under the plan radios in the colour of each plan's weight.
+  auto* swatches = new QHBoxLayout;
+  Lgenkyou = NamedLabel("Lgenkyou", "", G3);
+  Lkaishu1 = NamedLabel("Lkaishu1", "", G3);
+  Lkaishu2 = NamedLabel("Lkaishu2", "", G3);
+  swatches->setContentsMargins(0, 0, 0, 0);
+  for (QLabel* l : {Lgenkyou, Lkaishu1, Lkaishu2}) {
+    l->setFixedHeight(4);
+    l->setAutoFillBackground(true);
+    swatches->addWidget(l);
+  }
+  g3->addLayout(swatches);
+  auto* row = new QHBoxLayout;
+  auto* notes = new QVBoxLayout;
+  notes->setSpacing(0);
+  notes->addWidget(NamedLabel(nullptr, "建物重量変更は", G3));
+  notes->addWidget(NamedLabel(nullptr, "下の概要で設定", G3));
+  row->addLayout(notes);
+  Panel2 = new QFrame(G3);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel2->setAutoFillBackground(true);
+  auto* texts = new QVBoxLayout(Panel2);
+  texts->setContentsMargins(6, 0, 6, 0);
+  texts->setSpacing(0);
+  StaticText1 = NamedLabel("StaticText1", "現　況", Panel2);
+  StaticText2 = NamedLabel("StaticText2", "軽い建物", Panel2);
+  StaticText3 = NamedLabel("StaticText3", "　　　　", Panel2);
+  for (QLabel* t : {StaticText1, StaticText2, StaticText3}) texts->addWidget(t);
+  row->addWidget(Panel2);
+  g3->addLayout(row);
+}
+
+void TvorkelanForm::AddSettingsButtons(QGridLayout* g5) {
+  Brekkado = new QPushButton(QStringLiteral("劣化度確認"), G5);
+  Brekkado->setObjectName(QStringLiteral("Brekkado"));
+  Bgaiyou = new QPushButton(QStringLiteral("概要"), G5);
+  Bgaiyou->setObjectName(QStringLiteral("Bgaiyou"));
+  g5->setVerticalSpacing(2);
+  g5->addWidget(Brekkado, 2, 0);
+  g5->addWidget(Bgaiyou, 3, 0, 1, 2);
+  connect(Brekkado, &QPushButton::clicked, this, [this] {
+    DrekkadoDlg->exec();
+    Sheet->update();
+  });
+  connect(Bgaiyou, &QPushButton::clicked, this, [this] { ShowGaiyou(-1); });
+}
+
+QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
+  // Compact: the panel has to fit a 1280 × 800 screen.
+  G6 = NamedGroup("G6", "画面表示", panel);
+  auto* grid = new QGridLayout(G6);
+  grid->setContentsMargins(6, 2, 6, 2);
+  grid->setVerticalSpacing(0);
+  auto* scaleRow = new QHBoxLayout;
+  scaleRow->addWidget(NamedLabel(nullptr, "表示サイズ ＝ １／", G6));
+  SCALE = new QComboBox(G6);
+  SCALE->setObjectName(QStringLiteral("SCALE"));
+  SCALE->setEditable(true);
+  SCALE->addItems({QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("75"),
+                   QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
+  SCALE->setCurrentText(QStringLiteral("75"));
+  // Every selection and every keystroke in the edit field.
+  connect(SCALE, &QComboBox::currentTextChanged, this,
+          [this](const QString& text) { Sheet->SCALEChange(text); });
+  scaleRow->addWidget(SCALE, 1);
+  grid->addLayout(scaleRow, 0, 0, 1, 3);
+  grid->addWidget(NamedLabel(nullptr, "壁(柱)入力時の画面表示", G6), 1, 0, 1, 3);
+  grid->setHorizontalSpacing(2);
+  QWidget* boxes = G6;
+  struct Switch {
+    QCheckBox** box;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    int32_t vk::ViewState::*flag;
+  };
+  const Switch switches[] = {
+      {&Ccnchi, "Ccnchi", "柱Ｎ値",
+       "柱N値　チェックあり：Ｎ値計算による金物ランクを表示する、チェック無し：接合部の必要引張耐力の金物ランクを表示する（2025年改訂版のみ）",
+       &vk::ViewState::ShowHashiraN},
+      {&Ckaishu, "Ckaishu", "改修箇所", "改修箇所　チェックあり：表示する、チェック無し：表示しない",
+       &vk::ViewState::ShowKaishu},
+      {&CtakaiW, "CtakaiW", "他階壁", "他階耐力壁or基礎　チェックあり：他階耐力壁、チェック無し：基礎",
+       &vk::ViewState::ShowTakaiKabe},
+      {&Cwouka, "Cwouka", "横架材", "横架材応力　チェックあり：表示する、チェック無し：表示しない",
+       &vk::ViewState::ShowOuka},
+      {&Cwyouso, "Cwyouso", "壁要素", "壁要素or補強No.　チェックあり：壁要素、チェック無し：補強No.",
+       &vk::ViewState::ShowYouso},
+      {&Cwtairyoku, "Cwtairyoku", "壁耐力", "壁耐力　チェックあり：表示する、チェック無し：表示しない",
+       &vk::ViewState::ShowKabeTairyoku},
+      {&Cwteigenchi, "Cwteigenchi", "壁低減値",
+       "壁低減値or基準耐力　チェックあり：壁低減値、チェック無し：基準耐力",
+       &vk::ViewState::ShowTeigenchi},
+      {&Cwkaishu, "Cwkaishu", "改修注意", "改修注意　チェックあり：表示する、チェック無し：表示しない",
+       &vk::ViewState::ShowKaishuChuui},
+  };
+  int i = 0;
+  for (const Switch& s : switches) {
+    auto* box = new QCheckBox(QString::fromUtf8(s.caption), boxes);
+    box->setObjectName(QString::fromLatin1(s.name));
+    box->setStatusTip(QString::fromUtf8(s.hint));
+    *s.box = box;
+    grid->addWidget(box, 2 + i / 3, i % 3);
+    ++i;
+    const auto flag = s.flag;
+    connect(box, &QCheckBox::toggled, this, [this, flag](bool on) {
+      doc_->view.*flag = on ? 1 : 0;
+      Sheet->update();
+    });
+  }
+  auto* snow = new QWidget(G6);
+  snow->setStatusTip(QStringLiteral("多雪区域の場合のみ。"));
+  auto* sl = new QHBoxLayout(snow);
+  sl->setContentsMargins(0, 2, 0, 0);
+  sl->addWidget(NamedLabel(nullptr, "多雪区域の場合", snow));
+  Rseki0 = NamedRadio("Rseki0", "雪なし時", snow);
+  Rseki1 = NamedRadio("Rseki1", "積雪時", snow);
+  sl->addWidget(Rseki0);
+  sl->addWidget(Rseki1);
+  Rseki0->setChecked(true);
+  Rseki1->setEnabled(false);
+  for (int k = 0; k < 2; ++k)
+    connect(k == 0 ? Rseki0 : Rseki1, &QRadioButton::toggled, this, [this, k](bool on) {
+      if (!on) return;
+      doc_->view.SnowCase = k;
+      Sheet->update();
+    });
+  grid->addWidget(snow, 5, 0, 1, 3);
+  return G6;
+}
+
+QWidget* TvorkelanForm::BuildMethodPanel(QWidget* panel) {
+  auto* navy = new ClickPanel(panel);
+  Panel3 = navy;
+  Panel3->setObjectName(QStringLiteral("Panel3"));
+  Panel3->setAutoFillBackground(true);
+  QPalette p = Panel3->palette();
+  p.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
+  Panel3->setPalette(p);
+  Panel3->setCursor(Qt::PointingHandCursor);
+  auto* grid = new QGridLayout(Panel3);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setSpacing(1);
+  Lkaiteiban = NamedLabel("Lkaiteiban", "2012年改訂版", Panel3);
+  Lshindan = NamedLabel("Lshindan", "精密診断法１", Panel3);
+  Lhouhou = NamedLabel("Lhouhou", "方法１", Panel3);
+  Lhitsuyou = NamedLabel("Lhitsuyou", "必要耐力表", Panel3);
+  Lban = NamedLabel("Lban", "偏心率法", Panel3);
+  for (QLabel* l : {Lkaiteiban, Lshindan, Lhouhou, Lhitsuyou, Lban}) {
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    l->setMargin(1);
+    // White until the overview's OK colours them.
+    QPalette lp = l->palette();
+    lp.setColor(QPalette::Window, Qt::white);
+    lp.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(lp);
+  }
+  grid->addWidget(Lkaiteiban, 0, 0, 1, 3);
+  grid->addWidget(Lshindan, 0, 3, 1, 3);
+  grid->addWidget(Lhouhou, 1, 0, 1, 2);
+  grid->addWidget(Lhitsuyou, 1, 2, 1, 2);
+  grid->addWidget(Lban, 1, 4, 1, 2);
+  navy->onClick = [this] { ShowGaiyou(TgaiyouDlg::kKihon); };
+  return Panel3;
+}
+
+void TvorkelanForm::ShowGaiyou(int subtab) {
+  if (subtab < 0)
+    GaiyouDlg->ShowFree();
+  else
+    GaiyouDlg->ShowOnSubtab(subtab);
+  Sheet->update();
 }

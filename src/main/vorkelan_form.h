@@ -14,8 +14,11 @@
 #include "main/sheet.h"
 
 class QAction;
+class QBoxLayout;
+class QGridLayout;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -27,6 +30,8 @@ class TAboutBox;
 class TsetsuDlg;
 class QMenu;
 class TOhoukokushoDlg;
+class TgaiyouDlg;
+class TDrekkadoDlg;
 
 namespace vk {
 struct Document;
@@ -170,6 +175,38 @@ class TvorkelanForm : public QMainWindow {
   QLabel* Ljuusokuy3 = nullptr;
   QLabel* Lshibunok = nullptr;
 
+  // Weight classes of the plans, the method panel, the display switches
+  // and the snow case, which the overview dialog's OK writes.
+  QLabel* Lgenkyou = nullptr;
+  QLabel* Lkaishu1 = nullptr;
+  QLabel* Lkaishu2 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QLabel* StaticText1 = nullptr;
+  QLabel* StaticText2 = nullptr;
+  QLabel* StaticText3 = nullptr;
+  QPushButton* Brekkado = nullptr;
+  QPushButton* Bgaiyou = nullptr;
+  QCheckBox* Ccnchi = nullptr;
+  QCheckBox* Ckaishu = nullptr;
+  QCheckBox* CtakaiW = nullptr;
+  QCheckBox* Cwouka = nullptr;
+  QCheckBox* Cwyouso = nullptr;
+  QCheckBox* Cwtairyoku = nullptr;
+  QCheckBox* Cwteigenchi = nullptr;
+  QCheckBox* Cwkaishu = nullptr;
+  QRadioButton* Rseki0 = nullptr;
+  QRadioButton* Rseki1 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QLabel* Lkaiteiban = nullptr;
+  QLabel* Lshindan = nullptr;
+  QLabel* Lhouhou = nullptr;
+  QLabel* Lhitsuyou = nullptr;
+  QLabel* Lban = nullptr;
+
+  // Dialogs of the run.
+  TgaiyouDlg* GaiyouDlg = nullptr;
+  TDrekkadoDlg* DrekkadoDlg = nullptr;
+
   QGroupBox* GroupBox2 = nullptr;
   QLabel* Lkabecho = nullptr;
   QLabel* Lhashiracho = nullptr;
@@ -186,6 +223,11 @@ class TvorkelanForm : public QMainWindow {
  private:
   void BuildControls();
   QWidget* BuildPanel();
+  void AddWeightClassControls(QBoxLayout* g3);
+  void AddSettingsButtons(QGridLayout* g5);
+  QWidget* BuildDisplaySwitches(QWidget* panel);
+  QWidget* BuildMethodPanel(QWidget* panel);
+  void ShowGaiyou(int subtab);
   void BuildMenu();
   void FormCreate(const QStringList& args);
 
