@@ -71,7 +71,7 @@ enum class LoadFault {
   Short,   // the file ends before the fields its counts require
   Marker,  // the "[kihon]" marker is not where it belongs
   Count,   // a count below 0 or above its table's capacity
-  Index,   // a grid index, table row, code, PlanMode or TopStorey out of range
+  Index,   // a grid index, PlanMode or TopStorey out of range
 };
 
 // ---- Writing ----------------------------------------------------------------
@@ -103,8 +103,8 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8
 // magic) into the house: slots 0..2 of every element table, the grid, the
 // per-plan data, the settings and table rows the file holds, PlanMode,
 // SnowCase and the display switches. A damaged file shows "データが異常です。"
-// and leaves the house untouched. On success the wall dialogs' element
-// lists are refilled. Returns whether the house was replaced.
+// and leaves the house untouched. Returns whether the house was replaced.
+// (The wall dialogs' element lists are the caller's to refill.)
 bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui);
 
 // Opens a house file of any layout the program reads: reads its magic,
@@ -141,8 +141,18 @@ StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad);
 // first, which also clears the results of the house it held.
 void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad);
 // Checks the records of slots 0..2, PlanMode and TopStorey of a staged
-// house (counts are checked while reading).
+// house (counts are checked while reading): a grid point off the grid is
+// a fault; a code outside its table is not (see HasValuesOutsideTables).
 LoadFault ValidateLoadedHouse(const Document& staged);
+
+// Whether a record of plans 0..2 holds a code outside its table: a joint
+// hardware row past 29, a column section class past its list, a brace
+// kind past the brace list, a mud-wall row past the six a file keeps, a
+// facing row past the table, a roof/floor code past 19, a floor
+// specification whose board or horizontal-brace row is past its table, a
+// foundation class past 2. Older programs wrote and opened such files; the
+// value is kept as stored and every lookup with it stays within its table.
+bool HasValuesOutsideTables(const Document& d);
 
 // One layout's reader: a check of the body's length against its counts,
 // made before anything is staged (may be null), and the parse into a
@@ -153,7 +163,9 @@ using LayoutParser = LoadFault (*)(Document& staged, std::span<const uint8_t> bo
 // Runs one layout's reader on a staged copy of the house (reset first with
 // resetBeforeLoad, as BeginLoad) and commits it only when the body was
 // read whole and valid. Otherwise shows "データが異常です。" and leaves the
-// house untouched. Returns whether the house was replaced.
+// house untouched. A committed house holding codes outside the tables
+// (HasValuesOutsideTables) is told to the user once. Returns whether the
+// house was replaced.
 bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
                 LayoutSizeCheck checkSize, LayoutParser parse, bool resetBeforeLoad);
 
@@ -165,6 +177,7 @@ LoadFault ParseDataFileYtc(Document& staged, std::span<const uint8_t> body);
 LoadFault CheckDataFileYtcSize(std::span<const uint8_t> body);
 
 void ShowDamagedFileMessage(UserInterface& ui);
+void ShowValuesOutsideTablesMessage(UserInterface& ui);
 void ShowUnreadableFileMessage(UserInterface& ui);
 
 }  // namespace vk

@@ -124,7 +124,6 @@ TEST_F(DatafileFiles, OpeningAFileResetsTheDocumentAndReadsIt) {
   EXPECT_EQ(d->view.DataModified, 0);
   EXPECT_EQ(d->settings.KisoClass, 0);
   EXPECT_EQ(d->results.SoilTc, 0.0);
-  EXPECT_EQ(ui.refills, 1);
 }
 
 TEST_F(DatafileFiles, AFileThatCannotBeOpenedIsUnreadable) {
