@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <ostream>
 #include <system_error>
 #include <type_traits>
@@ -12,6 +11,7 @@
 #include "model/datafile_fields.h"
 #include "model/datafile_io.h"
 #include "model/datafile_older.h"
+#include "model/file_store.h"
 #include "model/text.h"
 #include "model/ui_hooks.h"
 
@@ -133,67 +133,13 @@ void SaveDataFile(const Document& d, std::ostream& out) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
-bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                        bool makeBackup) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path tmp = path;
-  tmp += ".vktmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-    f.flush();
-    f.close();
-    if (f.fail()) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  // Only a file is ever replaced; a folder of that name stays.
-  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  fs::path backup;
-  if (makeBackup && fs::exists(path, ec)) {
-    backup = path;
-    backup.replace_extension(".BAK");
-    if (backup != path) {
-      fs::remove(backup, ec);
-      if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-      }
-      fs::rename(path, backup, ec);
-      if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-      }
-    } else {
-      backup.clear();
-    }
-  }
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    // Put the old file back where it was.
-    if (!backup.empty()) fs::rename(backup, path, ignored);
-    fs::remove(tmp, ignored);
-    return false;
-  }
-  return true;
-}
-
 bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInterface& ui,
                         bool makeBackup) {
   const std::vector<uint8_t> bytes = SaveDataFile(d);
-  if (!WriteFileReplacing(path, bytes, makeBackup)) {
-    const std::u8string name = path.u8string();
-    ui.Message("保存エラー",
-               "ファイルを保存できませんでした。\n\n" + std::string(name.begin(), name.end()),
-               MsgIcon::Warning, MsgButtons::Ok);
+  int error = 0;
+  if (!WriteFileReplacing(path, bytes, makeBackup, &error)) {
+    ui.Message(kSaveErrorCaption, FileMessageText(kSaveErrorText, path, error), MsgIcon::Warning,
+               MsgButtons::Ok);
     return false;
   }
   d.view.DataModified = 0;
@@ -215,8 +161,7 @@ void ShowValuesOutsideTablesMessage(UserInterface& ui) {
 }
 
 void ShowUnreadableFileMessage(UserInterface& ui) {
-  ui.Message("読み込みエラー", "読み込み出来ないファイルです。", MsgIcon::Information,
-             MsgButtons::Ok);
+  ui.Message(kUnreadableCaption, kUnreadableText, MsgIcon::Information, MsgButtons::Ok);
 }
 
 StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad) {
@@ -432,26 +377,39 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
   return LoadStaged(d, file.subspan(kMagicSize), ui, reader->checkSize, reader->parse, true);
 }
 
+namespace {
+
+// Passes the reader's messages on with the file's path on a line of their
+// own, so the user sees which file they speak of.
+class PathNamingUi : public UserInterface {
+ public:
+  PathNamingUi(UserInterface& ui, const std::filesystem::path& path) : ui_(ui), path_(path) {}
+  MsgAnswer Message(std::string_view caption, std::string_view text, MsgIcon icon,
+                    MsgButtons buttons) override {
+    return ui_.Message(caption, FileMessageText(text, path_), icon, buttons);
+  }
+
+ private:
+  UserInterface& ui_;
+  const std::filesystem::path& path_;
+};
+
+}  // namespace
+
 bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,
                    std::string* magicOut) {
-  std::ifstream f(path, std::ios::binary);
   std::vector<uint8_t> bytes;
-  if (f) {
-    std::vector<char> buf(1 << 16);
-    while (bytes.size() < kMaxHouseFileSize) {
-      f.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-      const auto got = f.gcount();
-      if (got <= 0) break;
-      bytes.insert(bytes.end(), buf.begin(), buf.begin() + got);
-    }
-  }
-  if (!f && !f.eof()) {
-    // Could not be opened or read (a folder, no permission, an I/O error).
+  int error = 0;
+  if (!ReadWholeFile(path, kMaxHouseFileSize, bytes, &error)) {
+    // Could not be opened or read (missing, a folder, no permission, an
+    // I/O error).
     if (magicOut) magicOut->clear();
-    ShowUnreadableFileMessage(ui);
+    ui.Message(kUnreadableCaption, FileMessageText(kUnreadableText, path, error),
+               MsgIcon::Information, MsgButtons::Ok);
     return false;
   }
-  return LoadHouseBytes(bytes, path, d, ui, magicOut);
+  PathNamingUi named(ui, path);
+  return LoadHouseBytes(bytes, path, d, named, magicOut);
 }
 
 }  // namespace vk

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/document.h"
+#include "model/file_store.h"
 
 namespace vk {
 
@@ -81,21 +82,21 @@ enum class LoadFault {
 std::vector<uint8_t> SaveDataFile(const Document& d);
 void SaveDataFile(const Document& d, std::ostream& out);
 
-// Writes the house to `path`: the bytes go to a temporary file beside it,
-// which replaces the target only after every write and the close
-// succeeded; an existing file of that name first becomes the same name
-// with the extension .BAK (an older backup is deleted) unless makeBackup
-// is false. On success DataModified becomes 0. A failure is told to the
-// user, leaves the target and DataModified as they were, and returns
-// false.
+// Writes the house to `path` through WriteFileReplacing (file_store.h):
+// a temporary file in the target's folder renamed over the target (the
+// file a symbolic link points to), which keeps its permissions; an
+// existing file of that name first becomes the same name with the
+// extension .BAK (an older backup is deleted) unless makeBackup is false.
+// On success DataModified becomes 0. A failure is told to the user with
+// the path and the reason, leaves the target (or its backup) and
+// DataModified as they were, and returns false.
 bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInterface& ui,
                         bool makeBackup = true);
 
-// Writes `bytes` to `path` through a temporary file as above; with
-// makeBackup the old file becomes the .BAK. Returns false on any failure,
-// leaving the target as it was.
-bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                        bool makeBackup);
+inline constexpr const char* kSaveErrorCaption = "保存エラー";
+inline constexpr const char* kSaveErrorText = "ファイルを保存できませんでした。";
+inline constexpr const char* kUnreadableCaption = "読み込みエラー";
+inline constexpr const char* kUnreadableText = "読み込み出来ないファイルです。";
 
 // ---- Reading ----------------------------------------------------------------
 
@@ -114,8 +115,10 @@ bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui)
 // case). An unknown magic, a "yt8" file of another extension or a file
 // that cannot be opened shows "読み込み出来ないファイルです。" and leaves the
 // house untouched; a damaged file shows "データが異常です。" and leaves it
-// untouched too. `magicOut` receives the file's magic when one was
-// read. Returns whether the document was replaced.
+// untouched too. Every message names the file's path on a line of its
+// own, and a file that cannot be read also the reason. `magicOut`
+// receives the file's magic when one was read. Returns whether the
+// document was replaced.
 bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,
                    std::string* magicOut = nullptr);
 // The same for a file already in memory; `name` gives the extension that
