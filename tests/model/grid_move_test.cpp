@@ -56,7 +56,8 @@ TEST(RotateBuilding, FourTurnsGiveTheSameFile) {
 
 TEST(RotateBuilding, OneTurnMovesLinesPointsSectionsSidesAndOffsets) {
   auto d = TurnableHouse();
-  const Model old = d->model;
+  const auto kept = std::make_unique<Model>(d->model);  // large: on the heap
+  const Model& old = *kept;
   RotateBuildingLeft(*d);
   const Model& m = d->model;
   // New X lines are the old Y lines; new Y lines the old X lines from the
