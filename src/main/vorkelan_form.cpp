@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,10 +22,12 @@
 #include <cmath>
 #include <functional>
 
+#include "main/file_commands.h"
 #include "model/document.h"
 #include "model/format.h"
 #include "model/text.h"
 #include "model/ui_hooks.h"
+#include "platform/file_dialog.h"
 #include "platform/instance_lock.h"
 
 namespace {
@@ -111,6 +115,8 @@ TvorkelanForm::TvorkelanForm(vk::UserInterface& ui, vk::platform::InstanceLock& 
                              const QStringList& args, QWidget* parent)
     : QMainWindow(parent), ui_(ui), lock_(lock) {
   setObjectName(QStringLiteral("vorkelanForm"));
+  fileDialogs_ = std::make_unique<vk::platform::QtFileDialogs>(this);
+  files_ = std::make_unique<FileCommands>(*this, ui_, *fileDialogs_);
   BuildControls();
   FormCreate(args);
 }
@@ -171,6 +177,18 @@ QWidget* TvorkelanForm::BuildPanel() {
   auto* col = new QVBoxLayout(panel);
   col->setContentsMargins(2, 2, 2, 2);
   col->setSpacing(6);
+
+  // The two file buttons.
+  auto* fileRow = new QHBoxLayout;
+  Buwagaki = new QPushButton(QStringLiteral("上書"), panel);
+  Buwagaki->setObjectName(QStringLiteral("Buwagaki"));
+  Bhozon = new QPushButton(QStringLiteral("保存"), panel);
+  Bhozon->setObjectName(QStringLiteral("Bhozon"));
+  fileRow->addWidget(Buwagaki);
+  fileRow->addWidget(Bhozon);
+  connect(Buwagaki, &QPushButton::clicked, this, [this] { files_->OverwriteSave(); });
+  connect(Bhozon, &QPushButton::clicked, this, [this] { files_->SaveAs(); });
+  col->addLayout(fileRow);
 
   // Plan shown.
   G3 = NamedGroup("G3", "診断対象", panel);
@@ -340,6 +358,36 @@ QWidget* TvorkelanForm::BuildPanel() {
 void TvorkelanForm::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   file->setObjectName(QStringLiteral("FileMenu"));
+  struct Item {
+    QAction** action;
+    const char* name;
+    const char* caption;
+    QKeySequence keys;
+    void (FileCommands::*command)();
+  };
+  const Item items[] = {
+      {&FileNew1, "FileNew1", "新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N),
+       &FileCommands::FileNew},
+      {&FileOpen1, "FileOpen1", "開く(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O),
+       &FileCommands::FileOpen},
+      {&FileSaveItem, "FileSaveItem", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
+       &FileCommands::OverwriteSave},
+      {&FileSaveAs1, "FileSaveAs1", "名前を付けて保存(&A)...", QKeySequence(), nullptr},
+  };
+  for (const Item& i : items) {
+    *i.action = file->addAction(QString::fromUtf8(i.caption));
+    (*i.action)->setObjectName(QString::fromLatin1(i.name));
+    (*i.action)->setShortcut(i.keys);
+    if (i.command)
+      connect(*i.action, &QAction::triggered, this, [this, c = i.command] { (files_.get()->*c)(); });
+    else
+      connect(*i.action, &QAction::triggered, this, [this] { files_->SaveAs(); });
+  }
+  // 保存(&S): the same handler as the button 保存, not in the menu.
+  FileSave1 = new QAction(QStringLiteral("保存(&S)"), this);
+  FileSave1->setObjectName(QStringLiteral("FileSave1"));
+  connect(FileSave1, &QAction::triggered, this, [this] { files_->SaveAs(); });
+  file->addSeparator();
   FileExit1 = file->addAction(QStringLiteral("終了(&X)"));
   FileExit1->setObjectName(QStringLiteral("FileExit1"));
   connect(FileExit1, &QAction::triggered, this, &TvorkelanForm::FileExit1Execute);
@@ -382,6 +430,11 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
 void TvorkelanForm::ResetDocument(int mode) {
   if (!doc_) return;
   vk::ResetDocument(*doc_, mode);
+  ShowResetState(mode);
+}
+
+void TvorkelanForm::ShowResetState(int mode) {
+  if (!doc_) return;
   const vk::ViewState& v = doc_->view;
 
   Bmodoru->setEnabled(false);
@@ -423,3 +476,15 @@ void TvorkelanForm::CentreSheet() {
 }
 
 void TvorkelanForm::FileExit1Execute() { close(); }
+
+void TvorkelanForm::InvalidateSheet() { Sheet->update(); }
+
+void TvorkelanForm::closeEvent(QCloseEvent* e) {
+  if (!files_->MayClose()) {
+    e->ignore();
+    return;
+  }
+  // The marker of a running copy goes with the window.
+  lock_.Release();
+  e->accept();
+}
