@@ -14,6 +14,15 @@ QFileDialog* MakeDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
   d->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                  : QFileDialog::AnyFile);
   d->setWindowModality(Qt::ApplicationModal);
+  // The dialog speaks the program's language whatever translations the
+  // system has.
+  d->setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
+  d->setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
+  d->setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+  d->setLabelText(QFileDialog::Accept, mode == QFileDialog::AcceptOpen
+                                           ? QStringLiteral("開く(&O)")
+                                           : QStringLiteral("保存(&S)"));
+  d->setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
   return d;
 }
 
