@@ -8,7 +8,6 @@
 #include "platform/message_box.h"
 #include "platform/quit_signals.h"
 #include "platform/ui_font.h"
-#include "settings/kabetsuika.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,8 +17,7 @@ int main(int argc, char** argv) {
   // start-up question is open also ends cleanly.
   vk::platform::QuitOnSignals quitOnSignals;
 
-  // Message boxes, and the wall dialogs' element lists refilled after a load.
-  vk::ProgramUserInterface ui;
+  vk::platform::QtUserInterface ui;
   vk::platform::InstanceLock lock(vk::platform::RuntimeFolder(), "Vorkelan2025");
   TvorkelanForm form(ui, lock, QApplication::arguments());
   if (!form.Started()) return 0;

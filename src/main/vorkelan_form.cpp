@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,10 +23,12 @@
 #include <cmath>
 #include <functional>
 
+#include "main/file_commands.h"
 #include "model/document.h"
 #include "model/format.h"
 #include "model/text.h"
 #include "model/ui_hooks.h"
+#include "platform/file_dialog.h"
 #include "platform/instance_lock.h"
 #include "settings/about_box.h"
 #include "settings/setsu_dlg.h"
@@ -121,6 +125,8 @@ TvorkelanForm::TvorkelanForm(vk::UserInterface& ui, vk::platform::InstanceLock& 
                              const QStringList& args, QWidget* parent)
     : QMainWindow(parent), ui_(ui), lock_(lock) {
   setObjectName(QStringLiteral("vorkelanForm"));
+  fileDialogs_ = std::make_unique<vk::platform::QtFileDialogs>(this);
+  files_ = std::make_unique<FileCommands>(*this, ui_, *fileDialogs_);
   BuildControls();
   FormCreate(args);
 }
@@ -177,9 +183,29 @@ void TvorkelanForm::BuildControls() {
 QWidget* TvorkelanForm::BuildPanel() {
   auto* panel = new QWidget;
   panel->setObjectName(QStringLiteral("Panel"));
-  auto* col = new QVBoxLayout(panel);
-  col->setContentsMargins(2, 2, 2, 2);
+  // Two columns, so the whole panel fits a 1280 x 800 screen: what the user
+  // sets on the left, the results of the plan shown on the right.
+  auto* columns = new QHBoxLayout(panel);
+  columns->setContentsMargins(2, 2, 2, 2);
+  columns->setSpacing(4);
+  auto* col = new QVBoxLayout;
   col->setSpacing(0);
+  auto* results = new QVBoxLayout;
+  results->setSpacing(0);
+  columns->addLayout(col);
+  columns->addLayout(results);
+
+  // The two file buttons.
+  auto* fileRow = new QHBoxLayout;
+  Buwagaki = new QPushButton(QStringLiteral("上書"), panel);
+  Buwagaki->setObjectName(QStringLiteral("Buwagaki"));
+  Bhozon = new QPushButton(QStringLiteral("保存"), panel);
+  Bhozon->setObjectName(QStringLiteral("Bhozon"));
+  fileRow->addWidget(Buwagaki);
+  fileRow->addWidget(Bhozon);
+  connect(Buwagaki, &QPushButton::clicked, this, [this] { files_->OverwriteSave(); });
+  connect(Bhozon, &QPushButton::clicked, this, [this] { files_->SaveAs(); });
+  col->addLayout(fileRow);
 
   // Plan shown.
   G3 = NamedGroup("G3", "診断対象", panel);
@@ -307,7 +333,7 @@ QWidget* TvorkelanForm::BuildPanel() {
   gk->addWidget(NamedLabel(nullptr, "柱軸力：", Gkekka), r, 0, 1, 2);
   Lnflag = NamedLabel("Lnflag", "OK", Gkekka);
   gk->addWidget(Lnflag, r, 2, 1, 2);
-  col->addWidget(Gkekka);
+  results->addWidget(Gkekka);
 
   // Wall quantity: fill ratios and the four-division verdict.
   GroupBox3 = NamedGroup("GroupBox3", "壁量計算", panel);
@@ -343,8 +369,8 @@ QWidget* TvorkelanForm::BuildPanel() {
     kaberyouDlg->exec();
     Sheet->update();
   });
-  col->addWidget(GroupBox3);
-  col->addWidget(BuildMethodPanel(panel));
+  results->addWidget(GroupBox3);
+  results->addWidget(BuildMethodPanel(panel));
 
   // Ratios over the storey below: computed and written, never shown.
   GroupBox2 = NamedGroup("GroupBox2", "備考", panel);
@@ -362,7 +388,8 @@ QWidget* TvorkelanForm::BuildPanel() {
   Ccho->setObjectName(QStringLiteral("Ccho"));
   gb->addWidget(Ccho, 3, 0, 1, 2);
   GroupBox2->setVisible(false);
-  col->addWidget(GroupBox2);
+  results->addWidget(GroupBox2);
+  results->addStretch(1);
 
   col->addStretch(1);
   return panel;
@@ -371,6 +398,36 @@ QWidget* TvorkelanForm::BuildPanel() {
 void TvorkelanForm::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   file->setObjectName(QStringLiteral("FileMenu"));
+  struct Item {
+    QAction** action;
+    const char* name;
+    const char* caption;
+    QKeySequence keys;
+    void (FileCommands::*command)();
+  };
+  const Item items[] = {
+      {&FileNew1, "FileNew1", "新規作成(&N)", QKeySequence(Qt::CTRL | Qt::Key_N),
+       &FileCommands::FileNew},
+      {&FileOpen1, "FileOpen1", "開く(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O),
+       &FileCommands::FileOpen},
+      {&FileSaveItem, "FileSaveItem", "上書き保存(&S)", QKeySequence(Qt::CTRL | Qt::Key_S),
+       &FileCommands::OverwriteSave},
+      {&FileSaveAs1, "FileSaveAs1", "名前を付けて保存(&A)...", QKeySequence(), nullptr},
+  };
+  for (const Item& i : items) {
+    *i.action = file->addAction(QString::fromUtf8(i.caption));
+    (*i.action)->setObjectName(QString::fromLatin1(i.name));
+    (*i.action)->setShortcut(i.keys);
+    if (i.command)
+      connect(*i.action, &QAction::triggered, this, [this, c = i.command] { (files_.get()->*c)(); });
+    else
+      connect(*i.action, &QAction::triggered, this, [this] { files_->SaveAs(); });
+  }
+  // 保存(&S): the same handler as the button 保存, not in the menu.
+  FileSave1 = new QAction(QStringLiteral("保存(&S)"), this);
+  FileSave1->setObjectName(QStringLiteral("FileSave1"));
+  connect(FileSave1, &QAction::triggered, this, [this] { files_->SaveAs(); });
+  file->addSeparator();
   FileExit1 = file->addAction(QStringLiteral("終了(&X)"));
   FileExit1->setObjectName(QStringLiteral("FileExit1"));
   connect(FileExit1, &QAction::triggered, this, &TvorkelanForm::FileExit1Execute);
@@ -431,6 +488,8 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   OhoukokushoDlg = new TOhoukokushoDlg(*doc_, ui_, vk::reports::DefaultReportSet(), this);
   ResetDocument(vk::ResetStartup);
   DkabetsuikaDlg = new vk::TDkabetsuikaDlg(*doc_, ui_, this);
+  // The wall dialogs' element lists follow the tables a data file brings.
+  RefillYousoCombos = [this] { vk::RefillYousoCombos(doc_->tables); };
   kaberyouDlg = new vk::TkaberyouDlg(*doc_, this);
   kaberyouDlg->Invalidate = [this] { Sheet->update(); };
   ShuukeiDlg = new vk::TShuukeiDlg(*doc_, this);
@@ -448,6 +507,11 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
 void TvorkelanForm::ResetDocument(int mode) {
   if (!doc_) return;
   vk::ResetDocument(*doc_, mode);
+  ShowResetState(mode);
+}
+
+void TvorkelanForm::ShowResetState(int mode) {
+  if (!doc_) return;
   const vk::ViewState& v = doc_->view;
 
   Bmodoru->setEnabled(false);
@@ -677,4 +741,16 @@ void TvorkelanForm::ShowGaiyou(int subtab) {
   else
     GaiyouDlg->ShowOnSubtab(subtab);
   Sheet->update();
+}
+
+void TvorkelanForm::InvalidateSheet() { Sheet->update(); }
+
+void TvorkelanForm::closeEvent(QCloseEvent* e) {
+  if (!files_->MayClose()) {
+    e->ignore();
+    return;
+  }
+  // The marker of a running copy goes with the window.
+  lock_.Release();
+  e->accept();
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@
 class QAction;
 class QBoxLayout;
 class QGridLayout;
+class FileCommands;
+class QAction;
+class QCloseEvent;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -41,6 +45,7 @@ class TkaberyouDlg;
 class TShuukeiDlg;
 namespace platform {
 class InstanceLock;
+class QtFileDialogs;
 }
 }  // namespace vk
 
@@ -81,6 +86,12 @@ class TvorkelanForm : public QMainWindow {
   // defaults: mode 0 at start-up, 1 for a new document, 2 before a file is
   // read (which keeps the settings and the file name).
   void ResetDocument(int mode);
+  // The controls that show a freshly reset document (undo buttons, plan
+  // and storey radios, caption), after the document was reset or read.
+  void ShowResetState(int mode);
+
+  // Marks the sheet for a repaint.
+  void InvalidateSheet();
 
   // Caption "Vorkelan2025 [<DataFileName>]".
   void UpdateCaption();
@@ -98,6 +109,18 @@ class TvorkelanForm : public QMainWindow {
   // A report menu item: the preview window on report `tab`, modally.
   void OpenReport(int tab);
 
+  // The file commands (新規作成, 開く, 上書き保存, 保存, the close question).
+  FileCommands& Files() { return *files_; }
+
+  // --- Hooks that dialogs built elsewhere connect; empty until then ---
+  // Shows the overview dialog (概要) modally; it closes only by OK.
+  std::function<void()> ShowGaiyouDialog;
+  // Shows the palette of the current input mode and hides the others.
+  std::function<void()> ShowInputDialog;
+  // Refills the wall dialogs' element lists from the element tables, after
+  // a current-layout file was read.
+  std::function<void()> RefillYousoCombos;
+
   // --- Window state ---
   std::string DataFileName;  // path of the data file (UTF-8); "無題" while untitled
   std::string TitleText;     // the caption as last built
@@ -111,7 +134,14 @@ class TvorkelanForm : public QMainWindow {
   QScrollArea* Gamen = nullptr;
   PlanSheet* Sheet = nullptr;
   QStatusBar* StatusBar = nullptr;
+  QAction* FileNew1 = nullptr;
+  QAction* FileOpen1 = nullptr;
+  QAction* FileSaveItem = nullptr;
+  QAction* FileSave1 = nullptr;
+  QAction* FileSaveAs1 = nullptr;
   QAction* FileExit1 = nullptr;
+  QPushButton* Buwagaki = nullptr;
+  QPushButton* Bhozon = nullptr;
   QAction* HelpAbout1 = nullptr;
   QMenu* ReportMenu = nullptr;
   std::array<QAction*, 14> ReportItems{};  // CutItem ... B1, by report tab
@@ -220,6 +250,9 @@ class TvorkelanForm : public QMainWindow {
   vk::TkaberyouDlg* kaberyouDlg = nullptr;
   vk::TShuukeiDlg* ShuukeiDlg = nullptr;
 
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
  private:
   void BuildControls();
   QWidget* BuildPanel();
@@ -234,6 +267,8 @@ class TvorkelanForm : public QMainWindow {
   vk::UserInterface& ui_;
   vk::platform::InstanceLock& lock_;
   std::unique_ptr<vk::Document> doc_;
+  std::unique_ptr<vk::platform::QtFileDialogs> fileDialogs_;
+  std::unique_ptr<FileCommands> files_;
   bool started_ = false;
   // The view follows the window's size, centred, until the user scrolls.
   bool keepCentred_ = true;

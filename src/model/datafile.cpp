@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <ostream>
 #include <system_error>
 #include <type_traits>
@@ -12,6 +11,7 @@
 #include "model/datafile_fields.h"
 #include "model/datafile_io.h"
 #include "model/datafile_older.h"
+#include "model/file_store.h"
 #include "model/text.h"
 #include "model/ui_hooks.h"
 
@@ -46,54 +46,57 @@ void CopyModelTail(Model& dst, const Model& src) {
 
 bool GridOk(int32_t i) { return io::InRange(i, 0, kGridMax); }
 
-bool RecordOk(const HashiraRec& r) {
-  return GridOk(r.x) && GridOk(r.y) && io::InRange(r.setsu, 0, SetsuRows - 1) &&
-         io::InRange(r.sectionX, 0, 5) && io::InRange(r.sectionY, 0, 6);
+// The grid points of a record: a point off the grid has no place on the
+// sheet and refuses the file.
+template <typename R>
+bool EndsOnGrid(const R& r) {
+  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2);
 }
-bool RecordOk(const KabeRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2) &&
-         io::InRange(r.braceKind, 0, 10) && io::InRange(r.mudRow, 0, 5) &&
+template <typename R>
+bool CornersOnGrid(const R& r) {
+  return EndsOnGrid(r) && GridOk(r.x3) && GridOk(r.y3);
+}
+
+bool OnGrid(const HashiraRec& r) { return GridOk(r.x) && GridOk(r.y); }
+bool OnGrid(const KabeRec& r) { return EndsOnGrid(r); }
+bool OnGrid(const SpareLineARec& r) { return EndsOnGrid(r); }
+bool OnGrid(const YagiriRec& r) { return EndsOnGrid(r); }
+bool OnGrid(const YukaRectRec& r) { return EndsOnGrid(r); }
+bool OnGrid(const YukaTriRec& r) { return CornersOnGrid(r); }
+bool OnGrid(const YukaShiyouRectRec& r) { return EndsOnGrid(r); }
+bool OnGrid(const YukaShiyouTriRec& r) { return CornersOnGrid(r); }
+bool OnGrid(const MojiRec& r) { return EndsOnGrid(r); }
+bool OnGrid(const KisoRec& r) { return EndsOnGrid(r); }
+bool OnGrid(const SenRec& r) { return EndsOnGrid(r); }
+bool OnGrid(const SpareLineBRec& r) { return EndsOnGrid(r); }
+
+// The codes of a record that select a row of a table or an entry of a
+// list. Older programs wrote codes past the tables of this one; such a
+// value is kept as stored (and written back unchanged), and every lookup
+// with it stays within its table.
+bool CodesInTables(const HashiraRec& r) {
+  return io::InRange(r.setsu, 0, SetsuRows - 1) && io::InRange(r.sectionX, 0, 5) &&
+         io::InRange(r.sectionY, 0, 6);
+}
+bool CodesInTables(const KabeRec& r) {
+  return io::InRange(r.braceKind, 0, 10) && io::InRange(r.mudRow, 0, 5) &&
          io::InRange(r.facingRowA, 0, MenzaiRows - 1) &&
          io::InRange(r.facingRowB, 0, MenzaiRows - 1);
 }
-bool RecordOk(const SpareLineARec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2);
-}
-bool RecordOk(const YagiriRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2);
-}
 bool YukaSpecOk(int32_t code) { return io::InRange(code, 0, 19); }
-bool RecordOk(const YukaRectRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2) && YukaSpecOk(r.specCode);
-}
-bool RecordOk(const YukaTriRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2) && GridOk(r.x3) &&
-         GridOk(r.y3) && YukaSpecOk(r.specCode);
-}
+bool CodesInTables(const YukaRectRec& r) { return YukaSpecOk(r.specCode); }
+bool CodesInTables(const YukaTriRec& r) { return YukaSpecOk(r.specCode); }
 // hiuchi × 32 + spec, with a floor-board row and a horizontal-brace row.
 bool FloorSpecCodeOk(int32_t code) {
   return code >= 0 && code % 32 < YukaShiyouRows && code / 32 < HiuchiRows;
 }
-bool RecordOk(const YukaShiyouRectRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2) && FloorSpecCodeOk(r.code);
+bool CodesInTables(const YukaShiyouRectRec& r) { return FloorSpecCodeOk(r.code); }
+bool CodesInTables(const YukaShiyouTriRec& r) { return FloorSpecCodeOk(r.code); }
+bool CodesInTables(const KisoRec& r) { return io::InRange(r.kind, 0, 2); }
+template <typename R>
+bool CodesInTables(const R&) {
+  return true;
 }
-bool RecordOk(const YukaShiyouTriRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2) && GridOk(r.x3) &&
-         GridOk(r.y3) && FloorSpecCodeOk(r.code);
-}
-bool RecordOk(const MojiRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2);
-}
-bool RecordOk(const KisoRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2) && io::InRange(r.kind, 0, 2);
-}
-bool RecordOk(const SenRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2);
-}
-bool RecordOk(const SpareLineBRec& r) {
-  return GridOk(r.x1) && GridOk(r.y1) && GridOk(r.x2) && GridOk(r.y2);
-}
-
 
 void WriteCounts(io::FieldWriter& w, const Model& m) {
   for (int p = 0; p < PlanCount; ++p)
@@ -130,64 +133,12 @@ void SaveDataFile(const Document& d, std::ostream& out) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
-bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                        bool makeBackup) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path tmp = path;
-  tmp += ".vktmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-    f.flush();
-    f.close();
-    if (f.fail()) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  // Only a file is ever replaced; a folder of that name stays.
-  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  fs::path backup;
-  if (makeBackup && fs::exists(path, ec)) {
-    backup = path;
-    backup.replace_extension(".BAK");
-    if (backup != path) {
-      fs::remove(backup, ec);
-      if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-      }
-      fs::rename(path, backup, ec);
-      if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-      }
-    } else {
-      backup.clear();
-    }
-  }
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    // Put the old file back where it was.
-    if (!backup.empty()) fs::rename(backup, path, ignored);
-    fs::remove(tmp, ignored);
-    return false;
-  }
-  return true;
-}
-
 bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInterface& ui,
                         bool makeBackup) {
   const std::vector<uint8_t> bytes = SaveDataFile(d);
-  if (!WriteFileReplacing(path, bytes, makeBackup)) {
-    ShowSaveFailedMessage(ui, path);
+  int error = 0;
+  if (!WriteFileReplacing(path, bytes, makeBackup, &error)) {
+    ShowSaveFailedMessage(ui, path, error);
     return false;
   }
   d.view.DataModified = 0;
@@ -201,16 +152,20 @@ void ShowDamagedFileMessage(UserInterface& ui) {
              MsgIcon::Question, MsgButtons::Ok);
 }
 
-void ShowUnreadableFileMessage(UserInterface& ui) {
-  ui.Message("読み込みエラー", "読み込み出来ないファイルです。", MsgIcon::Information,
-             MsgButtons::Ok);
+void ShowValuesOutsideTablesMessage(UserInterface& ui) {
+  ui.Message("読込ファイル確認",
+             "表の範囲外の値（部材・仕様・金物・断面の番号）を含むデータです。\n\n"
+             "値はそのまま保存します。計算と表示では表の範囲内で扱います。",
+             MsgIcon::Information, MsgButtons::Ok);
 }
 
-void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  ui.Message("保存エラー",
-             "ファイルを保存できませんでした。\n\n" + std::string(name.begin(), name.end()),
-             MsgIcon::Warning, MsgButtons::Ok);
+void ShowUnreadableFileMessage(UserInterface& ui) {
+  ui.Message(kUnreadableCaption, kUnreadableText, MsgIcon::Information, MsgButtons::Ok);
+}
+
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error) {
+  ui.Message(kSaveErrorCaption, FileMessageText(kSaveErrorText, path, error), MsgIcon::Warning,
+             MsgButtons::Ok);
 }
 
 StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad) {
@@ -263,10 +218,21 @@ LoadFault ValidateLoadedHouse(const Document& staged) {
           continue;
         }
         for (int i = 0; i < t.count[p][s]; ++i)
-          if (!RecordOk(t.rec[p][s][i]) && fault == LoadFault::None) fault = LoadFault::Index;
+          if (!OnGrid(t.rec[p][s][i]) && fault == LoadFault::None) fault = LoadFault::Index;
       }
   });
   return fault;
+}
+
+bool HasValuesOutsideTables(const Document& d) {
+  bool outside = false;
+  ForEachElementTable(d.model, [&](const auto& t) {
+    for (int p = 0; p < PlanCount && !outside; ++p)
+      for (int s = 0; s < StoreyCount && !outside; ++s)
+        for (int i = 0, n = CountOf(t, p, s); i < n && !outside; ++i)
+          outside = !CodesInTables(t.rec[p][s][i]);
+  });
+  return outside;
 }
 
 namespace datafile_fields {
@@ -350,13 +316,12 @@ bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
     return false;
   }
   CommitLoad(d, *staged, resetBeforeLoad);
+  if (HasValuesOutsideTables(d)) ShowValuesOutsideTablesMessage(ui);
   return true;
 }
 
 bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui) {
-  if (!LoadStaged(d, body, ui, CheckDataFileYtcSize, ParseDataFileYtc, false)) return false;
-  ui.RefillYousoCombos(d.tables);
-  return true;
+  return LoadStaged(d, body, ui, CheckDataFileYtcSize, ParseDataFileYtc, false);
 }
 
 // ---- Choosing the reader --------------------------------------------------------
@@ -368,7 +333,6 @@ struct LayoutReader {
   const char* extension;  // lower case; nullptr: any extension
   LayoutSizeCheck checkSize;
   LayoutParser parse;
-  bool refillsCombos;
 };
 
 // Every layout the program reads, first match wins: "ytc", "ytb" and "yta"
@@ -376,11 +340,11 @@ struct LayoutReader {
 // file, .ty2 the 2004 retrofit file). Anything else, a "yt8" file of
 // another extension included, is refused as unreadable.
 constexpr LayoutReader kLayoutReaders[] = {
-    {kMagicYtc, nullptr, CheckDataFileYtcSize, ParseDataFileYtc, true},
-    {kMagicYtb, nullptr, CheckDataFileYtbSize, ParseDataFileYtb, false},
-    {kMagicYta, nullptr, CheckDataFileYtaSize, ParseDataFileYta, false},
-    {kMagicYt8, ".ty0", CheckDataFile2004ShindanSize, ParseDataFile2004Shindan, false},
-    {kMagicYt8, ".ty2", CheckDataFile2004KaishuSize, ParseDataFile2004Kaishu, false},
+    {kMagicYtc, nullptr, CheckDataFileYtcSize, ParseDataFileYtc},
+    {kMagicYtb, nullptr, CheckDataFileYtbSize, ParseDataFileYtb},
+    {kMagicYta, nullptr, CheckDataFileYtaSize, ParseDataFileYta},
+    {kMagicYt8, ".ty0", CheckDataFile2004ShindanSize, ParseDataFile2004Shindan},
+    {kMagicYt8, ".ty2", CheckDataFile2004KaishuSize, ParseDataFile2004Kaishu},
 };
 
 std::string LowerAscii(std::string s) {
@@ -414,32 +378,42 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
     ShowUnreadableFileMessage(ui);
     return false;
   }
-  if (!LoadStaged(d, file.subspan(kMagicSize), ui, reader->checkSize, reader->parse, true))
-    return false;
-  if (reader->refillsCombos) ui.RefillYousoCombos(d.tables);
-  return true;
+  return LoadStaged(d, file.subspan(kMagicSize), ui, reader->checkSize, reader->parse, true);
 }
+
+namespace {
+
+// Passes the reader's messages on with the file's path on a line of their
+// own, so the user sees which file they speak of.
+class PathNamingUi : public UserInterface {
+ public:
+  PathNamingUi(UserInterface& ui, const std::filesystem::path& path) : ui_(ui), path_(path) {}
+  MsgAnswer Message(std::string_view caption, std::string_view text, MsgIcon icon,
+                    MsgButtons buttons) override {
+    return ui_.Message(caption, FileMessageText(text, path_), icon, buttons);
+  }
+
+ private:
+  UserInterface& ui_;
+  const std::filesystem::path& path_;
+};
+
+}  // namespace
 
 bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,
                    std::string* magicOut) {
-  std::ifstream f(path, std::ios::binary);
   std::vector<uint8_t> bytes;
-  if (f) {
-    std::vector<char> buf(1 << 16);
-    while (bytes.size() < kMaxHouseFileSize) {
-      f.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-      const auto got = f.gcount();
-      if (got <= 0) break;
-      bytes.insert(bytes.end(), buf.begin(), buf.begin() + got);
-    }
-  }
-  if (!f && !f.eof()) {
-    // Could not be opened or read (a folder, no permission, an I/O error).
+  int error = 0;
+  if (!ReadWholeFile(path, kMaxHouseFileSize, bytes, &error)) {
+    // Could not be opened or read (missing, a folder, no permission, an
+    // I/O error).
     if (magicOut) magicOut->clear();
-    ShowUnreadableFileMessage(ui);
+    ui.Message(kUnreadableCaption, FileMessageText(kUnreadableText, path, error),
+               MsgIcon::Information, MsgButtons::Ok);
     return false;
   }
-  return LoadHouseBytes(bytes, path, d, ui, magicOut);
+  PathNamingUi named(ui, path);
+  return LoadHouseBytes(bytes, path, d, named, magicOut);
 }
 
 }  // namespace vk

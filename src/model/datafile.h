@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/document.h"
+#include "model/file_store.h"
 
 namespace vk {
 
@@ -71,7 +72,7 @@ enum class LoadFault {
   Short,   // the file ends before the fields its counts require
   Marker,  // the "[kihon]" marker is not where it belongs
   Count,   // a count below 0 or above its table's capacity
-  Index,   // a grid index, table row, code, PlanMode or TopStorey out of range
+  Index,   // a grid index, PlanMode or TopStorey out of range
 };
 
 // ---- Writing ----------------------------------------------------------------
@@ -81,21 +82,21 @@ enum class LoadFault {
 std::vector<uint8_t> SaveDataFile(const Document& d);
 void SaveDataFile(const Document& d, std::ostream& out);
 
-// Writes the house to `path`: the bytes go to a temporary file beside it,
-// which replaces the target only after every write and the close
-// succeeded; an existing file of that name first becomes the same name
-// with the extension .BAK (an older backup is deleted) unless makeBackup
-// is false. On success DataModified becomes 0. A failure is told to the
-// user, leaves the target and DataModified as they were, and returns
-// false.
+// Writes the house to `path` through WriteFileReplacing (file_store.h):
+// a temporary file in the target's folder renamed over the target (the
+// file a symbolic link points to), which keeps its permissions; an
+// existing file of that name first becomes the same name with the
+// extension .BAK (an older backup is deleted) unless makeBackup is false.
+// On success DataModified becomes 0. A failure is told to the user with
+// the path and the reason, leaves the target (or its backup) and
+// DataModified as they were, and returns false.
 bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInterface& ui,
                         bool makeBackup = true);
 
-// Writes `bytes` to `path` through a temporary file as above; with
-// makeBackup the old file becomes the .BAK. Returns false on any failure,
-// leaving the target as it was.
-bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                        bool makeBackup);
+inline constexpr const char* kSaveErrorCaption = "保存エラー";
+inline constexpr const char* kSaveErrorText = "ファイルを保存できませんでした。";
+inline constexpr const char* kUnreadableCaption = "読み込みエラー";
+inline constexpr const char* kUnreadableText = "読み込み出来ないファイルです。";
 
 // ---- Reading ----------------------------------------------------------------
 
@@ -103,8 +104,8 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8
 // magic) into the house: slots 0..2 of every element table, the grid, the
 // per-plan data, the settings and table rows the file holds, PlanMode,
 // SnowCase and the display switches. A damaged file shows "データが異常です。"
-// and leaves the house untouched. On success the wall dialogs' element
-// lists are refilled. Returns whether the house was replaced.
+// and leaves the house untouched. Returns whether the house was replaced.
+// (The wall dialogs' element lists are the caller's to refill.)
 bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui);
 
 // Opens a house file of any layout the program reads: reads its magic,
@@ -114,8 +115,10 @@ bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui)
 // case). An unknown magic, a "yt8" file of another extension or a file
 // that cannot be opened shows "読み込み出来ないファイルです。" and leaves the
 // house untouched; a damaged file shows "データが異常です。" and leaves it
-// untouched too. `magicOut` receives the file's magic when one was
-// read. Returns whether the document was replaced.
+// untouched too. Every message names the file's path on a line of its
+// own, and a file that cannot be read also the reason. `magicOut`
+// receives the file's magic when one was read. Returns whether the
+// document was replaced.
 bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,
                    std::string* magicOut = nullptr);
 // The same for a file already in memory; `name` gives the extension that
@@ -141,8 +144,18 @@ StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad);
 // first, which also clears the results of the house it held.
 void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad);
 // Checks the records of slots 0..2, PlanMode and TopStorey of a staged
-// house (counts are checked while reading).
+// house (counts are checked while reading): a grid point off the grid is
+// a fault; a code outside its table is not (see HasValuesOutsideTables).
 LoadFault ValidateLoadedHouse(const Document& staged);
+
+// Whether a record of plans 0..2 holds a code outside its table: a joint
+// hardware row past 29, a column section class past its list, a brace
+// kind past the brace list, a mud-wall row past the six a file keeps, a
+// facing row past the table, a roof/floor code past 19, a floor
+// specification whose board or horizontal-brace row is past its table, a
+// foundation class past 2. Older programs wrote and opened such files; the
+// value is kept as stored and every lookup with it stays within its table.
+bool HasValuesOutsideTables(const Document& d);
 
 // One layout's reader: a check of the body's length against its counts,
 // made before anything is staged (may be null), and the parse into a
@@ -153,7 +166,9 @@ using LayoutParser = LoadFault (*)(Document& staged, std::span<const uint8_t> bo
 // Runs one layout's reader on a staged copy of the house (reset first with
 // resetBeforeLoad, as BeginLoad) and commits it only when the body was
 // read whole and valid. Otherwise shows "データが異常です。" and leaves the
-// house untouched. Returns whether the house was replaced.
+// house untouched. A committed house holding codes outside the tables
+// (HasValuesOutsideTables) is told to the user once. Returns whether the
+// house was replaced.
 bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
                 LayoutSizeCheck checkSize, LayoutParser parse, bool resetBeforeLoad);
 
@@ -165,9 +180,10 @@ LoadFault ParseDataFileYtc(Document& staged, std::span<const uint8_t> body);
 LoadFault CheckDataFileYtcSize(std::span<const uint8_t> body);
 
 void ShowDamagedFileMessage(UserInterface& ui);
+void ShowValuesOutsideTablesMessage(UserInterface& ui);
 void ShowUnreadableFileMessage(UserInterface& ui);
-// "ファイルを保存できませんでした。" with the path: a file of the program that
-// could not be written.
-void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path);
+// "ファイルを保存できませんでした。" with the path and, for an errno `error`
+// other than 0, the reason: a file of the program that could not be written.
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error = 0);
 
 }  // namespace vk

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace vk::io {
 
@@ -150,6 +151,70 @@ double ParseFixedField(std::string_view s) {
   return negative ? -v : v;
 }
 
+// ---- Strict parsing ---------------------------------------------------------
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The field without the blanks a printf width adds on either side.
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::optional<int64_t> StrictIntField(std::string_view s) {
+  s = TrimBlanks(s);
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i == s.size()) return std::nullopt;
+  for (std::size_t k = i; k < s.size(); ++k)
+    if (!IsDigit(s[k])) return std::nullopt;
+  int64_t v = 0;
+  // from_chars takes a minus but no plus.
+  std::string_view digits = s[0] == '+' ? s.substr(1) : s;
+  const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> StrictRealField(std::string_view s) {
+  s = TrimBlanks(s);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  // Rebuilt in the form from_chars takes: digits first, no lone point.
+  std::string text;
+  std::size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) text.push_back(s[i++]), ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    std::string fraction;
+    while (i < s.size() && IsDigit(s[i])) fraction.push_back(s[i++]), ++digits;
+    if (text.empty()) text = "0";
+    if (!fraction.empty()) text += "." + fraction;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    text.push_back('e');
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) text.push_back(s[i++]);
+    std::size_t expDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) text.push_back(s[i++]), ++expDigits;
+    if (expDigits == 0) return std::nullopt;
+  }
+  if (i != s.size()) return std::nullopt;
+  double v = 0.0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v,
+                                 std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
+    return std::nullopt;
+  return negative ? -v : v;
+}
+
 // ---- 8-bit texts -----------------------------------------------------------
 
 std::string_view Cp932Prefix(std::string_view s, std::size_t maxBytes) {
@@ -184,9 +249,21 @@ std::span<const uint8_t> FieldReader::Raw(std::size_t n) {
   return s;
 }
 
+void FieldReader::Malformed() {
+  malformed_ = true;
+  ok_ = false;
+  pos_ = data_.size();
+}
+
 int64_t FieldReader::Int64(int width) {
   auto s = Raw(width > 0 ? static_cast<std::size_t>(width) : 0);
-  return ParseIntField(AsChars(s));
+  if (!ok_) return 0;
+  const std::optional<int64_t> v = StrictIntField(AsChars(s));
+  if (!v) {
+    Malformed();
+    return 0;
+  }
+  return *v;
 }
 
 int32_t FieldReader::Int(int width) {
@@ -201,7 +278,13 @@ double FieldReader::Scaled(int width, double divisor) {
 
 double FieldReader::Fixed(int width) {
   auto s = Raw(width > 0 ? static_cast<std::size_t>(width) : 0);
-  return ParseFixedField(AsChars(s));
+  if (!ok_) return 0.0;
+  const std::optional<double> v = StrictRealField(AsChars(s));
+  if (!v) {
+    Malformed();
+    return 0.0;
+  }
+  return *v;
 }
 
 std::u16string FieldReader::Text16(int bytes) {

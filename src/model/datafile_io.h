@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,12 +50,17 @@ class FieldWriter {
 
 // Reads fields in order from a byte span. A read that would run past the
 // end takes nothing, returns 0 or an empty text and marks the reader
-// failed; callers check ok() once a whole block or file is read.
+// failed; so does a number field that holds anything but a number as the
+// writers' printf formats write it (StrictIntField, StrictRealField): such
+// a file is damaged, not a house with invented values. Callers check ok()
+// once a whole block or file is read.
 class FieldReader {
  public:
   explicit FieldReader(std::span<const uint8_t> data) : data_(data) {}
 
   bool ok() const { return ok_; }
+  // Whether a number field failed the check (the reader is then failed).
+  bool malformed() const { return malformed_; }
   std::size_t pos() const { return pos_; }
   std::size_t remaining() const { return data_.size() - pos_; }
 
@@ -77,8 +83,10 @@ class FieldReader {
 
  private:
   std::span<const uint8_t> data_;
+  void Malformed();
   std::size_t pos_ = 0;
   bool ok_ = true;
+  bool malformed_ = false;
 };
 
 // The value of an integer field's text as the files' readers have always
@@ -89,6 +97,17 @@ int64_t ParseIntField(std::string_view s);
 // The same for a real: an optional sign, digits with an optional decimal
 // point and fraction; no exponent, no "inf" or "nan"; otherwise 0.
 double ParseFixedField(std::string_view s);
+
+// The value of a number field of a data file, only when the field holds
+// what a printf format writes: blanks, an optional sign and decimal
+// digits, blanks ("%5i", "%8li", also left-aligned). Nothing else, not even
+// an all-blank field; beyond 64 bits is refused too.
+std::optional<int64_t> StrictIntField(std::string_view s);
+// The same for a real ("%7.3f", "%-7.3f"): blanks, an optional sign,
+// digits with an optional decimal point and fraction (at least one digit),
+// an optional exponent, blanks. A value beyond the range of a double is
+// refused.
+std::optional<double> StrictRealField(std::string_view s);
 
 // A lead byte of a CP932 double-byte character; the byte after it belongs
 // to the same character (it is never a NUL, a blank or other white space).

@@ -12,9 +12,9 @@
 // and reads it as the current layout's reader does: into a staged copy,
 // with every count, index and the file's length checked, and replaces the
 // house only when the file was read whole and valid. A damaged file shows
-// "データが異常です。" and leaves the house untouched. None of them refills
-// the wall dialogs' element lists, and none resets the document: the open
-// command (LoadHouseFile) does that before it calls them.
+// "データが異常です。" and leaves the house untouched. None of them resets
+// the document: the open command (LoadHouseFile) does that before it calls
+// them.
 #pragma once
 
 #include <cstdint>

@@ -8,8 +8,6 @@
 
 namespace vk {
 
-struct SpecTables;
-
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
@@ -19,8 +17,6 @@ class UserInterface {
   virtual ~UserInterface() = default;
   virtual MsgAnswer Message(std::string_view caption, std::string_view text,
                             MsgIcon icon, MsgButtons buttons) = 0;
-  // The wall dialogs' element lists follow the element tables after a load.
-  virtual void RefillYousoCombos(const SpecTables& tables) {}
 };
 
 // Answers every question with its first button and remembers nothing;

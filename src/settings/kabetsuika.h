@@ -43,14 +43,6 @@ void RegisterYousoCombos(QComboBox* menzai1, QComboBox* menzai2, QComboBox* suji
 // selected (each dialog selects its entries again when it is next shown).
 void RefillYousoCombos(const SpecTables& t);
 
-// The program's message boxes, and the rebuild of the element lists that
-// loading a data file asks for.
-class ProgramUserInterface : public platform::QtUserInterface {
- public:
-  using platform::QtUserInterface::QtUserInterface;
-  void RefillYousoCombos(const SpecTables& t) override { vk::RefillYousoCombos(t); }
-};
-
 // ---- The editor ------------------------------------------------------------
 
 class TDkabetsuikaDlg : public QDialog {

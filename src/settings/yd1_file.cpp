@@ -123,7 +123,7 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
     f.hiuchiName = DecodeCp932Field(in.Text8(kNameBytes), TextCut::Plain);
     f.hiuchiBai = in.Scaled(kNumberWidth);
   }
-  if (!in.ok()) return Yd1Fault::Size;
+  if (!in.ok()) return Yd1Fault::Field;
 
   work = staged;
   for (int i = 0; i < yd1::kFloorRows; ++i) {
@@ -156,6 +156,7 @@ bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, You
                  MsgIcon::Information, MsgButtons::Ok);
       return false;
     case Yd1Fault::Size:
+    case Yd1Fault::Field:
       ShowDamagedFileMessage(ui);
       return false;
   }
@@ -165,11 +166,9 @@ bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, You
 bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const SpecTables& floor,
                  UserInterface& ui) {
   const std::vector<uint8_t> bytes = WriteYd1(work, floor);
-  if (WriteFileReplacing(path, bytes, true)) return true;
-  const std::u8string name = path.u8string();
-  ui.Message("保存エラー",
-             "ファイルを保存できませんでした。\n\n" + std::string(name.begin(), name.end()),
-             MsgIcon::Warning, MsgButtons::Ok);
+  int error = 0;
+  if (WriteFileReplacing(path, bytes, true, &error)) return true;
+  ShowSaveFailedMessage(ui, path, error);
   return false;
 }
 

@@ -61,6 +61,7 @@ enum class Yd1Fault {
   None,
   Magic,  // not "yd1" and a NUL: another kind of file
   Size,   // shorter or longer than the layout: cut off or not one of ours
+  Field,  // a field holds what the writer never writes (letters in a number)
 };
 
 // Reads a whole file. Element rows go into `work` where the locks leave

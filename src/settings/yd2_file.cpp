@@ -78,8 +78,9 @@ bool LoadSetsuFileFromPath(const std::filesystem::path& path, SetsuRows30 rows,
 
 bool SaveSetsuFileToPath(const std::filesystem::path& path, ConstSetsuRows30 rows,
                          UserInterface& ui) {
-  if (!WriteFileReplacing(path, SaveSetsuFile(rows), true)) {
-    ShowSaveFailedMessage(ui, path);
+  int error = 0;
+  if (!WriteFileReplacing(path, SaveSetsuFile(rows), true, &error)) {
+    ShowSaveFailedMessage(ui, path, error);
     return false;
   }
   return true;

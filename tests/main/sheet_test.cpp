@@ -175,7 +175,10 @@ TEST_F(SheetTest, UnreadableCommandLineFileIsReportedAfterThePaint) {
     WaitForStartup();
     ASSERT_EQ(ui.messages.size(), 1u) << file.toStdString();
     EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
-    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。");
+    // The text, then the file's path on a line of its own.
+    EXPECT_EQ(ui.messages[0].text.rfind("読み込み出来ないファイルです。\n\n" + file.toStdString(), 0),
+              0u)
+        << ui.messages[0].text;
     EXPECT_FALSE(ui.duringPaint[0]);
     EXPECT_EQ(ui.drawnBefore[0], 0);  // before anything was drawn
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Vorkelan2025 [無題]"));

@@ -82,7 +82,6 @@ class Ty2Small : public ::testing::Test {
     RecordingUi ui;
     ASSERT_TRUE(LoadHouseBytes(file_, "house.Ty2", *d_, ui));
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ui.refills, 0);
   }
   std::unique_ptr<Document> house_, d_, before_;
   std::vector<uint8_t> file_;
@@ -423,6 +422,35 @@ void ExpectDamaged(const RecordingUi& ui) {
   EXPECT_EQ(ui.messages[0].text, "データが異常です。\n\n読み込みを中止します。");
 }
 
+TEST(Datafile2004Kaishu, CodesPastTheirTablesOpenWithOneMessage) {
+  struct Case {
+    const char* name;
+    int kind;
+    std::vector<int32_t> line;
+    int32_t code;  // the value kept
+  } cases[] = {
+      {"hardware row 30", EK_Hashira, {0, 0, 1, 30, 0}, 30},
+      // Brace row 1 is stored as 17: a 1 alone translates to row -15.
+      {"floor code with a brace row below 16", EK_YukaShiyouRect, {0, 0, 1, 1, 33}, 1 - 15 * 32},
+      {"floor board row 25", EK_YukaShiyouTri, {0, 0, 1, 1, 0, 1, 25}, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OldElements e;
+    e.Add(c.kind, 2, 2, c.line);
+    auto d = NewDocument();
+    RecordingUi ui;
+    ASSERT_TRUE(LoadHouseBytes(Ty2(*NewDocument(), e), "a.ty2", *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "読込ファイル確認");
+    const Model& m = d->model;
+    const int32_t kept = c.kind == EK_Hashira          ? m.Hashira.rec[2][2][0].setsu
+                         : c.kind == EK_YukaShiyouRect ? m.YukaShiyouRect.rec[2][2][0].code
+                                                       : m.YukaShiyouTri.rec[2][2][0].code;
+    EXPECT_EQ(kept, c.code);
+  }
+}
+
 TEST(Datafile2004Kaishu, DamagedFilesAreRefusedAndChangeNothing) {
   struct Case {
     const char* name;
@@ -430,10 +458,7 @@ TEST(Datafile2004Kaishu, DamagedFilesAreRefusedAndChangeNothing) {
     std::vector<int32_t> line;
   } cases[] = {
       {"column beyond the old grid", EK_Hashira, {100, 0, 1, 0, 0}},
-      {"hardware row 30", EK_Hashira, {0, 0, 1, 30, 0}},
       {"wall end", EK_Kabe, {0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"floor code with a brace row below 16", EK_YukaShiyouRect, {0, 0, 1, 1, 33}},
-      {"floor board row 25", EK_YukaShiyouTri, {0, 0, 1, 1, 0, 1, 25}},
       {"spare line end", EK_SpareLineB, {0, 0, 0, 100, 7}},
       {"free line end", EK_Sen, {0, 0, 0, 100, 1, 0}},
   };

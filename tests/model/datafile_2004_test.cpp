@@ -97,7 +97,6 @@ class Ty0Small : public ::testing::Test {
     ASSERT_TRUE(LoadHouseBytes(file_, "HOUSE.TY0", *d_, ui, &magic));
     EXPECT_EQ(magic, "yt8");
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ui.refills, 0);
   }
   std::unique_ptr<Document> house_, d_, before_;
   std::vector<uint8_t> file_;
@@ -496,6 +495,41 @@ void ExpectDamaged(const RecordingUi& ui) {
   EXPECT_EQ(ui.messages[0].text, "データが異常です。\n\n読み込みを中止します。");
 }
 
+// Codes past their tables (after translation) open with one message and
+// are kept as read.
+TEST(Datafile2004, CodesPastTheirTablesOpenWithOneMessage) {
+  struct Case {
+    const char* name;
+    int kind;
+    std::vector<int32_t> line;
+  } cases[] = {
+      {"hardware row 30", EK_Hashira, {0, 0, 1, 30}},
+      {"roof code 20", EK_YukaRect, {0, 0, 1, 1, 20}},
+      {"floor board row 22", EK_YukaShiyouRect, {0, 0, 1, 1, 22}},
+      {"floor code negative", EK_YukaShiyouTri, {0, 0, 1, 1, 0, 1, -3}},
+      {"foundation class 3", EK_Kiso, {0, 0, 1, 0, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OldElements e;
+    e.Add(c.kind, 1, 1, c.line);
+    const std::vector<uint8_t> file = test::BuildTy0File(*NewDocument(), test::SmallOldGrid(), e);
+    auto d = NewDocument();
+    RecordingUi ui;
+    ASSERT_TRUE(LoadHouseBytes(file, "a.ty0", *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "読込ファイル確認");
+    EXPECT_TRUE(HasValuesOutsideTables(*d));
+  }
+  auto d = NewDocument();
+  OldElements e;
+  e.Add(EK_Hashira, 1, 1, {0, 0, 1, 30});
+  RecordingUi ui;
+  ASSERT_TRUE(LoadHouseBytes(test::BuildTy0File(*NewDocument(), test::SmallOldGrid(), e),
+                             "a.ty0", *d, ui));
+  EXPECT_EQ(d->model.Hashira.rec[1][1][0].setsu, 30);
+}
+
 TEST(Datafile2004, DamagedFilesAreRefusedAndChangeNothing) {
   struct Case {
     const char* name;
@@ -505,14 +539,9 @@ TEST(Datafile2004, DamagedFilesAreRefusedAndChangeNothing) {
   } cases[] = {
       {"column x beyond the old grid", EK_Hashira, {100, 0, 1, 0}, LoadFault::Index},
       {"column y below it", EK_Hashira, {0, -1, 1, 0}, LoadFault::Index},
-      {"hardware row 30", EK_Hashira, {0, 0, 1, 30}, LoadFault::Index},
       {"wall end 150", EK_Kabe, {0, 0, 150, 0, 0, 0, 0, 0, 0, 0, 0}, LoadFault::Index},
       {"wall end huge", EK_Kabe, {0, 0, 1, 99999, 0, 0, 0, 0, 0, 0, 0}, LoadFault::Index},
-      {"roof code 20", EK_YukaRect, {0, 0, 1, 1, 20}, LoadFault::Index},
       {"roof triangle point", EK_YukaTri, {0, 0, 1, 1, 0, 100, 3}, LoadFault::Index},
-      {"floor board row 22", EK_YukaShiyouRect, {0, 0, 1, 1, 22}, LoadFault::Index},
-      {"floor code negative", EK_YukaShiyouTri, {0, 0, 1, 1, 0, 1, -3}, LoadFault::Index},
-      {"foundation class 3", EK_Kiso, {0, 0, 1, 0, 3}, LoadFault::Index},
       {"text point", EK_Moji, {0, 0, -50, 0}, LoadFault::Index},
       {"free line point", EK_Sen, {0, 0, 0, 120, 1, 0}, LoadFault::Index},
   };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "calc/chain.h"
 #include "model/datafile.h"
 #include "model/text.h"
 #include "support/full_house.h"
@@ -93,7 +94,6 @@ void ExpectDamagedMessage(const RecordingUi& ui) {
   EXPECT_EQ(ui.messages[0].text, "データが異常です。\n\n読み込みを中止します。");
   EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
   EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
-  EXPECT_EQ(ui.refills, 0);
 }
 
 struct DamageCase {
@@ -129,22 +129,11 @@ std::vector<DamageCase> DamageCases() {
       {"count larger than the file", count(0, 0, EK_Kabe), "  300", F::Short},
       {"column x beyond the grid", line(EK_Hashira, 1), "  200", F::Index},
       {"column y below the grid", line(EK_Hashira, 2), "   -1", F::Index},
-      {"joint hardware row 30", line(EK_Hashira, 4), "   30", F::Index},
-      {"section X 6", line(EK_Hashira, 7), "    6", F::Index},
-      {"section Y 7", line(EK_Hashira, 7), "  112", F::Index},
-      {"negative packed section", line(EK_Hashira, 7), "   -1", F::Index},
       {"wall end beyond the grid", line(EK_Kabe, 4), "  999", F::Index},
       {"spare line A end", line(EK_SpareLineA, 3), "  200", F::Index},
       {"gable end start", line(EK_Yagiri, 1), "   -5", F::Index},
-      {"roof code 20", line(EK_YukaRect, 5), "   20", F::Index},
-      {"roof code -1", line(EK_YukaRect, 5), "   -1", F::Index},
       {"roof triangle third point", line(EK_YukaTri, 6), "  250", F::Index},
-      {"floor board row 22", line(EK_YukaShiyouRect, 5), "   22", F::Index},
-      {"horizontal brace row 15", line(EK_YukaShiyouRect, 5), "  480", F::Index},
-      {"negative floor code", line(EK_YukaShiyouRect, 5), "   -3", F::Index},
-      {"floor triangle code", line(EK_YukaShiyouTri, 7), "   31", F::Index},
       {"text position", line(EK_Moji, 2), "  300", F::Index},
-      {"foundation class 3", line(EK_Kiso, 5), "    3", F::Index},
       {"free line end", line(EK_Sen, 4), "  201", F::Index},
       {"spare line B start", line(EK_SpareLineB, 0), "  200", F::Index},
       {"PlanMode 3", mode, "    3", F::Index},
@@ -158,17 +147,6 @@ std::vector<DamageCase> DamageCases() {
 // The wall's list fields, counted from its start: 8 ints and 2 reals
 // (8 × 5 + 2 × 7 = 54 bytes) before flipInOut, flipSide, braceKind, ...
 size_t WallField(int index) { return LineOf(EK_Kabe) + 54 + 5 * index; }
-
-std::vector<DamageCase> WallCases() {
-  auto at = [](int index) { return [=](const std::vector<uint8_t>&) { return WallField(index); }; };
-  return {
-      {"brace kind 11", at(2), "   11", LoadFault::Index},
-      {"brace kind -1", at(2), "   -1", LoadFault::Index},
-      {"mud-wall row 6", at(5), "    6", LoadFault::Index},
-      {"facing row 45", at(6), "   45", LoadFault::Index},
-      {"facing row -2", at(7), "   -2", LoadFault::Index},
-  };
-}
 
 // `d` is the house in memory and `before` its bytes.
 void RunDamageCase(const DamageCase& c, const std::vector<uint8_t>& clean, Document& d,
@@ -221,7 +199,6 @@ TEST(DatafileDamaged, EveryDamageIsRefusedAndTheHouseIsUntouched) {
   auto d = HouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
   for (const DamageCase& c : DamageCases()) RunDamageCase(c, clean, *d, before);
-  for (const DamageCase& c : WallCases()) RunDamageCase(c, clean, *d, before);
 }
 
 TEST(DatafileDamaged, EveryTruncationIsRefused) {
@@ -265,15 +242,157 @@ TEST(DatafileDamaged, HostileCountsInEveryPositionAreRefused) {
         }
 }
 
-TEST(DatafileDamaged, NonNumericFieldsReadAsZero) {
-  // Not a damage: a field without digits counts as 0, as it always has.
-  auto small = SmallHouse();
-  std::vector<uint8_t> file = SaveDataFile(*small);
-  Patch(file, LineOf(EK_Hashira) + 5 * 4, "  abc");  // joint hardware
+// A number field that holds anything but what the writer's printf formats
+// write is damage, not a value: the file is refused and the house stays.
+TEST(DatafileDamaged, LettersInNumberFieldsAreRefused) {
+  const std::vector<uint8_t> clean = SaveDataFile(*SmallHouse());
+  const size_t grid = 4 + 6250;  // X position of line 0: "%8li"
+  const size_t wallHeight = LineOf(EK_Kabe) + 54 + 5 * 10;  // "%7.3f"
+  struct Case {
+    const char* name;
+    size_t at;
+    std::string text;
+  } cases[] = {
+      {"a letter in a joint hardware row", LineOf(EK_Hashira) + 5 * 4, "  abc"},
+      {"a letter after the digits", LineOf(EK_Hashira) + 5 * 4, "    4x"},
+      {"a blank field", LineOf(EK_Hashira) + 5 * 4, "     "},
+      {"a letter in a grid position", grid + 4, "M"},
+      {"a blank between the digits", grid, "  1 9 0"},
+      {"a decimal point in an integer field", LineOf(EK_Hashira) + 5 * 4, "  4.0"},
+      {"a letter in a real", wallHeight, "  2.a00"},
+      {"two points in a real", wallHeight, " 2.5.00"},
+      {"a sign inside a real", wallHeight, "  2-500"},
+      {"an exponent without digits", wallHeight, " 2.500e"},
+      {"a real beyond a double", wallHeight, "9e99999"},
+      {"a NUL in a count", CountFieldOf(1, 1, EK_Kabe), std::string("   \0" "1", 5)},
+  };
+  auto d = HouseInMemory();
+  const std::vector<unsigned char> before = test::DocumentBytes(*d);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> file = clean;
+    Patch(file, c.at, c.text);
+    RecordingUi ui;
+    EXPECT_FALSE(LoadHouseBytes(file, "house.tyc", *d, ui));
+    ExpectDamagedMessage(ui);
+    EXPECT_TRUE(test::DocumentBytes(*d) == before);
+  }
+}
+
+TEST(DatafileDamaged, NumbersAsPrintfWritesThemAreRead) {
+  const std::vector<uint8_t> clean = SaveDataFile(*SmallHouse());
+  const size_t wallHeight = LineOf(EK_Kabe) + 54 + 5 * 10;
+  struct Case {
+    std::string text;
+    double height;
+  } cases[] = {
+      {"  2.500", 2.5}, {"2.5    ", 2.5}, {" +2.500", 2.5}, {"  2.5e0", 2.5},
+      {" 25E-01", 2.5}, {"    .25", 0.25}, {"     3.", 3.0}, {" -0.000", 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<uint8_t> file = clean;
+    Patch(file, wallHeight, c.text);
+    auto d = NewDocument();
+    RecordingUi ui;
+    ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_DOUBLE_EQ(d->model.Kabe.rec[1][1][0].height, c.height);
+  }
+}
+
+// A magic followed by junk is refused in every layout, whatever the length.
+TEST(DatafileDamaged, JunkAfterEveryMagicIsRefused) {
+  struct Case {
+    const char* magic;
+    const char* name;
+  } cases[] = {
+      {"ytc", "junk.tyc"}, {"ytb", "junk.tyb"}, {"yta", "junk.tyc"},
+      {"yt8", "junk.ty0"}, {"yt8", "junk.TY2"},
+  };
+  auto d = HouseInMemory();
+  const std::vector<unsigned char> before = test::DocumentBytes(*d);
+  for (const Case& c : cases)
+    for (char fill : {'A', 'z', ' '}) {
+      SCOPED_TRACE(std::string(c.name) + " " + fill);
+      std::vector<uint8_t> file(40004, static_cast<uint8_t>(fill));
+      std::memcpy(file.data(), c.magic, 4);
+      RecordingUi ui;
+      EXPECT_FALSE(LoadHouseBytes(file, c.name, *d, ui));
+      ExpectDamagedMessage(ui);
+      EXPECT_TRUE(test::DocumentBytes(*d) == before);
+    }
+}
+
+// Codes past their tables are what older programs wrote and opened: the
+// file opens with one message, the house computes with every lookup
+// inside its table, and saving writes the same bytes back.
+TEST(DatafileOutsideTables, CodesPastTheirTablesOpenComputeAndSaveUnchanged) {
+  const std::vector<uint8_t> clean = SaveDataFile(*SmallHouse());
+  auto line = [](int kind, int field) { return LineOf(kind) + 5 * field; };
+  struct Case {
+    const char* name;
+    size_t at;
+    const char* text;
+  } cases[] = {
+      {"joint hardware row 30", line(EK_Hashira, 4), "   30"},
+      {"joint hardware row -1", line(EK_Hashira, 4), "   -1"},
+      {"section X 6", line(EK_Hashira, 7), "    6"},
+      {"section Y 7", line(EK_Hashira, 7), "  112"},
+      {"negative packed section", line(EK_Hashira, 7), "   -1"},
+      {"huge packed section", line(EK_Hashira, 7), "99999"},
+      {"brace kind 11", WallField(2), "   11"},
+      {"brace kind -1", WallField(2), "   -1"},
+      {"mud-wall row 6", WallField(5), "    6"},
+      {"facing row 45", WallField(6), "   45"},
+      {"facing row -2", WallField(7), "   -2"},
+      {"facing row 9999", WallField(7), " 9999"},
+      {"roof code 20", line(EK_YukaRect, 5), "   20"},
+      {"roof code -1", line(EK_YukaRect, 5), "   -1"},
+      {"floor board row 22", line(EK_YukaShiyouRect, 5), "   22"},
+      {"horizontal brace row 15", line(EK_YukaShiyouRect, 5), "  480"},
+      {"negative floor code", line(EK_YukaShiyouRect, 5), "   -3"},
+      {"floor triangle code", line(EK_YukaShiyouTri, 7), "   31"},
+      {"foundation class 3", line(EK_Kiso, 5), "    3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> file = clean;
+    Patch(file, c.at, c.text);
+    auto d = NewDocument();
+    RecordingUi ui;
+    ASSERT_TRUE(LoadHouseBytes(file, "old.tyc", *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "読込ファイル確認");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_TRUE(HasValuesOutsideTables(*d));
+    // Written back byte for byte...
+    EXPECT_TRUE(SaveDataFile(*d) == file);
+    // ...and computes on every plan (under the sanitizers: no lookup
+    // leaves a table).
+    for (int plan = 0; plan < PlanCount; ++plan) {
+      d->view.PlanMode = plan;
+      RunSheetPaintCalculation(*d, ui);
+    }
+    EXPECT_TRUE(HasValuesOutsideTables(*d));
+  }
+}
+
+TEST(DatafileOutsideTables, SeveralSuchValuesAreToldOnce) {
+  std::vector<uint8_t> file = SaveDataFile(*SmallHouse());
+  Patch(file, LineOf(EK_Hashira) + 5 * 4, "   30");
+  Patch(file, WallField(6), "   45");
+  Patch(file, LineOf(EK_YukaShiyouRect) + 5 * 5, "  480");
   auto d = NewDocument();
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFile(*d, std::span<const uint8_t>(file).subspan(4), ui));
-  EXPECT_EQ(d->model.Hashira.rec[1][1][0].setsu, 0);
+  ASSERT_TRUE(LoadHouseBytes(file, "old.tyc", *d, ui));
+  EXPECT_EQ(ui.messages.size(), 1u);
+  // A house within its tables says nothing.
+  RecordingUi quiet;
+  ASSERT_TRUE(LoadHouseBytes(SaveDataFile(*SmallHouse()), "new.tyc", *d, quiet));
+  EXPECT_TRUE(quiet.messages.empty());
+  EXPECT_FALSE(HasValuesOutsideTables(*d));
 }
 
 TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {

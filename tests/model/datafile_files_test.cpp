@@ -124,20 +124,45 @@ TEST_F(DatafileFiles, OpeningAFileResetsTheDocumentAndReadsIt) {
   EXPECT_EQ(d->view.DataModified, 0);
   EXPECT_EQ(d->settings.KisoClass, 0);
   EXPECT_EQ(d->results.SoilTc, 0.0);
-  EXPECT_EQ(ui.refills, 1);
 }
 
-TEST_F(DatafileFiles, AFileThatCannotBeOpenedIsUnreadable) {
-  for (const fs::path& p : {dir_ / "missing.tyc", dir_}) {
+TEST_F(DatafileFiles, AFileThatCannotBeOpenedIsUnreadableWithItsPathAndReason) {
+  const fs::path locked = dir_ / "locked.tyc";
+  Write(locked, "ytc");
+  fs::permissions(locked, fs::perms::none);
+  const bool root = ::geteuid() == 0;  // root reads it anyway
+  struct Case {
+    fs::path path;
+    const char* reason;
+  } cases[] = {
+      {dir_ / "missing.tyc", "ファイルまたはフォルダがありません。"},
+      {dir_, "フォルダです。"},
+      {dir_ / "missing" / "house.tyc", "ファイルまたはフォルダがありません。"},
+      {locked, "アクセス権がありません。"},
+  };
+  for (const Case& c : cases) {
+    if (root && c.path == locked) continue;
+    SCOPED_TRACE(c.path);
     auto d = NewDocument();
     const std::vector<unsigned char> before = test::DocumentBytes(*d);
     RecordingUi ui;
-    EXPECT_FALSE(LoadHouseFile(p, *d, ui));
+    EXPECT_FALSE(LoadHouseFile(c.path, *d, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
-    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。");
+    EXPECT_EQ(ui.messages[0].text,
+              "読み込み出来ないファイルです。\n\n" + c.path.string() + "\n" + c.reason);
     EXPECT_TRUE(test::DocumentBytes(*d) == before);
   }
+}
+
+TEST_F(DatafileFiles, ADamagedFileIsNamedInItsMessage) {
+  const fs::path path = dir_ / "壊れた家.tyc";
+  Write(path, "ytc");
+  auto d = NewDocument();
+  RecordingUi ui;
+  EXPECT_FALSE(LoadHouseFile(path, *d, ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + path.string());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace vk::io {
@@ -162,6 +163,31 @@ TEST(DatafileIoParse, RealFieldsAreDecimalOnly) {
       {"+2.5", 2.5},     {".", 0.0},        {"-", 0.0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseFixedField(c.text), c.value) << c.text;
+}
+
+// What the writers' printf formats produce, and nothing else.
+TEST(DatafileIoParse, StrictFieldsTakeOnlyPrintfNumbers) {
+  struct IntCase {
+    const char* text;
+    std::optional<int64_t> value;
+  } ints[] = {
+      {"   12", 12}, {"  -12", -12}, {"+7   ", 7},       {"0", 0},
+      {"12abc", {}}, {"abc", {}},    {"", {}},          {"     ", {}},
+      {"  - 3", {}}, {"1 2", {}},    {"1.0", {}},       {"0x10", {}},
+      {"\t12", {}},  {"-", {}},      {"99999999999999999999", {}},
+  };
+  for (const IntCase& c : ints) EXPECT_EQ(StrictIntField(c.text), c.value) << c.text;
+  struct RealCase {
+    const char* text;
+    std::optional<double> value;
+  } reals[] = {
+      {"  1.250", 1.25}, {"-0.500 ", -0.5}, {".5", 0.5},     {"12.", 12.0},
+      {"7", 7.0},        {"1e5", 1e5},      {"2.5E-1", 0.25}, {"+2.5", 2.5},
+      {"  inf", {}},     {"nan", {}},       {".", {}},        {"-", {}},
+      {"1e", {}},        {"1.2.3", {}},     {"1e999", {}},    {"2,5", {}},
+      {"   ", {}},       {"1 .5", {}},
+  };
+  for (const RealCase& c : reals) EXPECT_EQ(StrictRealField(c.text), c.value) << c.text;
 }
 
 TEST(DatafileIoParse, CodesOutsideTheirTableCountAsZero) {

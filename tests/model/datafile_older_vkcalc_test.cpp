@@ -184,8 +184,9 @@ TEST_F(OlderVkcalc, UnreadableOrDamagedOlderFilesFailWithTheProgramsMessage) {
   std::vector<uint8_t> offGrid = ty0;
   // The first column line's x, just after the count lines: 12 → 120.
   std::memcpy(offGrid.data() + 13921, "  120", 5);
-  const std::string damaged = "読込ファイルエラー: データが異常です。\n\n読み込みを中止します。\n";
-  const std::string unreadable = "読み込みエラー: 読み込み出来ないファイルです。\n";
+  // Each message names the file on a line of its own.
+  const std::string damaged = "読込ファイルエラー: データが異常です。\n\n読み込みを中止します。";
+  const std::string unreadable = "読み込みエラー: 読み込み出来ないファイルです。";
   struct Case {
     std::string name;
     const std::vector<uint8_t>& bytes;
@@ -203,7 +204,7 @@ TEST_F(OlderVkcalc, UnreadableOrDamagedOlderFilesFailWithTheProgramsMessage) {
          {"info " + Quote(in), "resave " + Quote(in) + " " + Quote(dir_ / "out.tyc")}) {
       const RunResult r = Run(args);
       EXPECT_EQ(r.exitCode, 1);
-      EXPECT_EQ(r.err, c.err);
+      EXPECT_EQ(r.err, c.err + "\n\n" + in.string() + "\n");
       EXPECT_TRUE(r.out.empty());
     }
   }

@@ -34,7 +34,6 @@ TEST(DatafileRoundTrip, EveryFieldOfEveryKindAndSettingSurvives) {
   auto loaded = SaveAndLoad(*d, ui);
   test::ExpectSameFileContents(*d, *loaded);
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(ui.refills, 1);  // the wall dialogs' lists follow the new tables
 }
 
 TEST(DatafileRoundTrip, SavingALoadedHouseGivesTheSameBytes) {

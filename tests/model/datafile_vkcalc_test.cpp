@@ -1,5 +1,7 @@
 // vkcalc info and vkcalc resave, run as the built tool.
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,17 +108,25 @@ TEST_F(DatafileVkcalc, UnreadableFilesFailWithTheProgramsMessage) {
   truncated.resize(5000);
   WriteBytes(dir_ / "short.tyc", truncated);
   WriteBytes(dir_ / "other.tyc", {'P', 'K', 3, 4, 0, 0});
-  const std::string damagedMsg =
-      "読込ファイルエラー: データが異常です。\n\n読み込みを中止します。\n";
-  const std::string unreadableMsg = "読み込みエラー: 読み込み出来ないファイルです。\n";
+  // Each message names the file on a line of its own, and the reason
+  // where the system gives one.
+  auto damagedMsg = [](const fs::path& p) {
+    return "読込ファイルエラー: " +
+           FileMessageText("データが異常です。\n\n読み込みを中止します。", p) + "\n";
+  };
+  auto unreadableMsg = [](const fs::path& p, int error) {
+    return "読み込みエラー: " + FileMessageText("読み込み出来ないファイルです。", p, error) +
+           "\n";
+  };
   struct Case {
     std::string args, err;
   } cases[] = {
-      {"info " + Quote(dir_ / "damaged.tyc"), damagedMsg},
-      {"info " + Quote(dir_ / "short.tyc"), damagedMsg},
-      {"info " + Quote(dir_ / "other.tyc"), unreadableMsg},
-      {"info " + Quote(dir_ / "missing.tyc"), unreadableMsg},
-      {"resave " + Quote(dir_ / "damaged.tyc") + " " + Quote(dir_ / "out.tyc"), damagedMsg},
+      {"info " + Quote(dir_ / "damaged.tyc"), damagedMsg(dir_ / "damaged.tyc")},
+      {"info " + Quote(dir_ / "short.tyc"), damagedMsg(dir_ / "short.tyc")},
+      {"info " + Quote(dir_ / "other.tyc"), unreadableMsg(dir_ / "other.tyc", 0)},
+      {"info " + Quote(dir_ / "missing.tyc"), unreadableMsg(dir_ / "missing.tyc", ENOENT)},
+      {"resave " + Quote(dir_ / "damaged.tyc") + " " + Quote(dir_ / "out.tyc"),
+       damagedMsg(dir_ / "damaged.tyc")},
   };
   for (const Case& c : cases) {
     const RunResult r = Run(c.args);

@@ -110,7 +110,6 @@ TEST(DatafileYtb, AFullHouseLoadsFieldForField) {
       ASSERT_TRUE(throughOpen ? LoadHouseBytes(file, "house.dat", *d, ui, &magic)
                               : l.load(*d, Body(file), ui));
       EXPECT_TRUE(ui.messages.empty());
-      EXPECT_EQ(ui.refills, 0);  // the wall dialogs' lists are not refilled
       test::ExpectSameFileContents(*expected, *d);
       if (throughOpen) {
         EXPECT_EQ(magic, l.magic);
@@ -305,7 +304,6 @@ TEST(DatafileYtb, DamagedFilesAreRefusedAndChangeNothing) {
         {"count longer than the file", o.counts + 5, "  300", LoadFault::Short},
         // The first column line: reserved, x, y, kind, setsu, ...
         {"column beyond the grid", o.lines + 5, "  200", LoadFault::Index},
-        {"joint hardware row 30", o.lines + 20, "   30", LoadFault::Index},
     };
     auto d = HouseInMemory();
     const std::vector<unsigned char> before = test::DocumentBytes(*d);
@@ -327,6 +325,23 @@ TEST(DatafileYtb, DamagedFilesAreRefusedAndChangeNothing) {
       ExpectDamaged(ui2);
       EXPECT_TRUE(test::DocumentBytes(*d) == before);
     }
+  }
+}
+
+TEST(DatafileYtb, CodesPastTheirTablesOpenWithOneMessage) {
+  auto src = test::SmallYtHouse();
+  for (const Layout& l : kLayouts) {
+    SCOPED_TRACE(l.name);
+    std::vector<uint8_t> file = l.build(*src);
+    const Offsets o = OffsetsOf(l, *src);
+    // The first column line: reserved, x, y, kind, setsu, ...
+    std::memcpy(file.data() + o.lines + 20, "   30", 5);
+    auto d = NewDocument();
+    RecordingUi ui;
+    ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "読込ファイル確認");
+    EXPECT_TRUE(HasValuesOutsideTables(*d));
   }
 }
 

@@ -223,19 +223,6 @@ TEST_F(Kabetsuika, OkRefillsTheRegisteredElementLists) {
   EXPECT_EQ(other.count(), 6);
 }
 
-TEST_F(Kabetsuika, LoadingADataFileRefillsTheElementLists) {
-  QComboBox m1, m2, suji, tsuchi;
-  RegisterYousoCombos(&m1, &m2, &suji, &tsuchi);
-  CopyText(t.MenzaiTable[2].name, MenzaiNameLen, u"木ずり改");
-  const std::vector<uint8_t> file = SaveDataFile(*doc);
-  auto other = NewDocument();
-  ProgramUserInterface program;
-  ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *other, program));
-  ASSERT_EQ(m1.count(), 45);
-  EXPECT_EQ(m1.itemText(2), QStringLiteral("K1 木ずり改"));
-  EXPECT_EQ(tsuchi.count(), 6);
-}
-
 class KabetsuikaFile : public Kabetsuika {
  protected:
   QTemporaryDir dir;

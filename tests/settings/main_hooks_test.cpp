@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -11,7 +12,10 @@
 #include <functional>
 #include <memory>
 
+#include "main/file_commands.h"
 #include "main/vorkelan_form.h"
+#include "model/datafile.h"
+#include "model/text.h"
 #include "model/document.h"
 #include "platform/instance_lock.h"
 #include "settings/kaberyou.h"
@@ -55,6 +59,19 @@ TEST_F(MainHooks, WallQuantityOpensOnThePlanShown) {
   EXPECT_EQ(shown, form->kaberyouDlg);
   EXPECT_EQ(tab, 2);
   EXPECT_EQ(form->Bkaberyou->text(), QStringLiteral("設定・詳細確認"));
+}
+
+TEST_F(MainHooks, OpeningADataFileRefillsTheElementLists) {
+  QComboBox m1, m2, suji, tsuchi;
+  vk::RegisterYousoCombos(&m1, &m2, &suji, &tsuchi);
+  auto other = vk::NewDocument();
+  vk::CopyText(other->tables.MenzaiTable[2].name, vk::MenzaiNameLen, u"木ずり改");
+  const QString path = dir.filePath(QStringLiteral("house.tyc"));
+  ASSERT_TRUE(vk::SaveDataFileToPath(*other, path.toStdString(), ui, false));
+  ASSERT_TRUE(form->Files().ReadFile(path));
+  ASSERT_EQ(m1.count(), 45);
+  EXPECT_EQ(m1.itemText(2), QStringLiteral("K1 木ずり改"));
+  EXPECT_EQ(tsuchi.count(), 6);
 }
 
 TEST_F(MainHooks, TableEditorAndCostSummaryOpenFromTheirControls) {

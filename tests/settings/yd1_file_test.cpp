@@ -228,13 +228,11 @@ TEST_F(Yd1, FilesThatAreNotOursOrCutOffChangeNothing) {
   std::vector<uint8_t> longer = good;
   longer.push_back(0);
   check(longer, Yd1Fault::Size, "one byte more");
-  // Other text in the fields is read leniently, as the layout allows.
+  // Letters in a number field: the writer never writes them, so the file
+  // is damaged and nothing is taken from it.
   std::vector<uint8_t> garbled = good;
   std::memcpy(garbled.data() + 4 + 40 * 89 + 5, "xyz", 3);
-  auto d = Tables();
-  YousoWork w = untouched;
-  ASSERT_EQ(ReadYd1(garbled, {}, w, *d), Yd1Fault::None);
-  EXPECT_EQ(w.Menzai[40].tairyoku, 0.0);
+  check(garbled, Yd1Fault::Field, "letters in a number field");
 }
 
 class Yd1Files : public Yd1 {

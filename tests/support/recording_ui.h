@@ -21,7 +21,6 @@ class RecordingUi : public UserInterface {
  public:
   std::vector<RecordedMessage> messages;
   std::deque<MsgAnswer> answers;
-  int refills = 0;
 
   MsgAnswer Message(std::string_view caption, std::string_view text, MsgIcon icon,
                     MsgButtons buttons) override {
@@ -34,7 +33,6 @@ class RecordingUi : public UserInterface {
     return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok
                                                                         : MsgAnswer::Yes;
   }
-  void RefillYousoCombos(const SpecTables&) override { ++refills; }
 };
 
 }  // namespace vk::test

@@ -1,0 +1,181 @@
+#include "main/file_commands.h"
+
+#include <QFile>
+#include <QRadioButton>
+
+#include "calc/chain.h"
+#include "calc/grid.h"
+#include "main/vorkelan_form.h"
+#include "model/datafile.h"
+#include "model/document.h"
+#include "model/grid_move.h"
+#include "model/ui_hooks.h"
+#include "platform/file_dialog.h"
+
+QStringList OpenFileFilters() {
+  return {QStringLiteral("改修ファイル (*.tyc)"),
+          QStringLiteral("2012年診断ファイル (*.tyb)"),
+          QStringLiteral("2004診断ファイル (*.ty0)"),
+          QStringLiteral("2012年版改修ファイル (*.ty3)"),
+          QStringLiteral("2004年版改修ファイル (*.ty2)"),
+          QStringLiteral("すべてのファイル (*)")};
+}
+
+QStringList SaveFileFilters() {
+  return {QStringLiteral("耐震ファイル (*.tyc)"), QStringLiteral("耐震ファイル (*.ty3)"),
+          QStringLiteral("耐震ファイル (*.ty2)"), QStringLiteral("すべてのファイル (*)")};
+}
+
+std::filesystem::path FilePathOf(const QString& path) {
+  // The file system's own bytes for the name, whatever it holds.
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+namespace {
+
+constexpr const char* kUntitled = "無題";
+
+QString Shown(const std::string& utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+}  // namespace
+
+FileCommands::FileCommands(TvorkelanForm& form, vk::UserInterface& ui,
+                           vk::platform::FileDialogs& dialogs)
+    : form_(form), ui_(ui), dialogs_(&dialogs) {}
+
+bool FileCommands::Discard(const char* caption, const char* text) {
+  vk::Document* d = form_.Doc();
+  if (!d || d->view.DataModified != 1) return true;
+  return ui_.Message(caption, text, vk::MsgIcon::Question, vk::MsgButtons::YesNo) ==
+         vk::MsgAnswer::Yes;
+}
+
+void FileCommands::FileNew() {
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  if (!Discard(file_texts::kNewCaption, file_texts::kNewText)) return;
+  form_.ResetDocument(vk::ResetNew);
+  form_.UpdateSheetSize();
+  d->view.GaiyouMustOk = 1;
+  if (form_.ShowGaiyouDialog) form_.ShowGaiyouDialog();
+  d->view.DataModified = 0;
+  form_.InvalidateSheet();
+}
+
+void FileCommands::FileOpen() {
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  if (!Discard(file_texts::kOpenCaption, file_texts::kOpenText)) return;
+  d->view.InputMode = -1;
+  if (form_.ShowInputDialog) form_.ShowInputDialog();
+
+  vk::platform::FileDialogRequest r;
+  r.caption = QStringLiteral("開く");
+  r.filters = OpenFileFilters();
+  const QString chosen = dialogs_->OpenFileName(r);
+  if (!chosen.isEmpty()) ReadFile(chosen);
+  AfterOpen();
+}
+
+bool FileCommands::ReadFile(const QString& path) {
+  vk::Document* d = form_.Doc();
+  if (!d) return false;
+  std::string magic;
+  // The core reads the whole file into a staged copy and replaces the
+  // house only when it was read whole and valid; a file it refuses leaves
+  // the house, its name and the caption as they were.
+  if (!vk::LoadHouseFile(FilePathOf(path), *d, ui_, &magic)) return false;
+  form_.DataFileName = Utf8(path);
+  form_.ShowResetState(vk::ResetBeforeLoad);
+  form_.UpdateSheetSize();
+  // Only a current-layout file brings element rows the wall dialogs list.
+  if (magic == vk::kMagicYtc && form_.RefillYousoCombos) form_.RefillYousoCombos();
+  form_.UpdateCaption();
+  return true;
+}
+
+void FileCommands::AfterOpen() {
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  d->view.ClosePairWarn = 1;
+  vk::CheckToorishinn(*d);
+  form_.CentreSheet();
+  vk::CenterToorishinn(*d, ui_, [this] { form_.InvalidateSheet(); });
+  form_.UpdateSheetSize();
+  QRadioButton* const plans[] = {form_.Rgenkyou, form_.Rkaishu1, form_.Rkaishu2};
+  const int plan = d->view.PlanMode;
+  if (plan >= 0 && plan < vk::PlanCount) plans[plan]->setChecked(true);
+  d->view.GaiyouMustOk = 1;
+  if (form_.ShowGaiyouDialog) form_.ShowGaiyouDialog();
+  // The retrofit plans compare themselves with the current state: its
+  // results must exist before a retrofit plan is first drawn.
+  if (d->view.PlanMode != 0) vk::RunOpenFileCurrentStatePass(*d);
+  form_.InvalidateSheet();
+}
+
+void FileCommands::OverwriteSave() {
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  if (form_.DataFileName == kUntitled) {
+    ui_.Message(file_texts::kNoNameCaption, file_texts::kNoNameText, vk::MsgIcon::Information,
+                vk::MsgButtons::Ok);
+    return;
+  }
+  // Always the current layout under its own extension; a file of another
+  // extension (an older layout) stays as it was.
+  QString name = Shown(form_.DataFileName);
+  std::filesystem::path path = FilePathOf(name);
+  if (path.extension() != ".tyc") {
+    path.replace_extension(".tyc");
+    name = QFile::decodeName(QByteArray::fromStdString(path.native()));
+  }
+  if (!vk::SaveDataFileToPath(*d, path, ui_, true)) return;
+  form_.DataFileName = Utf8(name);
+  form_.UpdateCaption();
+  d->view.DataModified = 0;
+  form_.InvalidateSheet();
+  ui_.Message(file_texts::kOverwriteCaption, file_texts::kOverwriteText,
+              vk::MsgIcon::Information, vk::MsgButtons::Ok);
+}
+
+bool FileCommands::SaveThroughDialog() {
+  vk::Document* d = form_.Doc();
+  if (!d) return false;
+  vk::platform::FileDialogRequest r;
+  r.caption = QStringLiteral("名前を付けて保存");
+  r.filters = SaveFileFilters();
+  r.defaultSuffix = QStringLiteral("tyc");
+  if (form_.DataFileName != kUntitled) r.initialPath = Shown(form_.DataFileName);
+  const QString chosen = dialogs_->SaveFileName(r);
+  if (chosen.isEmpty()) return false;
+  if (!vk::SaveDataFileToPath(*d, FilePathOf(chosen), ui_, true)) return false;
+  form_.DataFileName = Utf8(chosen);
+  return true;
+}
+
+bool FileCommands::SaveAs() {
+  if (!SaveThroughDialog()) return false;
+  form_.UpdateCaption();
+  form_.Doc()->view.DataModified = 0;
+  form_.InvalidateSheet();
+  return true;
+}
+
+bool FileCommands::MayClose() {
+  vk::Document* d = form_.Doc();
+  if (!d || d->view.DataModified != 1) return true;
+  switch (ui_.Message(file_texts::kCloseCaption, file_texts::kCloseText, vk::MsgIcon::Question,
+                      vk::MsgButtons::YesNoCancel)) {
+    case vk::MsgAnswer::Yes:
+      // A cancelled or failed save keeps the window and the edits.
+      return SaveThroughDialog();
+    case vk::MsgAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}

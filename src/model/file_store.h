@@ -1,0 +1,82 @@
+// Whole files in and out, for the house and table files: reading a file
+// whole with the reason of a failure, and replacing a file safely (a
+// temporary file in the same folder, renamed over the target only after
+// every byte was written and the file closed). The system calls a save
+// makes go through FileSystemCalls, so tests can make any step fail as a
+// full disk or a failing rename would.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vk {
+
+class FileSystemCalls {
+ public:
+  virtual ~FileSystemCalls() = default;
+  // As the POSIX calls of the same names: -1 with errno set on failure.
+  virtual int Open(const char* path, int flags, mode_t mode);
+  virtual ssize_t Write(int fd, const void* data, std::size_t n);
+  virtual int Fsync(int fd);
+  virtual int Close(int fd);
+  virtual int Rename(const char* from, const char* to);
+};
+
+// The calls in use: the system's own unless a test installed others.
+FileSystemCalls& CurrentFileSystemCalls();
+
+// Installs `calls` for its lifetime (tests).
+class ScopedFileSystemCalls {
+ public:
+  explicit ScopedFileSystemCalls(FileSystemCalls& calls);
+  ~ScopedFileSystemCalls();
+  ScopedFileSystemCalls(const ScopedFileSystemCalls&) = delete;
+  ScopedFileSystemCalls& operator=(const ScopedFileSystemCalls&) = delete;
+
+ private:
+  FileSystemCalls* previous_;
+};
+
+// The file a path names once symbolic links are followed (a relative
+// link from the folder it lies in); the path itself when it is no link.
+// A link that points nowhere names the file it would create.
+std::filesystem::path FollowLinks(const std::filesystem::path& path);
+
+// The backup name of a file: its extension replaced by ".BAK".
+std::filesystem::path BackupPathOf(const std::filesystem::path& path);
+
+// Writes `bytes` as the file `path` names (through symbolic links, so a
+// link keeps pointing at the new file). The bytes go to a temporary file
+// in the target's folder, which takes the permissions of the file it
+// replaces; with makeBackup an existing target becomes its backup (an
+// older backup deleted) just before the temporary file is renamed over
+// it (the rename replaces an older backup). On any failure the target is
+// as it was (moved back from its backup if the last rename failed), an
+// older backup stays unless the target had already replaced it, the
+// temporary file is removed, `error` receives errno and false is returned.
+bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                        bool makeBackup, int* error = nullptr);
+
+// Reads a whole file of at most maxBytes bytes (more is ignored). On
+// failure returns false with errno in `error`.
+bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
+                   std::vector<uint8_t>& out, int* error = nullptr);
+
+// The reason of a failed file operation as the messages show it (a
+// missing file, a folder, no permission, a full disk, a read-only place,
+// ...); empty for 0.
+std::string FileErrorReason(int error);
+
+// A file message: the text, then the path on a line of its own and the
+// reason, when there is one, on the next (UTF-8).
+std::string FileMessageText(std::string_view text, const std::filesystem::path& path,
+                            int error = 0);
+
+}  // namespace vk

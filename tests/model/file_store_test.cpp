@@ -1,0 +1,200 @@
+// Replacing a file: every step that can fail leaves the old file (or its
+// backup) whole and no temporary file behind; links and permissions are
+// kept; failures carry their reason.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "model/datafile.h"
+#include "model/file_store.h"
+#include "support/failing_file_calls.h"
+#include "support/recording_ui.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FailingCalls;
+
+class FileStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vk_file_store_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_);
+  }
+  static std::string Read(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  static void Write(const fs::path& p, std::string_view s) {
+    std::ofstream f(p, std::ios::binary);
+    f << s;
+  }
+  static bool Replace(const fs::path& p, std::string_view s, int* error = nullptr) {
+    return WriteFileReplacing(
+        p, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(s.data()), s.size()), true,
+        error);
+  }
+  std::size_t Entries() const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  static mode_t Mode(const fs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(FileStore, EveryFailingStepKeepsTheOldFileAndItsBackup) {
+  using Step = FailingCalls::Step;
+  struct Case {
+    const char* name;
+    Step step;
+    int error;
+  } cases[] = {
+      {"a read-only folder", Step::Open, EACCES},
+      {"a read-only file system", Step::Open, EROFS},
+      {"a full disk", Step::Write, ENOSPC},
+      {"a write error", Step::Write, EIO},
+      {"the flush", Step::Fsync, EIO},
+      {"the close", Step::Close, EDQUOT},
+      {"renaming to the backup", Step::RenameToBackup, EPERM},
+      {"renaming over the target", Step::RenameOver, EXDEV},
+  };
+  const fs::path target = dir_ / "house.tyc";
+  const std::string big(200000, 'n');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(target, "old house");
+    Write(dir_ / "house.BAK", "older backup");
+    FailingCalls calls;
+    calls.failAt = c.step;
+    calls.error = c.error;
+    calls.writeLimit = 4096;
+    int error = 0;
+    {
+      ScopedFileSystemCalls use(calls);
+      EXPECT_FALSE(Replace(target, big, &error));
+    }
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(Read(target), "old house");
+    // The backup is the one before, or (once the old one was deleted) the
+    // old file itself: never lost, never half written.
+    const std::string backup = Read(dir_ / "house.BAK");
+    EXPECT_TRUE(backup == "older backup" || (c.step == Step::RenameOver && backup.empty()))
+        << backup;
+    EXPECT_EQ(Entries(), backup.empty() ? 1u : 2u) << "a temporary file was left";
+    fs::remove(dir_ / "house.BAK");
+  }
+}
+
+TEST_F(FileStore, AWriteThatSucceedsInPiecesWritesEverything) {
+  FailingCalls calls;  // fails nothing
+  ScopedFileSystemCalls use(calls);
+  const std::string big(300000, 'x');
+  ASSERT_TRUE(Replace(dir_ / "big.tyc", big));
+  EXPECT_EQ(Read(dir_ / "big.tyc"), big);
+}
+
+TEST_F(FileStore, SavingThroughALinkReplacesTheFileItPointsTo) {
+  fs::create_directories(dir_ / "real");
+  Write(dir_ / "real" / "house.tyc", "old");
+  fs::create_symlink("real/house.tyc", dir_ / "link.tyc");
+  ASSERT_TRUE(Replace(dir_ / "link.tyc", "new"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.tyc"));
+  EXPECT_EQ(Read(dir_ / "real" / "house.tyc"), "new");
+  // The backup lies beside the file it keeps.
+  EXPECT_EQ(Read(dir_ / "real" / "house.BAK"), "old");
+  EXPECT_FALSE(fs::exists(dir_ / "link.BAK"));
+  // A chain of links, and a link to a file not yet there.
+  fs::create_symlink(dir_ / "link.tyc", dir_ / "second.tyc");
+  ASSERT_TRUE(Replace(dir_ / "second.tyc", "newer"));
+  EXPECT_EQ(Read(dir_ / "real" / "house.tyc"), "newer");
+  fs::create_symlink("real/fresh.tyc", dir_ / "dangling.tyc");
+  ASSERT_TRUE(Replace(dir_ / "dangling.tyc", "fresh"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.tyc"));
+  EXPECT_EQ(Read(dir_ / "real" / "fresh.tyc"), "fresh");
+}
+
+TEST_F(FileStore, TheReplacedFileKeepsItsPermissions) {
+  for (mode_t mode : {0600, 0640, 0444, 0755}) {
+    SCOPED_TRACE(mode);
+    const fs::path p = dir_ / "house.tyc";
+    fs::remove(p);
+    Write(p, "old");
+    ASSERT_EQ(::chmod(p.c_str(), mode), 0);
+    ASSERT_TRUE(Replace(p, "new"));
+    EXPECT_EQ(Read(p), "new");
+    EXPECT_EQ(Mode(p), mode);
+  }
+  // A new file gets what the user's mask leaves of rw for everyone.
+  const mode_t mask = ::umask(022);
+  ::umask(022);
+  ASSERT_TRUE(Replace(dir_ / "fresh.tyc", "x"));
+  EXPECT_EQ(Mode(dir_ / "fresh.tyc"), 0644u);
+  ::umask(mask);
+}
+
+TEST_F(FileStore, AFolderOfThatNameIsNeverReplaced) {
+  fs::create_directories(dir_ / "house.tyc");
+  int error = 0;
+  EXPECT_FALSE(Replace(dir_ / "house.tyc", "x", &error));
+  EXPECT_EQ(error, EISDIR);
+  EXPECT_TRUE(fs::is_directory(dir_ / "house.tyc"));
+}
+
+TEST_F(FileStore, AReadOnlyFolderRefusesTheSave) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  Write(dir_ / "house.tyc", "old");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  int error = 0;
+  EXPECT_FALSE(Replace(dir_ / "house.tyc", "new", &error));
+  EXPECT_EQ(error, EACCES);
+  EXPECT_EQ(Read(dir_ / "house.tyc"), "old");
+}
+
+TEST_F(FileStore, SaveMessagesNameThePathAndTheReason) {
+  auto d = NewDocument();
+  d->view.DataModified = 1;
+  FailingCalls calls;
+  calls.failAt = FailingCalls::Step::Write;
+  calls.error = ENOSPC;
+  test::RecordingUi ui;
+  const fs::path path = dir_ / "家屋.tyc";
+  {
+    ScopedFileSystemCalls use(calls);
+    EXPECT_FALSE(SaveDataFileToPath(*d, path, ui));
+  }
+  EXPECT_EQ(d->view.DataModified, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "保存エラー");
+  EXPECT_EQ(ui.messages[0].text, "ファイルを保存できませんでした。\n\n" + path.string() +
+                                     "\nディスクの空き容量が足りません。");
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(FileStoreNames, TheBackupReplacesTheExtension) {
+  EXPECT_EQ(BackupPathOf("/a/house.tyc"), fs::path("/a/house.BAK"));
+  EXPECT_EQ(BackupPathOf("/a/house"), fs::path("/a/house.BAK"));
+  EXPECT_EQ(BackupPathOf("/a.b/家.ty3"), fs::path("/a.b/家.BAK"));
+}
+
+}  // namespace
+}  // namespace vk
