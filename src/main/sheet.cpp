@@ -15,6 +15,7 @@
 
 #include "calc/chain.h"
 #include "calc/grid.h"
+#include "elements/kiso.h"
 #include "elements/sheet_view.h"
 #include "main/centre_marks.h"
 #include "main/grid_painter.h"
@@ -41,6 +42,7 @@ int SheetPixels(double metres, int scale) {
 
 PainterTable DefaultSheetPainters() {
   PainterTable t;
+  t.Set(PainterSlot::Kiso, DrawKiso);
   t.Set(PainterSlot::JushinGoushin, DrawJushinGoushin);
   return t;
 }
