@@ -5,8 +5,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 #include "elements/element_input.h"
 #include "model/colors.h"
 
@@ -28,65 +26,6 @@ int PlaceKiso(Document& d, UserInterface& ui, int x1, int y1, int x2, int y2) {
       });
 }
 
-namespace {
-
-// Direction of a segment in pixels; equal ends count as horizontal.
-void UnitAlong(double dx, double dy, double& tx, double& ty) {
-  const double len = std::sqrt(dx * dx + dy * dy);
-  if (!(len > 0)) {
-    tx = 1, ty = 0;
-    return;
-  }
-  tx = dx / len, ty = dy / len;
-}
-
-}  // namespace
-
-KisoBand KisoBandOf(double x1, double y1, double x2, double y2, double w) {
-  double tx, ty;
-  UnitAlong(x2 - x1, y2 - y1, tx, ty);
-  const double nx = -ty, ny = tx;
-  const double e = 2 * w;
-  const double pts[4][2] = {{x1 - e * tx + e * nx, y1 - e * ty + e * ny},
-                            {x2 + e * tx + e * nx, y2 + e * ty + e * ny},
-                            {x2 + e * tx - e * nx, y2 + e * ty - e * ny},
-                            {x1 - e * tx - e * nx, y1 - e * ty - e * ny}};
-  KisoBand b;
-  for (int i = 0; i < 4; ++i)
-    b.corner[i] = {SheetView::Trunc(pts[i][0] + 1), SheetView::Trunc(pts[i][1] + 1)};
-  return b;
-}
-
-void DrawSegmentLabel(platform::Canvas& c, int px1, int py1, int px2, int py2, double w,
-                      std::string_view text) {
-  const int dx = px2 - px1, dy = py2 - py1;
-  double theta = 0;
-  if (dx == 0 && dy != 0) {
-    theta = -3.141592654 / 2;
-  } else if (dy != 0) {
-    theta = std::atan(static_cast<double>(dy) / dx);
-  }
-  platform::Font f = c.font();
-  f.face = platform::kGothic;
-  f.height = 12;
-  f.width = 6;
-  f.bold = f.italic = f.underline = false;
-  f.escapement = static_cast<int>(-theta * 180 / 3.141592654 * 10);
-  f.color = platform::kBlack;
-  c.SetFont(f);
-  c.SetBrushStyle(platform::BrushStyle::Clear);
-  double ny = w * std::fabs(std::cos(theta));
-  double nx = w * std::fabs(std::sin(theta));
-  // Towards the lower side: a segment running down-right or up-left has
-  // its lower side to the left.
-  if ((dx > 0 && dy > 0) || (dx < 0 && dy < 0)) nx = -nx;
-  const int mx = (px1 + px2) / 2, my = (py1 + py2) / 2;
-  const int rx = SheetView::Trunc(mx + 2.5 * nx), ry = SheetView::Trunc(my + 2.5 * ny);
-  const int h = c.TextWidth(text) / 2;
-  if (!(w > 0)) return;
-  c.TextOut(rx - SheetView::Trunc(h * ny / w), ry + SheetView::Trunc(h * nx / w), text);
-}
-
 void DrawKiso(const Document& d, platform::Canvas& c, const SheetView& v) {
   static const char* const kLabels[3] = {"基礎Ⅰ", "基礎Ⅱ", "基礎Ⅲ"};
   const int plan = v.plan, storey = v.storey;
@@ -94,24 +33,15 @@ void DrawKiso(const Document& d, platform::Canvas& c, const SheetView& v) {
   const int n = std::clamp(d.model.Kiso.Count(plan, storey), 0, KisoMax);
   const KisoRec* r = d.model.Kiso.Row(plan, storey);
   const double w = v.SymbolSize();
-  const auto& gx = d.model.ToorishinnX;
-  const auto& gy = d.model.ToorishinnY;
   for (int kind = 2; kind >= 0; --kind) {
     for (int i = 0; i < n; ++i) {
       const KisoRec& k = r[i];
-      if (k.kind != kind) continue;
-      if (k.x1 < 0 || k.x1 >= ToorishinnCountX || k.x2 < 0 || k.x2 >= ToorishinnCountX ||
-          k.y1 < 0 || k.y1 >= ToorishinnCountY || k.y2 < 0 || k.y2 >= ToorishinnCountY)
+      platform::Point p1, p2;
+      if (k.kind != kind || !GridPointPixel(d, v, k.x1, k.y1, p1) ||
+          !GridPointPixel(d, v, k.x2, k.y2, p2))
         continue;
-      const int px1 = v.X(gx[k.x1]), py1 = v.Y(gy[k.y1]);
-      const int px2 = v.X(gx[k.x2]), py2 = v.Y(gy[k.y2]);
-      platform::Pen pen;
-      pen.color = ColorAt(KisoColors, kind);
-      c.SetPen(pen);
-      c.SetBrush({ColorAt(KisoColors, kind), platform::BrushStyle::Solid});
-      const KisoBand band = KisoBandOf(px1, py1, px2, py2, w);
-      c.Polygon(band.corner);
-      if (v.inputMode == 6) DrawSegmentLabel(c, px1, py1, px2, py2, w, kLabels[kind]);
+      DrawSegmentBand(c, p1, p2, ColorAt(KisoColors, kind), 2 * w, w,
+                      v.inputMode == 6 ? kLabels[kind] : "");
     }
   }
 }

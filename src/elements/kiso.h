@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elements/palette.h"
+#include "elements/segment_band.h"
 #include "elements/sheet_view.h"
 #include "model/document.h"
 #include "model/ui_hooks.h"
@@ -23,22 +24,9 @@ inline constexpr const char* kKisoStoreyText =
 // when the table changed.
 int PlaceKiso(Document& d, UserInterface& ui, int x1, int y1, int x2, int y2);
 
-// The band of a foundation from p1 to p2 on a view with symbol size w:
-// half-width 2w, reaching 2w beyond each end, corners shifted by one pixel.
-struct KisoBand {
-  platform::Point corner[4];
-};
-KisoBand KisoBandOf(double x1, double y1, double x2, double y2, double w);
-
 // The foundations of the plan and storey of the view, 基礎Ⅲ first and
 // 基礎Ⅰ on top; labelled with their class in the foundation mode.
 void DrawKiso(const Document& d, platform::Canvas& c, const SheetView& v);
-
-// A label written along a segment on its lower side (below a horizontal
-// segment, right of a vertical one), centred at 2.5 w from its middle, in
-// the current font turned with the segment. Gable ends label theirs alike.
-void DrawSegmentLabel(platform::Canvas& c, int px1, int py1, int px2, int py2, double w,
-                      std::string_view text);
 
 // The palette "基礎の設定": the class of the next foundation.
 class TDkisoDlg : public ElementPalette {

@@ -16,6 +16,7 @@
 #include "calc/chain.h"
 #include "calc/grid.h"
 #include "elements/kiso.h"
+#include "elements/yagiri.h"
 #include "elements/sheet_view.h"
 #include "main/centre_marks.h"
 #include "main/grid_painter.h"
@@ -44,6 +45,7 @@ PainterTable DefaultSheetPainters() {
   PainterTable t;
   t.Set(PainterSlot::Kiso, DrawKiso);
   t.Set(PainterSlot::JushinGoushin, DrawJushinGoushin);
+  t.Set(PainterSlot::Yagiri, DrawYagiri);
   return t;
 }
 

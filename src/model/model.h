@@ -130,6 +130,14 @@ struct ViewState {
   int32_t KisoKind = 1;
   int32_t SenStyle = 0;
   int32_t SenColor = 0;
+  // The next gable end; kept across new documents and loads.
+  struct YagiriSettings {
+    int32_t shape = 0;        // 0 片流れ, 1 両流れ, 2 パラペット
+    int32_t weightClass = 1;  // 1 軽い, 2 重い, 0 個別
+    double slope = 0.0;
+    double weight = 0.0;
+    double height = 0.0;
+  } Yagiri;
 
   static constexpr int ReportTabCount = 14;
   int32_t PreviewPage[ReportTabCount];

@@ -63,11 +63,11 @@ TEST_F(Kiso, NewFoundationsTakeTheChosenClassAndPickingTheEndsErasesWhateverTheC
 }
 
 TEST_F(Kiso, BandReachesTwiceTheSymbolSizeAroundAndBeyond) {
-  const KisoBand b = KisoBandOf(90, 45, 180, 45, 5);
+  const SegmentBand b = SegmentBandOf(90, 45, 180, 45, 10);
   const platform::Point want[4] = {{81, 56}, {191, 56}, {191, 36}, {81, 36}};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(b.corner[i], want[i]) << i;
   // Equal ends: drawn as a horizontal band.
-  const KisoBand dot = KisoBandOf(90, 45, 90, 45, 5);
+  const SegmentBand dot = SegmentBandOf(90, 45, 90, 45, 10);
   EXPECT_EQ(dot.corner[0], (platform::Point{81, 56}));
   EXPECT_EQ(dot.corner[2], (platform::Point{101, 36}));
 }
