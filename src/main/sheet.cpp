@@ -16,6 +16,7 @@
 #include "calc/chain.h"
 #include "calc/grid.h"
 #include "elements/kiso.h"
+#include "elements/sen.h"
 #include "elements/yagiri.h"
 #include "elements/sheet_view.h"
 #include "main/centre_marks.h"
@@ -46,6 +47,7 @@ PainterTable DefaultSheetPainters() {
   t.Set(PainterSlot::Kiso, DrawKiso);
   t.Set(PainterSlot::JushinGoushin, DrawJushinGoushin);
   t.Set(PainterSlot::Yagiri, DrawYagiri);
+  t.Set(PainterSlot::Sen, DrawSen);
   return t;
 }
 

@@ -130,6 +130,12 @@ struct ViewState {
   int32_t KisoKind = 1;
   int32_t SenStyle = 0;
   int32_t SenColor = 0;
+  // Free lines: ask the end offsets before each new line; the offsets of
+  // the next line (m; dy stored negated), cleared after each placed line
+  // unless they are to be kept.
+  int32_t SenAskOffset = 0;
+  int32_t SenKeepOffset = 0;
+  double SenOffset[4] = {};
   // The next gable end; kept across new documents and loads.
   struct YagiriSettings {
     int32_t shape = 0;        // 0 片流れ, 1 両流れ, 2 パラペット
