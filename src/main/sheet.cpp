@@ -16,6 +16,7 @@
 #include "calc/chain.h"
 #include "calc/grid.h"
 #include "elements/kiso.h"
+#include "elements/moji.h"
 #include "elements/sen.h"
 #include "elements/yagiri.h"
 #include "elements/sheet_view.h"
@@ -48,6 +49,7 @@ PainterTable DefaultSheetPainters() {
   t.Set(PainterSlot::JushinGoushin, DrawJushinGoushin);
   t.Set(PainterSlot::Yagiri, DrawYagiri);
   t.Set(PainterSlot::Sen, DrawSen);
+  t.Set(PainterSlot::Moji, DrawMoji);
   return t;
 }
 
