@@ -26,6 +26,8 @@
 #include "model/text.h"
 #include "model/ui_hooks.h"
 #include "platform/instance_lock.h"
+#include "settings/about_box.h"
+#include "settings/setsu_dlg.h"
 
 namespace {
 
@@ -350,8 +352,7 @@ void TvorkelanForm::BuildMenu() {
   help->setObjectName(QStringLiteral("HelpMenu"));
   HelpAbout1 = help->addAction(QStringLiteral("バージョン情報(&A)..."));
   HelpAbout1->setObjectName(QStringLiteral("HelpAbout1"));
-  // The About box is not there yet.
-  HelpAbout1->setEnabled(false);
+  connect(HelpAbout1, &QAction::triggered, this, &TvorkelanForm::HelpAbout1Execute);
 }
 
 void TvorkelanForm::FormCreate(const QStringList& args) {
@@ -372,6 +373,8 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   UpdateCaption();
 
   doc_ = vk::NewDocument();
+  AboutBox = new TAboutBox(doc_->settings, this);
+  SetsuDlg = new TsetsuDlg(doc_->tables, ui_, this);
   ResetDocument(vk::ResetStartup);
 
   UpdateSheetSize();
@@ -384,6 +387,7 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
 void TvorkelanForm::ResetDocument(int mode) {
   if (!doc_) return;
   vk::ResetDocument(*doc_, mode);
+  ShowReportOptionMenus(doc_->settings, this);
   const vk::ViewState& v = doc_->view;
 
   Bmodoru->setEnabled(false);
@@ -426,3 +430,7 @@ void TvorkelanForm::CentreSheet() {
 }
 
 void TvorkelanForm::FileExit1Execute() { close(); }
+
+void TvorkelanForm::HelpAbout1Execute() {
+  if (AboutBox) AboutBox->exec();
+}

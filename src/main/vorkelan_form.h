@@ -22,6 +22,8 @@ class QRadioButton;
 class QScrollArea;
 class QStatusBar;
 class QWidget;
+class TAboutBox;
+class TsetsuDlg;
 
 namespace vk {
 struct Document;
@@ -79,6 +81,9 @@ class TvorkelanForm : public QMainWindow {
 
   // Actions of the menu.
   void FileExit1Execute();
+  // Shows the About box modally: バージョン情報 and the start-up box that the
+  // first paint opens before the overview dialog.
+  void HelpAbout1Execute();
 
   // --- Window state ---
   std::string DataFileName;  // path of the data file (UTF-8); "無題" while untitled
@@ -95,6 +100,11 @@ class TvorkelanForm : public QMainWindow {
   QStatusBar* StatusBar = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout1 = nullptr;
+
+  // --- Dialogs, created once with the document and living for the run ---
+  TAboutBox* AboutBox = nullptr;
+  // The joint-hardware table editor, opened by the column dialogs' 金物追加.
+  TsetsuDlg* SetsuDlg = nullptr;
 
   QGroupBox* G3 = nullptr;
   QRadioButton* Rgenkyou = nullptr;

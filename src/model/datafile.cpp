@@ -187,10 +187,7 @@ bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInte
                         bool makeBackup) {
   const std::vector<uint8_t> bytes = SaveDataFile(d);
   if (!WriteFileReplacing(path, bytes, makeBackup)) {
-    const std::u8string name = path.u8string();
-    ui.Message("保存エラー",
-               "ファイルを保存できませんでした。\n\n" + std::string(name.begin(), name.end()),
-               MsgIcon::Warning, MsgButtons::Ok);
+    ShowSaveFailedMessage(ui, path);
     return false;
   }
   d.view.DataModified = 0;
@@ -207,6 +204,13 @@ void ShowDamagedFileMessage(UserInterface& ui) {
 void ShowUnreadableFileMessage(UserInterface& ui) {
   ui.Message("読み込みエラー", "読み込み出来ないファイルです。", MsgIcon::Information,
              MsgButtons::Ok);
+}
+
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  ui.Message("保存エラー",
+             "ファイルを保存できませんでした。\n\n" + std::string(name.begin(), name.end()),
+             MsgIcon::Warning, MsgButtons::Ok);
 }
 
 StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad) {

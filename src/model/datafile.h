@@ -166,5 +166,8 @@ LoadFault CheckDataFileYtcSize(std::span<const uint8_t> body);
 
 void ShowDamagedFileMessage(UserInterface& ui);
 void ShowUnreadableFileMessage(UserInterface& ui);
+// "ファイルを保存できませんでした。" with the path: a file of the program that
+// could not be written.
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path);
 
 }  // namespace vk

@@ -99,7 +99,7 @@ TEST_F(FormTest, ControlsAfterTheFirstReset) {
   EXPECT_TRUE(form->R2kai->isEnabled());
   EXPECT_FALSE(form->R3kai->isEnabled());
   EXPECT_TRUE(form->GroupBox2->isHidden());
-  EXPECT_FALSE(form->HelpAbout1->isEnabled());
+  EXPECT_TRUE(form->HelpAbout1->isEnabled());
 }
 
 // The controls the model, the evaluation and later commands reach by name,

@@ -1,0 +1,290 @@
+// The joint-hardware file: its bytes for the built-in table, refusals, short
+// files, round trips and saving beside a backup.
+#include "settings/yd2_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/document.h"
+#include "model/text.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+struct Row {
+  std::u16string name;
+  std::u16string symbol;
+  long newtons;  // Ta × 1000
+};
+
+// The built-in table as the user sees it, blanks included.
+std::vector<Row> BuiltInRows() {
+  std::vector<Row> rows = {
+      {u"接合部Ⅲ,Ⅳ <3kN\u3000", u"釘\u3000", 0},
+      {u"接合部Ⅱ   ≧3kN\u3000", u"VP  ", 5000},
+      {u"接合部Ⅰ   告示\u3000", u"告示", 10000},
+      {u"接合部Ⅱ\u207A  ≧7.5kN", u"HO  ", 7500},
+      {u"Ｎ値0.0の金物\u3000 ", u"い\u3000", 0},
+      {u"Ｎ値0.65の金物\u3000", u"ろ\u3000", 3400},
+      {u"Ｎ値1.0の金物\u3000 ", u"は\u3000", 5100},
+      {u"Ｎ値1.4の金物 \u3000", u"に\u3000", 7500},
+      {u"Ｎ値1.6の金物 \u3000", u"ほ\u3000", 8500},
+      {u"Ｎ値1.8の金物\u3000 ", u"へ\u3000", 10000},
+      {u"Ｎ値2.8の金物\u3000 ", u"と\u3000", 15000},
+      {u"Ｎ値3.7の金物\u3000 ", u"ち\u3000", 20000},
+      {u"Ｎ値4.7の金物\u3000 ", u"り\u3000", 25000},
+      {u"Ｎ値5.6の金物\u3000 ", u"ぬ\u3000", 30000},
+      {u"Ｎ値7.5の金物\u3000 ", u"ぬ+ ", 40000},
+  };
+  const char16_t* const digits[] = {u"1",  u"2",  u"3",  u"4",  u"5",  u"6",  u"7", u"8",
+                                    u"9",  u"10", u"11", u"12", u"13", u"14", u"15"};
+  for (int n = 1; n <= 15; ++n) {
+    const std::u16string d = digits[n - 1];
+    if (n < 10)
+      rows.push_back({u"ユーザー定義" + d + u"\u3000 ", u"U" + d + u"  ", 0});
+    else
+      rows.push_back({u"ユーザー定義" + d + u"\u3000", u"U" + d + u" ", 0});
+  }
+  return rows;
+}
+
+void PutText(Bytes& out, const std::u16string& s, std::size_t field) {
+  const std::size_t start = out.size();
+  for (char16_t u : s) {
+    out.push_back(static_cast<uint8_t>(u & 0xff));
+    out.push_back(static_cast<uint8_t>(u >> 8));
+  }
+  out.resize(start + field, 0);
+}
+
+void PutAscii(Bytes& out, const std::string& s) { out.insert(out.end(), s.begin(), s.end()); }
+
+// A file built field by field from rows.
+Bytes FileOf(const std::vector<Row>& rows) {
+  Bytes out = {'y', 'd', '2', 0};
+  for (const Row& r : rows) {
+    PutText(out, r.name, 66);
+    PutText(out, r.symbol, 19);
+    std::string ta = std::to_string(r.newtons);
+    PutAscii(out, std::string(16 - ta.size(), ' ') + ta);
+  }
+  return out;
+}
+
+class Yd2Test : public ::testing::Test {
+ protected:
+  void SetUp() override { vk::InitSpecTables(tables); }
+  vk::SetsuRows30 Rows() { return vk::SetsuRows30(tables.SetsuTable); }
+  bool Same(const vk::SetsuRec (&a)[vk::SetsuRows], const vk::SetsuRec (&b)[vk::SetsuRows]) {
+    return std::memcmp(a, b, sizeof a) == 0;
+  }
+  static void WriteFile(const fs::path& p, const Bytes& b) {
+    std::ofstream f(p, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  }
+  static Bytes ReadFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), {});
+  }
+
+  vk::SpecTables tables;
+  vk::test::RecordingUi ui;
+};
+
+TEST_F(Yd2Test, BuiltInTableIsByteExact) {
+  const Bytes file = vk::SaveSetsuFile(tables.SetsuTable);
+  ASSERT_EQ(file.size(), 3034u);
+  EXPECT_EQ(file, FileOf(BuiltInRows()));
+  // Row 3 (No.4): its name begins at 4 + 303, Ta 7.5 kN is 12 blanks and 7500.
+  const std::string ta(file.begin() + 89 + 303, file.begin() + 89 + 303 + 16);
+  EXPECT_EQ(ta, "            7500");
+  EXPECT_EQ(file[307], 0xA5);  // 接 = U+63A5, low byte first
+  EXPECT_EQ(file[308], 0x63);
+}
+
+TEST_F(Yd2Test, ReadsTheBuiltInFileIntoAnyTable) {
+  vk::SpecTables other;
+  vk::InitSpecTables(other);
+  for (auto& r : other.SetsuTable) {
+    vk::CopyText(r.name, u"x");
+    vk::CopyText(r.symbol, u"y");
+    r.Ta = 99;
+  }
+  EXPECT_EQ(vk::LoadSetsuFile(FileOf(BuiltInRows()), other.SetsuTable), 30);
+  EXPECT_TRUE(Same(other.SetsuTable, tables.SetsuTable));
+}
+
+TEST_F(Yd2Test, RefusesWhatIsNotAHardwareFile) {
+  Bytes wallFile = FileOf(BuiltInRows());
+  wallFile[2] = '1';  // "yd1": a wall-element file
+  Bytes noNul = FileOf(BuiltInRows());
+  noNul[3] = 'x';
+  Bytes upper = FileOf(BuiltInRows());
+  upper[0] = 'Y';
+  const Bytes cases[] = {wallFile, noNul, upper, Bytes{'y', 'd', '2'}, Bytes{}};
+  for (const Bytes& file : cases) {
+    vk::SpecTables t;
+    vk::InitSpecTables(t);
+    t.SetsuTable[20].Ta = 12.5;
+    vk::SpecTables before = t;
+    EXPECT_EQ(vk::LoadSetsuFile(file, t.SetsuTable), -1) << file.size();
+    EXPECT_TRUE(Same(t.SetsuTable, before.SetsuTable));
+  }
+}
+
+TEST_F(Yd2Test, ShortFileKeepsTheRowsItDoesNotReach) {
+  std::vector<Row> rows(30, Row{u"読込", u"R", 2500});
+  const Bytes whole = FileOf(rows);
+  const struct {
+    std::size_t size;
+    int rowsRead;
+  } cases[] = {{4, 0}, {4 + 101 * 10, 10}, {4 + 101 * 10 + 60, 10}, {3033, 29}, {3034, 30}};
+  for (const auto& c : cases) {
+    vk::SpecTables t;
+    vk::InitSpecTables(t);
+    const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(c.size));
+    EXPECT_EQ(vk::LoadSetsuFile(cut, t.SetsuTable), c.rowsRead) << c.size;
+    for (int r = 0; r < 30; ++r) {
+      const vk::SetsuRec& expect = tables.SetsuTable[r];  // as it was
+      if (r < c.rowsRead) {
+        EXPECT_EQ(vk::TextOf(t.SetsuTable[r].name), u"読込") << c.size << " row " << r;
+        EXPECT_EQ(vk::TextOf(t.SetsuTable[r].symbol), u"R");
+        EXPECT_EQ(t.SetsuTable[r].Ta, 2.5);
+      } else {
+        EXPECT_EQ(std::memcmp(&t.SetsuTable[r], &expect, sizeof expect), 0)
+            << c.size << " row " << r;
+      }
+    }
+  }
+}
+
+// Names and symbols end at their NUL or at 32 and 8 units, and a row keeps
+// its terminator; the padding means nothing; Ta is newtons.
+TEST_F(Yd2Test, ReadsEachFieldAsTheFormatDefinesIt) {
+  Bytes file = {'y', 'd', '2', 0};
+  // Row 0: a name of 33 units without a NUL, a symbol of 9 units, Ta "12".
+  PutText(file, std::u16string(33, u'あ'), 66);
+  PutText(file, u"ABCDEFGHI", 19);
+  PutAscii(file, "              12");
+  // Row 1: garbage after each NUL, a negative Ta.
+  Bytes name = {};
+  PutText(name, u"名前", 66);
+  name[6] = 0xFF;  // after the NUL unit
+  name[65] = 0x41;
+  file.insert(file.end(), name.begin(), name.end());
+  Bytes symbol;
+  PutText(symbol, u"S", 19);
+  symbol[18] = 0x7F;  // the odd last byte
+  symbol[10] = 0x33;
+  file.insert(file.end(), symbol.begin(), symbol.end());
+  PutAscii(file, "           -1500");
+  // Row 2: blanks only in Ta, an empty name.
+  PutText(file, u"", 66);
+  PutText(file, u"Z", 19);
+  PutAscii(file, "                ");
+
+  EXPECT_EQ(vk::LoadSetsuFile(file, Rows()), 3);
+  EXPECT_EQ(vk::TextOf(tables.SetsuTable[0].name), std::u16string(31, u'あ'));
+  EXPECT_EQ(tables.SetsuTable[0].name[31], u'\0');
+  EXPECT_EQ(vk::TextOf(tables.SetsuTable[0].symbol), u"ABCDEFG");
+  EXPECT_EQ(tables.SetsuTable[0].symbol[7], u'\0');
+  EXPECT_DOUBLE_EQ(tables.SetsuTable[0].Ta, 0.012);
+  EXPECT_EQ(vk::TextOf(tables.SetsuTable[1].name), u"名前");
+  EXPECT_EQ(vk::TextOf(tables.SetsuTable[1].symbol), u"S");
+  EXPECT_DOUBLE_EQ(tables.SetsuTable[1].Ta, -1.5);
+  EXPECT_EQ(vk::TextOf(tables.SetsuTable[2].name), u"");
+  EXPECT_EQ(tables.SetsuTable[2].Ta, 0.0);
+  // Rows the file does not reach stay.
+  EXPECT_EQ(vk::TextOf(tables.SetsuTable[3].symbol), u"HO  ");
+}
+
+TEST_F(Yd2Test, RoundTripKeepsEveryRow) {
+  for (int r = 0; r < 30; ++r) {
+    vk::SetsuRec& row = tables.SetsuTable[r];
+    vk::CopyText(row.name, std::u16string(static_cast<std::size_t>(r + 2), u'金'));  // up to 31
+    vk::CopyText(row.symbol, std::u16string(static_cast<std::size_t>(r % 8), u'S'));
+    row.Ta = r * 7.125 - 20.0;
+  }
+  const vk::SpecTables saved = tables;
+  const Bytes file = vk::SaveSetsuFile(saved.SetsuTable);
+  EXPECT_EQ(file.size(), 3034u);
+  vk::SpecTables loaded;
+  vk::InitSpecTables(loaded);
+  EXPECT_EQ(vk::LoadSetsuFile(file, loaded.SetsuTable), 30);
+  EXPECT_TRUE(Same(loaded.SetsuTable, saved.SetsuTable));
+  // A 31-unit name still ends with its NUL in the file: byte 4 + 62.
+  EXPECT_EQ(file[4 + 101 * 29 + 62], 0);
+  EXPECT_EQ(file[4 + 101 * 29 + 63], 0);
+}
+
+TEST_F(Yd2Test, SavingOverAFileKeepsItAsTheBackup) {
+  QTemporaryDir dir;
+  const fs::path target = fs::path(dir.path().toStdString()) / "a.yd2";
+  const fs::path backup = fs::path(dir.path().toStdString()) / "a.BAK";
+  WriteFile(target, Bytes{'o', 'l', 'd'});
+  WriteFile(backup, Bytes{'o', 'l', 'd', 'e', 'r'});
+  ASSERT_TRUE(vk::SaveSetsuFileToPath(target, tables.SetsuTable, ui));
+  EXPECT_EQ(ReadFile(target), FileOf(BuiltInRows()));
+  EXPECT_EQ(ReadFile(backup), (Bytes{'o', 'l', 'd'}));
+  EXPECT_TRUE(ui.messages.empty());
+  // Only the two files remain: no temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()),
+            2);
+}
+
+TEST_F(Yd2Test, FailedSaveIsReportedAndChangesNothing) {
+  QTemporaryDir dir;
+  const fs::path root(dir.path().toStdString());
+  const fs::path folder = root / "b.yd2";
+  fs::create_directory(folder);
+  const fs::path targets[] = {root / "missing" / "a.yd2", folder};
+  for (const fs::path& target : targets) {
+    ui.messages.clear();
+    EXPECT_FALSE(vk::SaveSetsuFileToPath(target, tables.SetsuTable, ui));
+    ASSERT_EQ(ui.messages.size(), 1u) << target;
+    EXPECT_EQ(ui.messages[0].caption, "保存エラー");
+    EXPECT_EQ(ui.messages[0].text.rfind("ファイルを保存できませんでした。", 0), 0u);
+  }
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+}
+
+TEST_F(Yd2Test, UnreadableOrForeignFilesAreRefusedWithTheMessage) {
+  QTemporaryDir dir;
+  const fs::path root(dir.path().toStdString());
+  Bytes wall = FileOf(BuiltInRows());
+  wall[2] = '1';
+  WriteFile(root / "w.yd1", wall);
+  WriteFile(root / "empty.yd2", Bytes{});
+  std::vector<Row> rows(30, Row{u"読込", u"R", 2500});
+  WriteFile(root / "good.yd2", FileOf(rows));
+  const fs::path refused[] = {root / "none.yd2", root, root / "w.yd1", root / "empty.yd2"};
+  const vk::SpecTables before = tables;
+  for (const fs::path& p : refused) {
+    ui.messages.clear();
+    EXPECT_FALSE(vk::LoadSetsuFileFromPath(p, Rows(), ui)) << p;
+    ASSERT_EQ(ui.messages.size(), 1u) << p;
+    EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+    EXPECT_EQ(ui.messages[0].text, "Quellin2025の\n\n金物データファイルではありません。");
+    EXPECT_EQ(ui.messages[0].icon, vk::MsgIcon::Information);
+    EXPECT_EQ(ui.messages[0].buttons, vk::MsgButtons::Ok);
+    EXPECT_TRUE(Same(tables.SetsuTable, before.SetsuTable));
+  }
+  ui.messages.clear();
+  EXPECT_TRUE(vk::LoadSetsuFileFromPath(root / "good.yd2", Rows(), ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(tables.SetsuTable[0].Ta, 2.5);
+}
+
+}  // namespace
