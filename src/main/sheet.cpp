@@ -15,6 +15,7 @@
 
 #include "calc/chain.h"
 #include "calc/grid.h"
+#include "elements/hashira.h"
 #include "elements/kiso.h"
 #include "elements/moji.h"
 #include "elements/sen.h"
@@ -50,6 +51,8 @@ PainterTable DefaultSheetPainters() {
   t.Set(PainterSlot::Yagiri, DrawYagiri);
   t.Set(PainterSlot::Sen, DrawSen);
   t.Set(PainterSlot::Moji, DrawMoji);
+  t.Set(PainterSlot::Hashira, DrawHashira);
+  t.Set(PainterSlot::HashiraOtherStoreys, DrawHashiraOtherStoreys);
   return t;
 }
 
