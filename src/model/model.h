@@ -124,7 +124,18 @@ struct ViewState {
   int32_t AreaShapeTri = 0;
 
   // Values of the next element the palettes place.
-  int32_t YukaInput = 0;
+  // The next roof or floor area: spec code (YukaSpecTable[weight][kind]),
+  // 外周壁に囲まれない部分, weight class 0 軽い .. 3 個別, loads in N/㎡,
+  // slope. A reset sets only the spec code back.
+  struct YukaInputSettings {
+    int32_t specCode = 0;
+    int32_t outside = 0;
+    int32_t weightClass = 0;
+    double liveLoad = 0.0;
+    double addedLoad = 0.0;
+    double slope = 0.0;
+    double ownLoad = 0.0;
+  } YukaInput;
   int32_t YukaShiyouSpec = 12;
   int32_t YukaShiyouHiuchi = 0;
   int32_t KisoKind = 1;
