@@ -20,7 +20,11 @@ void DrawSheetElements(const Document& d, platform::Canvas& c, const SheetView& 
   if (d.settings.BalanceMode == 0) t.Draw(S::JushinGoushin, d, c, v);
   t.Draw(S::Moji, d, c, v);
   t.Draw(S::Sen, d, c, v);
-  if (v.inputMode == kModeYuka) t.Draw(S::Yuka, d, c, v);
+  if (v.inputMode == kModeYuka) {
+    SheetView again = v;
+    again.repeat = true;
+    t.Draw(S::Yuka, d, c, again);
+  }
   if (v.inputMode == kModeYagiri) t.Draw(S::Yagiri, d, c, v);
   t.Draw(S::YukaShiyou, d, c, v);
   if (v.storey == 0 && v.inputMode == kModeKiso) {

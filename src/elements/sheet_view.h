@@ -41,6 +41,11 @@ struct SheetView {
   int showKaishu = 1;
   int showTakaiKabe = 1;
 
+  // Set on a painter's second run in the same paint (the areas drawn again
+  // over everything in their own mode), so what must be drawn once per
+  // paint, such as XOR lines, is drawn once.
+  bool repeat = false;
+
   // Size of the painters' symbols (SheetScale / 9 on the sheet).
   double SymbolSize() const { return scale / 9.0; }
 

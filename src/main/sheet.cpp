@@ -15,6 +15,11 @@
 
 #include "calc/chain.h"
 #include "calc/grid.h"
+#include "elements/hashira.h"
+#include "elements/kiso.h"
+#include "elements/moji.h"
+#include "elements/sen.h"
+#include "elements/yagiri.h"
 #include "elements/sheet_view.h"
 #include "main/centre_marks.h"
 #include "main/grid_painter.h"
@@ -41,7 +46,13 @@ int SheetPixels(double metres, int scale) {
 
 PainterTable DefaultSheetPainters() {
   PainterTable t;
+  t.Set(PainterSlot::Kiso, DrawKiso);
   t.Set(PainterSlot::JushinGoushin, DrawJushinGoushin);
+  t.Set(PainterSlot::Yagiri, DrawYagiri);
+  t.Set(PainterSlot::Sen, DrawSen);
+  t.Set(PainterSlot::Moji, DrawMoji);
+  t.Set(PainterSlot::Hashira, DrawHashira);
+  t.Set(PainterSlot::HashiraOtherStoreys, DrawHashiraOtherStoreys);
   return t;
 }
 

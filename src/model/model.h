@@ -124,12 +124,48 @@ struct ViewState {
   int32_t AreaShapeTri = 0;
 
   // Values of the next element the palettes place.
-  int32_t YukaInput = 0;
+  // The next roof or floor area: spec code (YukaSpecTable[weight][kind]),
+  // 外周壁に囲まれない部分, weight class 0 軽い .. 3 個別, loads in N/㎡,
+  // slope. A reset sets only the spec code back.
+  struct YukaInputSettings {
+    int32_t specCode = 0;
+    int32_t outside = 0;
+    int32_t weightClass = 0;
+    double liveLoad = 0.0;
+    double addedLoad = 0.0;
+    double slope = 0.0;
+    double ownLoad = 0.0;
+  } YukaInput;
   int32_t YukaShiyouSpec = 12;
   int32_t YukaShiyouHiuchi = 0;
   int32_t KisoKind = 1;
   int32_t SenStyle = 0;
   int32_t SenColor = 0;
+  // Free lines: ask the end offsets before each new line; the offsets of
+  // the next line (m; dy stored negated), cleared after each placed line
+  // unless they are to be kept.
+  int32_t SenAskOffset = 0;
+  int32_t SenKeepOffset = 0;
+  double SenOffset[4] = {};
+  // Hardware symbols as the column dialogs last listed them: per
+  // SetsuTable row for columns, and the wall joint symbols (entries 0..3
+  // fixed, 4..29 following the table's rows).
+  char16_t HashiraSetsuSymbols[30][8] = {
+      u"釘打ち", u"ＶＰ", u"告示", u"ＨＤ", u"い", u"ろ", u"は", u"に", u"ほ", u"へ",
+      u"と",     u"ち",   u"り",   u"ぬ",   u"ぬ+", u"U1", u"U2", u"U3", u"U4", u"U5",
+      u"U6",     u"U7",   u"U8",   u"U9",   u"U10", u"U11", u"U12", u"U13", u"U14", u"U15"};
+  char16_t KabeSetsuSymbols[30][8] = {
+      u"ＶＰ", u"釘通", u"釘打", u"ＨＤ", u"い　", u"ろ　", u"は　", u"に　", u"ほ　", u"へ　",
+      u"と　", u"ち　", u"り　", u"ぬ　", u"ぬ+ ", u"Ｕ１", u"Ｕ２", u"Ｕ３", u"Ｕ４", u"Ｕ５",
+      u"Ｕ６", u"Ｕ７", u"Ｕ８", u"Ｕ９", u"ＵＡ", u"ＵＢ", u"ＵＣ", u"ＵＤ", u"ＵＥ", u"ＵＦ"};
+  // The next gable end; kept across new documents and loads.
+  struct YagiriSettings {
+    int32_t shape = 0;        // 0 片流れ, 1 両流れ, 2 パラペット
+    int32_t weightClass = 1;  // 1 軽い, 2 重い, 0 個別
+    double slope = 0.0;
+    double weight = 0.0;
+    double height = 0.0;
+  } Yagiri;
 
   static constexpr int ReportTabCount = 14;
   int32_t PreviewPage[ReportTabCount];

@@ -89,7 +89,7 @@ void ResetHouse(Document& d, int mode) {
   v.InputMode = -1;
   v.AreaShapeTri = 0;
 
-  v.YukaInput = 0;
+  v.YukaInput.specCode = 0;
   v.YukaShiyouSpec = 12;
   v.YukaShiyouHiuchi = 0;
   v.KisoKind = 1;

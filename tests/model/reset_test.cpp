@@ -164,7 +164,7 @@ class ResetModes : public ::testing::TestWithParam<int> {
     v.SheetScale = 40;
     v.InputMode = 3;
     v.AreaShapeTri = 1;
-    v.YukaInput = 7;
+    v.YukaInput.specCode = 7;
     v.YukaShiyouSpec = 3;
     v.YukaShiyouHiuchi = 2;
     v.KisoKind = 0;
@@ -222,7 +222,7 @@ TEST_P(ResetModes, EveryModeResetsGridElementsUndoAndSelection) {
   EXPECT_EQ(v.EditStorey, 0);
   EXPECT_EQ(v.InputMode, -1);
   EXPECT_EQ(v.AreaShapeTri, 0);
-  EXPECT_EQ(v.YukaInput, 0);
+  EXPECT_EQ(v.YukaInput.specCode, 0);
   EXPECT_EQ(v.YukaShiyouSpec, 12);
   EXPECT_EQ(v.YukaShiyouHiuchi, 0);
   EXPECT_EQ(v.KisoKind, 1);

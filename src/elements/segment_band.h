@@ -1,0 +1,36 @@
+// Bands drawn along a segment between two grid points (foundations, gable
+// ends) and the label written beside them.
+#pragma once
+
+#include <string_view>
+
+#include "elements/sheet_view.h"
+#include "model/document.h"
+#include "platform/canvas.h"
+
+namespace vk {
+
+// The pixel of grid node (x, y) on the view; false (and nothing to draw)
+// for an index off the grid.
+bool GridPointPixel(const Document& d, const SheetView& v, int x, int y, platform::Point& p);
+
+// The band around the segment p1-p2 reaching `reach` pixels to each side
+// and beyond each end, every corner shifted by one pixel and truncated.
+// Equal ends give a horizontal band.
+struct SegmentBand {
+  platform::Point corner[4];
+};
+SegmentBand SegmentBandOf(double x1, double y1, double x2, double y2, double reach);
+
+// A label written along a segment on its lower side (below a horizontal
+// segment, right of a vertical one), centred 2.5 w from its middle, in
+// "ＭＳ ゴシック" 12/6 turned with the segment, without background.
+void DrawSegmentLabel(platform::Canvas& c, int px1, int py1, int px2, int py2, double w,
+                      std::string_view text);
+
+// A band of one colour (pen and solid brush, copy mode) from p1 to p2 and,
+// unless `label` is empty, its label.
+void DrawSegmentBand(platform::Canvas& c, platform::Point p1, platform::Point p2,
+                     platform::Color color, double reach, double w, std::string_view label);
+
+}  // namespace vk
