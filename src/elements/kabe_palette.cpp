@@ -243,6 +243,11 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
     l->addWidget(c.Esujitakasa, 3, 1);
     l->addWidget(Label("ｍ （0:階高）", c.Gsuji), 3, 2);
   }
+  // Long element names are shown in the open list, not in the box.
+  for (QComboBox* cb : {c.Cmenzai1, c.Cmenzai2, c.Ctsuchi, c.Csuji, c.Cishou}) {
+    cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cb->setMinimumContentsLength(8);
+  }
   FillYousoLists(t, c);
   for (QComboBox* cb : {c.Cmenzai1, c.Cmenzai2, c.Ctsuchi, c.Csuji, c.Cludoubuchi, c.Crddoubuchi})
     cb->setCurrentIndex(0);
@@ -345,6 +350,9 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
   BuildKabeControls(c, d.tables, this);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(4, 2, 4, 2);
+  row->setSpacing(4);
+  // The palette's two widths are its own; the groups fit into them.
+  row->setSizeConstraint(QLayout::SetNoConstraint);
   auto* first = new QVBoxLayout;
   first->addWidget(c.Gshurui);
   first->addWidget(c.Gomosa);
@@ -439,12 +447,14 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
 void TDkabeDlg::SwitchWidth() {
   const double f = KabeDispScale;
   if (KabeDispWide == 0) {
-    setGeometry(SheetView::Trunc(x() - 395 * f), y(), SheetView::Trunc(kWide * f), height());
+    move(SheetView::Trunc(x() - 395 * f), y());
+    resize(SheetView::Trunc(kWide * f), height());
     KabeDispWide = 1;
     for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->show();
   } else {
     for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->hide();
-    setGeometry(SheetView::Trunc(x() + 395 * f), y(), SheetView::Trunc(kNarrow * f), height());
+    move(SheetView::Trunc(x() + 395 * f), y());
+    resize(SheetView::Trunc(kNarrow * f), height());
     KabeDispWide = 0;
   }
 }
