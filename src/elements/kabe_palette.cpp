@@ -1,5 +1,7 @@
 #include "elements/kabe_palette.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -231,12 +233,17 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
     c.Rtasuki = Radio("Rtasuki", "たすき掛け", dir, dl);
     l->addWidget(dir, 1, 0, 1, 3);
     c.Gtanbu = Group("Gtanbu", "端部", c.Gsuji);
-    auto* tl = new QHBoxLayout(c.Gtanbu);
+    auto* tl = new QGridLayout(c.Gtanbu);
     tl->setContentsMargins(4, 0, 4, 0);
-    c.Rkugi = Radio("Rkugi", "くぎ打", c.Gtanbu, tl);
-    c.R15 = Radio("R15", "1.5", c.Gtanbu, tl);
-    c.R20 = Radio("R20", "2.0", c.Gtanbu, tl);
-    c.Rkitei = Radio("Rkitei", "規定", c.Gtanbu, tl);
+    tl->setVerticalSpacing(0);
+    auto* row1 = new QHBoxLayout;
+    auto* row2 = new QHBoxLayout;
+    c.Rkugi = Radio("Rkugi", "くぎ打", c.Gtanbu, row1);
+    c.R15 = Radio("R15", "1.5", c.Gtanbu, row1);
+    c.R20 = Radio("R20", "2.0", c.Gtanbu, row2);
+    c.Rkitei = Radio("Rkitei", "規定", c.Gtanbu, row2);
+    tl->addLayout(row1, 0, 0);
+    tl->addLayout(row2, 1, 0);
     l->addWidget(c.Gtanbu, 2, 0, 1, 3);
     l->addWidget(Label("筋かい高さ", c.Gsuji), 3, 0);
     c.Esujitakasa = Edit("Esujitakasa", c.Gsuji);
@@ -378,6 +385,9 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
   c.Rmukaikou->setChecked(true);
   EnableFittingControls(c, false);
 
+  // The design height is too small for the platform's controls: the
+  // palette takes the height its groups need; the widths stay the design's.
+  resize(width(), std::max(height(), row->sizeHint().height()));
   // The narrow form at start: the element groups hidden.
   KabeDispScale = width() / double(kWide);
   resize(SheetView::Trunc(kNarrow * KabeDispScale), height());
