@@ -193,6 +193,15 @@ void TDkabeChangeDlg::Refresh() {
   GroupBox2->setVisible(d_.view.PlanMode == 1 || d_.view.PlanMode == 2);
 }
 
+void TDkabeChangeDlg::RefillYousoLists() { FillYousoLists(d_.tables, c); }
+
+KabeInput KabeInputOf(TDkabeDlg& palette, TDkabeChangeDlg& edit) {
+  KabeInput in;
+  in.readPalette = [&palette](KabeRec& r) { ReadKabeControls(palette.c, r); };
+  in.edit = [&edit](KabeEditBlock& b) { edit.Edit(b); };
+  return in;
+}
+
 void TDkabeChangeDlg::Edit(KabeEditBlock& block) {
   block_ = &block;
   LoadKabeControls(c, block.attrs, true, true);

@@ -30,6 +30,8 @@ class TDkabeChangeDlg : public QDialog {
   // The labels that follow the controls: strength, stiffness, joint and
   // foundation classes, and the retrofit group.
   void Refresh();
+  // The element lists follow the tables, keeping their entries.
+  void RefillYousoLists();
 
   KabeControls c;
   QLabel *Ltairyoku, *Lgousei, *Lsetsu, *Lkiso;
@@ -49,5 +51,9 @@ class TDkabeChangeDlg : public QDialog {
   KabeInputSettings& clipboard_;
   KabeEditBlock* block_ = nullptr;
 };
+
+// The wall input's dialogs: new walls from the palette's controls, edits
+// through the edit dialog.
+KabeInput KabeInputOf(TDkabeDlg& palette, TDkabeChangeDlg& edit);
 
 }  // namespace vk

@@ -15,6 +15,8 @@
 #include "elements/kabe_change_dlg.h"
 #include "elements/kabe_palette.h"
 #include "model/text.h"
+#include "model/undo.h"
+#include "support/calc_house.h"
 #include "support/house.h"
 #include "support/recording_ui.h"
 
@@ -302,6 +304,41 @@ TEST_F(KabeChange, TakeAndPasteGoThroughThePaletteSettings) {
     dlg.CancelBtn->click();
   });
   EXPECT_FALSE(b.written);
+}
+
+TEST(KabeDialogs, ThePaletteMakesTheWallAndTheEditDialogChangesIt) {
+  auto doc = test::MakeDocument();
+  Document& d = *doc;
+  test::UseGrid(d, 1.0);
+  test::AddHashira(d, 0, 0, 1, 1);
+  test::AddHashira(d, 0, 0, 3, 1);
+  test::RecordingUi ui;
+  TDkabeDlg palette(d, nullptr);
+  TDkabeChangeDlg edit(d, ui, palette.Settings(), nullptr);
+  KabeInput in = KabeInputOf(palette, edit);
+  palette.show();
+  palette.c.Rto->setChecked(true);
+  palette.c.Cishou->setCurrentIndex(5);
+  palette.c.Cmenzai1->setCurrentIndex(3);
+  EXPECT_EQ(PlaceKabe(d, ui, in, 1, 1, 3, 1), 1);
+  ASSERT_EQ(d.model.Kabe.Count(0, 0), 1);
+  const KabeRec& w = d.model.Kabe.rec[0][0][0];
+  EXPECT_EQ(w.opening, 2);
+  EXPECT_EQ(w.fitting, 5);
+  EXPECT_EQ(w.facingRowA, 3);
+  EXPECT_TRUE(ui.messages.empty());
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(edit.c.Rto->isChecked());
+    edit.c.Cmenzai2->setCurrentIndex(21);
+    edit.OKBtn->click();
+  });
+  EXPECT_EQ(PlaceKabe(d, ui, in, 3, 1, 1, 1), 1);
+  EXPECT_EQ(w.facingRowB, 21);
+  EXPECT_EQ(w.x1, 3);
+  EXPECT_TRUE(UndoBack(d));
+  EXPECT_EQ(w.facingRowB, 0);
+  EXPECT_TRUE(UndoBack(d));
+  EXPECT_EQ(d.model.Kabe.Count(0, 0), 0);
 }
 
 }  // namespace
