@@ -16,6 +16,7 @@
 #include "calc/chain.h"
 #include "calc/grid.h"
 #include "elements/hashira.h"
+#include "elements/kabe.h"
 #include "elements/kiso.h"
 #include "elements/moji.h"
 #include "elements/sen.h"
@@ -51,6 +52,8 @@ PainterTable DefaultSheetPainters() {
   t.Set(PainterSlot::Yagiri, DrawYagiri);
   t.Set(PainterSlot::Sen, DrawSen);
   t.Set(PainterSlot::Moji, DrawMoji);
+  t.Set(PainterSlot::Kabe, DrawKabe);
+  t.Set(PainterSlot::KabeOtherStoreys, DrawKabeOtherStoreys);
   t.Set(PainterSlot::Hashira, DrawHashira);
   t.Set(PainterSlot::HashiraOtherStoreys, DrawHashiraOtherStoreys);
   return t;

@@ -1,0 +1,487 @@
+#include "elements/kabe_palette.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "elements/sheet_view.h"
+#include "model/format.h"
+#include "model/text.h"
+
+namespace vk {
+
+KabeRec KabeRecOf(const KabeInputSettings& s) {
+  KabeRec k{};
+  k.opening = s.opening, k.noStrength = s.noStrength, k.fitting = s.fitting;
+  k.wingStart = s.wingStart, k.wingEnd = s.wingEnd;
+  k.flipInOut = s.flipInOut, k.flipSide = s.flipSide;
+  k.braceKind = s.braceKind, k.braceEnd = s.braceEnd, k.braceCross = s.braceCross;
+  k.mudRow = s.mudRow, k.facingRowA = s.facingRowA, k.facingRowB = s.facingRowB;
+  k.furringA = s.furringA, k.furringB = s.furringB;
+  k.height = s.height, k.braceHeight = s.braceHeight, k.mudHeight = s.mudHeight;
+  k.facingHeightA = s.facingHeightA, k.facingHeightB = s.facingHeightB;
+  k.deterioration = s.deterioration, k.weightClass = s.weightClass, k.weight = s.weight;
+  return k;
+}
+
+void StoreInSettings(KabeInputSettings& s, const KabeRec& k) {
+  const int noStrength = s.noStrength;
+  s.opening = k.opening, s.fitting = k.fitting;
+  s.wingStart = k.wingStart, s.wingEnd = k.wingEnd;
+  s.flipInOut = k.flipInOut, s.flipSide = k.flipSide;
+  s.braceKind = k.braceKind, s.braceEnd = k.braceEnd, s.braceCross = k.braceCross;
+  s.mudRow = k.mudRow, s.facingRowA = k.facingRowA, s.facingRowB = k.facingRowB;
+  s.furringA = k.furringA, s.furringB = k.furringB;
+  s.height = k.height, s.braceHeight = k.braceHeight, s.mudHeight = k.mudHeight;
+  s.facingHeightA = k.facingHeightA, s.facingHeightB = k.facingHeightB;
+  s.deterioration = k.deterioration, s.weightClass = k.weightClass, s.weight = k.weight;
+  s.noStrength = noStrength;  // 耐力無 is not copied
+}
+
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QGroupBox* Group(const char* name, const char* caption, QWidget* parent) {
+  auto* g = new QGroupBox(Q(caption), parent);
+  g->setObjectName(QString::fromLatin1(name));
+  return g;
+}
+QRadioButton* Radio(const char* name, const char* caption, QWidget* parent, QLayout* into) {
+  auto* rb = new QRadioButton(Q(caption), parent);
+  rb->setObjectName(QString::fromLatin1(name));
+  into->addWidget(rb);
+  return rb;
+}
+QLineEdit* Edit(const char* name, QWidget* parent, int width = 48) {
+  auto* e = new QLineEdit(QStringLiteral("0"), parent);
+  e->setObjectName(QString::fromLatin1(name));
+  e->setMaxLength(12);
+  e->setFixedWidth(width);
+  return e;
+}
+QComboBox* List(const char* name, QWidget* parent, std::initializer_list<const char*> items = {}) {
+  auto* cb = new QComboBox(parent);
+  cb->setObjectName(QString::fromLatin1(name));
+  for (const char* it : items) cb->addItem(Q(it));
+  return cb;
+}
+QCheckBox* Check(const char* name, const char* caption, QWidget* parent) {
+  auto* cb = new QCheckBox(Q(caption), parent);
+  cb->setObjectName(QString::fromLatin1(name));
+  return cb;
+}
+QLabel* Label(const char* text, QWidget* parent) { return new QLabel(Q(text), parent); }
+
+// Three radios 劣化 / 部分 / なし in a group of their own.
+QGroupBox* RekkaGroup(const char* name, const char* caption, QWidget* parent, const char* r2,
+                      const char* r1, const char* r0, QRadioButton*& a, QRadioButton*& b,
+                      QRadioButton*& z) {
+  QGroupBox* g = Group(name, caption, parent);
+  auto* l = new QHBoxLayout(g);
+  l->setContentsMargins(4, 0, 4, 0);
+  a = Radio(r2, "劣化", g, l);
+  b = Radio(r1, "部分", g, l);
+  z = Radio(r0, "なし", g, l);
+  return g;
+}
+
+double Number(const QLineEdit* e) { return ParseDoubleLenient(e->text().toStdString()); }
+QString Fixed(const char* fmt, double v) { return QString::fromStdString(FormatC(fmt, v)); }
+
+int CheckedOf(std::initializer_list<QRadioButton*> radios) {
+  int i = 0;
+  for (QRadioButton* rb : radios) {
+    if (rb->isChecked()) return i;
+    ++i;
+  }
+  return -1;
+}
+void CheckOf(std::initializer_list<QRadioButton*> radios, int value) {
+  int i = 0;
+  for (QRadioButton* rb : radios) {
+    if (i == value) rb->setChecked(true);
+    ++i;
+  }
+}
+void SetIndex(QComboBox* cb, int i) { cb->setCurrentIndex(i >= 0 && i < cb->count() ? i : 0); }
+
+// The brace list's SujiTable rows: rows 5 and 7 are the nailed variants
+// of entries 4 and 5.
+constexpr int kBraceRows[11] = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
+
+}  // namespace
+
+void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
+  c.Gshurui = Group("Gshurui", "壁の種類", parent);
+  {
+    auto* l = new QGridLayout(c.Gshurui);
+    auto* radios = new QVBoxLayout;
+    c.Rmukaikou = Radio("Rmukaikou", "無開口", c.Gshurui, radios);
+    c.Rmado = Radio("Rmado", "窓（垂壁腰壁）", c.Gshurui, radios);
+    c.Rto = Radio("Rto", "戸（垂れ壁付）", c.Gshurui, radios);
+    c.Rzenkaikou = Radio("Rzenkaikou", "全開口", c.Gshurui, radios);
+    l->addLayout(radios, 0, 0, 1, 3);
+    l->addWidget(Label("壁の高さ", c.Gshurui), 1, 0);
+    c.Etakasa = Edit("Etakasa", c.Gshurui);
+    l->addWidget(c.Etakasa, 1, 1);
+    l->addWidget(Label("ｍ （0:階高）", c.Gshurui), 1, 2);
+    c.Ctairyokunashi = Check("Ctairyokunashi", "耐力無", c.Gshurui);
+    c.Ctairyokunashi->hide();
+  }
+  c.Ghyouji = Group("Ghyouji", "表示", parent);
+  {
+    auto* l = new QGridLayout(c.Ghyouji);
+    l->addWidget(Label("建具", c.Ghyouji), 0, 0);
+    c.Cishou = List("Cishou", c.Ghyouji,
+                    {"簡易表示", "引き違い", "１本引き", "４本引違", "３本引き", "片開き", "両開き",
+                     "片折れ戸", "両折れ戸", "スクリーン", "出窓2", "出窓4"});
+    c.Cishou->setCurrentIndex(-1);
+    l->addWidget(c.Cishou, 0, 1, 1, 3);
+    l->addWidget(Label("袖壁", c.Ghyouji), 1, 0);
+    l->addWidget(Label("始点側", c.Ghyouji), 1, 1);
+    c.Ehidari = Edit("Ehidari", c.Ghyouji);
+    l->addWidget(c.Ehidari, 1, 2);
+    l->addWidget(Label("終点側", c.Ghyouji), 2, 1);
+    c.Emigi = Edit("Emigi", c.Ghyouji);
+    l->addWidget(c.Emigi, 2, 2);
+    l->addWidget(Label("ｍ", c.Ghyouji), 2, 3);
+    l->addWidget(Label("反転", c.Ghyouji), 3, 0);
+    c.Cnaigai = Check("Cnaigai", "内外", c.Ghyouji);
+    c.Csayuu = Check("Csayuu", "左右", c.Ghyouji);
+    l->addWidget(c.Cnaigai, 3, 1);
+    l->addWidget(c.Csayuu, 3, 2);
+  }
+  c.Gomosa = Group("Gomosa", "壁の重さ", parent);
+  c.Gomosa->setToolTip(Q("荷重拾いの場合は要設定。"));
+  {
+    auto* l = new QGridLayout(c.Gomosa);
+    auto* radios = new QHBoxLayout;
+    c.Romosa1 = Radio("Romosa1", "軽い", c.Gomosa, radios);
+    c.Romosa2 = Radio("Romosa2", "重い", c.Gomosa, radios);
+    c.Romosa0 = Radio("Romosa0", "個別", c.Gomosa, radios);
+    c.Romosa1->setToolTip(Q("軽い壁（外周壁：600 N/㎡、間仕切り壁：200 N/㎡）"));
+    c.Romosa2->setToolTip(Q("重い壁（外周壁：1,000 N/㎡、間仕切り壁：950 N/㎡）"));
+    c.Romosa0->setToolTip(Q("個別の壁荷重を入力"));
+    l->addLayout(radios, 0, 0, 1, 2);
+    c.Eomosa = Edit("Eomosa", c.Gomosa, 60);
+    c.Eomosa->setToolTip(Q("個別の壁荷重を入力"));
+    l->addWidget(c.Eomosa, 1, 0);
+    l->addWidget(Label("N/㎡", c.Gomosa), 1, 1);
+  }
+  c.Grekka = Group("Grekka", "劣化", parent);
+  {
+    auto* l = new QVBoxLayout(c.Grekka);
+    l->setSpacing(0);
+    c.Gjikugumi = RekkaGroup("Gjikugumi", "軸組", c.Grekka, "Rzentai", "Rbubun", "Rnashi",
+                             c.Rzentai, c.Rbubun, c.Rnashi);
+    c.Gshinzai = RekkaGroup("Gshinzai", "心材(土壁･筋かい)", c.Grekka, "Rshin2", "Rshin1", "Rshin0",
+                            c.Rshin2, c.Rshin1, c.Rshin0);
+    c.Glmen = RekkaGroup("Glmen", "左上面材", c.Grekka, "Rlmen2", "Rlmen1", "Rlmen0", c.Rlmen2,
+                         c.Rlmen1, c.Rlmen0);
+    c.Grmen = RekkaGroup("Grmen", "右下面材", c.Grekka, "Rrmen2", "Rrmen1", "Rrmen0", c.Rrmen2,
+                         c.Rrmen1, c.Rrmen0);
+    for (QGroupBox* g : {c.Gjikugumi, c.Gshinzai, c.Glmen, c.Grmen}) l->addWidget(g);
+  }
+  auto facing = [&](QGroupBox*& g, const char* name, const char* caption, QComboBox*& list,
+                    const char* listName, QComboBox*& furring, const char* furringName,
+                    QLineEdit*& height, const char* heightName) {
+    g = Group(name, caption, parent);
+    auto* l = new QGridLayout(g);
+    list = List(listName, g);
+    list->setMaxVisibleItems(20);
+    l->addWidget(list, 0, 0, 1, 3);
+    furring = List(furringName, g, {"直張り", "胴縁N75", "胴縁"});
+    l->addWidget(furring, 1, 0, 1, 3);
+    l->addWidget(Label("面材高さ", g), 2, 0);
+    height = Edit(heightName, g);
+    l->addWidget(height, 2, 1);
+    l->addWidget(Label("ｍ （0:全高）", g), 2, 2);
+  };
+  facing(c.Glum, "Glum", "左上面材", c.Cmenzai1, "Cmenzai1", c.Cludoubuchi, "Cludoubuchi",
+         c.Elutakasa, "Elutakasa");
+  facing(c.Grdm, "Grdm", "右下面材", c.Cmenzai2, "Cmenzai2", c.Crddoubuchi, "Crddoubuchi",
+         c.Erdtakasa, "Erdtakasa");
+  c.Gtsuchi = Group("Gtsuchi", "土壁", parent);
+  {
+    auto* l = new QGridLayout(c.Gtsuchi);
+    c.Ctsuchi = List("Ctsuchi", c.Gtsuchi);
+    l->addWidget(c.Ctsuchi, 0, 0, 1, 3);
+    l->addWidget(Label("塗られている高さ", c.Gtsuchi), 1, 0);
+    c.Etsuchitakasa = Edit("Etsuchitakasa", c.Gtsuchi);
+    l->addWidget(c.Etsuchitakasa, 1, 1);
+    l->addWidget(Label("ｍ （0:全面）", c.Gtsuchi), 1, 2);
+  }
+  c.Gsuji = Group("Gsuji", "筋かい", parent);
+  {
+    auto* l = new QGridLayout(c.Gsuji);
+    c.Csuji = List("Csuji", c.Gsuji);
+    l->addWidget(c.Csuji, 0, 0, 1, 3);
+    auto* dir = new QWidget(c.Gsuji);
+    auto* dl = new QHBoxLayout(dir);
+    dl->setContentsMargins(0, 0, 0, 0);
+    c.Rkatasuji = Radio("Rkatasuji", "一方向", dir, dl);
+    c.Rtasuki = Radio("Rtasuki", "たすき掛け", dir, dl);
+    l->addWidget(dir, 1, 0, 1, 3);
+    c.Gtanbu = Group("Gtanbu", "端部", c.Gsuji);
+    auto* tl = new QGridLayout(c.Gtanbu);
+    tl->setContentsMargins(4, 0, 4, 0);
+    tl->setVerticalSpacing(0);
+    auto* row1 = new QHBoxLayout;
+    auto* row2 = new QHBoxLayout;
+    c.Rkugi = Radio("Rkugi", "くぎ打", c.Gtanbu, row1);
+    c.R15 = Radio("R15", "1.5", c.Gtanbu, row1);
+    c.R20 = Radio("R20", "2.0", c.Gtanbu, row2);
+    c.Rkitei = Radio("Rkitei", "規定", c.Gtanbu, row2);
+    tl->addLayout(row1, 0, 0);
+    tl->addLayout(row2, 1, 0);
+    l->addWidget(c.Gtanbu, 2, 0, 1, 3);
+    l->addWidget(Label("筋かい高さ", c.Gsuji), 3, 0);
+    c.Esujitakasa = Edit("Esujitakasa", c.Gsuji);
+    l->addWidget(c.Esujitakasa, 3, 1);
+    l->addWidget(Label("ｍ （0:階高）", c.Gsuji), 3, 2);
+  }
+  // Long element names are shown in the open list, not in the box.
+  for (QComboBox* cb : {c.Cmenzai1, c.Cmenzai2, c.Ctsuchi, c.Csuji, c.Cishou}) {
+    cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cb->setMinimumContentsLength(8);
+  }
+  FillYousoLists(t, c);
+  for (QComboBox* cb : {c.Cmenzai1, c.Cmenzai2, c.Ctsuchi, c.Csuji, c.Cludoubuchi, c.Crddoubuchi})
+    cb->setCurrentIndex(0);
+}
+
+void FillYousoLists(const SpecTables& t, KabeControls& c) {
+  auto refill = [](QComboBox* cb, const QStringList& items) {
+    const int keep = cb->currentIndex();
+    const QSignalBlocker block(cb);
+    cb->clear();
+    cb->addItems(items);
+    cb->setCurrentIndex(keep >= 0 && keep < cb->count() ? keep : 0);
+  };
+  auto text = [](std::u16string_view s) { return QString::fromStdU16String(std::u16string(s)); };
+  QStringList facings, muds, braces;
+  for (int row = 0; row < MenzaiRows; ++row)
+    facings << text(TextOf(t.MenzaiTable[row].symbol)) + QLatin1Char(' ') +
+                   text(TextOf(t.MenzaiTable[row].name));
+  for (int row = 0; row < 6; ++row) muds << text(TextOf(t.TsuchiTable[row].name));
+  for (int row : kBraceRows) braces << text(TextOf(t.SujiTable[row].name));
+  refill(c.Cmenzai1, facings);
+  refill(c.Cmenzai2, facings);
+  refill(c.Ctsuchi, muds);
+  refill(c.Csuji, braces);
+}
+
+void ReadKabeControls(const KabeControls& c, KabeRec& k) {
+  k.opening = std::max(0, CheckedOf({c.Rmukaikou, c.Rmado, c.Rto, c.Rzenkaikou}));
+  k.noStrength = c.Ctairyokunashi->isChecked() ? 1 : 0;
+  k.fitting = std::max(0, c.Cishou->currentIndex());
+  k.wingStart = Number(c.Ehidari);
+  k.wingEnd = Number(c.Emigi);
+  k.flipInOut = c.Cnaigai->isChecked() ? 1 : 0;
+  k.flipSide = c.Csayuu->isChecked() ? 1 : 0;
+  k.braceKind = std::max(0, c.Csuji->currentIndex());
+  k.braceEnd = std::max(0, CheckedOf({c.Rkugi, c.R15, c.R20, c.Rkitei}));
+  k.braceCross = c.Rtasuki->isChecked() ? 1 : 0;
+  k.mudRow = std::max(0, c.Ctsuchi->currentIndex());
+  k.facingRowA = std::max(0, c.Cmenzai1->currentIndex());
+  k.facingRowB = std::max(0, c.Cmenzai2->currentIndex());
+  k.furringA = std::max(0, c.Cludoubuchi->currentIndex());
+  k.furringB = std::max(0, c.Crddoubuchi->currentIndex());
+  k.height = Number(c.Etakasa);
+  k.braceHeight = Number(c.Esujitakasa);
+  k.mudHeight = Number(c.Etsuchitakasa);
+  k.facingHeightA = Number(c.Elutakasa);
+  k.facingHeightB = Number(c.Erdtakasa);
+  const int frame = std::max(0, CheckedOf({c.Rzentai, c.Rbubun, c.Rnashi}));
+  const int core = std::max(0, CheckedOf({c.Rshin0, c.Rshin1, c.Rshin2}));
+  const int facingA = std::max(0, CheckedOf({c.Rlmen0, c.Rlmen1, c.Rlmen2}));
+  const int facingB = std::max(0, CheckedOf({c.Rrmen0, c.Rrmen1, c.Rrmen2}));
+  k.deterioration = frame + 4 * core + 16 * facingA + 64 * facingB;
+  const int weight = CheckedOf({c.Romosa1, c.Romosa2, c.Romosa0});
+  k.weightClass = weight < 0 ? 0 : weight;
+  k.weight = Number(c.Eomosa);
+}
+
+void EnableFittingControls(KabeControls& c, bool on) {
+  for (QWidget* w : std::initializer_list<QWidget*>{c.Cishou, c.Ehidari, c.Emigi, c.Cnaigai,
+                                                    c.Csayuu})
+    w->setEnabled(on);
+}
+
+void LoadKabeControls(KabeControls& c, const KabeRec& k, bool furrings, bool noStrength) {
+  CheckOf({c.Rmukaikou, c.Rmado, c.Rto, c.Rzenkaikou}, k.opening);
+  if (noStrength) c.Ctairyokunashi->setChecked(k.noStrength == 1);
+  SetIndex(c.Csuji, k.braceKind);
+  CheckOf({c.Rkugi, c.R15, c.R20, c.Rkitei}, k.braceEnd);
+  SetIndex(c.Ctsuchi, k.mudRow);
+  if (k.braceCross == 0) c.Rkatasuji->setChecked(true);
+  if (k.braceCross == 1) c.Rtasuki->setChecked(true);
+  SetIndex(c.Cmenzai1, k.facingRowA);
+  SetIndex(c.Cmenzai2, k.facingRowB);
+  if (furrings) {
+    SetIndex(c.Cludoubuchi, k.furringA);
+    SetIndex(c.Crddoubuchi, k.furringB);
+  }
+  const int w = k.deterioration;
+  CheckOf({c.Rzentai, c.Rbubun, c.Rnashi}, w & 3);
+  CheckOf({c.Rshin0, c.Rshin1, c.Rshin2}, (w >> 2) & 3);
+  CheckOf({c.Rlmen0, c.Rlmen1, c.Rlmen2}, (w >> 4) & 3);
+  CheckOf({c.Rrmen0, c.Rrmen1, c.Rrmen2}, (w >> 6) & 3);
+  CheckOf({c.Romosa1, c.Romosa2, c.Romosa0}, k.weightClass);
+  c.Eomosa->setText(Fixed("%5.0f", k.weight));
+  SetIndex(c.Cishou, k.fitting);
+  c.Ehidari->setText(Fixed("%5.2f", k.wingStart));
+  c.Emigi->setText(Fixed("%5.2f", k.wingEnd));
+  c.Cnaigai->setChecked(k.flipInOut == 1);
+  c.Csayuu->setChecked(k.flipSide == 1);
+  c.Etakasa->setText(Fixed("%5.2f", k.height));
+  c.Esujitakasa->setText(Fixed("%5.2f", k.braceHeight));
+  c.Etsuchitakasa->setText(Fixed("%5.2f", k.mudHeight));
+  c.Elutakasa->setText(Fixed("%5.2f", k.facingHeightA));
+  c.Erdtakasa->setText(Fixed("%5.2f", k.facingHeightB));
+  EnableFittingControls(c, !c.Rmukaikou->isChecked());
+}
+
+TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
+    : ElementPalette(PI_Kabe, "DkabeDlg", "壁の設定", QSize(kWide, 161), owner), d_(d) {
+  BuildKabeControls(c, d.tables, this);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(4, 2, 4, 2);
+  row->setSpacing(4);
+  // The palette's two widths are its own; the groups fit into them.
+  row->setSizeConstraint(QLayout::SetNoConstraint);
+  auto* first = new QVBoxLayout;
+  first->addWidget(c.Gshurui);
+  first->addWidget(c.Gomosa);
+  row->addLayout(first);
+  row->addWidget(c.Ghyouji);
+  auto* elements = new QGridLayout;
+  elements->addWidget(c.Glum, 0, 0);
+  elements->addWidget(c.Grdm, 1, 0);
+  elements->addWidget(c.Gtsuchi, 0, 1);
+  elements->addWidget(c.Gsuji, 1, 1);
+  row->addLayout(elements);
+  auto* last = new QVBoxLayout;
+  last->addWidget(c.Grekka);
+  Bdisp = new QPushButton(Q("耐力要素の表示　ON / OFF"), this);
+  Bdisp->setObjectName(QStringLiteral("Bdisp"));
+  last->addWidget(Bdisp);
+  row->addStretch();
+  row->addLayout(last);
+  c.Rnashi->setChecked(true);
+  c.Rshin0->setChecked(true);
+  c.Rlmen0->setChecked(true);
+  c.Rrmen0->setChecked(true);
+  c.Rmukaikou->setChecked(true);
+  EnableFittingControls(c, false);
+
+  // The design height is too small for the platform's controls: the
+  // palette takes the height its groups need; the widths stay the design's.
+  resize(width(), std::max(height(), row->sizeHint().height()));
+  // The narrow form at start: the element groups hidden.
+  KabeDispScale = width() / double(kWide);
+  resize(SheetView::Trunc(kNarrow * KabeDispScale), height());
+  KabeDispWide = 0;
+  for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->hide();
+
+  KabeInputSettings& s = settings_;
+  connect(Bdisp, &QPushButton::clicked, this, &TDkabeDlg::SwitchWidth);
+  connect(c.Rmukaikou, &QRadioButton::toggled, this, [this, &s](bool on) {
+    if (!on) return;
+    s.opening = 0;
+    c.Cishou->setCurrentIndex(0);
+    c.Cnaigai->setChecked(false);
+    c.Csayuu->setChecked(false);
+    c.Ehidari->setText(QStringLiteral("0.00"));
+    c.Emigi->setText(QStringLiteral("0.00"));
+    EnableFittingControls(c, false);
+  });
+  int kind = 1;
+  for (QRadioButton* rb : {c.Rmado, c.Rto, c.Rzenkaikou}) {
+    connect(rb, &QRadioButton::toggled, this, [this, &s, kind](bool on) {
+      if (!on) return;
+      s.opening = kind;
+      EnableFittingControls(c, true);
+    });
+    ++kind;
+  }
+  connect(c.Ctairyokunashi, &QCheckBox::toggled, this, [&s](bool on) { s.noStrength = on; });
+  connect(c.Cnaigai, &QCheckBox::toggled, this, [&s](bool on) { s.flipInOut = on; });
+  connect(c.Csayuu, &QCheckBox::toggled, this, [&s](bool on) { s.flipSide = on; });
+  connect(c.Cishou, &QComboBox::activated, this, [&s](int i) { s.fitting = i; });
+  auto list = [this](QComboBox* cb, int& field) {
+    connect(cb, &QComboBox::currentIndexChanged, this, [&field](int i) {
+      if (i >= 0) field = i;
+    });
+  };
+  list(c.Csuji, s.braceKind);
+  list(c.Ctsuchi, s.mudRow);
+  list(c.Cmenzai1, s.facingRowA);
+  list(c.Cmenzai2, s.facingRowB);
+  list(c.Cludoubuchi, s.furringA);
+  list(c.Crddoubuchi, s.furringB);
+  auto radio = [this](QRadioButton* rb, int& field, int value) {
+    connect(rb, &QRadioButton::toggled, this, [&field, value](bool on) {
+      if (on) field = value;
+    });
+  };
+  radio(c.Rkatasuji, s.braceCross, 0);
+  radio(c.Rtasuki, s.braceCross, 1);
+  radio(c.Rkugi, s.braceEnd, 0);
+  radio(c.R15, s.braceEnd, 1);
+  radio(c.R20, s.braceEnd, 2);
+  radio(c.Rkitei, s.braceEnd, 3);
+  auto edit = [this](QLineEdit* e, double& field) {
+    connect(e, &QLineEdit::textChanged, this,
+            [&field](const QString& t) { field = ParseDoubleLenient(t.toStdString()); });
+  };
+  edit(c.Etakasa, s.height);
+  edit(c.Esujitakasa, s.braceHeight);
+  edit(c.Etsuchitakasa, s.mudHeight);
+  edit(c.Elutakasa, s.facingHeightA);
+  edit(c.Erdtakasa, s.facingHeightB);
+  edit(c.Ehidari, s.wingStart);
+  edit(c.Emigi, s.wingEnd);
+}
+
+void TDkabeDlg::SwitchWidth() {
+  const double f = KabeDispScale;
+  if (KabeDispWide == 0) {
+    move(SheetView::Trunc(x() - 395 * f), y());
+    resize(SheetView::Trunc(kWide * f), height());
+    KabeDispWide = 1;
+    for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->show();
+  } else {
+    for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->hide();
+    move(SheetView::Trunc(x() + 395 * f), y());
+    resize(SheetView::Trunc(kNarrow * f), height());
+    KabeDispWide = 0;
+  }
+}
+
+void TDkabeDlg::RefillYousoLists() {
+  FillYousoLists(d_.tables, c);
+  // A refill keeps the entries of the settings selected, so a new wall
+  // always names a table row.
+  SetIndex(c.Cmenzai1, settings_.facingRowA);
+  SetIndex(c.Cmenzai2, settings_.facingRowB);
+  SetIndex(c.Ctsuchi, settings_.mudRow);
+  SetIndex(c.Csuji, settings_.braceKind);
+}
+
+void TDkabeDlg::showEvent(QShowEvent* e) {
+  LoadKabeControls(c, KabeRecOf(settings_), false, false);
+  ElementPalette::showEvent(e);
+}
+
+}  // namespace vk

@@ -1,0 +1,106 @@
+// The wall palette "壁の設定" and the controls it shares with the wall edit
+// dialog: the wall kind, the fitting display, the weight, the
+// deterioration and the bearing elements (facings, mud wall, braces),
+// whose lists follow the document's element tables.
+#pragma once
+
+#include <QSize>
+
+#include "elements/palette.h"
+#include "model/document.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vk {
+
+// The settings of the next wall, and the clipboard of the edit dialog's
+// 要素の取得 and 要素の貼付.
+struct KabeInputSettings {
+  int opening = 0, noStrength = 0, fitting = 0, flipInOut = 0, flipSide = 0;
+  int braceKind = 0, braceEnd = 0, braceCross = 0, mudRow = 0, facingRowA = 0, facingRowB = 0;
+  int furringA = 0, furringB = 0;
+  double wingStart = 0, wingEnd = 0;
+  double height = 0, braceHeight = 0, mudHeight = 0, facingHeightA = 0, facingHeightB = 0;
+  double weight = 0;
+  // Written only by 要素の取得: the deterioration word and the weight kind.
+  int deterioration = 2;
+  int weightClass = 0;
+};
+
+// The settings as a wall's attributes, and back (耐力無 and the
+// deterioration and weight fields included).
+KabeRec KabeRecOf(const KabeInputSettings& s);
+void StoreInSettings(KabeInputSettings& s, const KabeRec& k);
+
+// The attribute controls of both wall dialogs, by their names.
+struct KabeControls {
+  QGroupBox *Gshurui, *Ghyouji, *Gomosa, *Grekka, *Gjikugumi, *Gshinzai, *Glmen, *Grmen;
+  QGroupBox *Glum, *Grdm, *Gtsuchi, *Gsuji, *Gtanbu;
+  QRadioButton *Rmukaikou, *Rmado, *Rto, *Rzenkaikou;
+  QLineEdit* Etakasa;
+  QCheckBox* Ctairyokunashi;
+  QComboBox* Cishou;
+  QLineEdit *Ehidari, *Emigi;
+  QCheckBox *Cnaigai, *Csayuu;
+  QRadioButton *Romosa1, *Romosa2, *Romosa0;
+  QLineEdit* Eomosa;
+  QRadioButton *Rzentai, *Rbubun, *Rnashi, *Rshin2, *Rshin1, *Rshin0;
+  QRadioButton *Rlmen2, *Rlmen1, *Rlmen0, *Rrmen2, *Rrmen1, *Rrmen0;
+  QComboBox *Cmenzai1, *Cludoubuchi, *Cmenzai2, *Crddoubuchi, *Ctsuchi, *Csuji;
+  QLineEdit *Elutakasa, *Erdtakasa, *Etsuchitakasa, *Esujitakasa;
+  QRadioButton *Rkatasuji, *Rtasuki, *Rkugi, *R15, *R20, *Rkitei;
+};
+
+// Builds the controls inside `parent` (groups not yet laid out).
+void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent);
+
+// Fills the mud-wall, brace and facing lists from the element tables
+// (a facing entry is its symbol, a space and its name; the others their
+// name), keeping each list's entry.
+void FillYousoLists(const SpecTables& t, KabeControls& c);
+
+// Reads every attribute control into the attributes of `k` (its ends
+// untouched); a radio group with nothing checked gives 0.
+void ReadKabeControls(const KabeControls& c, KabeRec& k);
+// Sets the controls from `k` as a showing does; the furring lists and
+// 耐力無 only when asked.
+void LoadKabeControls(KabeControls& c, const KabeRec& k, bool furrings, bool noStrength);
+// 無開口 disables the fitting controls, the other kinds enable them.
+void EnableFittingControls(KabeControls& c, bool on);
+
+class TDkabeDlg : public ElementPalette {
+  Q_OBJECT
+
+ public:
+  TDkabeDlg(Document& d, QWidget* owner);
+
+  KabeInputSettings& Settings() { return settings_; }
+  // The element lists follow the tables; the entries of the settings stay
+  // selected.
+  void RefillYousoLists();
+
+  KabeControls c;
+  QPushButton* Bdisp = nullptr;
+  // Width at creation over the wide design width, and whether the element
+  // groups are shown.
+  double KabeDispScale = 1.0;
+  int KabeDispWide = 0;
+
+  static constexpr int kWide = 885;
+  static constexpr int kNarrow = 490;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void SwitchWidth();
+  Document& d_;
+  KabeInputSettings settings_;
+};
+
+}  // namespace vk
