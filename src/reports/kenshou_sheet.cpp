@@ -110,9 +110,7 @@ double Score(const Document& d, int p, int s, bool dirY, bool snow) {
 }  // namespace
 
 std::u16string KenshouScoreText(double score) {
-  const double cut = score - 0.004999999999;
-  // A score from 0 to 0.005 would read -0.00.
-  return FormatW("%7.2f", {score >= 0.0 && cut < 0.0 ? 0.0 : cut});
+  return FormatW("%7.2f", {CutScore2(score)});
 }
 
 int RenderReportKenshou(ReportPages& pages) {

@@ -18,6 +18,11 @@ int HyoutenRank(double score) {
   return 4;
 }
 
+double CutScore(double v, double offset) {
+  const double cut = v - offset;
+  return v >= 0.0 && cut < 0.0 ? 0.0 : cut;
+}
+
 const VerdictTexts& HyoutenVerdictTexts(int kaiteiban) {
   static const VerdictTexts kTexts = {
       {u"倒壊しない", u"一応倒壊しない", u"倒壊する可能性がある", u"倒壊する可能性が高い", u" "}};

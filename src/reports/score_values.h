@@ -26,9 +26,11 @@ const VerdictTexts& HyoutenVerdictTexts(int kaiteiban);
 
 // Scores are printed cut, never rounded up: the value less just under half
 // a unit of the last printed digit. A value already exact at that
-// precision prints unchanged.
-inline double CutScore3(double v) { return v - 0.0004999999999; }
-inline double CutScore2(double v) { return v - 0.004999999999; }
+// precision prints unchanged, and a score of zero or more that the offset
+// takes below zero prints as zero, never "-0.000".
+double CutScore(double v, double offset);
+inline double CutScore3(double v) { return CutScore(v, 0.0004999999999); }
+inline double CutScore2(double v) { return CutScore(v, 0.004999999999); }
 
 // The plan a report prints (PlanMode, kept within 0..2) and its top storey.
 int ReportPlan(const Document& d);
