@@ -378,6 +378,7 @@ int RenderReportHoukoku(ReportPages& pages) {
   text(140, 220, u"Ｑr(kＮ)");
   text(163, 214, u"上部構造評点");
   for (int s = top; s >= 0; --s) {
+    textFont();
     text(25, 265.5 - 17 * s, kStoreyNames[s]);
     for (int dir = 0; dir < 2; ++dir) {
       const bool dirY = dir == 1;

@@ -170,6 +170,7 @@ TEST_F(SummarySheet, NegativeAndMixedStructureScoresGetABlankVerdict) {
   EXPECT_EQ(at(156, RowY(2)), "-0.200");
   EXPECT_EQ(at(167, RowY(2)), " ");
   EXPECT_EQ(at(167, RowY(4)), " ");  // 0 on the first storey of a mixed structure
+  EXPECT_EQ(at(156, RowY(4)), "0.000");  // a zero score never reads -0.000
   EXPECT_EQ(at(54, 92), "   1.20");
 }
 
