@@ -19,8 +19,8 @@ struct Span {
 struct FrameRect {
   double x1, y1, x2, y2;
 };
-constexpr FrameRect kBoxes[] = {{17, 6, 196, 26},     {22, 33, 196, 57},   {22, 65, 196, 77},
-                                {22, 85, 196, 109},   {22, 116, 196, 200}, {22, 207, 196, 276},
+constexpr FrameRect kBoxes[] = {{17, 6, 196, 26},   {22, 33, 196, 57},   {22, 65, 196, 77},
+                                {22, 85, 196, 109}, {22, 116, 196, 200}, {22, 207, 196, 276},
                                 {22, 283, 196, 289}};
 struct Rule {
   double at;  // y of a horizontal rule, x of a vertical one
@@ -31,20 +31,17 @@ constexpr Rule kWideH[] = {{39, {22, 196}},  {51, {22, 196}},  {122, {22, 196}},
 constexpr Rule kWideV[] = {
     {102, {33, 39}}, {102, {51, 57}}, {102, {65, 77}}, {102, {85, 109}}, {132, {122, 158}}};
 constexpr Rule kThinH[] = {
-    {45, {22, 196}},    {71, {22, 196}},    {91, {22, 196}},    {97, {22, 196}},
-    {103, {22, 196}},   {164, {22, 196}},   {188, {22, 196}},   {194, {22, 196}},
-    {242, {22, 196}},   {259, {22, 196}},   {128, {34, 196}},   {134, {34, 196}},
-    {140, {34, 196}},   {146, {34, 196}},   {152, {34, 196}},   {233.5, {34, 196}},
-    {250.5, {34, 196}}, {267.5, {34, 196}}, {170, {102, 154}}};
+    {45, {22, 196}},    {71, {22, 196}},    {91, {22, 196}},    {97, {22, 196}},  {103, {22, 196}},
+    {164, {22, 196}},   {188, {22, 196}},   {194, {22, 196}},   {242, {22, 196}}, {259, {22, 196}},
+    {128, {34, 196}},   {134, {34, 196}},   {140, {34, 196}},   {146, {34, 196}}, {152, {34, 196}},
+    {233.5, {34, 196}}, {250.5, {34, 196}}, {267.5, {34, 196}}, {170, {102, 154}}};
 constexpr Rule kThinV[] = {
-    {34, {122, 158}},  {34, {164, 200}},  {34, {207, 276}},  {43, {207, 276}},
-    {51, {33, 57}},    {51, {65, 77}},    {51, {85, 109}},   {51, {158, 200}},
-    {67, {116, 158}},  {67, {207, 276}},  {84, {51, 57}},    {84, {164, 200}},
-    {102, {45, 51}},   {102, {122, 158}}, {102, {164, 200}}, {102, {207, 276}},
-    {120, {170, 200}}, {120, {207, 276}}, {132, {33, 39}},   {132, {45, 57}},
-    {132, {65, 77}},   {132, {85, 109}},  {137, {170, 200}}, {137, {207, 276}},
-    {154, {164, 200}}, {154, {207, 276}}, {154, {283, 289}}, {162, {128, 158}},
-    {166, {225, 276}}, {166, {283, 289}}};
+    {34, {122, 158}},  {34, {164, 200}},  {34, {207, 276}},  {43, {207, 276}},  {51, {33, 57}},
+    {51, {65, 77}},    {51, {85, 109}},   {51, {158, 200}},  {67, {116, 158}},  {67, {207, 276}},
+    {84, {51, 57}},    {84, {164, 200}},  {102, {45, 51}},   {102, {122, 158}}, {102, {164, 200}},
+    {102, {207, 276}}, {120, {170, 200}}, {120, {207, 276}}, {132, {33, 39}},   {132, {45, 57}},
+    {132, {65, 77}},   {132, {85, 109}},  {137, {170, 200}}, {137, {207, 276}}, {154, {164, 200}},
+    {154, {207, 276}}, {154, {283, 289}}, {162, {128, 158}}, {166, {225, 276}}, {166, {283, 289}}};
 
 void DrawFrame(ReportPages& pages) {
   platform::Canvas& c = pages.canvas();
@@ -61,7 +58,7 @@ void DrawFrame(ReportPages& pages) {
 
 // The completion date: era, year text and month.
 std::u16string ShunkouText(const Settings& st) {
-  static const char16_t* const kEras[7] = {u"西暦", u"明治", u"大正", u"昭和",
+  static const char16_t* const kEras[7] = {u"西暦", u"明治", u"大正",        u"昭和",
                                            u"平成", u"令和", u"\u3000\u3000"};
   const std::u16string date(TextOf(st.ShunkouDate[0]));
   int era = 6;
@@ -97,8 +94,7 @@ const char16_t* YukaClassName(const Settings& st) {
 
 // The joint classes and the brace-end kinds present in the walls of the
 // plan's storeys.
-void JointTexts(const Document& d, int p, int top, std::u16string& joints,
-                std::u16string& braces) {
+void JointTexts(const Document& d, int p, int top, std::u16string& joints, std::u16string& braces) {
   bool cls[4] = {};
   bool nailed = false, fixed = false;
   for (int s = 0; s <= top; ++s) {
@@ -214,7 +210,8 @@ int RenderReportHoukoku(ReportPages& pages) {
   text(25, 92, u"混構造割増");
   text(54, 92, FormatW("%7.2f", {KonkouzouKeisuu(st)}));
   text(105, 92, u"基礎形式");
-  text(135, 92, FormatW("%-5s%6s", {KisoClassName(st), st.KisoKobetsu == 0 ? u"（個別入力）" : u""}));
+  text(135, 92,
+       FormatW("%-5s%6s", {KisoClassName(st), st.KisoKobetsu == 0 ? u"（個別入力）" : u""}));
   std::u16string joints, braces;
   JointTexts(d, p, top, joints, braces);
   text(25, 98, u"柱頭柱脚接合部");
@@ -222,10 +219,11 @@ int RenderReportHoukoku(ReportPages& pages) {
   text(105, 98, u"木製筋かい");
   text(135, 98, braces);
   text(25, 104, u"床仕様");
-  text(54, 104, FormatW("%-8s%6s", {YukaClassName(st), st.YukaKobetsu == 0 ? u"（個別入力）" : u""}));
+  text(54, 104,
+       FormatW("%-8s%6s", {YukaClassName(st), st.YukaKobetsu == 0 ? u"（個別入力）" : u""}));
   text(105, 104, u"吹抜け");
-  text(135, 104, FormatW("%-24s", {st.Fukinuke == 0 ? u"４ｍ以上の吹抜け 無し"
-                                                     : u"４ｍ以上の吹抜け 有り"}));
+  text(135, 104,
+       FormatW("%-24s", {st.Fukinuke == 0 ? u"４ｍ以上の吹抜け 無し" : u"４ｍ以上の吹抜け 有り"}));
 
   // 評価: the deterioration and the value the result table shows for it.
   text(25, 117, u"劣化度低減係数");
@@ -235,13 +233,16 @@ int RenderReportHoukoku(ReportPages& pages) {
     const char* kLong =
         "存在点数:%3i\u3000劣化点数:%3i\u3000(1.0 - %3i/%3i ＝)\u3000劣化度低減係数＝%6.3f";
     if (p == 0) {
-      text(70, 117, FormatW(kLong, {st.RekkaSums[0], st.RekkaSums[1], st.RekkaSums[1],
-                                    st.RekkaSums[0], st.RekkaFactor}));
+      text(70, 117,
+           FormatW(kLong, {st.RekkaSums[0], st.RekkaSums[1], st.RekkaSums[1], st.RekkaSums[0],
+                           st.RekkaFactor}));
     } else {
-      text(70, 111, FormatW("                                現況調査における劣化度低減係数＝%6.3f",
-                            {st.RekkaFactor}));
-      text(70, 117, FormatW(kLong, {st.RekkaSums[2], st.RekkaSums[3], st.RekkaSums[3],
-                                    st.RekkaSums[2], st.RekkaFactorKaishu}));
+      text(70, 111,
+           FormatW("                                現況調査における劣化度低減係数＝%6.3f",
+                   {st.RekkaFactor}));
+      text(70, 117,
+           FormatW(kLong, {st.RekkaSums[2], st.RekkaSums[3], st.RekkaSums[3], st.RekkaSums[2],
+                           st.RekkaFactorKaishu}));
     }
     rekka = PlanRekkaFactor(st, p);
     rekkaRows = 3;

@@ -112,18 +112,18 @@ int RenderReportHyouten(ReportPages& pages) {
     auto qr = [&](int s) {
       return sn ? r.HitsuyouTairyokuSnow[0][p][s] : r.HitsuyouTairyoku[0][p][s];
     };
-    auto perCase = [&](const double (&x)[PlanCount][StoreyCount][5],
-                       const double (&y)[PlanCount][StoreyCount][5],
-                       const double (&xs)[PlanCount][StoreyCount][5],
-                       const double (&ys)[PlanCount][StoreyCount][5]) {
+    auto perCase = [&](const double(&x)[PlanCount][StoreyCount][5],
+                       const double(&y)[PlanCount][StoreyCount][5],
+                       const double(&xs)[PlanCount][StoreyCount][5],
+                       const double(&ys)[PlanCount][StoreyCount][5]) {
       return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p, sn](int s, bool dirY) {
         return dirY ? (*(sn ? pys : py))[p][s][0] : (*(sn ? pxs : px))[p][s][0];
       });
     };
-    auto perVariant = [&](const double (&x)[PlanCount][StoreyCount][VariantCount],
-                          const double (&y)[PlanCount][StoreyCount][VariantCount],
-                          const double (&xs)[PlanCount][StoreyCount][VariantCount],
-                          const double (&ys)[PlanCount][StoreyCount][VariantCount]) {
+    auto perVariant = [&](const double(&x)[PlanCount][StoreyCount][VariantCount],
+                          const double(&y)[PlanCount][StoreyCount][VariantCount],
+                          const double(&xs)[PlanCount][StoreyCount][VariantCount],
+                          const double(&ys)[PlanCount][StoreyCount][VariantCount]) {
       return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p, sn](int s, bool dirY) {
         return dirY ? (*(sn ? pys : py))[p][s][0] : (*(sn ? pxs : px))[p][s][0];
       });
@@ -150,26 +150,23 @@ int RenderReportHyouten(ReportPages& pages) {
       w.P();
       w.Row(L("剛性    \u3000\u3000       %10.3f", "剛性(積雪時)       %10.3f"),
             perCase(r.GouseiSumX, r.GouseiSumY, r.GouseiSumSnowX, r.GouseiSumSnowY));
-      const ColumnValue rs =
-          perCase(r.InvDriftX, r.InvDriftY, r.InvDriftSnowX, r.InvDriftSnowY);
+      const ColumnValue rs = perCase(r.InvDriftX, r.InvDriftY, r.InvDriftSnowX, r.InvDriftSnowY);
       w.P();
       w.Row(L("層間変形角             1/%4.0f", "層間変形角(積雪時)     1/%4.0f"), rs,
             platform::kBlack, kDrift);
       w.P();
-      w.Row(L("rs    \u3000\u3000\u3000\u3000          %4.0f",
-              "rs(積雪時)  \u3000          %4.0f"),
+      w.Row(L("rs    \u3000\u3000\u3000\u3000          %4.0f", "rs(積雪時)  \u3000          %4.0f"),
             rs, platform::kBlack, kRs);
       w.P();
       if (top >= 1) {
         const double avgX = sn ? r.InvDriftAvgSnowX[p][0] : r.InvDriftAvgX[p][0];
         const double avgY = sn ? r.InvDriftAvgSnowY[p][0] : r.InvDriftAvgY[p][0];
-        std::u16string line =
-            top == 1 ? FormatW(L("rsの平均                     %4.0f",
-                                 "rsの平均(積雪時)             %4.0f"),
-                               {avgX})
-                     : FormatW(L("rsの平均                           %4.0f",
-                                 "rsの平均(積雪時)                   %4.0f"),
-                               {avgX});
+        std::u16string line = top == 1 ? FormatW(L("rsの平均                     %4.0f",
+                                                   "rsの平均(積雪時)             %4.0f"),
+                                                 {avgX})
+                                       : FormatW(L("rsの平均                           %4.0f",
+                                                   "rsの平均(積雪時)                   %4.0f"),
+                                                 {avgX});
         for (int s = 1; s <= top; ++s) line += u"           ";
         line += FormatW("        %4.0f", {avgY});
         w.Text(line);
@@ -230,8 +227,7 @@ int RenderReportHyouten(ReportPages& pages) {
     w.P();
     w.Row(L("保有する耐力       %10.3f", "保有する耐力(積雪時)%9.3f"),
           perVariant(r.HoyuTairyokuX, r.HoyuTairyokuY, r.HoyuTairyokuSnowX, r.HoyuTairyokuSnowY));
-    const ColumnValue score =
-        perVariant(r.HyoutenX, r.HyoutenY, r.HyoutenSnowX, r.HyoutenSnowY);
+    const ColumnValue score = perVariant(r.HyoutenX, r.HyoutenY, r.HyoutenSnowX, r.HyoutenSnowY);
     w.P15();
     w.Row(L("評点               %10.3f", "評点(積雪時)       %10.3f"),
           [&](int s, bool dirY) { return CutScore3(score(s, dirY)); });

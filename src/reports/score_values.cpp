@@ -27,8 +27,7 @@ const VerdictTexts& HyoutenVerdictTexts(int kaiteiban) {
   static const VerdictTexts kTexts = {
       {u"倒壊しない", u"一応倒壊しない", u"倒壊する可能性がある", u"倒壊する可能性が高い", u" "}};
   static const VerdictTexts kTexts2025 = {{u"倒壊しない", u"倒壊する可能性が低い",
-                                           u"倒壊する可能性がある", u"倒壊する可能性が高い",
-                                           u" "}};
+                                           u"倒壊する可能性がある", u"倒壊する可能性が高い", u" "}};
   return kaiteiban == 1 ? kTexts2025 : kTexts;
 }
 

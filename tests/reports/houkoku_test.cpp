@@ -27,8 +27,8 @@ TEST(HyoutenRank, BandsAndVerdictTexts) {
   const struct {
     double score;
     int rank;
-  } cases[] = {{2.0, 0},    {1.5, 0},  {1.4999, 1}, {1.0, 1},  {0.9999, 2}, {0.7, 2},
-               {0.6999, 3}, {0.0, 3},  {-0.001, 4}, {-5.0, 4}, {std::nan(""), 4}};
+  } cases[] = {{2.0, 0},    {1.5, 0}, {1.4999, 1}, {1.0, 1},  {0.9999, 2},      {0.7, 2},
+               {0.6999, 3}, {0.0, 3}, {-0.001, 4}, {-5.0, 4}, {std::nan(""), 4}};
   for (const auto& c : cases) EXPECT_EQ(HyoutenRank(c.score), c.rank) << c.score;
 
   const VerdictTexts& v2012 = HyoutenVerdictTexts(0);
@@ -169,7 +169,7 @@ TEST_F(SummarySheet, NegativeAndMixedStructureScoresGetABlankVerdict) {
   auto at = [&](double x, double y) { return TextAt(page, At(10.2, x, y)); };
   EXPECT_EQ(at(156, RowY(2)), "-0.200");
   EXPECT_EQ(at(167, RowY(2)), " ");
-  EXPECT_EQ(at(167, RowY(4)), " ");  // 0 on the first storey of a mixed structure
+  EXPECT_EQ(at(167, RowY(4)), " ");      // 0 on the first storey of a mixed structure
   EXPECT_EQ(at(156, RowY(4)), "0.000");  // a zero score never reads -0.000
   EXPECT_EQ(at(54, 92), "   1.20");
 }
@@ -278,7 +278,7 @@ TEST_F(SummarySheet, IppanAddsTheDeteriorationPage) {
     EXPECT_EQ(second.result, 0);
     auto at = [&](double x, double y) { return TextAt(second.pages[0], At(10.2, x, y)); };
     EXPECT_EQ(at(20, 25), "劣化度による低減係数");
-    EXPECT_EQ(at(155, 43), "  2         1");  // item 0, two text rows
+    EXPECT_EQ(at(155, 43), "  2         1");   // item 0, two text rows
     EXPECT_EQ(at(155, 133), "  3         0");  // item 9
     EXPECT_EQ(at(155, 160), "  5         1");  // sums
     EXPECT_EQ(at(160, 168), "0.800");

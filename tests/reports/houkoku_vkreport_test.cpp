@@ -35,9 +35,10 @@ TEST(SummaryThroughVkreport, PrintsTheScoresVkcalcHolds) {
   static const char* const kVerdicts[] = {"倒壊しない", "一応倒壊しない", "倒壊する可能性がある",
                                           "倒壊する可能性が高い"};
   auto verdict = [](double v) {
-    return std::string(v >= 1.5 ? kVerdicts[0] : v >= 1.0 ? kVerdicts[1]
-                                              : v >= 0.7 ? kVerdicts[2]
-                                                         : kVerdicts[3]);
+    return std::string(v >= 1.5   ? kVerdicts[0]
+                       : v >= 1.0 ? kVerdicts[1]
+                       : v >= 0.7 ? kVerdicts[2]
+                                  : kVerdicts[3]);
   };
 
   for (int plan : {0, 1}) {
@@ -45,9 +46,9 @@ TEST(SummaryThroughVkreport, PrintsTheScoresVkcalcHolds) {
     ASSERT_FALSE(r.is_null());
     const QString pdf = dir.filePath(QStringLiteral("p%1.pdf").arg(plan));
     QProcess p;
-    p.start(QStringLiteral(VKREPORT_PATH), {house, QStringLiteral("--plan"), QString::number(plan),
-                                            QStringLiteral("--tabs"), QStringLiteral("0"),
-                                            QStringLiteral("--pdf"), pdf});
+    p.start(QStringLiteral(VKREPORT_PATH),
+            {house, QStringLiteral("--plan"), QString::number(plan), QStringLiteral("--tabs"),
+             QStringLiteral("0"), QStringLiteral("--pdf"), pdf});
     ASSERT_TRUE(p.waitForFinished(120000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QStringList pages = test::PdfPageTexts(pdf);
@@ -73,8 +74,8 @@ TEST(SummaryThroughVkreport, PrintsTheScoresVkcalcHolds) {
     const double overall = r["Hyouten"][worst["Overall"].get<int>()].get<double>();
     // The overall score is "%5.2f": a leading blank the PDF's text drops.
     const std::string cut = Printf("%.2f", overall - 0.004999999999);
-    EXPECT_TRUE(page.contains(Q("評点＝ " + cut + " " + verdict(overall))))
-        << cut << "\n" << page.toStdString();
+    EXPECT_TRUE(page.contains(Q("評点＝ " + cut + " " + verdict(overall)))) << cut << "\n"
+                                                                            << page.toStdString();
   }
 }
 

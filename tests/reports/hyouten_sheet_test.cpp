@@ -58,8 +58,7 @@ TEST_F(ScoreSheet, RowsAndAdvancesWithoutSnow) {
     int y = DeviceUnits(15, scale) + 2 * P;
     EXPECT_EQ(TextAt(page, {x, y}), "[ 剛性率による低減係数 ]");
     y = static_cast<int>(y + 1.5 * P);
-    EXPECT_EQ(TextAt(page, {x, y}),
-              "方向                     Ｘ                     Ｙ");
+    EXPECT_EQ(TextAt(page, {x, y}), "方向                     Ｘ                     Ｙ");
     y += P;
     EXPECT_EQ(TextAt(page, {x, y}),
               "階                      １階       ２階        １階       ２階");
@@ -73,8 +72,7 @@ TEST_F(ScoreSheet, RowsAndAdvancesWithoutSnow) {
     EXPECT_EQ(TextAt(page, {x, y}),
               "rs    \u3000\u3000\u3000\u3000           120          0         100          0");
     y += P;
-    EXPECT_EQ(TextAt(page, {x, y}),
-              "rsの平均                      110                     90");
+    EXPECT_EQ(TextAt(page, {x, y}), "rsの平均                      110                     90");
   }
   // The blue and maroon rows, the score rows and the overall row.
   const auto page = PreviewPage(RenderReportHyouten, *d, 2).pages[0];

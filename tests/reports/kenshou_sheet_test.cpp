@@ -21,9 +21,9 @@ TEST(KenshouScore, CutAfterTheSecondDecimal) {
   const struct {
     double v;
     const char* text;
-  } cases[] = {{1.239, "   1.23"},    {0.999, "   0.99"}, {1.0199999999999998, "   1.02"},
-               {1.4999, "   1.49"},   {1.2, "   1.20"},  {0.003, "   0.00"},
-               {0.0, "   0.00"},      {-0.3, "  -0.30"}, {12.345, "  12.34"}};
+  } cases[] = {{1.239, "   1.23"},  {0.999, "   0.99"}, {1.0199999999999998, "   1.02"},
+               {1.4999, "   1.49"}, {1.2, "   1.20"},   {0.003, "   0.00"},
+               {0.0, "   0.00"},    {-0.3, "  -0.30"},  {12.345, "  12.34"}};
   for (const auto& c : cases) EXPECT_EQ(Utf8FromU16(KenshouScoreText(c.v)), c.text) << c.v;
 }
 
@@ -70,7 +70,7 @@ TEST_F(KenshouSheet, ScoresAndReducedScoresAtBothScales) {
     EXPECT_EQ(at(57, 102), "   1.20");
     EXPECT_EQ(at(57, 109), "   1.26");
     EXPECT_EQ(at(166, 88), "   0.85");
-    EXPECT_EQ(at(166, 95), "   0.84");  // 0.999 x 0.85 = 0.84915
+    EXPECT_EQ(at(166, 95), "   0.84");   // 0.999 x 0.85 = 0.84915
     EXPECT_EQ(at(166, 102), "   1.02");  // 1.2 x 0.85
     EXPECT_EQ(at(166, 109), "   1.07");  // 1.26 x 0.85 = 1.071
     EXPECT_EQ(at(99, 136), "一応倒壊しない");
