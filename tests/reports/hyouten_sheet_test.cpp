@@ -129,6 +129,23 @@ TEST_F(ScoreSheet, IppanRowsAndTheOpeningFactor) {
   }
 }
 
+TEST_F(ScoreSheet, RetrofitPlanTitleAndDeteriorationFactor) {
+  d->view.PlanMode = 2;
+  d->model.TopStorey[2] = 0;
+  d->settings.ShindanHou = 2;
+  d->settings.RekkaFactor = 0.8;
+  d->settings.RekkaFactorKaishu = 0.95;
+  d->results.HitsuyouTairyoku[0][2][0] = 12.5;
+  const auto page = PreviewPage(RenderReportHyouten, *d, 1).pages[0];
+  EXPECT_EQ(TextAt(page, At(10.2, 10, 10)), "補強計画案２ 低減係数･上部構造評点");
+  const auto texts = page.Texts();
+  auto has = [&](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  EXPECT_TRUE(has("劣化度\u3000\u3000              0.950       0.950"));
+  EXPECT_TRUE(has("必要耐力(kN)           12.500      12.500"));
+}
+
 TEST_F(ScoreSheet, OneStoreyColumns) {
   d->model.TopStorey[0] = 0;
   const auto page = PreviewPage(RenderReportHyouten, *d, 1).pages[0];
