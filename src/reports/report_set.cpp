@@ -1,5 +1,9 @@
 #include "reports/report_set.h"
 
+#include "reports/houkoku.h"
+#include "reports/hyouten_sheet.h"
+#include "reports/kenshou_sheet.h"
+
 namespace vk::reports {
 
 const char* const ReportNames[ReportCount] = {
@@ -21,6 +25,9 @@ const ReportSet& DefaultReportSet() {
   static const ReportSet set = [] {
     ReportSet s;
     for (ReportPageFunc& f : s) f = RenderEmptyReport;
+    s[TabHoukoku] = RenderReportHoukoku;
+    s[TabHyouten] = RenderReportHyouten;
+    s[TabKenshou] = RenderReportKenshou;
     return s;
   }();
   return set;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calc/chain.h"
+#include "calc/grid.h"
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/format.h"
@@ -159,6 +160,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vkreport: %s\n", ui.last.c_str());
     return 1;
   }
+  // What opening a file and closing the overview dialog with OK leave
+  // behind: the grid extents, the foundation class, the deterioration
+  // factors and, for a retrofit plan saved as shown, the current state's
+  // classes the retrofit comparison reads.
+  vk::CheckToorishinn(*d);
+  d->settings.KisoClass = vk::DeriveKisoClass(d->settings);
+  vk::CalcRekkaFactor(d->settings);
+  vk::RunOpenFileCurrentStatePass(*d);
   d->view.PlanMode = plan;
   d->view.EditStorey = 0;
   vk::RunSheetPaintCalculation(*d, ui);
