@@ -1,5 +1,10 @@
 #include "reports/report_set.h"
 
+#include "reports/hikinuki.h"
+#include "reports/jikugumi.h"
+#include "reports/yukaken.h"
+#include "reports/yukatai.h"
+
 namespace vk::reports {
 
 const char* const ReportNames[ReportCount] = {
@@ -21,6 +26,10 @@ const ReportSet& DefaultReportSet() {
   static const ReportSet set = [] {
     ReportSet s;
     for (ReportPageFunc& f : s) f = RenderEmptyReport;
+    s[TabHikinuki] = RenderReportHikinuki;
+    s[TabJikugumi] = RenderReportJikugumi;
+    s[TabYukatai] = RenderReportYukatai;
+    s[TabYukaken] = RenderReportYukaken;
     return s;
   }();
   return set;
