@@ -2,6 +2,7 @@
 
 #include "reports/hikinuki.h"
 #include "reports/jikugumi.h"
+#include "reports/kaberyou.h"
 #include "reports/yukaken.h"
 #include "reports/yukatai.h"
 
@@ -30,6 +31,7 @@ const ReportSet& DefaultReportSet() {
     s[TabJikugumi] = RenderReportJikugumi;
     s[TabYukatai] = RenderReportYukatai;
     s[TabYukaken] = RenderReportYukaken;
+    s[TabKaberyou] = RenderReportKaberyou;
     return s;
   }();
   return set;
