@@ -37,18 +37,19 @@ struct Table {
 
   std::u16string UpperPart(const HashiraUeEntryRec& e) const {
     const double ab = e.KyoriA + e.KyoriB;
-    return FormatW(kUpperRow, {e.UeNo < 0 ? 0 : e.UeNo, converted ? e.UePwX : e.UeAX,
-                               converted ? e.UePwY : e.UeAY, e.KyoriA, e.KyoriB,
-                               ab == 0 ? 0.0 : e.KyoriB / ab, converted ? e.PwX : e.AX,
-                               converted ? e.PwY : e.AY, e.BCoef});
+    return FormatW(kUpperRow,
+                   {e.UeNo < 0 ? 0 : e.UeNo, converted ? e.UePwX : e.UeAX,
+                    converted ? e.UePwY : e.UeAY, e.KyoriA, e.KyoriB, ab == 0 ? 0.0 : e.KyoriB / ab,
+                    converted ? e.PwX : e.AX, converted ? e.PwY : e.AY, e.BCoef});
   }
 
   std::u16string Heading1(bool continuation) const {
-    std::string h = continuation ? (converted ? " 柱     通り　           PW1" : " 柱     通り　           A1")
-                                 : (converted ? "柱      通り　           PW1" : "柱      通り　           A1");
-    const char* upper = converted
-                            ? "                  上柱   上柱PW1                       分配         PW"
-                            : "                   上柱   上柱A1                        分配         A";
+    std::string h =
+        continuation ? (converted ? " 柱     通り　           PW1" : " 柱     通り　           A1")
+                     : (converted ? "柱      通り　           PW1" : "柱      通り　           A1");
+    const char* upper =
+        converted ? "                  上柱   上柱PW1                       分配         PW"
+                  : "                   上柱   上柱A1                        分配         A";
     if (up >= 1) h += std::string(upper) + "2";
     if (up == 2) h += std::string(upper) + "3";
     return U16FromUtf8(h);
@@ -116,15 +117,15 @@ int RenderReportHikinuki(ReportPages& pages) {
         const HashiraResultSnowRec& hs = r.HashiraResultSnow[p][s][h];
         const char16_t* name = TableJointClassName(d, ColumnJointValuesOf(d, p, s, h, false));
 
-        std::u16string main = FormatW(
-            "%3i   %-5s %-5s %8.3f%8.3f %6.3f",
-            {i + 1, GridNameX(d, col.x), GridNameY(d, col.y), t.converted ? hr.Pw1X : hr.A1X,
-             t.converted ? hr.Pw1Y : hr.A1Y, hr.BCoef1});
+        std::u16string main =
+            FormatW("%3i   %-5s %-5s %8.3f%8.3f %6.3f",
+                    {i + 1, GridNameX(d, col.x), GridNameY(d, col.y),
+                     t.converted ? hr.Pw1X : hr.A1X, t.converted ? hr.Pw1Y : hr.A1Y, hr.BCoef1});
         if (t.up >= 1) main += u"    " + t.UpperPart(t.Upper2(hr, 0));
         if (t.up == 2) main += u"    " + t.UpperPart(t.Upper3(hr, 0));
         main += FormatW("  %6.3f %8.3f%8.3f %-18s",
-                        {hr.LCoef, t.converted ? hr.ToX : hr.NchiX,
-                         t.converted ? hr.ToY : hr.NchiY, name ? name : u""});
+                        {hr.LCoef, t.converted ? hr.ToX : hr.NchiX, t.converted ? hr.ToY : hr.NchiY,
+                         name ? name : u""});
         line(main);
 
         const int n2 = t.up >= 1 ? MaxInt(hr.UeCount2, 0) : 0;
@@ -138,12 +139,11 @@ int RenderReportHikinuki(ReportPages& pages) {
           line(Spaces(116) + t.UpperPart(t.Upper3(hr, k)) + u"\r\n");
 
         if (snow) {
-          const char16_t* snowName =
-              TableJointClassName(d, ColumnJointValuesOf(d, p, s, h, true));
+          const char16_t* snowName = TableJointClassName(d, ColumnJointValuesOf(d, p, s, h, true));
           line(Spaces(41 + 71 * t.up) +
                FormatW("( %6.3f %8.3f%8.3f %-18s)",
-                       {hs.LCoef, t.converted ? hs.ToX : hs.NchiX,
-                        t.converted ? hs.ToY : hs.NchiY, snowName ? snowName : u""}));
+                       {hs.LCoef, t.converted ? hs.ToX : hs.NchiX, t.converted ? hs.ToY : hs.NchiY,
+                        snowName ? snowName : u""}));
         }
       }
     }

@@ -35,8 +35,7 @@ int ClampIndex(int i, int count) { return MinInt(MaxInt(i, 0), count - 1); }
 // elevations.
 class Elevations {
  public:
-  explicit Elevations(ReportPages& pages)
-      : pages_(pages), d_(pages.doc()), scale_(pages.scale()) {
+  explicit Elevations(ReportPages& pages) : pages_(pages), d_(pages.doc()), scale_(pages.scale()) {
     p_ = MinInt(MaxInt(d_.view.PlanMode, 0), PlanCount - 1);
     top_ = MinInt(MaxInt(d_.model.TopStorey[p_], 0), StoreyCount - 1);
     const int32_t* range = d_.grid.ToorishinnRangeKabe;
@@ -108,9 +107,10 @@ class Elevations {
                 FormatW("SCALE = 1/%5.0f", {scale_ / f_ * 1000 / pages_.FitRatio()}));
     }
 
-    const int count =
-        MinInt(MaxInt(alongY ? d_.results.ToorishinnUsedCountY[p_]
-                             : d_.results.ToorishinnUsedCountX[p_], 0), 200);
+    const int count = MinInt(
+        MaxInt(alongY ? d_.results.ToorishinnUsedCountY[p_] : d_.results.ToorishinnUsedCountX[p_],
+               0),
+        200);
     const int32_t* used =
         alongY ? d_.results.ToorishinnUsedListY[p_] : d_.results.ToorishinnUsedListX[p_];
     int y = pages_.RowStart(20);

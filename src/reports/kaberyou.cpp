@@ -13,15 +13,29 @@ namespace vk::reports {
 
 namespace {
 
-constexpr const char* kLegend[20] = {
-    "(0):軽い床",          "(1):吹抜部",           "(2):軽い跳出ﾊﾞﾙｺﾆｰ",       "(3):軽い屋根",
-    "(4):重い屋根",        "(5):小屋裏収納",       "(6):最大矩形",             "(7):独立荷重",
-    "(8):非常に重い屋根",  "(9):個別荷重の屋根",   "(10):軽い軒庇",            "(11):重い軒庇",
-    "(12):非常に重い軒庇", "(13):個別荷重の軒庇",  "(14):重い床",              "(15):非常に重い床",
-    "(16):個別荷重の床",   "(17):重い跳出ﾊﾞﾙｺﾆｰ", "(18):非常に重い跳出ﾊﾞﾙｺﾆｰ", "(19):個別荷重の跳出ﾊﾞﾙｺﾆｰ"};
+constexpr const char* kLegend[20] = {"(0):軽い床",
+                                     "(1):吹抜部",
+                                     "(2):軽い跳出ﾊﾞﾙｺﾆｰ",
+                                     "(3):軽い屋根",
+                                     "(4):重い屋根",
+                                     "(5):小屋裏収納",
+                                     "(6):最大矩形",
+                                     "(7):独立荷重",
+                                     "(8):非常に重い屋根",
+                                     "(9):個別荷重の屋根",
+                                     "(10):軽い軒庇",
+                                     "(11):重い軒庇",
+                                     "(12):非常に重い軒庇",
+                                     "(13):個別荷重の軒庇",
+                                     "(14):重い床",
+                                     "(15):非常に重い床",
+                                     "(16):個別荷重の床",
+                                     "(17):重い跳出ﾊﾞﾙｺﾆｰ",
+                                     "(18):非常に重い跳出ﾊﾞﾙｺﾆｰ",
+                                     "(19):個別荷重の跳出ﾊﾞﾙｺﾆｰ"};
 
 constexpr const char16_t* kWeightWords[5] = {u"個別荷重の", u"軽い", u"重い", u"非常に重い", u""};
-constexpr const char16_t* kBaseWords[8] = {u"床",   u"吹抜部",   u"跳出バルコニー", u"屋根",
+constexpr const char16_t* kBaseWords[8] = {u"床",   u"吹抜部",     u"跳出バルコニー", u"屋根",
                                            u"軒庇", u"小屋裏収納", u"最大矩形",       u"独立荷重"};
 constexpr int kKindWeightCode[20] = {1, 4, 1, 1, 2, 4, 4, 4, 3, 0, 1, 2, 3, 0, 2, 3, 0, 2, 3, 0};
 constexpr int kKindBaseCode[20] = {0, 1, 2, 3, 3, 5, 6, 7, 3, 3, 4, 4, 4, 4, 0, 0, 0, 2, 2, 2};
@@ -103,9 +117,7 @@ class Kaberyou {
     return area * load / 1000 / TsuikaKajuuDivisor[omosa];
   }
   // The 軒庇 kinds are listed only under the method 建築基準法に準拠.
-  bool Listed(int code) const {
-    return d_.settings.HitsuyouHouhou == 0 || code < 10 || code > 13;
-  }
+  bool Listed(int code) const { return d_.settings.HitsuyouHouhou == 0 || code < 10 || code > 13; }
   static std::u16string PadKind(std::u16string row) {
     IdeographicBlanks(row, 7, 19);
     return row;
@@ -129,13 +141,13 @@ class Kaberyou {
         const YukaRectRec& e = d_.model.YukaRect.Row(p_, s)[i];
         const YukaElemCalcRec& calc = r_.YukaElemCalc.Rect[p_][s][i];
         if (Listed(e.specCode))
-          Line(4, PadKind(FormatW(
-                      kRectRow,
-                      {i + 1, KindName(e.specCode), KaberyouFactor(e.specCode),
-                       GridNameX(d_, MinInt(e.x1, e.x2)), GridNameY(d_, MaxInt(e.y1, e.y2)),
-                       GridNameX(d_, MaxInt(e.x1, e.x2)), GridNameY(d_, MinInt(e.y1, e.y2)),
-                       calc.Area, calc.KaberyouArea, e.addedLoad,
-                       AddedArea(calc.Area, e.addedLoad)})));
+          Line(4,
+               PadKind(FormatW(
+                   kRectRow,
+                   {i + 1, KindName(e.specCode), KaberyouFactor(e.specCode),
+                    GridNameX(d_, MinInt(e.x1, e.x2)), GridNameY(d_, MaxInt(e.y1, e.y2)),
+                    GridNameX(d_, MaxInt(e.x1, e.x2)), GridNameY(d_, MinInt(e.y1, e.y2)), calc.Area,
+                    calc.KaberyouArea, e.addedLoad, AddedArea(calc.Area, e.addedLoad)})));
         if (pages_.BreakIfPast(y_, 270)) return true;
       }
     }
@@ -150,9 +162,9 @@ class Kaberyou {
         if (Listed(e.specCode))
           Line(4, PadKind(FormatW(
                       kTriRow,
-                      {i + 1, KindName(e.specCode), KaberyouFactor(e.specCode),
-                       GridNameX(d_, e.x1), GridNameY(d_, e.y1), GridNameX(d_, e.x2),
-                       GridNameY(d_, e.y2), GridNameX(d_, e.x3), GridNameY(d_, e.y3), calc.Area,
+                      {i + 1, KindName(e.specCode), KaberyouFactor(e.specCode), GridNameX(d_, e.x1),
+                       GridNameY(d_, e.y1), GridNameX(d_, e.x2), GridNameY(d_, e.y2),
+                       GridNameX(d_, e.x3), GridNameY(d_, e.y3), calc.Area,
                        d_.settings.HitsuyouHouhou == 3 ? calc.KaberyouArea : calc.SanteiArea,
                        e.addedLoad, AddedArea(calc.Area, e.addedLoad)})));
         if (pages_.BreakIfPast(y_, 270)) return true;
@@ -222,8 +234,8 @@ class Kaberyou {
   // The walls of one direction's list; true when the page function must
   // return.
   bool WallList(int s, bool alongX) {
-    const int count = MinInt(MaxInt(alongX ? r_.KabeListCountX[p_][s] : r_.KabeListCountY[p_][s], 0),
-                             2 * KabeMax);
+    const int count = MinInt(
+        MaxInt(alongX ? r_.KabeListCountX[p_][s] : r_.KabeListCountY[p_][s], 0), 2 * KabeMax);
     const int32_t* list = alongX ? r_.KabeListX[p_][s] : r_.KabeListY[p_][s];
     const int32_t* lines = alongX ? r_.KabeListLineX[p_][s] : r_.KabeListLineY[p_][s];
     const int walls = MinInt(MaxInt(d_.model.Kabe.Count(p_, s), 0), KabeMax);
@@ -251,13 +263,13 @@ class Kaberyou {
       const double quantity = alongX ? kp.KaberyouX : kp.KaberyouY;
       const std::u16string number =
           kp.KaishuBits != 0 ? FormatW("(%2i)", {kp.KabeBangou}) : std::u16string(u"  ");
-      std::u16string row = FormatW(
-          alongX ? " Ｘ %4s %-6s %-6s %-6s %-10ls%-16s  %-6.3f %-5.2f   %-6.3f"
-                 : " Ｙ %4s %-6s %-6s %-6s %-10ls%-16s  %-6.3f %-5.2f   %-6.3f",
-          {number, alongX ? GridNameY(d_, line) : GridNameX(d_, line),
-           alongX ? GridNameX(d_, k.x1) : GridNameY(d_, k.y1),
-           alongX ? GridNameX(d_, k.x2) : GridNameY(d_, k.y2), KabeTypeName(kp.KabeClass),
-           KabeShiyouKigou(d_, k), kp.KabeNagasa, kp.Bairitsu, quantity});
+      std::u16string row =
+          FormatW(alongX ? " Ｘ %4s %-6s %-6s %-6s %-10ls%-16s  %-6.3f %-5.2f   %-6.3f"
+                         : " Ｙ %4s %-6s %-6s %-6s %-10ls%-16s  %-6.3f %-5.2f   %-6.3f",
+                  {number, alongX ? GridNameY(d_, line) : GridNameX(d_, line),
+                   alongX ? GridNameX(d_, k.x1) : GridNameY(d_, k.y1),
+                   alongX ? GridNameX(d_, k.x2) : GridNameY(d_, k.y2), KabeTypeName(kp.KabeClass),
+                   KabeShiyouKigou(d_, k), kp.KabeNagasa, kp.Bairitsu, quantity});
       IdeographicBlanks(row, 29, 38);
       Line(4, row);
       subtotal += quantity;
@@ -276,7 +288,8 @@ class Kaberyou {
     Body();
     Line(4, " 方 補強 通り   始点   終点");
     Line(3.5,
-         " 向 番号  名    座標   座標   壁タイプ   　     　　仕様記号      　 壁長  倍率  存在壁量");
+         " 向 番号  名    座標   座標   壁タイプ   　     　　仕様記号      　 壁長  倍率  "
+         "存在壁量");
     if (WallList(s, true)) return true;
     pages_.AdvanceRow(y_, 6);
     if (WallList(s, false)) return true;
@@ -339,9 +352,11 @@ class Kaberyou {
     row("軟弱地盤割増係数   %10.3f", alpha, alpha);
     auto required = [&](int s) { return r_.HitsuyouKaberyou[0][p_][s]; };
     row("必要壁量(ｍ)       %10.3f", required, required);
-    row("存在壁量(ｍ)       %10.3f", [&](int s) { return r_.SonzaiKaberyouX[p_][s][0]; },
+    row(
+        "存在壁量(ｍ)       %10.3f", [&](int s) { return r_.SonzaiKaberyouX[p_][s][0]; },
         [&](int s) { return r_.SonzaiKaberyouY[p_][s][0]; });
-    row("壁量充足率　       %10.3f", [&](int s) { return r_.JusokuX[p_][s]; },
+    row(
+        "壁量充足率　       %10.3f", [&](int s) { return r_.JusokuX[p_][s]; },
         [&](int s) { return r_.JusokuY[p_][s]; });
     std::u16string marks = FormatW("壁量判定　　       　　　%1ls", {markX[0]});
     for (int s = 1; s <= top_; ++s) marks += FormatW("         %1ls", {markX[s]});
@@ -350,9 +365,10 @@ class Kaberyou {
     Line(6, marks);
 
     Line(10, "[ 四分割法判定 ]");
-    Line(6,
-         "　　　　　端部　端部面積　壁量係数　軟弱地盤　必要壁量　存在壁量　壁量充足率　判定　壁率比"
-         "　判定");
+    Line(
+        6,
+        "　　　　　端部　端部面積　壁量係数　軟弱地盤　必要壁量　存在壁量　壁量充足率　判定　壁率比"
+        "　判定");
     Line(4, "階　方向　位置　　(㎡)　　(ｍ／㎡)　割増係数　　(ｍ)　　　(ｍ)");
     constexpr const char* kRegionRows[4] = {
         "%2i   Ｘ　　ａ%10.3f%10.3f%10.3f%10.3f%10.3f %10.3f     %1ls",

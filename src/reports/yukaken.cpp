@@ -26,19 +26,43 @@ struct Direction {
   const char* lineRow;     // grid line with the shear of the storey above
   const char* lineRowTop;  // grid line of the top storey
   const char* head2;
-  int force;               // LineForce block
-  int area;                // YukaAxisSum block of the band area
-  int cap1, cap2;          // YukaAxisSum blocks of the band's two edges
-  int below1, below2;      // load, ratio and flag blocks summed from below (left)
-  int above1, above2;      // ... from above (right)
-  int rangeLo, rangeHi;    // StoreyRange items
+  int force;             // LineForce block
+  int area;              // YukaAxisSum block of the band area
+  int cap1, cap2;        // YukaAxisSum blocks of the band's two edges
+  int below1, below2;    // load, ratio and flag blocks summed from below (left)
+  int above1, above2;    // ... from above (right)
+  int rangeLo, rangeHi;  // StoreyRange items
   bool alongX;
 };
 
-constexpr Direction kX = {"%2i  Ｘ  %-5s%8.3f%8.3f", "%2i  Ｘ  %-5s%8.3f  ------", kHead2X, 0, 0,
-                          2, 3, 0, 1, 2, 3, 2, 3, true};
-constexpr Direction kY = {"%2i  Ｙ  %-5s%8.3f%8.3f", "%2i  Ｙ  %-5s%8.3f  ------", kHead2Y, 1, 1,
-                          4, 5, 4, 5, 6, 7, 0, 1, false};
+constexpr Direction kX = {"%2i  Ｘ  %-5s%8.3f%8.3f",
+                          "%2i  Ｘ  %-5s%8.3f  ------",
+                          kHead2X,
+                          0,
+                          0,
+                          2,
+                          3,
+                          0,
+                          1,
+                          2,
+                          3,
+                          2,
+                          3,
+                          true};
+constexpr Direction kY = {"%2i  Ｙ  %-5s%8.3f%8.3f",
+                          "%2i  Ｙ  %-5s%8.3f  ------",
+                          kHead2Y,
+                          1,
+                          1,
+                          4,
+                          5,
+                          4,
+                          5,
+                          6,
+                          7,
+                          0,
+                          1,
+                          false};
 
 }  // namespace
 
@@ -62,8 +86,7 @@ int RenderReportYukaken(ReportPages& pages) {
       pages.canvas().TextOut(x, y, text);
     };
 
-    std::u16string storey =
-        FormatW("%2i階　(必要耐力%8.3f", {s + 1, r.HitsuyouTairyoku[0][p][s]});
+    std::u16string storey = FormatW("%2i階　(必要耐力%8.3f", {s + 1, r.HitsuyouTairyoku[0][p][s]});
     if (s < top) storey += FormatW("－上階必要耐力%8.3f", {r.HitsuyouTairyoku[0][p][s + 1]});
     storey += FormatW(")／(床面積%8.3f)＝(単位面積あたりの層せん断力%8.3f)",
                       {r.HitsuyouYukamen[p][s], r.YukaForcePerArea[p][s]});
@@ -82,26 +105,28 @@ int RenderReportYukaken(ReportPages& pages) {
         const std::u16string_view name = dir->alongX ? GridNameY(d, i) : GridNameX(d, i);
         const double shear = r.LineForce[dir->force][p][s][i][0];
         if (s < top)
-          line(3.6, x20,
-               FormatW(dir->lineRow, {s + 1, name, shear, r.LineForce[dir->force][p][s + 1][i][0]}));
+          line(
+              3.6, x20,
+              FormatW(dir->lineRow, {s + 1, name, shear, r.LineForce[dir->force][p][s + 1][i][0]}));
         else
           line(3.6, x20, FormatW(dir->lineRowTop, {s + 1, name, shear}));
         if (i < hi) {
           auto check = [&](int capBlock, int below, int above) {
             const double cap = r.YukaAxisSum[capBlock][p][s][i];
-            std::u16string row = FormatW(
-                kCheckRow, {cap * 1.96, cap, r.YukaAxisLoad[below][p][s][i][0],
-                            ClampRatio(r.YukaAxisRatio[below][p][s][i][0]),
-                            r.YukaAxisLoad[above][p][s][i][0],
-                            ClampRatio(r.YukaAxisRatio[above][p][s][i][0])});
+            std::u16string row =
+                FormatW(kCheckRow, {cap * 1.96, cap, r.YukaAxisLoad[below][p][s][i][0],
+                                    ClampRatio(r.YukaAxisRatio[below][p][s][i][0]),
+                                    r.YukaAxisLoad[above][p][s][i][0],
+                                    ClampRatio(r.YukaAxisRatio[above][p][s][i][0])});
             if (r.YukaAxisNG[below][p][s][i][0] == 0 || r.YukaAxisNG[above][p][s][i][0] == 0)
               row += u"  <-- NG";
             line(1.8, x80, row);
           };
           check(dir->cap1, dir->below1, dir->above1);
           const double area = r.YukaAxisSum[dir->area][p][s][i];
-          line(1.8, x20, FormatW("                              %8.3f  %8.3f",
-                                 {area, area * r.YukaForcePerArea[p][s]}));
+          line(1.8, x20,
+               FormatW("                              %8.3f  %8.3f",
+                       {area, area * r.YukaForcePerArea[p][s]}));
           check(dir->cap2, dir->below2, dir->above2);
         }
         // Nothing follows the last line of the Y table on this storey's

@@ -15,10 +15,12 @@ constexpr double kPitch = 4.0;
 constexpr double kBottom = 270.0;
 
 constexpr const char* kRectHead1 =
-    "矩形                                                                単位      左下     左下     "
+    "矩形                                                                単位      左下     左下   "
+    "  "
     "右上     右上      矩形      面積*";
 constexpr const char* kRectHead2 =
-    "No.  床仕様                                                         床倍率    (X)      (Y)      "
+    "No.  床仕様                                                         床倍率    (X)      (Y)    "
+    "  "
     "(X)      (Y)       面積      係数 ";
 constexpr const char* kTriHead1 =
     "三角                                                                単位    No.1  No.1  No.2  "
@@ -72,8 +74,7 @@ int RenderReportYukatai(ReportPages& pages) {
     platform::Canvas& c = pages.StartPage();
     DrawPlanFigure(d, c, pfYukatai, s, pages.scale(), pages.page());
     pages.SelectFont(platform::kGothic, 5, 2.5, 800);
-    TextOutMm(c, pages.scale(), 20, 10,
-              FormatW("%s平均床倍率（%2i階）", {PlanPrefix(p), s + 1}));
+    TextOutMm(c, pages.scale(), 20, 10, FormatW("%s平均床倍率（%2i階）", {PlanPrefix(p), s + 1}));
     int y = pages.RowStart(142);
     pages.SelectFont(platform::kGothic, 2.5, 1.25, 400);
     const int x = pages.Mm(20);

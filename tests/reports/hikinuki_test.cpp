@@ -80,8 +80,8 @@ TEST_F(Hikinuki, FirstStoreyOfThreeCarriesBothListsOfTheStoreysAbove) {
   EXPECT_EQ(texts[3]->Utf8(), "  1   X1    Y2       0.000   0.000  0.000    " + e1 + "    " + e3a +
                                   "   0.000    0.000   0.000 (い)カスガイ" + Sp(11));
   EXPECT_EQ(texts[4]->Utf8(),
-            Sp(45) + "  2   2.000   2.500   1.000   3.000   0.750    1.500   0.000  0.500" + "    " +
-                " 11   2.250   2.750   0.000   0.000   0.000    1.688   0.000  0.500\r\n");
+            Sp(45) + "  2   2.000   2.500   1.000   3.000   0.750    1.500   0.000  0.500" +
+                "    " + " 11   2.250   2.750   0.000   0.000   0.000    1.688   0.000  0.500\r\n");
   EXPECT_EQ(texts[5]->Utf8().rfind(Sp(45) + "  3", 0), 0u);
   EXPECT_EQ(texts[6]->Utf8(),
             Sp(116) + " 13   6.250   6.750   1.000   3.000   0.750    4.688   0.000  0.500\r\n");
@@ -97,8 +97,9 @@ TEST_F(Hikinuki, ConvertedMethodAndAllowableStressMethod) {
   Recording page = Preview(RenderReportHikinuki, 1).picture;
   EXPECT_NE(TextStarting(page, "現況 柱変換Ｎ値（ 1階）"), nullptr);
   EXPECT_NE(TextStarting(page, "柱      通り　           PW1"), nullptr);
-  EXPECT_NE(TextStarting(page, " No.   X     Y        X       Y      b1\t       L       Tox     Toy"),
-            nullptr);
+  EXPECT_NE(
+      TextStarting(page, " No.   X     Y        X       Y      b1\t       L       Tox     Toy"),
+      nullptr);
   const auto* row = TextStarting(page, "  1   X1");
   ASSERT_NE(row, nullptr);
   EXPECT_NE(row->Utf8().find("  30.100   2.000 (ぬ+)Ｓ－ＨＤ２０×２"), std::string::npos);

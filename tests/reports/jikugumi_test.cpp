@@ -63,7 +63,8 @@ TEST_F(Jikugumi, ElevationsPerPageByStoreyCount) {
                                                ? PreviewAll(RenderReportJikugumi)
                                                : Print(RenderReportJikugumi, scale).pages;
       ASSERT_EQ(pages.size(), c.framesPerPage.size());
-      for (std::size_t k = 0; k < pages.size(); ++k) EXPECT_EQ(Frames(pages[k]), c.framesPerPage[k]);
+      for (std::size_t k = 0; k < pages.size(); ++k)
+        EXPECT_EQ(Frames(pages[k]), c.framesPerPage[k]);
       EXPECT_NE(TextStarting(pages[0], "現況 柱Ｎ値軸組図（Ｙ通り）"), nullptr);
       EXPECT_EQ(TextStarting(pages[1], "現況"), nullptr) << "a continuation page has no title";
       EXPECT_NE(TextStarting(pages[2], "現況 柱Ｎ値軸組図（Ｘ通り）"), nullptr);
@@ -87,9 +88,8 @@ TEST_F(Jikugumi, ScaleTextOnlyWhenPrinting) {
   };
   // Span 10 m: 7.5 mm per metre, 1/133 (1/140 at a fit of 0.95); span 3 m
   // would be 25 mm per metre and is held at 1:50; an empty range too.
-  const Case cases[] = {{10, 1.0, "SCALE = 1/  133"},
-                        {10, 0.95, "SCALE = 1/  140"},
-                        {3, 1.0, "SCALE = 1/   50"}};
+  const Case cases[] = {
+      {10, 1.0, "SCALE = 1/  133"}, {10, 0.95, "SCALE = 1/  140"}, {3, 1.0, "SCALE = 1/   50"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     SetWallRange(0, c.lastX, 0, 2);
@@ -99,13 +99,12 @@ TEST_F(Jikugumi, ScaleTextOnlyWhenPrinting) {
     const auto* scaleText = TextStarting(pages[0], "SCALE");
     ASSERT_NE(scaleText, nullptr);
     EXPECT_EQ(scaleText->Utf8(), c.text);
-    EXPECT_EQ(scaleText->pts[0], (Point{test::Mm(160, test::kPrinterScale),
-                                        test::Mm(12, test::kPrinterScale)}));
+    EXPECT_EQ(scaleText->pts[0],
+              (Point{test::Mm(160, test::kPrinterScale), test::Mm(12, test::kPrinterScale)}));
     EXPECT_NE(TextStarting(pages[1], c.text), nullptr) << "each pass has its head";
   }
   SetWallRange(199, 0, 199, 0);
-  EXPECT_EQ(TextStarting(Print(RenderReportJikugumi).pages[0], "SCALE")->Utf8(),
-            "SCALE = 1/   50");
+  EXPECT_EQ(TextStarting(Print(RenderReportJikugumi).pages[0], "SCALE")->Utf8(), "SCALE = 1/   50");
   EXPECT_EQ(TextStarting(Preview(RenderReportJikugumi, 1).picture, "SCALE"), nullptr);
 }
 
@@ -135,8 +134,8 @@ TEST_F(Jikugumi, ColumnsShowRequiredOverFittedClassRedWhenShort) {
   UseYLines(3);
   vk::test::AddHashira(*doc, 0, 0, 3, 2).setsu = 1;  // VP, Ta 5.0: (は)
   vk::test::AddHashira(*doc, 0, 0, 5, 2).setsu = 1;
-  doc->results.HashiraResult[0][0][0].NchiX = 1.5;   // (ほ) needed
-  doc->results.HashiraResult[0][0][1].NchiY = 0.5;   // (ろ)
+  doc->results.HashiraResult[0][0][0].NchiX = 1.5;  // (ほ) needed
+  doc->results.HashiraResult[0][0][1].NchiY = 0.5;  // (ろ)
   KabeRec& w = vk::test::AddKabe(*doc, 0, 0, 3, 2, 5, 2);
   w.braceKind = 4, w.braceEnd = 1, w.braceCross = 0;
 
@@ -172,8 +171,10 @@ TEST_F(Jikugumi, ColumnsShowRequiredOverFittedClassRedWhenShort) {
       const int need = op->pts[0].x == hx3 ? 4 : 1;
       EXPECT_EQ(op->pen.color, RatioColorScale[ElevationPenIndex(need)]);
     }
-    if (op->pen.width == 5 && op->pts[0] == Point{hx3, 305} && op->pts[1] == Point{hx5, 305}) ++beams;
-    if (op->pen.width == 5 && op->pts[0] == Point{hx3, 438} && op->pts[1] == Point{hx5, 438}) ++beams;
+    if (op->pen.width == 5 && op->pts[0] == Point{hx3, 305} && op->pts[1] == Point{hx5, 305})
+      ++beams;
+    if (op->pen.width == 5 && op->pts[0] == Point{hx3, 438} && op->pts[1] == Point{hx5, 438})
+      ++beams;
     if (op->pen.width == 4) {
       ++braces;
       EXPECT_EQ(op->pts[0], (Point{hx5, 305}));

@@ -52,9 +52,9 @@ class Kaberyou : public test::PageTest {
 };
 
 TEST_F(Kaberyou, PageGroupsInOrderAndOnlyTheLastEndsTheReport) {
-  const char* titles[] = {"現況 必要壁量（ 1階床面積）", "現況 必要壁量（ 2階床面積）",
-                          "現況 必要壁量",               "現況 存在壁量（ 1階）",
-                          "現況 存在壁量（ 2階）",       "現況 壁量判定"};
+  const char* titles[] = {
+      "現況 必要壁量（ 1階床面積）", "現況 必要壁量（ 2階床面積）", "現況 必要壁量",
+      "現況 存在壁量（ 1階）",       "現況 存在壁量（ 2階）",       "現況 壁量判定"};
   for (int n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
     const test::PreviewCall c = Preview(RenderReportKaberyou, n);
@@ -70,9 +70,9 @@ TEST_F(Kaberyou, VerdictsFromTheStoredRatios) {
   struct Case {
     const char* name;
     void (*set)(Results&);
-    const char* markRow;      // the overall marks: X 1F, 2F, Y 1F, 2F
-    const char* regionB;      // region b of storey 1, its mark at the end
-    const char* yonbunX;      // the four-division mark along X, storey 1
+    const char* markRow;  // the overall marks: X 1F, 2F, Y 1F, 2F
+    const char* regionB;  // region b of storey 1, its mark at the end
+    const char* yonbunX;  // the four-division mark along X, storey 1
     const char* verdict;
   };
   const Case cases[] = {
@@ -157,7 +157,8 @@ TEST_F(Kaberyou, ExistingWallsWithSubtotalsAndAContinuationPage) {
   std::vector<std::string> lines;
   for (const auto* op : texts) lines.push_back(op->Utf8());
   ASSERT_GE(lines.size(), 9u);
-  EXPECT_EQ(lines[3].rfind(" Ｘ ( 3) Y2     X1     X3     外周壁無開口壁　　　", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[3].rfind(" Ｘ ( 3) Y2     X1     X3     外周壁無開口壁　　　", 0), 0u)
+      << lines[3];
   EXPECT_NE(lines[3].find("  1.820  2.50    4.550 "), std::string::npos) << lines[3];
   EXPECT_EQ(lines[4].rfind(" Ｘ      Y2     X5     X7", 0), 0u);
   EXPECT_EQ(lines[5], std::string(76, ' ') + "小計-  9.100");
@@ -180,7 +181,8 @@ TEST_F(Kaberyou, ExistingWallsWithSubtotalsAndAContinuationPage) {
 TEST(KabeShiyouKigou, BraceSymbolsAndMarks) {
   auto d = NewDocument();
   SpecTables& t = d->tables;
-  for (int k = 0; k < SujiRows; ++k) CopyText(t.SujiTable[k].symbol, U16FromUtf8("S" + std::to_string(k)));
+  for (int k = 0; k < SujiRows; ++k)
+    CopyText(t.SujiTable[k].symbol, U16FromUtf8("S" + std::to_string(k)));
   CopyText(t.MenzaiTable[3].symbol, u"P1");
   CopyText(t.MenzaiTable[0].symbol, u"  ");
   CopyText(t.TsuchiTable[2].symbol, u"T1");
@@ -192,11 +194,9 @@ TEST(KabeShiyouKigou, BraceSymbolsAndMarks) {
       {5, 1, 0, u" P1 S7 * T1   "},  // B3 nailed: row 7, weak
       {5, 3, 0, u" P1 S6   T1   "},  // B3 規定: row 6
       {4, 0, 1, u" P1 S5W* T1   "},  // B2 nailed, crossed
-      {6, 3, 0, u" P1 S8   T1   "},
-      {6, 2, 0, u" P1 S8 * T1   "},
-      {9, 0, 1, u" P1 S11W  T1   "},
-      {1, 0, 1, u" P1 S1   T1   "},  // no W below kind 2
-      {11, 0, 0, u" P1    T1   "},   // outside the list: no symbol
+      {6, 3, 0, u" P1 S8   T1   "},  {6, 2, 0, u" P1 S8 * T1   "},
+      {9, 0, 1, u" P1 S11W  T1   "}, {1, 0, 1, u" P1 S1   T1   "},  // no W below kind 2
+      {11, 0, 0, u" P1    T1   "},                                  // outside the list: no symbol
   };
   for (const Case& c : cases) {
     KabeRec k{};

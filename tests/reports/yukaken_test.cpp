@@ -105,9 +105,9 @@ TEST_F(Yukaken, LongTablesBreakAndNeverLeaveABlankPage) {
     SCOPED_TRACE(n);
     SetRange(1, 0, n - 1, 6, 6);
     for (double scale : {PreviewScale, test::kPrinterScale}) {
-      const std::vector<Recording> pages =
-          scale == PreviewScale ? PreviewAll(RenderReportYukaken)
-                                : Print(RenderReportYukaken, scale).pages;
+      const std::vector<Recording> pages = scale == PreviewScale
+                                               ? PreviewAll(RenderReportYukaken)
+                                               : Print(RenderReportYukaken, scale).pages;
       ASSERT_GE(pages.size(), 2u);
       for (const Recording& page : pages) EXPECT_FALSE(TextOps(page).empty());
       EXPECT_NE(TextStarting(pages.back(), " 2  Ｙ  X" + std::to_string(n - 1)), nullptr);

@@ -58,8 +58,8 @@ TEST_F(Yukatai, StoreyWithoutAreasHasFrameTitleAndTotalsInTheTableFont) {
   // Frame of the figure: 20 to 140 mm.
   bool frame = false;
   for (const auto* op : page.OfShape(Recording::Shape::Rectangle))
-    frame = frame || (op->pts[0] == platform::Point{204, 204} &&
-                      op->pts[1] == platform::Point{1428, 1428});
+    frame = frame ||
+            (op->pts[0] == platform::Point{204, 204} && op->pts[1] == platform::Point{1428, 1428});
   EXPECT_TRUE(frame);
   // 142 mm, then one pitch (4 x 10.2 = 40.8, truncated) per line.
   const std::vector<const Recording::Op*> texts = TextOps(page);
@@ -80,8 +80,9 @@ TEST_F(Yukatai, RowPadsShortNamesWithFullWidthBlanksAndOrdersTheCorners) {
   const auto* row = TextStarting(page, " 1   ");
   ASSERT_NE(row, nullptr);
   const std::u16string expected = u" 1   吹抜" + Ideo(6) + Sp(9) + u"+火打" + Sp(2) + Ideo(5) +
-                                  Sp(8) + u" 0.50+0.25 = 0.75    X1       Y7       X3       Y2       12.250"
-                                          u"     9.190";
+                                  Sp(8) +
+                                  u" 0.50+0.25 = 0.75    X1       Y7       X3       Y2       12.250"
+                                  u"     9.190";
   EXPECT_EQ(row->text, expected);
   EXPECT_EQ(row->pts[0], (platform::Point{204, 1568})) << "two header lines, then the row";
 }
@@ -130,8 +131,9 @@ TEST_F(Yukatai, TrianglesOnlyStartAtTheTableAndLeaveAnEmptyLine) {
   ASSERT_GE(texts.size(), 5u);
   EXPECT_EQ(texts[1]->Utf8().substr(0, 6), "三角");
   EXPECT_EQ(texts[1]->pts[0].y, 1488);
-  EXPECT_EQ(texts[3]->text, u" 1   吹抜" + Ideo(6) + Sp(9) + u"+火打なし" + Ideo(5) + Sp(8) +
-                                u" 0.50+0.00 = 0.50  X1    Y2    X3    Y2    X3    Y4       2.000     1.000");
+  EXPECT_EQ(texts[3]->text,
+            u" 1   吹抜" + Ideo(6) + Sp(9) + u"+火打なし" + Ideo(5) + Sp(8) +
+                u" 0.50+0.00 = 0.50  X1    Y2    X3    Y2    X3    Y4       2.000     1.000");
   EXPECT_EQ(texts[4]->text, std::u16string(67, u'\u2500'));
   EXPECT_EQ(texts[4]->pts[0].y, texts[3]->pts[0].y + 80) << "one empty line between";
 }

@@ -13,8 +13,8 @@ void DrawPlanFigure(const Document& d, platform::Canvas& c, int kind, int storey
   const double unit = frame / 150.0;
   const int lo = static_cast<int>(std::trunc(margin));
   const int hi = static_cast<int>(std::trunc(margin + frame + 30.0 * unit));
-  c.SetPen({platform::ColorRgb(192, 192, 192), 1, platform::PenStyle::Solid,
-            platform::PenMode::Copy});
+  c.SetPen(
+      {platform::ColorRgb(192, 192, 192), 1, platform::PenStyle::Solid, platform::PenMode::Copy});
   c.SetBrush({platform::kWhite, platform::BrushStyle::Clear});
   c.Rectangle(lo, lo, hi, hi);
   c.SetBrushColor(platform::kWhite);

@@ -22,7 +22,7 @@ enum PlanFigureKind : int {
 // Draws the figure of `storey` of the plan shown onto the page canvas.
 // `scale` is the page's device units per millimetre and `page` the page
 // function's own page argument (0 when printing).
-void DrawPlanFigure(const Document& d, platform::Canvas& canvas, int kind, int storey,
-                    double scale, int page);
+void DrawPlanFigure(const Document& d, platform::Canvas& canvas, int kind, int storey, double scale,
+                    int page);
 
 }  // namespace vk::reports
