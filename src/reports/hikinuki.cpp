@@ -70,8 +70,8 @@ struct Table {
 int RenderReportHikinuki(ReportPages& pages) {
   const Document& d = pages.doc();
   const Results& r = d.results;
-  const int p = MinInt(MaxInt(d.view.PlanMode, 0), PlanCount - 1);
-  const int top = MinInt(MaxInt(d.model.TopStorey[p], 0), StoreyCount - 1);
+  const int p = ShownPlan(d);
+  const int top = TopStoreyOf(d, p);
   const int method = d.settings.HikinukiMethod;
   const bool snow = d.settings.SnowLoad != 0;
   const double scale = pages.scale();

@@ -36,8 +36,8 @@ int ClampIndex(int i, int count) { return MinInt(MaxInt(i, 0), count - 1); }
 class Elevations {
  public:
   explicit Elevations(ReportPages& pages) : pages_(pages), d_(pages.doc()), scale_(pages.scale()) {
-    p_ = MinInt(MaxInt(d_.view.PlanMode, 0), PlanCount - 1);
-    top_ = MinInt(MaxInt(d_.model.TopStorey[p_], 0), StoreyCount - 1);
+    p_ = ShownPlan(d_);
+    top_ = TopStoreyOf(d_, p_);
     const int32_t* range = d_.grid.ToorishinnRangeKabe;
     firstX_ = ClampIndex(range[0], ToorishinnCountX);
     lastX_ = ClampIndex(range[1], ToorishinnCountX);

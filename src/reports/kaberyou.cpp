@@ -77,8 +77,8 @@ class Kaberyou {
  public:
   explicit Kaberyou(ReportPages& pages)
       : pages_(pages), d_(pages.doc()), r_(d_.results), scale_(pages.scale()) {
-    p_ = MinInt(MaxInt(d_.view.PlanMode, 0), PlanCount - 1);
-    top_ = MinInt(MaxInt(d_.model.TopStorey[p_], 0), StoreyCount - 1);
+    p_ = ShownPlan(d_);
+    top_ = TopStoreyOf(d_, p_);
     alpha_ = d_.settings.Jiban[1] == 1 ? 1.5 : 1.0;
     manual_ = d_.settings.ManualYukamenFlag == 1;
   }

@@ -4,6 +4,12 @@
 
 namespace vk::reports {
 
+int ShownPlan(const Document& d) { return MinInt(MaxInt(d.view.PlanMode, 0), PlanCount - 1); }
+
+int TopStoreyOf(const Document& d, int plan) {
+  return MinInt(MaxInt(d.model.TopStorey[plan], 0), StoreyCount - 1);
+}
+
 std::u16string_view GridNameX(const Document& d, int i) {
   if (i < 0 || i >= ToorishinnCountX) return {};
   return TextOf(d.grid.ToorishinnNameX[i]);

@@ -9,6 +9,10 @@
 
 namespace vk::reports {
 
+// The plan shown and its top storey, each kept inside its arrays.
+int ShownPlan(const Document& d);
+int TopStoreyOf(const Document& d, int plan);
+
 // The display name of X / Y grid line i; an index outside the grid (a
 // damaged record) gives an empty name.
 std::u16string_view GridNameX(const Document& d, int i);

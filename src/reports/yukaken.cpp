@@ -69,8 +69,8 @@ constexpr Direction kY = {"%2i  Ｙ  %-5s%8.3f%8.3f",
 int RenderReportYukaken(ReportPages& pages) {
   const Document& d = pages.doc();
   const Results& r = d.results;
-  const int p = MinInt(MaxInt(d.view.PlanMode, 0), PlanCount - 1);
-  const int top = MinInt(MaxInt(d.model.TopStorey[p], 0), StoreyCount - 1);
+  const int p = ShownPlan(d);
+  const int top = TopStoreyOf(d, p);
   const double scale = pages.scale();
 
   for (int s = 0; s <= top; ++s) {

@@ -66,8 +66,8 @@ std::u16string PadNames(std::u16string line) {
 
 int RenderReportYukatai(ReportPages& pages) {
   const Document& d = pages.doc();
-  const int p = MinInt(MaxInt(d.view.PlanMode, 0), PlanCount - 1);
-  const int top = MinInt(MaxInt(d.model.TopStorey[p], 0), StoreyCount - 1);
+  const int p = ShownPlan(d);
+  const int top = TopStoreyOf(d, p);
   const Results& r = d.results;
 
   for (int s = 0; s <= top; ++s) {
