@@ -3,6 +3,11 @@
 #include "reports/houkoku.h"
 #include "reports/hyouten_sheet.h"
 #include "reports/kenshou_sheet.h"
+#include "reports/hikinuki.h"
+#include "reports/jikugumi.h"
+#include "reports/kaberyou.h"
+#include "reports/yukaken.h"
+#include "reports/yukatai.h"
 
 namespace vk::reports {
 
@@ -28,6 +33,11 @@ const ReportSet& DefaultReportSet() {
     s[TabHoukoku] = RenderReportHoukoku;
     s[TabHyouten] = RenderReportHyouten;
     s[TabKenshou] = RenderReportKenshou;
+    s[TabHikinuki] = RenderReportHikinuki;
+    s[TabJikugumi] = RenderReportJikugumi;
+    s[TabYukatai] = RenderReportYukatai;
+    s[TabYukaken] = RenderReportYukaken;
+    s[TabKaberyou] = RenderReportKaberyou;
     return s;
   }();
   return set;

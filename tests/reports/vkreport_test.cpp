@@ -53,11 +53,14 @@ TEST_F(VkReportTool, WritesAPdfThatPopplerReads) {
       VkReport({house, QStringLiteral("--plan"), QStringLiteral("1"), QStringLiteral("--tabs"),
                 QStringLiteral("0,柱引抜力,11"), QStringLiteral("--pdf"), pdf});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.out.contains(QStringLiteral("3 sheets"))) << r.out.toStdString();
-  EXPECT_EQ(test::PdfPages(pdf), 3);
+  // 柱引抜力 prints a page per storey of the two-storey house.
+  EXPECT_TRUE(r.out.contains(QStringLiteral("4 sheets"))) << r.out.toStdString();
+  EXPECT_EQ(test::PdfPages(pdf), 4);
   const QStringList pages = test::PdfPageTexts(pdf);
-  ASSERT_EQ(pages.size(), 3);
-  for (int i = 0; i < 3; ++i)
+  ASSERT_EQ(pages.size(), 4);
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("補強計画 柱Ｎ値（ 1階）"))) << pages[1].toStdString();
+  EXPECT_TRUE(pages[2].contains(QStringLiteral("補強計画 柱Ｎ値（ 2階）"))) << pages[2].toStdString();
+  for (int i = 0; i < 4; ++i)
     EXPECT_TRUE(
         pages[i].contains(QStringLiteral("Vorkelan2025 Ver5.0.5 [ 試験住宅 P. %1 ]").arg(i + 1)))
         << pages[i].toStdString();

@@ -1,0 +1,34 @@
+#include "reports/report_rows.h"
+
+#include "model/text.h"
+
+namespace vk::reports {
+
+int ShownPlan(const Document& d) { return MinInt(MaxInt(d.view.PlanMode, 0), PlanCount - 1); }
+
+int TopStoreyOf(const Document& d, int plan) {
+  return MinInt(MaxInt(d.model.TopStorey[plan], 0), StoreyCount - 1);
+}
+
+std::u16string_view GridNameX(const Document& d, int i) {
+  if (i < 0 || i >= ToorishinnCountX) return {};
+  return TextOf(d.grid.ToorishinnNameX[i]);
+}
+
+std::u16string_view GridNameY(const Document& d, int i) {
+  if (i < 0 || i >= ToorishinnCountY) return {};
+  return TextOf(d.grid.ToorishinnNameY[i]);
+}
+
+void IdeographicBlanks(std::u16string& line, int first, int last) {
+  for (int k = first; k <= last && k < static_cast<int>(line.size()); ++k)
+    if (line[static_cast<std::size_t>(k)] == u' ') line[static_cast<std::size_t>(k)] = u'\u3000';
+}
+
+double ClampRatio(double v) {
+  if (v > 999.999) return 999.999;
+  if (v < -999.999) return -999.999;
+  return v;
+}
+
+}  // namespace vk::reports
