@@ -1,5 +1,10 @@
 #include "reports/report_set.h"
 
+#include "reports/goushin_pages.h"
+#include "reports/hitsuyou_pages.h"
+#include "reports/jushin_pages.h"
+#include "reports/kabe_pages.h"
+
 namespace vk::reports {
 
 const char* const ReportNames[ReportCount] = {
@@ -21,6 +26,10 @@ const ReportSet& DefaultReportSet() {
   static const ReportSet set = [] {
     ReportSet s;
     for (ReportPageFunc& f : s) f = RenderEmptyReport;
+    s[TabHitsuyou] = RenderReportHitsuyou;
+    s[TabKabe] = RenderReportKabe;
+    s[TabJushin] = RenderReportJushin;
+    s[TabGoushin] = RenderReportGoushin;
     return s;
   }();
   return set;
