@@ -347,7 +347,11 @@ class HitsuyouReport {
       }
       if (method != 0 && r_.SaidaiKukeiFlag[p_][flagStorey] == 0)
         shape += u"    （検討階の最大矩形未入力）";
-      if (!Line(6, shape)) return false;
+      if (shape.empty()) {
+        w_.Step(6);  // the building-standard method leaves the line empty
+      } else if (!Line(6, shape)) {
+        return false;
+      }
     }
     if ((method == 2 || method == 3) && pass == 1)
       if (!Line(6, FormatW("（積雪深さによる加算）　 %5.2fＺ", {st_.SnowLoad}))) return false;

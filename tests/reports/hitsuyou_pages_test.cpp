@@ -258,6 +258,27 @@ TEST(HitsuyouReport, DerivationPrintsWhatVkcalcHolds) {
   }
 }
 
+// Two storeys under the building-standard method: the shape line is an
+// empty line. Laid out at a printer's scale.
+TEST(HitsuyouReport, BuildingStandardShapeLineIsEmptyAtPrinterScale) {
+  auto d = NewDocument();
+  test::BuildBoxHouse(*d, 2);
+  d->settings.HitsuyouHouhou = 0;
+  test::Calculate(*d);
+  const double scale = 600 / 25.4;  // 600 dpi
+  const RecordedReport r = PrintReport(RenderReportHitsuyou, *d, scale);
+  ASSERT_EQ(r.pages.size(), 3u);
+  const auto soil = r.pages[2].FindText("（軟弱地盤割り増し係数）  1.0 倍");
+  const auto mixed = r.pages[2].FindText("（混構造割り増し）　　　  1.0 倍");
+  ASSERT_EQ(soil.size(), 1u);
+  ASSERT_EQ(mixed.size(), 1u);
+  // trunc(20 x 23.622) = 472, + 30 units, then 6 mm steps of 141.73 units.
+  EXPECT_EQ(soil[0]->pts[0].y, 643);
+  EXPECT_EQ(mixed[0]->pts[0].y, 925);  // 643 -> 784 (empty) -> 925
+  EXPECT_EQ(soil[0]->pts[0].x, 472);
+  EXPECT_EQ(r.StartingWith(2, "（形状割り増し係数）").size(), 0u);
+}
+
 TEST(HitsuyouReport, RegisteredOnItsTab) {
   auto d = NewDocument();
   test::BuildBoxHouse(*d, 1);
