@@ -168,6 +168,24 @@ TEST(HitsuyouReport, TableMethodQrLinesWorkedByHand) {
   EXPECT_TRUE(r.Has(0, "　　　　   9.937     9.937  　　　　   9.937     9.937"));
 }
 
+TEST(HitsuyouReport, EavesAreNotListedInTheAreaTables) {
+  auto d = NewDocument();
+  test::BuildBoxHouse(*d, 1);
+  vk::test::AddYukaRect(*d, 0, 0, 9, 9, 19, 10, 10);   // 軽い軒庇
+  vk::test::AddYukaRect(*d, 0, 0, 10, 10, 12, 12, 0);  // 軽い床 of 1.82 x 1.82
+  d->settings.HitsuyouHouhou = 2;
+  test::Calculate(*d);
+  const RecordedReport r = PrintReport(RenderReportHitsuyou, *d);
+  EXPECT_EQ(r.StartingWith(0, " 1     重い屋根").size(), 1u);
+  EXPECT_EQ(r.StartingWith(0, " 2 ").size(), 0u);
+  const auto third = r.StartingWith(0, " 3     軽い床　　　　　　　　　　1.00");
+  ASSERT_EQ(third.size(), 1u);
+  EXPECT_NE(third[0]->Utf8().find("     3.312     3.312        0     0.000"), std::string::npos)
+      << third[0]->Utf8();
+  // The eaves add no area: 39.7488 + 3.3124.
+  EXPECT_TRUE(r.Has(0, "　計　　　                                                                         43.061    43.061"));
+}
+
 TEST(HitsuyouReport, WeightTableMethodOneStoreyHasNoFloorRow) {
   auto d = NewDocument();
   test::BuildBoxHouse(*d, 1);

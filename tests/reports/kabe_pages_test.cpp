@@ -152,6 +152,48 @@ TEST(KabeReport, TraditionalMethodListsColumns) {
     EXPECT_EQ(op->Utf8().find("マド"), std::string::npos) << op->Utf8();
 }
 
+TEST(KabeReport, RetrofitPlanNumbersItsChangedWalls) {
+  // Wall rows by their retrofit-number field: marked "(nn)" or blank.
+  auto count = [](const RecordedReport& r, int& marked, int& blank) {
+    marked = blank = 0;
+    for (const char* dir : {" Ｘ ", " Ｙ "})
+      for (const auto* op : r.StartingWith(0, dir)) {
+        const std::string t = op->Utf8();
+        if (t.find("壁") == std::string::npos) continue;  // a column row
+        const std::string number = t.substr(std::string(dir).size(), 4);
+        if (number[0] == '(' && number[3] == ')') ++marked;
+        if (number == "    ") ++blank;
+      }
+  };
+  auto d = NewDocument();
+  vk::test::BuildTwoStoreyHouse(*d);
+  test::Calculate(*d);
+  int marked = 0, blank = 0;
+  count(PrintReport(RenderReportKabe, *d), marked, blank);
+  EXPECT_EQ(marked, 0);  // the current state has no changes
+  EXPECT_GT(blank, 0);
+
+  d->view.PlanMode = 1;
+  test::Calculate(*d);
+  const RecordedReport r = PrintReport(RenderReportKabe, *d);
+  EXPECT_EQ(r.Titles(PreviewScale)[0], "補強計画 壁耐力剛性（ 1階）");
+  count(r, marked, blank);
+  // One row per listed entry: changed walls carry their number.
+  int changed = 0, unchanged = 0;
+  for (int x = 0; x < 2; ++x) {
+    const int n = x ? d->results.KabeListCountX[1][0] : d->results.KabeListCountY[1][0];
+    for (int i = 0; i < n; ++i) {
+      const int w = x ? d->results.KabeListX[1][0][i] : d->results.KabeListY[1][0][i];
+      const KabePropRec& kp = d->results.KabeProp[1][0][w][0];
+      if (kp.KijunTairyoku == 0) continue;
+      ++(kp.KaishuBits != 0 ? changed : unchanged);
+    }
+  }
+  EXPECT_GT(changed, 0);
+  EXPECT_EQ(marked, changed);
+  EXPECT_EQ(blank, unchanged);
+}
+
 TEST(KabeReport, ManyWallsBreakTheTableOntoNewPages) {
   auto d = NewDocument();
   test::BuildBoxHouse(*d, 1);
