@@ -7,7 +7,8 @@
 #include "reports/figure/plan_figure.h"
 #include "reports/report_format.h"
 #include "reports/report_rows.h"
-#include "reports/wall_labels.h"
+#include "reports/kabe_pages.h"
+#include "reports/report_labels.h"
 
 namespace vk::reports {
 
@@ -126,7 +127,7 @@ class Kaberyou {
   // Floor-area pages of storey s; true when the page function must return.
   bool FloorAreas(int s) {
     platform::Canvas& c = pages_.StartPage();
-    DrawPlanFigure(d_, c, pfKaberyou, s, scale_, pages_.page());
+    DrawPlanFigure(c, d_, pfKaberyou, s, scale_, pages_.page(), pages_.FitRatio());
     Title(6, 3, FormatW("%s必要壁量（%2i階床面積）", {PlanPrefix(p_), s + 1}));
     Body();
     for (int k = 0; k < 20; ++k) TextOutMm(C(), scale_, 150, 40 + 5 * k, U16FromUtf8(kLegend[k]));
@@ -269,7 +270,7 @@ class Kaberyou {
                   {number, alongX ? GridNameY(d_, line) : GridNameX(d_, line),
                    alongX ? GridNameX(d_, k.x1) : GridNameY(d_, k.y1),
                    alongX ? GridNameX(d_, k.x2) : GridNameY(d_, k.y2), KabeTypeName(kp.KabeClass),
-                   KabeShiyouKigou(d_, k), kp.KabeNagasa, kp.Bairitsu, quantity});
+                   KabeShiyouKigou(d_.tables, k), kp.KabeNagasa, kp.Bairitsu, quantity});
       IdeographicBlanks(row, 29, 38);
       Line(4, row);
       subtotal += quantity;

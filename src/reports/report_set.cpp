@@ -8,6 +8,10 @@
 #include "reports/kaberyou.h"
 #include "reports/yukaken.h"
 #include "reports/yukatai.h"
+#include "reports/goushin_pages.h"
+#include "reports/hitsuyou_pages.h"
+#include "reports/jushin_pages.h"
+#include "reports/kabe_pages.h"
 
 namespace vk::reports {
 
@@ -38,6 +42,10 @@ const ReportSet& DefaultReportSet() {
     s[TabYukatai] = RenderReportYukatai;
     s[TabYukaken] = RenderReportYukaken;
     s[TabKaberyou] = RenderReportKaberyou;
+    s[TabHitsuyou] = RenderReportHitsuyou;
+    s[TabKabe] = RenderReportKabe;
+    s[TabJushin] = RenderReportJushin;
+    s[TabGoushin] = RenderReportGoushin;
     return s;
   }();
   return set;

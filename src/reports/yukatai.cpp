@@ -72,7 +72,7 @@ int RenderReportYukatai(ReportPages& pages) {
 
   for (int s = 0; s <= top; ++s) {
     platform::Canvas& c = pages.StartPage();
-    DrawPlanFigure(d, c, pfYukatai, s, pages.scale(), pages.page());
+    DrawPlanFigure(c, d, pfYukatai, s, pages.scale(), pages.page(), pages.FitRatio());
     pages.SelectFont(platform::kGothic, 5, 2.5, 800);
     TextOutMm(c, pages.scale(), 20, 10, FormatW("%s平均床倍率（%2i階）", {PlanPrefix(p), s + 1}));
     int y = pages.RowStart(142);

@@ -8,7 +8,8 @@
 #include <limits>
 
 #include "reports/page_record.h"
-#include "reports/wall_labels.h"
+#include "reports/kabe_pages.h"
+#include "reports/report_labels.h"
 #include "support/calc_house.h"
 
 namespace vk::reports {
@@ -202,7 +203,7 @@ TEST(KabeShiyouKigou, BraceSymbolsAndMarks) {
     KabeRec k{};
     k.facingRowA = 3, k.facingRowB = 0, k.mudRow = 2;
     k.braceKind = c.kind, k.braceEnd = c.end, k.braceCross = c.cross;
-    EXPECT_EQ(KabeShiyouKigou(*d, k), c.text) << c.kind << "/" << c.end;
+    EXPECT_EQ(KabeShiyouKigou(d->tables, k), c.text) << c.kind << "/" << c.end;
   }
   EXPECT_EQ(KabeTypeName(8), u"間仕切壁無開口壁");
   EXPECT_EQ(KabeTypeName(16), u"");

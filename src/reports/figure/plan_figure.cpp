@@ -1,24 +1,23 @@
 #include "reports/figure/plan_figure.h"
 
-#include <cmath>
+#include "reports/page_model.h"
 
 namespace vk::reports {
 
-void DrawPlanFigure(const Document& d, platform::Canvas& c, int kind, int storey, double scale,
-                    int page) {
-  // The frame: a silver square from the 20 mm margin, 180 figure units on
-  // each side (150 mm figures for the plan, 100 mm for the others).
-  const double margin = 20.0 * scale;
-  const double frame = (kind == pfPlan || kind == 3 ? 150.0 : 100.0) * scale;
-  const double unit = frame / 150.0;
-  const int lo = static_cast<int>(std::trunc(margin));
-  const int hi = static_cast<int>(std::trunc(margin + frame + 30.0 * unit));
-  c.SetPen(
-      {platform::ColorRgb(192, 192, 192), 1, platform::PenStyle::Solid, platform::PenMode::Copy});
-  c.SetBrush({platform::kWhite, platform::BrushStyle::Clear});
-  c.Rectangle(lo, lo, hi, hi);
-  c.SetBrushColor(platform::kWhite);
-  c.SetBrushStyle(platform::BrushStyle::Clear);
+// For now the figure shows its frame only: the square the plan is drawn in.
+void DrawPlanFigure(platform::Canvas& canvas, const Document& doc, PlanFigureKind kind,
+                    int storey, double scale, int page, double fitRatio) {
+  (void)doc, (void)storey, (void)page, (void)fitRatio;
+  const double m = 20 * scale;
+  const double b = (kind == pfPlan || kind == pfUnused ? 150 : 100) * scale;
+  const double u = b / 150;
+  constexpr platform::Color kSilver = 0xC0C0C0;
+  canvas.SetPen({kSilver, 1, platform::PenStyle::Solid, platform::PenMode::Copy});
+  canvas.SetBrush({platform::kWhite, platform::BrushStyle::Clear});
+  const int lo = static_cast<int>(m);
+  const int hi = static_cast<int>(m + b + 30 * u);
+  canvas.Rectangle(lo, lo, hi, hi);
+  canvas.SetBrush({platform::kWhite, platform::BrushStyle::Clear});
 }
 
 }  // namespace vk::reports

@@ -1,6 +1,4 @@
-// The plan drawing of one storey at the top of a report page. Every page
-// that shows a plan calls this one routine, right after the page is
-// blanked and its header drawn, before its own title and tables.
+// The plan of one storey drawn at the top of the plan-based report pages.
 #pragma once
 
 #include "model/document.h"
@@ -8,21 +6,23 @@
 
 namespace vk::reports {
 
-// What the figure shows, one kind per calling page.
+// The figure's kind: which page draws it and so which layers it shows.
 enum PlanFigureKind : int {
   pfPlan = 0,
   pfJushin = 1,
   pfHitsuyou = 2,
+  pfUnused = 3,
   pfYukatai = 4,
   pfKiso = 5,
   pfGoushin = 6,
   pfKaberyou = 7,
 };
 
-// Draws the figure of `storey` of the plan shown onto the page canvas.
-// `scale` is the page's device units per millimetre and `page` the page
-// function's own page argument (0 when printing).
-void DrawPlanFigure(const Document& d, platform::Canvas& canvas, int kind, int storey, double scale,
-                    int page);
+// Draws the figure of `storey` of the plan shown onto a report page.
+// `scale` and `page` are the page function's own (device units per mm, 0
+// when printing); `fitRatio` is the shrink of the printed page, for the
+// printed scale text. Leaves the brush white and clear.
+void DrawPlanFigure(platform::Canvas& canvas, const Document& doc, PlanFigureKind kind,
+                    int storey, double scale, int page, double fitRatio);
 
 }  // namespace vk::reports
