@@ -18,8 +18,12 @@ namespace {
 template <typename Rec>
 void MidPixel(const vk::Document& d, const Rec& r, int& x, int& y) {
   const int s = d.view.SheetScale;
-  x = (vk::SheetPixel(d.model.ToorishinnX[r.x1], s) + vk::SheetPixel(d.model.ToorishinnX[r.x2], s)) / 2;
-  y = (vk::SheetPixel(d.model.ToorishinnY[r.y1], s) + vk::SheetPixel(d.model.ToorishinnY[r.y2], s)) / 2;
+  x = (vk::SheetPixel(d.model.ToorishinnX[r.x1], s) +
+       vk::SheetPixel(d.model.ToorishinnX[r.x2], s)) /
+      2;
+  y = (vk::SheetPixel(d.model.ToorishinnY[r.y1], s) +
+       vk::SheetPixel(d.model.ToorishinnY[r.y2], s)) /
+      2;
 }
 
 // The pointer alternates between the last element of the mode's table
@@ -69,7 +73,8 @@ void BM_HoverMove_capacity_storey(benchmark::State& state) {
     benchmark::DoNotOptimize(out.overlay);
   }
   // Half the moves find their element (all of them near grid lines).
-  state.counters["found"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+  state.counters["found"] =
+      benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

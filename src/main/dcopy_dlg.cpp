@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "model/document.h"
@@ -111,8 +110,8 @@ TDcopyDlg::TDcopyDlg(vk::UserInterface& ui, QWidget* parent) : QDialog(parent), 
   CheckBox1 = Check("CheckBox1", "階数・重さ・面積も編集する", this);
   col->addWidget(CheckBox1);
   Label1 = Label("Label1", "コピーの場合は、編集先のデータは上書きされます。", this);
-  Label2 = Label("Label2", "入替の場合は、データが入れ替わります。（取止める場合は再度入替します。）",
-                 this);
+  Label2 = Label("Label2",
+                 "入替の場合は、データが入れ替わります。（取止める場合は再度入替します。）", this);
   col->addWidget(Label1);
   col->addWidget(Label2);
 
@@ -181,7 +180,8 @@ void TDcopyDlg::OKBtnClick() {
     req.destination = Rd2->isChecked() ? 2 : Rd1->isChecked() ? 1 : 0;
     req.swap = Rmp->isChecked();
     req.withPlanData = CheckBox1->isChecked();
-    req.storeyMask = (Ck1->isChecked() ? 1 : 0) | (Ck2->isChecked() ? 2 : 0) | (Ck3->isChecked() ? 4 : 0);
+    req.storeyMask =
+        (Ck1->isChecked() ? 1 : 0) | (Ck2->isChecked() ? 2 : 0) | (Ck3->isChecked() ? 4 : 0);
     outcome_.colors = vk::RunPlanCopy(*doc_, req);
     outcome_.changed = true;
   }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <optional>
 
 #include "model/plan_copy.h"

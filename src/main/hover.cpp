@@ -42,7 +42,8 @@ int HoverColor(int mode, int subMode) {
   }
 }
 
-OverlayShape Shape(OverlayShape::Kind kind, int color, int width, std::initializer_list<Point> pts) {
+OverlayShape Shape(OverlayShape::Kind kind, int color, int width,
+                   std::initializer_list<Point> pts) {
   OverlayShape s;
   s.kind = kind;
   s.n = 0;
@@ -77,7 +78,8 @@ bool SegmentHit(Point p1, Point p2, Point m, int r) {
   const double dx = static_cast<double>(p2.x) - p1.x, dy = static_cast<double>(p2.y) - p1.y;
   const double len2 = dx * dx + dy * dy;
   if (len2 == 0) return false;
-  double t = -((static_cast<double>(p1.x) - m.x) * dx + (static_cast<double>(p1.y) - m.y) * dy) / len2;
+  double t =
+      -((static_cast<double>(p1.x) - m.x) * dx + (static_cast<double>(p1.y) - m.y) * dy) / len2;
   t = std::clamp(t, 0.0, 1.0);
   const double qx = p1.x + t * dx, qy = p1.y + t * dy;
   const double ex = m.x - qx, ey = m.y - qy;
@@ -307,7 +309,8 @@ void FindHighlight(const Ctx& c, int i, int j, Point node, int cellX, int cellY,
       int found = n;
       for (int q = 0; q < n; ++q) {
         const MojiRec& r = t.rec[c.p][c.s][q];
-        if (!GridPixel(m, c.scale, r.x1, r.y1, a) || !GridPixel(m, c.scale, r.x2, r.y2, b)) continue;
+        if (!GridPixel(m, c.scale, r.x1, r.y1, a) || !GridPixel(m, c.scale, r.x2, r.y2, b))
+          continue;
         if (AnchorHit(a, b, c.m, c.r)) {
           found = q;
           break;
@@ -336,7 +339,8 @@ Overlay Band(int mode, int areaShapeTri, int clickCount, const std::array<int, 6
   Overlay out;
   int f = 0;
   const bool area = mode == ModeYuka || mode == ModeYukaShiyou;
-  const bool lineMode = mode == ModeKabe || mode == ModeKiso || mode == ModeSen || mode == ModeYagiri;
+  const bool lineMode =
+      mode == ModeKabe || mode == ModeKiso || mode == ModeSen || mode == ModeYagiri;
   const Point p1{px[0], px[1]}, p2{px[2], px[3]}, p3{px[4], px[5]};
   const int color = HoverColor(mode, 0);
   if (clickCount == 1 && (lineMode || (area && areaShapeTri == 1))) {
@@ -349,8 +353,8 @@ Overlay Band(int mode, int areaShapeTri, int clickCount, const std::array<int, 6
     out.push_back(RectShape(color, 1, p1, p2));
     f = 2;
   } else if (clickCount == 1 && mode == ModeMoji) {
-    out.push_back(Shape(OverlayShape::Kind::Polyline, color, 1,
-                        {p1, {p1.x, p2.y}, p2, {p2.x, p1.y}, p1}));
+    out.push_back(
+        Shape(OverlayShape::Kind::Polyline, color, 1, {p1, {p1.x, p2.y}, p2, {p2.x, p1.y}, p1}));
     f = 2;
   }
   if (follower) *follower = f;
@@ -391,7 +395,8 @@ Overlay HoverOverlay(const Document& d, const HoverInput& in) {
   if ((k.state == HoverShown || k.state == HoverShownTri) && k.highlightScale == d.view.SheetScale)
     out = k.highlight;
   if (in.clickCount != 0) {
-    Overlay band = Band(d.view.InputMode, d.view.AreaShapeTri, in.clickCount, in.clickPixels, nullptr);
+    Overlay band =
+        Band(d.view.InputMode, d.view.AreaShapeTri, in.clickCount, in.clickPixels, nullptr);
     out.insert(out.end(), band.begin(), band.end());
   }
   return out;
@@ -467,7 +472,9 @@ void DrawOverlay(platform::Canvas& canvas, const Overlay& overlay) {
     canvas.SetBrush(s.brush);
     const std::span<const Point> pts(s.pts.data(), static_cast<std::size_t>(s.n));
     switch (s.kind) {
-      case OverlayShape::Kind::Line: canvas.Line(s.pts[0].x, s.pts[0].y, s.pts[1].x, s.pts[1].y); break;
+      case OverlayShape::Kind::Line:
+        canvas.Line(s.pts[0].x, s.pts[0].y, s.pts[1].x, s.pts[1].y);
+        break;
       case OverlayShape::Kind::Rectangle:
         canvas.Rectangle(s.pts[0].x, s.pts[0].y, s.pts[1].x, s.pts[1].y);
         break;

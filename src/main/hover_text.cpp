@@ -27,9 +27,10 @@ constexpr double kForceSteps[11] = {0, 3.4, 5.1, 7.5, 8.5, 10, 15, 20, 25, 30, 4
 constexpr double kNSteps[11] = {0.000001, 0.650001, 1.000001, 1.400001, 1.600001, 1.800001,
                                 2.800001, 3.700001, 4.700001, 5.600001, 7.500001};
 const char* const kJointClassNames[12] = {
-    "(い)カスガイ",       "(ろ)ＣＰＬ",           "(は)ＶＰ",           "(に)羽子板(釘なし)",
-    "(ほ)羽子板(釘あり)", "(へ)Ｓ－ＨＤ１０",     "(と)Ｓ－ＨＤ１５",   "(ち)Ｓ－ＨＤ２０",
-    "(り)Ｓ－ＨＤ２５",   "(ぬ)Ｓ－ＨＤ１５×２", "(ぬ+)Ｓ－ＨＤ２０×２", "不可"};
+    "(い)カスガイ",        "(ろ)ＣＰＬ",           "(は)ＶＰ",
+    "(に)羽子板(釘なし)",  "(ほ)羽子板(釘あり)",   "(へ)Ｓ－ＨＤ１０",
+    "(と)Ｓ－ＨＤ１５",    "(ち)Ｓ－ＨＤ２０",     "(り)Ｓ－ＨＤ２５",
+    "(ぬ)Ｓ－ＨＤ１５×２", "(ぬ+)Ｓ－ＨＤ２０×２", "不可"};
 
 const char* const kHashiraKinds[4] = {"", "管柱", "通し柱(1-2)", "通し柱(2-3)"};
 const char* const kCornerModes[3] = {"自動", "指定", "指定"};
@@ -68,7 +69,8 @@ int Storey(const Document& d) { return d.view.EditStorey; }
 
 template <typename Rec, std::size_t N>
 std::string RowName(const Rec (&table)[N], int row) {
-  return row >= 0 && static_cast<std::size_t>(row) < N ? U8(TextOf(table[row].name)) : std::string();
+  return row >= 0 && static_cast<std::size_t>(row) < N ? U8(TextOf(table[row].name))
+                                                       : std::string();
 }
 
 // A facing, brace or mud-wall row: 無し for row 0.
@@ -126,11 +128,13 @@ std::string HoverTextGridStrip(const Document& d, bool xStrip, int subMode, int 
   const Model& m = d.model;
   if (cell < 1 || cell >= ToorishinnCountX) return std::string();
   if (xStrip) {
-    const char* fmt = subMode == 0 ? "Ｘ座標追加　%s,%s　間隔:%5.3f" : "Ｘ座標変更　%s,%s　間隔:%5.3f";
+    const char* fmt =
+        subMode == 0 ? "Ｘ座標追加　%s,%s　間隔:%5.3f" : "Ｘ座標変更　%s,%s　間隔:%5.3f";
     return FormatC(fmt, NameX(d, cell - 1).c_str(), NameX(d, cell).c_str(),
                    m.ToorishinnX[cell] - m.ToorishinnX[cell - 1]);
   }
-  const char* fmt = subMode == 2 ? "Ｙ座標追加　%s,%s　間隔:%5.3f" : "Ｙ座標変更　%s,%s　間隔:%5.3f";
+  const char* fmt =
+      subMode == 2 ? "Ｙ座標追加　%s,%s　間隔:%5.3f" : "Ｙ座標変更　%s,%s　間隔:%5.3f";
   return FormatC(fmt, NameY(d, cell).c_str(), NameY(d, cell - 1).c_str(),
                  m.ToorishinnY[cell] - m.ToorishinnY[cell - 1]);
 }
@@ -173,11 +177,10 @@ std::string HoverTextKabe(const Document& d, int index) {
   const KabeRec& w = d.model.Kabe.rec[p][s][index];
   const KabePropRec& kp = d.results.KabeProp[p][s][index][0];
   const SpecTables& t = d.tables;
-  const std::string brace =
-      w.braceKind == 0 ? std::string("無し")
-      : w.braceKind > 0 && w.braceKind < BraceKindCount
-          ? RowName(t.SujiTable, kBraceRowOfPosition[w.braceKind])
-          : std::string();
+  const std::string brace = w.braceKind == 0 ? std::string("無し")
+                            : w.braceKind > 0 && w.braceKind < BraceKindCount
+                                ? RowName(t.SujiTable, kBraceRowOfPosition[w.braceKind])
+                                : std::string();
   return FormatC(
       "壁　(%s,%s)-(%s,%s)　壁の評価:%s　左上面材:%s　右下面材:%s　筋かい:%s　土壁:%s　"
       "軸組劣化:%s　位置:%s　基礎:%s",
@@ -185,8 +188,9 @@ std::string HoverTextKabe(const Document& d, int index) {
       NameY(d, w.y2).c_str(), Word(kKabeClasses, kp.KabeClass),
       ElementName(t.MenzaiTable, w.facingRowA).c_str(),
       ElementName(t.MenzaiTable, w.facingRowB).c_str(), brace.c_str(),
-      ElementName(t.TsuchiTable, w.mudRow).c_str(), Word(kRekka, KabeRekkaJikugumi(w.deterioration)),
-      Word(kStoreyPositions, kp.UekaiYukaFlag), Word(kKisoClasses, kp.KisoClassKabe));
+      ElementName(t.TsuchiTable, w.mudRow).c_str(),
+      Word(kRekka, KabeRekkaJikugumi(w.deterioration)), Word(kStoreyPositions, kp.UekaiYukaFlag),
+      Word(kKisoClasses, kp.KisoClassKabe));
 }
 
 std::string HoverTextYukaRect(const Document& d, int index) {
@@ -201,8 +205,8 @@ std::string HoverTextYukaTri(const Document& d, int index) {
   const YukaTriRec& r = d.model.YukaTri.rec[Plan(d)][Storey(d)][index];
   return FormatC("床（三角形）　(%s,%s)-(%s,%s)-(%s,%s)　仕様:%s%s", NameX(d, r.x1).c_str(),
                  NameY(d, r.y1).c_str(), NameX(d, r.x2).c_str(), NameY(d, r.y2).c_str(),
-                 NameX(d, r.x3).c_str(), NameY(d, r.y3).c_str(),
-                 YukaWeightWord(r.specCode), YukaKindWord(r.specCode)) +
+                 NameX(d, r.x3).c_str(), NameY(d, r.y3).c_str(), YukaWeightWord(r.specCode),
+                 YukaKindWord(r.specCode)) +
          YukaAdditions(r);
 }
 
@@ -247,11 +251,10 @@ std::string HoverTextSen(const Document& d, int index) {
 
 std::string HoverTextYagiri(const Document& d, int index) {
   const YagiriRec& r = d.model.Yagiri.rec[Plan(d)][Storey(d)][index];
-  return FormatC(
-      "矢切等　(%s,%s)-(%s,%s)　種類:%s%s 固定荷重:%6.0fN/㎡ 勾配:%5.2f/1.0 高さ:%5.2f",
-      NameX(d, r.x1).c_str(), NameY(d, r.y1).c_str(), NameX(d, r.x2).c_str(),
-      NameY(d, r.y2).c_str(), Word(YukaWeightLabels, r.weightClass), Word(kYagiriShapes, r.shape),
-      r.weight, r.slope, r.height);
+  return FormatC("矢切等　(%s,%s)-(%s,%s)　種類:%s%s 固定荷重:%6.0fN/㎡ 勾配:%5.2f/1.0 高さ:%5.2f",
+                 NameX(d, r.x1).c_str(), NameY(d, r.y1).c_str(), NameX(d, r.x2).c_str(),
+                 NameY(d, r.y2).c_str(), Word(YukaWeightLabels, r.weightClass),
+                 Word(kYagiriShapes, r.shape), r.weight, r.slope, r.height);
 }
 
 }  // namespace vk

@@ -168,7 +168,8 @@ TEST_F(Dcopy, EraseStoreyAsksAndOneStepBringsItBack) {
   Click(dlg.Bdelete);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "データ消去の確認");
-  EXPECT_EQ(ui.messages[0].text, "この階の全てのデータを消去します。\n\n消去する --- はい\n\n消去しない --- いいえ");
+  EXPECT_EQ(ui.messages[0].text,
+            "この階の全てのデータを消去します。\n\n消去する --- はい\n\n消去しない --- いいえ");
   EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
   EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
   EXPECT_EQ(Walls(1, 0), 0);
@@ -222,7 +223,8 @@ TEST(UndoButtons, FollowTheRing) {
   auto d = NewDocument();
   QPushButton back, forward;
   int changes = 0;
-  BindUndoButtons(&back, &forward, [&] { return d.get(); }, [&] { ++changes; });
+  BindUndoButtons(
+      &back, &forward, [&] { return d.get(); }, [&] { ++changes; });
   UpdateUndoButtons(*d, &back, &forward);
   EXPECT_FALSE(back.isEnabled());
   EXPECT_FALSE(forward.isEnabled());

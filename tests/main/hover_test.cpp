@@ -25,11 +25,15 @@ TEST_F(Hover, WallIsHitWithinNinePixelsAndNotAtTenAtOneTo75) {
     int x, y;
     bool hit;
   } cases[] = {
-      {200, 159 + 9, true},  {200, 159 + 10, false}, {200, 159 - 9, true},
+      {200, 159 + 9, true},
+      {200, 159 + 10, false},
+      {200, 159 - 9, true},
       {200, 159 - 10, false},
       // Beyond an end the distance is to the end itself: 7² + 7² < 100,
       // 8² + 7² is not.
-      {318 + 7, 159 + 7, true}, {318 + 8, 159 + 7, false}, {106 - 9, 159, true},
+      {318 + 7, 159 + 7, true},
+      {318 + 8, 159 + 7, false},
+      {106 - 9, 159, true},
       {106 - 10, 159, false},
   };
   for (const Case& c : cases) {
@@ -361,7 +365,8 @@ TEST_F(Hover, BandShapesAfterOneAndTwoClicks) {
       {8, 0, 2, Kind::Line, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " tri " << c.tri << " clicks " << c.clicks);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << " tri " << c.tri << " clicks " << c.clicks);
     Mode(c.mode);
     d->view.AreaShapeTri = c.tri;
     in.marks = {};

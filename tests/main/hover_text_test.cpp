@@ -82,8 +82,8 @@ TEST(HoverRequiredHardware, StepsAreExceededStrictly) {
     bool byForce;
     int cls;
   } cases[] = {
-      {0, true, 0},       {3.4, true, 1},     {3.41, true, 2}, {40, true, 10},
-      {40.01, true, 11},  {0, false, 0},      {0.65, false, 1}, {0.650001, false, 1},
+      {0, true, 0},          {3.4, true, 1},   {3.41, true, 2},  {40, true, 10},
+      {40.01, true, 11},     {0, false, 0},    {0.65, false, 1}, {0.650001, false, 1},
       {0.6500011, false, 2}, {7.6, false, 11}, {-1, true, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(RequiredJointClass(c.v, c.byForce), c.cls) << c.v;
@@ -112,9 +112,10 @@ TEST_F(HoverText, Wall) {
   w.deterioration = 1 | (2 << 2);
   KabePropRec& kp = d->results.KabeProp[0][0][0][0];
   kp.KabeClass = 9, kp.UekaiYukaFlag = 1, kp.KisoClassKabe = 2;
-  EXPECT_EQ(Status(200, 160),
-            "壁　(x2,y3)-(x6,y3)　壁の評価:間仕切壁マド＜１ｍ　左上面材:構造用合板大壁四周N50　"
-            "右下面材:無し　筋かい:45x90　土壁:4～5cm　軸組劣化:部分　位置:２階建ての１階　基礎:基Ⅲ");
+  EXPECT_EQ(
+      Status(200, 160),
+      "壁　(x2,y3)-(x6,y3)　壁の評価:間仕切壁マド＜１ｍ　左上面材:構造用合板大壁四周N50　"
+      "右下面材:無し　筋かい:45x90　土壁:4～5cm　軸組劣化:部分　位置:２階建ての１階　基礎:基Ⅲ");
   // The brace is named by its list position, whatever its end fixing.
   w.braceKind = 4, w.braceEnd = 0;
   EXPECT_NE(Status(200, 160).find("筋かい:30x90　"), std::string::npos);
@@ -132,7 +133,8 @@ TEST_F(HoverText, RoofAndFloorAreas) {
   Mode(3);
   YukaRectRec& r = AddYukaRect(*d, 0, 0, 2, 2, 6, 5, 0);
   r.liveLoad = 1800, r.slope = 0.5;
-  EXPECT_EQ(Status(200, 200), "床（矩形）　(x2,y2)-(x6,y5)　仕様:軽い床　積載荷重: +1800 勾配: 0.50/1.0");
+  EXPECT_EQ(Status(200, 200),
+            "床（矩形）　(x2,y2)-(x6,y5)　仕様:軽い床　積載荷重: +1800 勾配: 0.50/1.0");
   r.specCode = 1, r.liveLoad = 0, r.slope = 0, r.addedLoad = -300;
   EXPECT_EQ(Status(200, 200), "床（矩形）　(x2,y2)-(x6,y5)　仕様:吹抜部　追加荷重:  -300");
 
@@ -153,12 +155,14 @@ TEST_F(HoverText, FloorSpecifications) {
   r.x1 = 2, r.y1 = 2, r.x2 = 6, r.y2 = 5, r.code = 3 * 32 + 7;
   d->model.YukaShiyouRect.Append(0, 0, r);
   EXPECT_EQ(Status(200, 200),
-            "床剛性（矩形）　(x2,y2)-(x6,y5)　仕様:構造用合板厚24mm4周釘打　火打ち:火打負担面積2.5㎡梁成105");
+            "床剛性（矩形）　(x2,y2)-(x6,y5)　仕様:構造用合板厚24mm4周釘打　火打ち:火打負担面積2."
+            "5㎡梁成105");
   d->model.YukaShiyouRect.count[0][0] = 0;
   YukaShiyouTriRec t{};
   t.x1 = 2, t.y1 = 2, t.x2 = 6, t.y2 = 2, t.x3 = 2, t.y3 = 6, t.code = 0;
   d->model.YukaShiyouTri.Append(0, 0, t);
-  EXPECT_EQ(Status(150, 150), "床剛性（三角形）　(x2,y2)-(x6,y2)-(x2,y6)　仕様:吹抜　火打ち:火打なし");
+  EXPECT_EQ(Status(150, 150),
+            "床剛性（三角形）　(x2,y2)-(x6,y2)-(x2,y6)　仕様:吹抜　火打ち:火打なし");
 }
 
 TEST_F(HoverText, TextFreeLineGableEndAndFoundation) {
@@ -180,8 +184,9 @@ TEST_F(HoverText, TextFreeLineGableEndAndFoundation) {
   y.x1 = 2, y.y1 = 3, y.x2 = 6, y.y2 = 3;
   y.weightClass = 1, y.shape = 2, y.weight = 600, y.slope = 0.5, y.height = 1.2;
   d->model.Yagiri.Append(0, 0, y);
-  EXPECT_EQ(Status(200, 160),
-            "矢切等　(x2,y3)-(x6,y3)　種類:軽いﾊﾟﾗﾍﾟｯﾄ 固定荷重:   600N/㎡ 勾配: 0.50/1.0 高さ: 1.20");
+  EXPECT_EQ(
+      Status(200, 160),
+      "矢切等　(x2,y3)-(x6,y3)　種類:軽いﾊﾟﾗﾍﾟｯﾄ 固定荷重:   600N/㎡ 勾配: 0.50/1.0 高さ: 1.20");
   d->model.Yagiri.rec[0][0][0].weightClass = 0;
   EXPECT_NE(Status(200, 160).find("種類:個別荷重のﾊﾟﾗﾍﾟｯﾄ "), std::string::npos);
 

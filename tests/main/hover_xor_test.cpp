@@ -19,7 +19,8 @@ namespace {
 QImage Base(int w, int h) {
   QImage img(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, (x ^ y) & 255));
+    for (int x = 0; x < w; ++x)
+      img.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, (x ^ y) & 255));
   return img;
 }
 
@@ -71,8 +72,8 @@ TEST_F(HoverXor, EveryShapeDrawnTwiceLeavesTheImageAsItWas) {
   };
   const QImage base = Base(480, 400);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " sub " << c.subMode << " clicks "
-                                    << c.clicks);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << " sub " << c.subMode << " clicks " << c.clicks);
     Mode(c.mode);
     in.subMode = c.subMode;
     in.marks = {};
@@ -101,7 +102,7 @@ TEST_F(HoverXor, ErasingTheOldHighlightAndDrawingTheNewShowsOnlyTheNew) {
   Mode(2);
   AddKabe(*d, 0, 0, 2, 5, 6, 5);
   const QImage base = Base(480, 400);
-  const Overlay first = Move(200, 161).overlay;  // wall 0
+  const Overlay first = Move(200, 161).overlay;   // wall 0
   const Overlay second = Move(200, 267).overlay;  // wall 1
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(second.size(), 1u);
