@@ -73,8 +73,8 @@ struct HoverMarks {
 struct HoverInput {
   int x = 0, y = 0;  // pointer, in sheet pixels
   int sheetWidth = 0, sheetHeight = 0;
-  int subMode =
-      0;  // grid-mode sub-mode: 0 X 追加, 1 X 変更, 2 Y 追加, 3 Y 変更, 4 削除・通り芯変更
+  // Grid-mode sub-mode: 0 X 追加, 1 X 変更, 2 Y 追加, 3 Y 変更, 4 削除・通り芯変更.
+  int subMode = 0;
   int clickCount = 0;
   std::array<int, 6> clickPixels{};  // first, second and third picked point
   HoverMarks marks;
