@@ -20,12 +20,14 @@ const int YukaCodeWeightRadio[20] = {1, 4, 1, 1, 2, 4, 4, 4, 3, 0, 1, 2, 3, 0, 2
 int YukaWeightClassOfRadio(int radio) { return radio == 0 ? 3 : radio - 1; }
 int YukaRadioOfWeightClass(int weightClass) { return weightClass == 3 ? 0 : weightClass + 1; }
 
+const char* const YukaWeightLabels[5] = {"個別荷重の", "軽い", "重い", "非常に重い", ""};
+const char* const YukaKindLabels[8] = {"床",   "吹抜部",     "跳出バルコニー", "屋根",
+                                       "軒庇", "小屋裏収納", "最大矩形",       "独立荷重"};
+
 std::string YukaLabel(int specCode) {
-  static const char* const kKinds[8] = {"床",         "吹抜部",   "跳出バルコニー", "屋根",
-                                        "軒庇",       "小屋裏収納", "最大矩形",       "独立荷重"};
-  static const char* const kWeights[5] = {"個別荷重の", "軽い", "重い", "非常に重い", ""};
   if (specCode < 0 || specCode >= 20) return "";
-  return std::string(kWeights[YukaCodeWeightRadio[specCode]]) + kKinds[YukaCodeKind[specCode]];
+  return std::string(YukaWeightLabels[YukaCodeWeightRadio[specCode]]) +
+         YukaKindLabels[YukaCodeKind[specCode]];
 }
 
 bool HasMaximumRectangle(const Document& d, int plan, int storey) {

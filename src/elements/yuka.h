@@ -22,6 +22,9 @@ extern const int YukaCodeWeightRadio[20];
 // The weight class of a weight radio number, and back.
 int YukaWeightClassOfRadio(int radio);
 int YukaRadioOfWeightClass(int weightClass);
+// Words of the labels: by weight radio number (4 = none) and by kind.
+extern const char* const YukaWeightLabels[5];
+extern const char* const YukaKindLabels[8];
 // Label of an area: weight word and kind ("軽い床", "吹抜部").
 std::string YukaLabel(int specCode);
 
