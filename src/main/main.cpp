@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   vk::platform::InstanceLock lock(vk::platform::RuntimeFolder(), "Vorkelan2025");
   TvorkelanForm form(ui, lock, QApplication::arguments());
   if (!form.Started()) return 0;
+  form.UseStartupDialogs();
   ui.SetParent(&form);
   // Fill the screen also where no window manager maximizes windows.
   if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());

@@ -25,6 +25,7 @@
 #include "main/centre_marks.h"
 #include "main/grid_painter.h"
 #include "main/result_panel.h"
+#include "main/undo_buttons.h"
 #include "main/vorkelan_form.h"
 #include "model/datafile.h"
 #include "model/document.h"
@@ -133,6 +134,8 @@ void PlanSheet::AfterDrawnPaint() {
   const vk::Document& d = *form_.Doc();
   if (auto* b = form_.findChild<QPushButton*>(QStringLiteral("Buwagaki")))
     b->setEnabled(d.view.DataModified == 1);
+  // Every edit ends in a paint: 戻る / 進む follow the undo ring here.
+  UpdateUndoButtons(d, form_.Bmodoru, form_.Bsusumu);
   if (form_.StartupShow == 1 && form_.StartupShown == 0) {
     form_.StartupShown = 1;
     startupDue_ = true;

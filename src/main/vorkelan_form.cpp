@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "main/file_commands.h"
+#include "main/program_palettes.h"
 #include "model/document.h"
 #include "model/format.h"
 #include "model/text.h"
@@ -217,6 +218,9 @@ QWidget* TvorkelanForm::BuildPanel() {
   Rkaishu1 = NamedRadio("Rkaishu1", "改修案１", G3);
   Rkaishu2 = NamedRadio("Rkaishu2", "改修案２", G3);
   for (QRadioButton* r : {Rgenkyou, Rkaishu1, Rkaishu2}) g3->addWidget(r);
+  Bgennkyou = new QPushButton(QStringLiteral("一括編集"), G3);
+  Bgennkyou->setObjectName(QStringLiteral("Bgennkyou"));
+  g3->addWidget(Bgennkyou);
   AddWeightClassControls(g3col);
   col->addWidget(G3);
 
@@ -246,9 +250,12 @@ QWidget* TvorkelanForm::BuildPanel() {
   g5->addWidget(Bkabetsuika, 2, 1);
   connect(Bkabetsuika, &QPushButton::clicked, this, [this] {
     DkabetsuikaDlg->exec();
-    Sheet->update();
+    if (RefillYousoCombos) RefillYousoCombos();
+    InvalidateSheet();
+    if (ShowInputDialog) ShowInputDialog();
   });
   AddSettingsButtons(g5);
+  BuildInputModes(g5);
   col->addWidget(G5);
   col->addWidget(BuildDisplaySwitches(panel));
 
@@ -496,6 +503,7 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   GaiyouDlg = new TgaiyouDlg(*doc_, ui_, this);
   GaiyouDlg->InvalidateSheet = [this] { Sheet->update(); };
   DrekkadoDlg = new TDrekkadoDlg(*doc_, this);
+  WireProgram();
 
   UpdateSheetSize();
   CentreSheet();

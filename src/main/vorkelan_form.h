@@ -40,6 +40,7 @@ class TDrekkadoDlg;
 namespace vk {
 struct Document;
 class UserInterface;
+struct ProgramPalettes;
 class TDkabetsuikaDlg;
 class TkaberyouDlg;
 class TShuukeiDlg;
@@ -76,6 +77,11 @@ class TvorkelanForm : public QMainWindow {
   ~TvorkelanForm() override;
 
   bool Started() const { return started_; }
+
+  // The About box, then the overview dialog (closable only by OK), after
+  // the first drawn paint. The program asks for them; a test that drives
+  // the window leaves them out or puts in its own.
+  void UseStartupDialogs();
 
   // The document of the run; null only when the start was declined.
   vk::Document* Doc() { return doc_.get(); }
@@ -225,6 +231,9 @@ class TvorkelanForm : public QMainWindow {
   QCheckBox* Cwteigenchi = nullptr;
   QCheckBox* Cwkaishu = nullptr;
   QRadioButton* Rseki0 = nullptr;
+  // Input modes, by InputMode 0..9 (8 梁等 stays disabled).
+  std::array<QRadioButton*, 10> ModeRadios{};
+  QPushButton* Bgennkyou = nullptr;
   QRadioButton* Rseki1 = nullptr;
   QFrame* Panel3 = nullptr;
   QLabel* Lkaiteiban = nullptr;
@@ -263,12 +272,19 @@ class TvorkelanForm : public QMainWindow {
   void ShowGaiyou(int subtab);
   void BuildMenu();
   void FormCreate(const QStringList& args);
+  // The input modes and their palettes, the element routines of the sheet,
+  // the plan and storey radios, undo, bulk edit and the start-up dialogs.
+  void WireProgram();
+  void BuildInputModes(QGridLayout* g5);
+  void PlanClick(int plan);
+  void StoreyClick(int storey);
 
   vk::UserInterface& ui_;
   vk::platform::InstanceLock& lock_;
   std::unique_ptr<vk::Document> doc_;
   std::unique_ptr<vk::platform::QtFileDialogs> fileDialogs_;
   std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<vk::ProgramPalettes> palettes_;
   bool started_ = false;
   // The view follows the window's size, centred, until the user scrolls.
   bool keepCentred_ = true;

@@ -21,6 +21,7 @@
 #include "calc/panel.h"
 #include "main/vorkelan_form.h"
 #include "model/datafile.h"
+#include "model/grid_move.h"
 #include "model/document.h"
 #include "model/colors.h"
 #include "platform/canvas.h"
@@ -152,7 +153,10 @@ TEST_F(SheetTest, CommandLineFileIsReadBeforeTheFirstDrawnPaint) {
   EXPECT_GE(aboutSawDrawn, 1);
   EXPECT_EQ(aboutSawChainRuns, 1);
   EXPECT_FALSE(aboutSawPainting);
-  EXPECT_TRUE(ui.messages.empty());
+  // The house lies off the middle of the grid: the only question is the
+  // one that offers to move it there.
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, vk::kCentreQuestionCaption);
   EXPECT_EQ(form->CmdLinePending, 0);
   EXPECT_GT(form->Doc()->model.Kabe.count[0][0], 0);
   // ２階 can be chosen: the house has two storeys.
