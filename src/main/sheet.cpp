@@ -136,7 +136,7 @@ void PlanSheet::AfterDrawnPaint() {
     b->setEnabled(d.view.DataModified == 1);
   // Every edit ends in a paint: 戻る / 進む follow the undo ring here.
   UpdateUndoButtons(d, form_.Bmodoru, form_.Bsusumu);
-  if (form_.StartupShow == 1 && form_.StartupShown == 0) {
+  if (!loading_ && form_.StartupShow == 1 && form_.StartupShown == 0) {
     form_.StartupShown = 1;
     startupDue_ = true;
   }
@@ -164,6 +164,11 @@ void PlanSheet::RunAfterPaint() {
 }
 
 void PlanSheet::LoadCommandLineFile() {
+  loading_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{loading_};
   vk::Document& d = *form_.Doc();
   const QString path = QString::fromUtf16(form_.CmdLinePath);
   form_.ResetDocument(vk::ResetBeforeLoad);

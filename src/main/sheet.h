@@ -132,6 +132,10 @@ class PlanSheet : public QWidget {
   bool changed_ = true;
   bool queued_ = false;
   bool startupDue_ = false;
+  // While the command-line file is being read (its questions may paint the
+  // window in their own loops), the start-up dialogs wait for the paint
+  // that follows the load.
+  bool loading_ = false;
   int chainRuns_ = 0;
   int drawnPaints_ = 0;
 };
