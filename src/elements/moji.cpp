@@ -101,14 +101,9 @@ bool ClearAllMoji(Document& d, UserInterface& ui) {
 }
 
 void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
-  if (v.plan < 0 || v.plan >= PlanCount || v.storey < 0 || v.storey >= StoreyCount) return;
-  const int n = std::clamp(d.model.Moji.Count(v.plan, v.storey), 0, MojiMax);
-  const MojiRec* r = d.model.Moji.Row(v.plan, v.storey);
   const double s = v.scale;
-  for (int i = 0; i < n; ++i) {
-    platform::Point p1, p2;
-    if (!GridPointPixel(d, v, r[i].x1, r[i].y1, p1) || !GridPointPixel(d, v, r[i].x2, r[i].y2, p2))
-      continue;
+  ForEachSegment(d, v, d.model.Moji, [&](const MojiRec& rec, platform::Point p1,
+                                         platform::Point p2) {
     const int mx = (p1.x + p2.x) / 2, my = (p1.y + p2.y) / 2;
     if (v.inputMode == 5) {
       platform::Pen dotted;
@@ -120,7 +115,7 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
       c.Polyline(box);
       c.Line(p1.x, p1.y, p2.x, p2.y);
       c.Line(p1.x, p2.y, p2.x, p1.y);
-      if (r[i].x1 == r[i].x2 && r[i].y1 == r[i].y2) {
+      if (rec.x1 == rec.x2 && rec.y1 == rec.y2) {
         const int rad = SheetView::Trunc(s / 4);
         c.SetBrushStyle(platform::BrushStyle::Clear);
         c.Ellipse(mx - rad, my - rad, mx + rad, my + rad);
@@ -131,7 +126,7 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
     f.height = 12;
     f.width = 6;
     f.color = platform::kBlack;
-    std::u16string_view text = TextOf(r[i].text);
+    std::u16string_view text = TextOf(rec.text);
     if (!text.empty() && text[0] == u'*') {
       const double deg = ParseIntLenient(Utf8FromU16(text.substr(1)));
       const double R = s / 2;
@@ -153,7 +148,7 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
       const int w = c.TextWidth(std::string_view("北")) / 2;
       c.TextOut(SheetView::Trunc(mx - w - 1.4 * R * std::sin(a)),
                 SheetView::Trunc(my - 6 - 1.4 * R * std::cos(a)), std::string_view("北"));
-      continue;
+      return;
     }
     const bool vertical = !text.empty() && text[0] == u'@';
     if (vertical) {
@@ -169,7 +164,7 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
     } else {
       c.TextOut(mx - w, my - 5, text);
     }
-  }
+  });
 }
 
 TDmojiChangeDlg::TDmojiChangeDlg(QWidget* parent) : QDialog(parent) {

@@ -2,6 +2,7 @@
 // ends) and the label written beside them.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "elements/sheet_view.h"
@@ -13,6 +14,20 @@ namespace vk {
 // The pixel of grid node (x, y) on the view; false (and nothing to draw)
 // for an index off the grid.
 bool GridPointPixel(const Document& d, const SheetView& v, int x, int y, platform::Point& p);
+
+// Calls f(record, p1, p2) for each record of the view's plan and storey in
+// table order whose two ends lie on the grid, with their pixels.
+template <typename Table, typename F>
+void ForEachSegment(const Document& d, const SheetView& v, const Table& t, F&& f) {
+  if (v.plan < 0 || v.plan >= PlanCount || v.storey < 0 || v.storey >= StoreyCount) return;
+  const int n = std::clamp(t.Count(v.plan, v.storey), 0, Table::kCapacity);
+  const auto* r = t.Row(v.plan, v.storey);
+  for (int i = 0; i < n; ++i) {
+    platform::Point p1, p2;
+    if (GridPointPixel(d, v, r[i].x1, r[i].y1, p1) && GridPointPixel(d, v, r[i].x2, r[i].y2, p2))
+      f(r[i], p1, p2);
+  }
+}
 
 // The band around the segment p1-p2 reaching `reach` pixels to each side
 // and beyond each end, every corner shifted by one pixel and truncated.

@@ -61,14 +61,8 @@ platform::Pen SenPen(int kind, platform::Color color) {
 }
 
 void DrawSen(const Document& d, platform::Canvas& c, const SheetView& v) {
-  if (v.plan < 0 || v.plan >= PlanCount || v.storey < 0 || v.storey >= StoreyCount) return;
-  const int n = std::clamp(d.model.Sen.Count(v.plan, v.storey), 0, SenMax);
-  const SenRec* r = d.model.Sen.Row(v.plan, v.storey);
   const double s = v.scale;
-  for (int i = 0; i < n; ++i) {
-    platform::Point p1, p2;
-    if (!GridPointPixel(d, v, r[i].x1, r[i].y1, p1) || !GridPointPixel(d, v, r[i].x2, r[i].y2, p2))
-      continue;
+  ForEachSegment(d, v, d.model.Sen, [&](const SenRec& r, platform::Point p1, platform::Point p2) {
     if (v.inputMode == 7) {
       platform::Pen dotted;
       dotted.color = SheetColors[SC_MarkerLine];
@@ -76,10 +70,10 @@ void DrawSen(const Document& d, platform::Canvas& c, const SheetView& v) {
       c.SetPen(dotted);
       c.Line(p1.x, p1.y, p2.x, p2.y);
     }
-    c.SetPen(SenPen(r[i].style, r[i].color));
-    c.Line(SheetView::Trunc(p1.x + r[i].dx1 * s), SheetView::Trunc(p1.y + r[i].dy1 * s),
-           SheetView::Trunc(p2.x + r[i].dx2 * s), SheetView::Trunc(p2.y + r[i].dy2 * s));
-  }
+    c.SetPen(SenPen(r.style, r.color));
+    c.Line(SheetView::Trunc(p1.x + r.dx1 * s), SheetView::Trunc(p1.y + r.dy1 * s),
+           SheetView::Trunc(p2.x + r.dx2 * s), SheetView::Trunc(p2.y + r.dy2 * s));
+  });
 }
 
 namespace {

@@ -34,18 +34,14 @@ int PlaceYagiri(Document& d, int x1, int y1, int x2, int y2) {
 
 void DrawYagiri(const Document& d, platform::Canvas& c, const SheetView& v) {
   static const char* const kLabels[3] = {"片流れ", "両流れ", "ﾊﾟﾗﾍﾟｯﾄ"};
-  if (v.plan < 0 || v.plan >= PlanCount || v.storey < 0 || v.storey >= StoreyCount) return;
-  const int n = std::clamp(d.model.Yagiri.Count(v.plan, v.storey), 0, YagiriMax);
-  const YagiriRec* r = d.model.Yagiri.Row(v.plan, v.storey);
   const double w = v.SymbolSize();
-  for (int i = 0; i < n; ++i) {
-    platform::Point p1, p2;
-    if (!GridPointPixel(d, v, r[i].x1, r[i].y1, p1) || !GridPointPixel(d, v, r[i].x2, r[i].y2, p2))
-      continue;
-    const int shape = r[i].shape;
-    const char* label = v.inputMode == 9 && shape >= 0 && shape < 3 ? kLabels[shape] : "";
-    DrawSegmentBand(c, p1, p2, ColorAt(YagiriColors, shape), w, w, label);
-  }
+  ForEachSegment(d, v, d.model.Yagiri,
+                 [&](const YagiriRec& r, platform::Point p1, platform::Point p2) {
+                   const int shape = r.shape;
+                   const char* label =
+                       v.inputMode == 9 && shape >= 0 && shape < 3 ? kLabels[shape] : "";
+                   DrawSegmentBand(c, p1, p2, ColorAt(YagiriColors, shape), w, w, label);
+                 });
 }
 
 namespace {
