@@ -10,6 +10,7 @@
 #include "calc/chain.h"
 #include "main/hover.h"
 #include "model/ui_hooks.h"
+#include "support/calc_house.h"
 #include "support/sample_houses.h"
 
 namespace {
@@ -32,7 +33,7 @@ void MidPixel(const vk::Document& d, const Rec& r, int& x, int& y) {
 void BM_HoverMove_capacity_storey(benchmark::State& state) {
   auto d = vk::NewDocument();
   vk::test::BuildCapacityHouse(*d);
-  vk::test::DeriveSheetGrid(*d);
+  vk::test::PrepareGrid(*d);
   vk::SilentUserInterface ui;
   vk::RunCalculationChain(*d, ui);
   const int mode = static_cast<int>(state.range(0));
