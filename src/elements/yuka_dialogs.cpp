@@ -220,7 +220,11 @@ YukaLoadPicker::YukaLoadPicker(const char* objectName, const char* caption,
   CancelBtn->setAutoDefault(false);
   g->addWidget(OKBtn, 2, 2, 1, 2);
   g->addWidget(CancelBtn, 3, 2, 1, 2);
-  connect(Lkind, &QListWidget::currentRowChanged, this, [this](int row) {
+  // A chosen row proposes its load; the focus alone (which makes the first
+  // row current) chooses nothing, so a typed value survives reopening.
+  connect(Lkind, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> picked = Lkind->selectedItems();
+    const int row = picked.isEmpty() ? -1 : Lkind->row(picked.front());
     if (row < 0 || row >= 8) return;
     Lkajuu->setCurrentRow(row);
     Evalue->setText(QString::fromStdString(FormatC("%g", SeismicLoadTable[row])));
