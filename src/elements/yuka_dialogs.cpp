@@ -120,6 +120,7 @@ void BuildYukaControls(YukaControls& c, QWidget* parent, QGridLayout* g) {
   auto* slopeLabel = new QLabel(Q("勾配"), parent);
   c.Ckoubai = Named(new QComboBox(parent), "Ckoubai");
   c.Ckoubai->setEditable(true);
+  c.Ckoubai->setMinimumWidth(80);
   for (const char* s : {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "1.0"}) c.Ckoubai->addItem(Q(s));
   c.Ckoubai->setEditText(QStringLiteral("0.0"));
   auto* run = new QLabel(Q("／1.0"), parent);

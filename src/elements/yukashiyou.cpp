@@ -349,6 +349,11 @@ TDyukashiyouDlg::TDyukashiyouDlg(Document& d, QWidget* owner)
   Chiuchi = new QComboBox(this);
   Chiuchi->setObjectName(QStringLiteral("Chiuchi"));
   g->addWidget(Chiuchi, 1, 2);
+  // Wide enough for the names, user rows included.
+  for (QComboBox* cb : {Cshiyou, Chiuchi}) {
+    cb->setMinimumWidth(150);
+    cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  }
   static const char* const kRatio[11] = {"≧1.0", "≧0.9", "≧0.8", "≧0.7", "≧0.6", "≧0.5",
                                          "≧0.4", "≧0.3", "≧0.2", "≧0.1", "＜0.1"};
   int ratioColors[11];
