@@ -21,6 +21,7 @@
 #include "elements/moji.h"
 #include "elements/sen.h"
 #include "elements/yagiri.h"
+#include "elements/yukashiyou.h"
 #include "elements/sheet_view.h"
 #include "main/centre_marks.h"
 #include "main/grid_painter.h"
@@ -57,6 +58,7 @@ PainterTable DefaultSheetPainters() {
   t.Set(PainterSlot::KabeOtherStoreys, DrawKabeOtherStoreys);
   t.Set(PainterSlot::Hashira, DrawHashira);
   t.Set(PainterSlot::HashiraOtherStoreys, DrawHashiraOtherStoreys);
+  t.Set(PainterSlot::YukaShiyou, DrawYukaShiyou);
   return t;
 }
 
