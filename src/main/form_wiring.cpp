@@ -112,8 +112,21 @@ void TvorkelanForm::WireProgram() {
   p.sen = new vk::TDsenDlg(d, this);
   p.senOffset = new vk::TDsenoffDlg(d, this);
   p.yagiri = new vk::TDyagiriDlg(d, this);
+  p.liveLoad = new vk::TDsekisaiDlg(this);
+  p.addedLoad = new vk::TDtsuikaDlg(this);
+  p.yukaPalette = new vk::TDyukaDlg(d, *p.liveLoad, *p.addedLoad, this);
+  p.yukaEdit = new vk::TDyukachangeDlg(d, *p.liveLoad, *p.addedLoad, this);
+  p.yuka = vk::YukaInputHooksOf(*p.yukaPalette, *p.yukaEdit);
+  p.yukashiyou = new vk::TDyukashiyouDlg(d, this);
+  // A new shape starts the picks again.
+  const auto shapeChanged = [this] {
+    Sheet->Input().ClickCount = 0;
+    InvalidateSheet();
+  };
+  p.yukaPalette->shapeChanged = shapeChanged;
+  p.yukashiyou->shapeChanged = shapeChanged;
   for (vk::ElementPalette* e : std::initializer_list<vk::ElementPalette*>{
-           p.hashira, p.kabe, p.moji, p.kiso, p.sen, p.yagiri})
+           p.hashira, p.kabe, p.moji, p.kiso, p.sen, p.yagiri, p.yukaPalette, p.yukashiyou})
     p.set.Add(e);
   ShowInputDialog = [this] {
     vk::ProgramPalettes& pp = *palettes_;
@@ -153,8 +166,20 @@ void TvorkelanForm::WireProgram() {
     const auto ask = [this] { return palettes_->senOffset->exec() == QDialog::Accepted; };
     vk::PlaceSen(*doc_, ui_, ask, pt.v[0], pt.v[1], pt.v[2], pt.v[3]);
   };
+  r[InputRoutineId::YukaShiyouRect] = [this](const InputPoints& pt) {
+    vk::PlaceYukaShiyouRect(*doc_, pt.v[0], pt.v[1], pt.v[2], pt.v[3]);
+  };
+  r[InputRoutineId::YukaShiyouTri] = [this](const InputPoints& pt) {
+    vk::PlaceYukaShiyouTri(*doc_, pt.v[0], pt.v[1], pt.v[2], pt.v[3], pt.v[4], pt.v[5]);
+  };
   r[InputRoutineId::Yagiri] = [this](const InputPoints& pt) {
     vk::PlaceYagiri(*doc_, pt.v[0], pt.v[1], pt.v[2], pt.v[3]);
+  };
+
+  // The areas' palette shows the storey's maximum rectangle and its values
+  // as every paint leaves them.
+  Sheet->AfterPaint = [this] {
+    if (palettes_ && palettes_->yukaPalette->isVisible()) palettes_->yukaPalette->Repaint();
   };
 
   // Plans and storeys.

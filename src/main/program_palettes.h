@@ -12,6 +12,8 @@
 #include "elements/sen.h"
 #include "elements/yagiri.h"
 #include "elements/yuka.h"
+#include "elements/yuka_dialogs.h"
+#include "elements/yukashiyou.h"
 
 class TDcopyDlg;
 
@@ -29,7 +31,12 @@ struct ProgramPalettes {
   TDsenDlg* sen = nullptr;
   TDsenoffDlg* senOffset = nullptr;
   TDyagiriDlg* yagiri = nullptr;
+  TDsekisaiDlg* liveLoad = nullptr;
+  TDtsuikaDlg* addedLoad = nullptr;
+  TDyukaDlg* yukaPalette = nullptr;
+  TDyukachangeDlg* yukaEdit = nullptr;
   YukaInputHooks yuka;
+  TDyukashiyouDlg* yukashiyou = nullptr;
   TDcopyDlg* copy = nullptr;
 
   ProgramPalettes(QWidget* main, QWidget* gamen) : set(main, gamen) {}

@@ -18,6 +18,7 @@
 #include "elements/hashira.h"
 #include "elements/kabe.h"
 #include "elements/kiso.h"
+#include "elements/yuka.h"
 #include "elements/moji.h"
 #include "elements/sen.h"
 #include "elements/yagiri.h"
@@ -50,6 +51,7 @@ int SheetPixels(double metres, int scale) {
 PainterTable DefaultSheetPainters() {
   PainterTable t;
   t.Set(PainterSlot::Kiso, DrawKiso);
+  t.Set(PainterSlot::Yuka, DrawYuka);
   t.Set(PainterSlot::JushinGoushin, DrawJushinGoushin);
   t.Set(PainterSlot::Yagiri, DrawYagiri);
   t.Set(PainterSlot::Sen, DrawSen);
@@ -138,6 +140,7 @@ void PlanSheet::AfterDrawnPaint() {
     b->setEnabled(d.view.DataModified == 1);
   // Every edit ends in a paint: 戻る / 進む follow the undo ring here.
   UpdateUndoButtons(d, form_.Bmodoru, form_.Bsusumu);
+  if (AfterPaint) AfterPaint();
   if (!loading_ && form_.StartupShow == 1 && form_.StartupShown == 0) {
     form_.StartupShown = 1;
     startupDue_ = true;

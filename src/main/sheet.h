@@ -78,6 +78,8 @@ class PlanSheet : public QWidget {
   // Offers to move a building read from a file towards the middle of the
   // grid; run after the command-line file was read, when there is one.
   std::function<void()> CenterToorishinn;
+  // Runs after every drawn paint (the palettes that show results).
+  std::function<void()> AfterPaint;
 
   // The change handler of the combo box SCALE.
   void SCALEChange(const QString& text);
