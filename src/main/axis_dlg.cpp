@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "main/sheet_input.h"
 #include "model/format.h"
 
 namespace {
@@ -102,4 +103,12 @@ void TaxisDlg::OKBtnClick() {
     x_->AxisResult = vk::AxisResultOf(tourishinset->isChecked(), tosize->isChecked());
   }
   accept();
+}
+
+std::function<void(int, int)> EditToorishinnRoutine(vk::Document& d, vk::SheetInput& in,
+                                                    vk::UserInterface& ui, TaxisDlg& dlg) {
+  return [&d, &in, &ui, &dlg](int i, int j) {
+    vk::EditToorishinn(d, in.ToorishinnSubMode, i, j, ui,
+                       [&dlg](vk::AxisExchange& x) { dlg.Execute(x); });
+  };
 }

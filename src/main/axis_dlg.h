@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "model/grid_edit.h"
 
@@ -11,6 +12,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace vk {
+struct SheetInput;
+}
 
 class TaxisDlg : public QDialog {
   Q_OBJECT
@@ -45,3 +50,8 @@ class TaxisDlg : public QDialog {
  private:
   vk::AxisExchange* x_ = nullptr;
 };
+
+// The sheet's grid-edit routine: applies the click in the current grid
+// sub-mode, asking `dlg` for the distance or spacing.
+std::function<void(int, int)> EditToorishinnRoutine(vk::Document& d, vk::SheetInput& in,
+                                                    vk::UserInterface& ui, TaxisDlg& dlg);

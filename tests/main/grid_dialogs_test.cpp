@@ -82,15 +82,16 @@ TEST(AxisDlg, DrivesAnInsertFromTheSheet) {
   TaxisDlg dlg;
   RecordingUi ui;
   const double left = d->model.ToorishinnX[59];
-  auto ask = [&](AxisExchange& x) {
-    QTimer::singleShot(0, &dlg, [&] {
-      dlg.newnum->setEditText(U("0.3"));
-      dlg.tourishinset->setChecked(true);
-      dlg.OKBtn->click();
-    });
-    dlg.Execute(x);
-  };
-  EXPECT_EQ(EditToorishinn(*d, GS_InsertX, 60, 40, ui, ask), 1);
+  SheetInput in;
+  in.ToorishinnSubMode = GS_InsertX;
+  const auto routine = EditToorishinnRoutine(*d, in, ui, dlg);
+  QTimer::singleShot(0, &dlg, [&] {
+    dlg.newnum->setEditText(U("0.3"));
+    dlg.tourishinset->setChecked(true);
+    dlg.OKBtn->click();
+  });
+  routine(60, 40);
+  EXPECT_TRUE(ui.messages.empty());
   EXPECT_NEAR(d->model.ToorishinnX[60], left + 0.3, 1e-12);
   EXPECT_EQ(d->model.ToorishinnKindX[60], 0);
   EXPECT_EQ(d->model.Hashira.rec[2][1][0].x, 61);
