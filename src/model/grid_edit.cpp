@@ -226,7 +226,9 @@ bool ChangeModule(Model& m, std::string_view text, int rule, UserInterface& ui) 
       const double gap = pos[i + 1] - prevOld;
       prevOld = pos[i + 1];
       double step = nm;
-      if (rule == MR_Proportional && std::fabs(gap - old) >= 1e-9) step = gap * nm / old;
+      // A damaged file can hold no module at all: nothing to scale by.
+      if (rule == MR_Proportional && std::fabs(gap - old) >= 1e-9)
+        step = old > 0 ? gap * nm / old : gap;
       if (rule == MR_Keep && std::fabs(gap - old) >= 1e-9) step = gap;
       pos[i + 1] = pos[i] + step;
     }

@@ -428,6 +428,12 @@ TEST(ModuleChange, LimitsAreInclusiveAndRefusalsChangeNothing) {
       EXPECT_NEAR(d->model.ToorishinnX[5] - d->model.ToorishinnX[4], d->model.ModuleSize, 1e-12);
     }
   }
+  // A file without a module: the other spacings stay when scaling.
+  auto z = NewDocument();
+  z->model.ModuleSize = 0;
+  RecordingUi ui;
+  ASSERT_TRUE(ChangeModule(z->model, "1.0", MR_Proportional, ui));
+  EXPECT_NEAR(z->model.ToorishinnX[3] - z->model.ToorishinnX[2], 0.91, 1e-9);
   EXPECT_EQ(ModuleText(0.91), "0.910");
   EXPECT_EQ(ModuleItems().size(), 6u);
 }
