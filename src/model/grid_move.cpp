@@ -10,13 +10,18 @@ constexpr int N = ToorishinnCountX;
 static_assert(ToorishinnCountX == ToorishinnCountY);
 
 template <typename Table, typename F>
-void EachRecord(Table& t, F&& f) {
-  for (int p = 0; p < PlanCount; ++p)
+void EachRecord(Table& t, int firstSlot, int endSlot, F&& f) {
+  for (int p = firstSlot; p < endSlot; ++p)
     for (int s = 0; s < StoreyCount; ++s) {
       const int n = t.count[p][s] < 0 ? 0 : (t.count[p][s] > Table::kCapacity ? Table::kCapacity
                                                                                : t.count[p][s]);
       for (int i = 0; i < n; ++i) f(t.rec[p][s][i]);
     }
+}
+
+template <typename Table, typename F>
+void EachRecord(Table& t, F&& f) {
+  EachRecord(t, 0, PlanCount, f);
 }
 
 template <typename R>
@@ -79,19 +84,25 @@ int32_t SwapFacingDeterioration(int32_t w) {
 
 }  // namespace
 
+void ForEachSlotGridPoint(Model& m, int firstSlot, int endSlot,
+                          const std::function<void(int32_t& x, int32_t& y)>& f) {
+  const int a = firstSlot, b = endSlot;
+  EachRecord(m.Hashira, a, b, [&](HashiraRec& r) { f(r.x, r.y); });
+  EachRecord(m.Kabe, a, b, [&](KabeRec& r) { Ends(r, f); });
+  EachRecord(m.SpareLineA, a, b, [&](SpareLineARec& r) { Ends(r, f); });
+  EachRecord(m.Yagiri, a, b, [&](YagiriRec& r) { Ends(r, f); });
+  EachRecord(m.YukaRect, a, b, [&](YukaRectRec& r) { Ends(r, f); });
+  EachRecord(m.YukaTri, a, b, [&](YukaTriRec& r) { Corners(r, f); });
+  EachRecord(m.YukaShiyouRect, a, b, [&](YukaShiyouRectRec& r) { Ends(r, f); });
+  EachRecord(m.YukaShiyouTri, a, b, [&](YukaShiyouTriRec& r) { Corners(r, f); });
+  EachRecord(m.Moji, a, b, [&](MojiRec& r) { Ends(r, f); });
+  EachRecord(m.Kiso, a, b, [&](KisoRec& r) { Ends(r, f); });
+  EachRecord(m.Sen, a, b, [&](SenRec& r) { Ends(r, f); });
+  EachRecord(m.SpareLineB, a, b, [&](SpareLineBRec& r) { Ends(r, f); });
+}
+
 void ForEachPlanGridPoint(Model& m, const std::function<void(int32_t& x, int32_t& y)>& f) {
-  EachRecord(m.Hashira, [&](HashiraRec& r) { f(r.x, r.y); });
-  EachRecord(m.Kabe, [&](KabeRec& r) { Ends(r, f); });
-  EachRecord(m.SpareLineA, [&](SpareLineARec& r) { Ends(r, f); });
-  EachRecord(m.Yagiri, [&](YagiriRec& r) { Ends(r, f); });
-  EachRecord(m.YukaRect, [&](YukaRectRec& r) { Ends(r, f); });
-  EachRecord(m.YukaTri, [&](YukaTriRec& r) { Corners(r, f); });
-  EachRecord(m.YukaShiyouRect, [&](YukaShiyouRectRec& r) { Ends(r, f); });
-  EachRecord(m.YukaShiyouTri, [&](YukaShiyouTriRec& r) { Corners(r, f); });
-  EachRecord(m.Moji, [&](MojiRec& r) { Ends(r, f); });
-  EachRecord(m.Kiso, [&](KisoRec& r) { Ends(r, f); });
-  EachRecord(m.Sen, [&](SenRec& r) { Ends(r, f); });
-  EachRecord(m.SpareLineB, [&](SpareLineBRec& r) { Ends(r, f); });
+  ForEachSlotGridPoint(m, 0, PlanCount, f);
 }
 
 CentreCheck CheckCentre(const Document& d) {

@@ -16,6 +16,10 @@ namespace vk {
 // every element record of plans 0..2, all storeys, all twelve kinds, in
 // storage order.
 void ForEachPlanGridPoint(Model& m, const std::function<void(int32_t& x, int32_t& y)>& f);
+// The same over plan slots firstSlot .. endSlot − 1 (the undo snapshots
+// live in slots PlanCount and up).
+void ForEachSlotGridPoint(Model& m, int firstSlot, int endSlot,
+                          const std::function<void(int32_t& x, int32_t& y)>& f);
 
 // Where the drawn building lies against the middle of the grid, from the
 // extent ToorishinnRange that CheckToorishinn computed.

@@ -1,0 +1,131 @@
+#include "main/toorishinn_palette.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "main/dmodule_dlg.h"
+#include "main/sheet_input.h"
+#include "model/grid_edit.h"
+#include "model/grid_move.h"
+
+namespace vk {
+
+namespace {
+
+QLabel* Label(const char* name, const char* text, QWidget* parent) {
+  auto* l = new QLabel(QString::fromUtf8(text), parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+QRadioButton* Radio(const char* name, const char* text, QWidget* parent) {
+  auto* r = new QRadioButton(QString::fromUtf8(text), parent);
+  r->setObjectName(QString::fromLatin1(name));
+  return r;
+}
+
+QPushButton* Button(const char* name, const char* text, QWidget* parent) {
+  auto* b = new QPushButton(QString::fromUtf8(text), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+TDtoorishinnDlg::TDtoorishinnDlg(Document& d, SheetInput& in, UserInterface& ui, QWidget* owner,
+                                 std::function<void()> gridChanged)
+    : ElementPalette(PI_Toorishinn, "DtoorishinnDlg", "通り芯の設定", QSize(150, 300), owner),
+      d_(d),
+      in_(in),
+      gridChanged_(std::move(gridChanged)) {
+  Label2 = Label("Label2", "Ｙ座標", this);
+  Label4 = Label("Label4", "←", this);
+  Ryadd = Radio("Ryadd", "追加", this);
+  Rychange = Radio("Rychange", "変更", this);
+  Label1 = Label("Label1", "Ｘ座標", this);
+  Label5 = Label("Label5", "↓", this);
+  Rxadd = Radio("Rxadd", "追加", this);
+  Rxchange = Radio("Rxchange", "変更", this);
+  Rdel = Radio("Rdel", "削除・通り芯変更", this);
+  Label3 = Label("Label3", "(L)変更・(R)削除", this);
+  QPalette red = Label3->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  Label3->setPalette(red);
+  GroupBox1 = new QGroupBox(QString::fromUtf8("モジュール"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  Lmodule = Label("Lmodule", "", GroupBox1);
+  Bikkatsu = Button("Bikkatsu", "変更", GroupBox1);
+  GroupBox2 = new QGroupBox(QString::fromUtf8("建物回転"), this);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  Label6 = Label("Label6", "90°左回転", GroupBox2);
+  Bkaiten = Button("Bkaiten", "実行", GroupBox2);
+  module_ = new TDmoduleDlg(ui, this);
+
+  auto* radios = new QGridLayout;
+  radios->addWidget(Label2, 0, 0);
+  radios->addWidget(Label4, 0, 1);
+  radios->addWidget(Ryadd, 0, 2);
+  radios->addWidget(Rychange, 0, 3);
+  radios->addWidget(Label1, 1, 0);
+  radios->addWidget(Label5, 1, 1);
+  radios->addWidget(Rxadd, 1, 2);
+  radios->addWidget(Rxchange, 1, 3);
+  auto* m = new QHBoxLayout(GroupBox1);
+  m->addWidget(Lmodule);
+  m->addWidget(Bikkatsu);
+  auto* r = new QHBoxLayout(GroupBox2);
+  r->addWidget(Label6);
+  r->addWidget(Bkaiten);
+  auto* col = new QVBoxLayout(this);
+  col->setContentsMargins(4, 2, 4, 2);
+  col->addLayout(radios);
+  col->addWidget(Rdel);
+  col->addWidget(Label3);
+  col->addWidget(GroupBox1);
+  col->addWidget(GroupBox2);
+
+  const std::pair<QRadioButton*, int> modes[] = {
+      {Rxadd, GS_InsertX}, {Rxchange, GS_ChangeX}, {Ryadd, GS_InsertY},
+      {Rychange, GS_ChangeY}, {Rdel, GS_DeleteOrKind}};
+  for (auto [radio, mode] : modes)
+    connect(radio, &QRadioButton::clicked, this, [this, mode = mode] {
+      in_.ToorishinnSubMode = mode;
+    });
+  connect(Bikkatsu, &QPushButton::clicked, this, [this] { BikkatsuClick(); });
+  connect(Bkaiten, &QPushButton::clicked, this, [this] { BkaitenClick(); });
+}
+
+void TDtoorishinnDlg::showEvent(QShowEvent* e) {
+  FormActivate();
+  ElementPalette::showEvent(e);
+}
+
+void TDtoorishinnDlg::FormActivate() {
+  Lmodule->setText(QString::fromStdString(ModuleText(d_.model.ModuleSize)));
+  switch (in_.ToorishinnSubMode) {
+    case GS_InsertX: Rxadd->setChecked(true); break;
+    case GS_ChangeX: Rxchange->setChecked(true); break;
+    case GS_InsertY: Ryadd->setChecked(true); break;
+    case GS_ChangeY: Rychange->setChecked(true); break;
+    default: Rdel->setChecked(true); break;
+  }
+}
+
+void TDtoorishinnDlg::BikkatsuClick() {
+  const bool changed = module_->Execute(d_.model);
+  Lmodule->setText(QString::fromStdString(ModuleText(d_.model.ModuleSize)));
+  if (changed && gridChanged_) gridChanged_();
+}
+
+void TDtoorishinnDlg::BkaitenClick() {
+  RotateBuildingLeft(d_);
+  if (gridChanged_) gridChanged_();
+}
+
+}  // namespace vk

@@ -1,0 +1,442 @@
+// Inserting, moving and deleting grid lines, and changing the module.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "model/grid_edit.h"
+#include "model/grid_move.h"
+#include "model/undo.h"
+#include "support/full_house.h"
+#include "support/house.h"
+#include "support/recording_ui.h"
+
+namespace vk {
+namespace {
+
+using test::RecordingUi;
+
+// A point of an element in metres, with where it was found.
+struct MetrePoint {
+  double x, y;
+};
+
+std::vector<MetrePoint> PointsInMetres(Document& d, int firstSlot, int endSlot) {
+  std::vector<MetrePoint> pts;
+  Model& m = d.model;
+  ForEachSlotGridPoint(m, firstSlot, endSlot, [&](int32_t& x, int32_t& y) {
+    pts.push_back({m.ToorishinnX[x], m.ToorishinnY[y]});
+  });
+  return pts;
+}
+
+std::vector<std::pair<int, int>> Indices(Document& d, int firstSlot, int endSlot) {
+  std::vector<std::pair<int, int>> v;
+  ForEachSlotGridPoint(d.model, firstSlot, endSlot,
+                       [&](int32_t& x, int32_t& y) { v.emplace_back(x, y); });
+  return v;
+}
+
+// Every plan and storey holds a column, a wall, a roof triangle, a text
+// and a free line, around lines 40..80 (line i at i × 0.91 m).
+std::unique_ptr<Document> ThreePlanHouse() {
+  auto d = NewDocument();
+  for (int p = 0; p < PlanCount; ++p)
+    for (int s = 0; s < StoreyCount; ++s) {
+      test::AddHashira(*d, p, s, 50 + p, 60 + s);
+      test::AddKabe(*d, p, s, 45, 70, 80, 70);
+      auto t = test::ZeroRecord<YukaTriRec>();
+      t.x1 = 40, t.y1 = 40, t.x2 = 60, t.y2 = 40, t.x3 = 40, t.y3 = 75;
+      test::AppendRecord(d->model.YukaTri, p, s, t);
+      auto mj = test::ZeroRecord<MojiRec>();
+      mj.x1 = 59, mj.y1 = 61, mj.x2 = 59, mj.y2 = 61;
+      test::AppendRecord(d->model.Moji, p, s, mj);
+      auto l = test::ZeroRecord<SenRec>();
+      l.x1 = 42 + s, l.y1 = 44 + p, l.x2 = 77, l.y2 = 78;
+      test::AppendRecord(d->model.Sen, p, s, l);
+    }
+  return d;
+}
+
+// The dialog answers with a value and an outcome.
+std::function<void(AxisExchange&)> Answer(double value, int result = 1,
+                                          AxisExchange* seen = nullptr) {
+  return [=](AxisExchange& x) {
+    if (seen) *seen = x;
+    x.AxisValue = value;
+    x.AxisResult = result;
+  };
+}
+
+void ExpectSameMetres(const std::vector<MetrePoint>& a, const std::vector<MetrePoint>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_NEAR(a[i].x, b[i].x, 1e-9) << i;
+    EXPECT_NEAR(a[i].y, b[i].y, 1e-9) << i;
+  }
+}
+
+TEST(GridInsert, ShiftsEveryElementOnOrBehindTheNewLineInAllPlansAndStoreys) {
+  for (int sub : {GS_InsertX, GS_InsertY}) {
+    SCOPED_TRACE(sub);
+    auto d = ThreePlanHouse();
+    const auto before = Indices(*d, 0, PlanCount);
+    const auto metres = PointsInMetres(*d, 0, PlanCount);
+    ASSERT_EQ(before.size(), 3u * 3u * (1 + 2 + 3 + 2 + 2));
+    RecordingUi ui;
+    AxisExchange seen;
+    const Model& m = d->model;
+    const double left = sub == GS_InsertX ? m.ToorishinnX[59] : m.ToorishinnY[59];
+    const double lower = sub == GS_InsertX ? m.ToorishinnX[60] : m.ToorishinnY[60];
+    EXPECT_EQ(EditToorishinn(*d, sub, 60, 60, ui, Answer(0.3, 2, &seen)), 1);
+    EXPECT_TRUE(ui.messages.empty());
+    // The dialog is preset with the cell's spacing and half a module.
+    EXPECT_NEAR(seen.AxisSpacing, 0.91, 1e-12);
+    EXPECT_NEAR(seen.AxisValue, 0.455, 1e-12);
+    const double* pos = sub == GS_InsertX ? m.ToorishinnX : m.ToorishinnY;
+    const int32_t* kinds = sub == GS_InsertX ? m.ToorishinnKindX : m.ToorishinnKindY;
+    // X: 0.3 m right of the left line; Y: 0.3 m up from the lower line.
+    EXPECT_NEAR(pos[60], sub == GS_InsertX ? left + 0.3 : lower - 0.3, 1e-12);
+    EXPECT_EQ(kinds[60], 1);  // neither box ticked: a sub line
+    EXPECT_NEAR(pos[61], lower, 1e-12);
+    const auto after = Indices(*d, 0, PlanCount);
+    for (size_t i = 0; i < before.size(); ++i) {
+      const int was = sub == GS_InsertX ? before[i].first : before[i].second;
+      const int is = sub == GS_InsertX ? after[i].first : after[i].second;
+      const int other = sub == GS_InsertX ? after[i].second : after[i].first;
+      const int otherWas = sub == GS_InsertX ? before[i].second : before[i].first;
+      EXPECT_EQ(is, was >= 60 ? was + 1 : was) << i;
+      EXPECT_EQ(other, otherWas) << i;
+    }
+    ExpectSameMetres(metres, PointsInMetres(*d, 0, PlanCount));
+  }
+}
+
+TEST(GridInsert, KindOfTheNewLineFollowsTheCheckBoxes) {
+  for (auto [result, kind] : {std::pair{1, 0}, {2, 1}, {3, 2}}) {
+    auto d = ThreePlanHouse();
+    RecordingUi ui;
+    ASSERT_EQ(EditToorishinn(*d, GS_InsertX, 10, 10, ui, Answer(0.455, result)), 1);
+    EXPECT_EQ(d->model.ToorishinnKindX[10], kind);
+  }
+  EXPECT_EQ(AxisResultOf(true, true), 1);
+  EXPECT_EQ(AxisResultOf(true, false), 1);
+  EXPECT_EQ(AxisResultOf(false, true), 3);
+  EXPECT_EQ(AxisResultOf(false, false), 2);
+}
+
+TEST(GridInsert, AnUndoAfterwardsKeepsElementsOnTheirLines) {
+  auto d = ThreePlanHouse();
+  d->view.PlanMode = 1;
+  UndoCheckpoint(*d);  // the house as drawn so far
+  const auto drawn = PointsInMetres(*d, 1, 2);
+  test::AddHashira(*d, 1, 0, 70, 70);
+  RecordingUi ui;
+  ASSERT_EQ(EditToorishinn(*d, GS_InsertX, 45, 1, ui, Answer(0.2)), 1);
+  ASSERT_EQ(EditToorishinn(*d, GS_InsertY, 1, 41, ui, Answer(0.2)), 1);
+  ASSERT_EQ(EditToorishinn(*d, GS_DeleteOrKind, 30, 130, ui, nullptr), 1);
+  ASSERT_TRUE(ui.messages.empty());
+  ASSERT_TRUE(UndoBack(*d));
+  // The column is gone again; everything else is back where it was drawn.
+  ExpectSameMetres(drawn, PointsInMetres(*d, 1, 2));
+  ASSERT_TRUE(UndoForward(*d));
+  EXPECT_EQ(d->model.Hashira.count[1][0], 2);
+  const HashiraRec& c = d->model.Hashira.rec[1][0][1];
+  EXPECT_NEAR(d->model.ToorishinnX[c.x], 70 * 0.91, 1e-9);
+  EXPECT_NEAR(d->model.ToorishinnY[c.y], 70 * 0.91, 1e-9);
+}
+
+TEST(GridInsert, RefusedWhenAnElementLiesOnTheLastLine) {
+  for (bool inSnapshot : {false, true}) {
+    auto d = ThreePlanHouse();
+    if (inSnapshot) {
+      test::AddHashira(*d, 0, 2, 199, 100);
+      UndoCheckpoint(*d);
+      d->model.Hashira.count[0][2] -= 1;  // erased since
+    } else {
+      test::AddKabe(*d, 2, 1, 190, 100, 199, 100);
+    }
+    const auto grid = std::vector<double>(d->model.ToorishinnX, d->model.ToorishinnX + 200);
+    const auto before = Indices(*d, 0, PlanSlotCount);
+    RecordingUi ui;
+    EXPECT_EQ(EditToorishinn(*d, GS_InsertX, 100, 100, ui, Answer(0.455)), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "データ確認");
+    EXPECT_EQ(ui.messages[0].text, "最後の軸にデータが在るため軸を追加出来ません。");
+    EXPECT_EQ(std::vector<double>(d->model.ToorishinnX, d->model.ToorishinnX + 200), grid);
+    EXPECT_EQ(Indices(*d, 0, PlanSlotCount), before);
+    // The other direction has nothing on its last line.
+    EXPECT_EQ(EditToorishinn(*d, GS_InsertY, 100, 100, ui, Answer(0.455)), 1);
+  }
+}
+
+// The checks of the entered value, on a 0.910 m cell (cell 50).
+struct ValueCase {
+  int subMode;
+  double value;
+  std::vector<MsgAnswer> answers;
+  int result;
+  std::vector<const char*> texts;
+  double spacingAfter;  // of cell 50 (insert: line 50 from line 49)
+};
+
+TEST(GridEdit, ValueChecksAskOrRefuseInOrder) {
+  const char* zero = "入力値（＝０ or 空白）は無効です。";
+  const char* big = "入力値が大きすぎです。\n\n入力値を直します　－－　はい\n\nこのまま入力する　－－　いいえ";
+  const char* small = "入力値が小さすぎです。\n\n入力値を直します　－－　はい\n\nこのまま入力する　－－　いいえ";
+  const char* beyond = "軸間距離より大きい入力値は無効です。";
+  const char* minus = "マイナス値は入力出来ません。";
+  const double keep = 0.91;
+  const std::vector<ValueCase> cases = {
+      {GS_InsertX, 0, {}, 0, {zero}, keep},
+      {GS_InsertX, -0.2, {}, 1, {}, 0.71},
+      {GS_InsertX, -0.05, {MsgAnswer::Yes}, 0, {big}, keep},
+      {GS_InsertX, -0.05, {MsgAnswer::No}, 1, {big}, 0.86},
+      {GS_InsertX, 0.91, {}, 0, {beyond}, keep},
+      {GS_InsertX, 0.05, {MsgAnswer::No}, 1, {small}, 0.05},
+      {GS_InsertX, 0.05, {MsgAnswer::Yes}, 0, {small}, keep},
+      {GS_InsertX, -1.0, {MsgAnswer::No}, 1, {small}, -0.09},
+      {GS_ChangeX, 4.5, {MsgAnswer::Yes}, 0, {big}, keep},
+      {GS_ChangeX, 4.5, {MsgAnswer::No}, 1, {big}, 4.5},
+      {GS_ChangeX, -1, {}, 0, {minus}, keep},
+      {GS_ChangeX, 0, {}, 0, {zero}, keep},
+      {GS_ChangeX, 0.05, {MsgAnswer::No}, 1, {small}, 0.05},
+      {GS_ChangeX, 1.82, {}, 1, {}, 1.82},
+  };
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.subMode << " " << c.value);
+    auto d = ThreePlanHouse();
+    RecordingUi ui;
+    ui.answers.assign(c.answers.begin(), c.answers.end());
+    EXPECT_EQ(EditToorishinn(*d, c.subMode, 50, 50, ui, Answer(c.value)), c.result);
+    ASSERT_EQ(ui.messages.size(), c.texts.size());
+    for (size_t i = 0; i < c.texts.size(); ++i) {
+      EXPECT_EQ(ui.messages[i].caption, "入力値確認");
+      EXPECT_EQ(ui.messages[i].text, c.texts[i]);
+      EXPECT_EQ(ui.messages[i].icon, MsgIcon::Information);
+    }
+    EXPECT_NEAR(d->model.ToorishinnX[50] - d->model.ToorishinnX[49], c.spacingAfter, 1e-9);
+  }
+}
+
+TEST(GridEdit, CancelAndPicksOutsideTheCellsChangeNothing) {
+  auto d = ThreePlanHouse();
+  const auto bytes = test::DocumentBytes(*d);
+  RecordingUi ui;
+  EXPECT_EQ(EditToorishinn(*d, GS_InsertX, 50, 50, ui, Answer(0.3, 0)), 0);
+  int asked = 0;
+  auto count = [&](AxisExchange& x) { ++asked, x.AxisValue = 0.3, x.AxisResult = 1; };
+  // A pick on a line or beyond the last line comes as 201; never a cell
+  // past line 199, never cell 0.
+  for (int idx : {0, 200, 201, -1}) {
+    EXPECT_EQ(EditToorishinn(*d, GS_InsertX, idx, 50, ui, count), 0);
+    EXPECT_EQ(EditToorishinn(*d, GS_ChangeY, 50, idx, ui, count), 0);
+  }
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(test::DocumentBytes(*d), bytes);
+  // Cell 199 is the last one there is.
+  EXPECT_EQ(EditToorishinn(*d, GS_ChangeX, 199, 50, ui, count), 1);
+  EXPECT_EQ(asked, 1);
+}
+
+TEST(GridChange, MovesTheLinesOnTheNearerSideOfTheMiddle) {
+  for (int cell : {100, 101}) {
+    auto d = ThreePlanHouse();
+    const std::vector<double> old(d->model.ToorishinnY, d->model.ToorishinnY + 200);
+    const auto idx = Indices(*d, 0, PlanSlotCount);
+    RecordingUi ui;
+    ASSERT_EQ(EditToorishinn(*d, GS_ChangeY, 1, cell, ui, Answer(1.5)), 1);
+    const double* y = d->model.ToorishinnY;
+    EXPECT_NEAR(y[cell] - y[cell - 1], 1.5, 1e-9);
+    for (int i = 0; i < 200; ++i) {
+      const bool moved = cell == 100 ? i <= 99 : i >= 101;
+      const double shift = cell == 100 ? 0.91 - 1.5 : -(0.91 - 1.5);
+      EXPECT_NEAR(y[i], old[i] + (moved ? shift : 0), 1e-9) << i;
+    }
+    EXPECT_EQ(Indices(*d, 0, PlanSlotCount), idx);
+  }
+}
+
+TEST(GridDelete, ShiftsTheLinesOnTheNearerSideAndRenumbers) {
+  for (int line : {30, 100, 101, 150}) {
+    SCOPED_TRACE(line);
+    auto d = ThreePlanHouse();
+    Model& m = d->model;
+    m.ToorishinnKindX[line - 1] = 2;
+    m.ToorishinnKindX[line + 1] = 1;
+    const std::vector<double> old(m.ToorishinnX, m.ToorishinnX + 200);
+    const auto metres = PointsInMetres(*d, 0, PlanCount);
+    const auto before = Indices(*d, 0, PlanCount);
+    RecordingUi ui;
+    ASSERT_EQ(EditToorishinn(*d, GS_DeleteOrKind, line, 200, ui, nullptr), 1);
+    EXPECT_TRUE(ui.messages.empty());
+    if (line <= 100) {
+      for (int i = 1; i <= line; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], old[i - 1]) << i;
+      EXPECT_NEAR(m.ToorishinnX[0], old[0] - 0.91, 1e-12);
+      EXPECT_EQ(m.ToorishinnKindX[0], 0);
+      EXPECT_EQ(m.ToorishinnKindX[line], 2);
+      for (int i = line + 1; i < 200; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], old[i]) << i;
+    } else {
+      for (int i = line; i < 199; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], old[i + 1]) << i;
+      EXPECT_NEAR(m.ToorishinnX[199], old[199] + 0.91, 1e-9);
+      EXPECT_EQ(m.ToorishinnKindX[199], 0);
+      EXPECT_EQ(m.ToorishinnKindX[line], 1);
+      for (int i = 0; i < line; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], old[i]) << i;
+    }
+    const auto after = Indices(*d, 0, PlanCount);
+    for (size_t i = 0; i < before.size(); ++i) {
+      const int was = before[i].first;
+      EXPECT_EQ(after[i].first, line <= 100 ? (was < line ? was + 1 : was)
+                                            : (was > line ? was - 1 : was));
+      EXPECT_EQ(after[i].second, before[i].second);
+    }
+    ExpectSameMetres(metres, PointsInMetres(*d, 0, PlanCount));
+  }
+}
+
+TEST(GridDelete, ALineInUseAnywhereIsRefused) {
+  // Lines each used by one element kind in one plan and storey only.
+  struct Use {
+    int line;
+    bool alongX;
+  };
+  for (Use u : {Use{59, true}, Use{61, false}, Use{44 + 2, false}, Use{42 + 2, true},
+                Use{52, true}, Use{62, false}, Use{75, false}}) {
+    SCOPED_TRACE(u.line);
+    auto d = ThreePlanHouse();
+    const auto bytes = test::DocumentBytes(*d);
+    RecordingUi ui;
+    EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, u.alongX ? u.line : 200,
+                             u.alongX ? 200 : u.line, ui, nullptr),
+              0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "データ確認");
+    EXPECT_EQ(ui.messages[0].text, "データの在る軸は消去出来ません。");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(test::DocumentBytes(*d), bytes);
+  }
+}
+
+TEST(GridDelete, AtACrossingBothGoUnlessTheXLineIsInUse) {
+  {
+    auto d = ThreePlanHouse();
+    const double y20 = d->model.ToorishinnY[20], x120 = d->model.ToorishinnX[120];
+    RecordingUi ui;
+    EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, 120, 20, ui, nullptr), 1);
+    EXPECT_DOUBLE_EQ(d->model.ToorishinnX[120], x120 + 0.91);
+    EXPECT_DOUBLE_EQ(d->model.ToorishinnY[20], y20 - 0.91);
+  }
+  {
+    auto d = ThreePlanHouse();
+    const auto bytes = test::DocumentBytes(*d);
+    RecordingUi ui;
+    EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, 45, 20, ui, nullptr), 0);  // wall end
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(test::DocumentBytes(*d), bytes);
+  }
+}
+
+TEST(AxisDialog, TextsAndListFollowTheSubModeAndModule) {
+  const AxisDialogTexts x0 = AxisDialogTextsOf(0);
+  EXPECT_STREQ(x0.caption, "Ｘ座標追加");
+  EXPECT_STREQ(x0.memo2, "新軸の左側からの距離＝");
+  EXPECT_STREQ(x0.okButton, "追加");
+  EXPECT_TRUE(x0.checksEnabled);
+  EXPECT_STREQ(AxisDialogTextsOf(1).caption, "Ｘ座標変更");
+  EXPECT_FALSE(AxisDialogTextsOf(1).checksEnabled);
+  EXPECT_STREQ(AxisDialogTextsOf(2).memo3, "　マイナス値は上からの距離↑");
+  EXPECT_STREQ(AxisDialogTextsOf(3).okButton, "変更");
+  EXPECT_STREQ(AxisDialogTextsOf(4).caption, "Ｙ座標変更");
+  const auto list = AxisValueList(0.91);
+  ASSERT_EQ(list.size(), 10u);
+  EXPECT_EQ(list[0], " 0.758");
+  EXPECT_EQ(list[2], " 0.455");
+  EXPECT_EQ(list[4], " 0.152");
+  EXPECT_EQ(list[5], "-0.152");
+  EXPECT_EQ(list[9], "-0.758");
+  EXPECT_EQ(AxisValueList(1.0)[3], " 0.333");
+  EXPECT_EQ(AxisNumberText(0.91), "0.91");
+  EXPECT_EQ(AxisNumberText(0.455), "0.455");
+  EXPECT_EQ(AxisNumberText(0.91 * 3 - 0.91 * 2), "0.91");
+}
+
+// A 0.910 m grid with one 0.910 m cell split into 0.455 + 0.455 at line 10.
+std::unique_ptr<Document> SplitGrid() {
+  auto d = NewDocument();
+  RecordingUi ui;
+  EditToorishinn(*d, GS_InsertX, 10, 10, ui, Answer(0.455));
+  EditToorishinn(*d, GS_InsertY, 10, 10, ui, Answer(0.455));
+  return d;
+}
+
+TEST(ModuleChange, ThreeRulesForTheOtherSpacings) {
+  struct Case {
+    int rule;
+    double split;  // the two former 0.455 m spacings
+  };
+  for (Case c : {Case{MR_Direct, 1.0}, Case{MR_Proportional, 0.5}, Case{MR_Keep, 0.455}}) {
+    SCOPED_TRACE(c.rule);
+    auto d = SplitGrid();
+    Model& m = d->model;
+    const double x0 = m.ToorishinnX[0], y0 = m.ToorishinnY[0];
+    RecordingUi ui;
+    ASSERT_TRUE(ChangeModule(m, "1.000", c.rule, ui));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_DOUBLE_EQ(m.ModuleSize, 1.0);
+    for (const double* pos : {m.ToorishinnX, m.ToorishinnY}) {
+      EXPECT_DOUBLE_EQ(pos[0], pos == m.ToorishinnX ? x0 : y0);
+      for (int i = 1; i < 200; ++i) {
+        const double want = (i == 10 || i == 11) ? c.split : 1.0;
+        EXPECT_NEAR(pos[i] - pos[i - 1], want, 1e-9) << i;
+      }
+    }
+  }
+}
+
+TEST(ModuleChange, TheSameModuleKeepsEveryPosition) {
+  for (int rule : {MR_Proportional, MR_Keep}) {
+    auto d = SplitGrid();
+    const std::vector<double> old(d->model.ToorishinnX, d->model.ToorishinnX + 200);
+    RecordingUi ui;
+    ASSERT_TRUE(ChangeModule(d->model, "0.910", rule, ui));
+    for (int i = 0; i < 200; ++i) EXPECT_NEAR(d->model.ToorishinnX[i], old[i], 1e-9);
+  }
+}
+
+TEST(ModuleChange, LimitsAreInclusiveAndRefusalsChangeNothing) {
+  struct Case {
+    const char* text;
+    const char* message;  // nullptr: accepted
+  };
+  const char* low = "モジュール値は'0.600'以上にして下さい。";
+  const char* high = "モジュール値は'1.820'以下にして下さい。";
+  for (Case c : {Case{"0.600", nullptr}, Case{"1.820", nullptr}, Case{"0.599", low},
+                 Case{"1.821", high}, Case{"", low}, Case{"abc", low}, Case{"1.2m", nullptr}}) {
+    SCOPED_TRACE(c.text);
+    auto d = NewDocument();
+    const auto bytes = test::DocumentBytes(*d);
+    RecordingUi ui;
+    EXPECT_EQ(ChangeModule(d->model, c.text, MR_Keep, ui), c.message == nullptr);
+    if (c.message) {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].caption, "入力値確認");
+      EXPECT_EQ(ui.messages[0].text, c.message);
+      EXPECT_EQ(test::DocumentBytes(*d), bytes);
+    } else {
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_NEAR(d->model.ToorishinnX[5] - d->model.ToorishinnX[4], d->model.ModuleSize, 1e-12);
+    }
+  }
+  // A file without a module: the other spacings stay when scaling.
+  auto z = NewDocument();
+  z->model.ModuleSize = 0;
+  RecordingUi ui;
+  ASSERT_TRUE(ChangeModule(z->model, "1.0", MR_Proportional, ui));
+  EXPECT_NEAR(z->model.ToorishinnX[3] - z->model.ToorishinnX[2], 0.91, 1e-9);
+  EXPECT_EQ(ModuleText(0.91), "0.910");
+  EXPECT_EQ(ModuleItems().size(), 6u);
+}
+
+}  // namespace
+}  // namespace vk
