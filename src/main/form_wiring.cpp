@@ -118,6 +118,13 @@ void TvorkelanForm::WireProgram() {
   p.yukaEdit = new vk::TDyukachangeDlg(d, *p.liveLoad, *p.addedLoad, this);
   p.yuka = vk::YukaInputHooksOf(*p.yukaPalette, *p.yukaEdit);
   p.yukashiyou = new vk::TDyukashiyouDlg(d, this);
+  // Grid editing: the palette (module, rotation) and the clicks in mode 0.
+  p.toorishinn = new vk::TDtoorishinnDlg(d, Sheet->Input(), ui_, this, [this] {
+    InvalidateSheet();
+    UpdateSheetSize();
+  });
+  p.axis = new TaxisDlg(this);
+  Sheet->Routines().editToorishinn = EditToorishinnRoutine(d, Sheet->Input(), ui_, *p.axis);
   // A new shape starts the picks again.
   const auto shapeChanged = [this] {
     Sheet->Input().ClickCount = 0;
@@ -126,7 +133,8 @@ void TvorkelanForm::WireProgram() {
   p.yukaPalette->shapeChanged = shapeChanged;
   p.yukashiyou->shapeChanged = shapeChanged;
   for (vk::ElementPalette* e : std::initializer_list<vk::ElementPalette*>{
-           p.hashira, p.kabe, p.moji, p.kiso, p.sen, p.yagiri, p.yukaPalette, p.yukashiyou})
+           p.hashira, p.kabe, p.moji, p.kiso, p.sen, p.yagiri, p.yukaPalette, p.yukashiyou,
+           p.toorishinn})
     p.set.Add(e);
   ShowInputDialog = [this] {
     vk::ProgramPalettes& pp = *palettes_;

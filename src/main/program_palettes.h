@@ -14,6 +14,8 @@
 #include "elements/yuka.h"
 #include "elements/yuka_dialogs.h"
 #include "elements/yukashiyou.h"
+#include "main/axis_dlg.h"
+#include "main/toorishinn_palette.h"
 
 class TDcopyDlg;
 
@@ -38,6 +40,8 @@ struct ProgramPalettes {
   YukaInputHooks yuka;
   TDyukashiyouDlg* yukashiyou = nullptr;
   TDcopyDlg* copy = nullptr;
+  TaxisDlg* axis = nullptr;
+  TDtoorishinnDlg* toorishinn = nullptr;
 
   ProgramPalettes(QWidget* main, QWidget* gamen) : set(main, gamen) {}
 };
