@@ -12,8 +12,9 @@
 namespace vk {
 
 struct SheetView {
-  // Device units per metre: SheetScale on the sheet (53 at 1/75).
-  int scale = 53;
+  // Device units per metre: SheetScale on the sheet (53 at 1/75); a
+  // report figure fits the used grid into its frame, so not whole there.
+  double scale = 53;
   // The scale denominator last chosen (ScaleValue): the dimension chains
   // and the turning of their texts depend on it.
   int scaleValue = 75;
