@@ -259,6 +259,10 @@ TEST_F(PlanFigure, FoundationPageIsOnePageOfTheFirstStorey) {
   EXPECT_EQ(second.picture.FindText("現況 基礎図").size(), 1u);
   EXPECT_EQ(second.picture.FindText("基礎Ⅲ（個別入力）").front()->pts[0],
             (platform::Point{Mm(165, s), Mm(125, s)}));
+  // Each name stands right of its key, which the figure labels K1..K3.
+  EXPECT_EQ(second.picture.FindText("K3").size(), 2u);
+  const auto& k2 = *second.picture.FindText("K2").front();
+  EXPECT_EQ(k2.pts[0], (platform::Point{Mm(154, s), Mm(105.5, s)}));
   RecordedPrint print = Print(RenderReportKiso);
   EXPECT_EQ(print.pages.size(), 1u);
   EXPECT_EQ(print.newSheets, 0);

@@ -10,6 +10,7 @@
 #include "elements/sen.h"
 #include "elements/yuka.h"
 #include "main/centre_marks.h"
+#include "model/colors.h"
 #include "model/format.h"
 #include "reports/page_model.h"
 #include "reports/report_rows.h"
@@ -186,6 +187,29 @@ class Figure {
   platform::Font font_;
 };
 
+// The six foundation keys right of the figure: under bearing walls, then
+// entered one by one, each labelled with its class.
+void KisoLegend(Canvas& c, double scale, double unitsPerMetre) {
+  static const char* const kLabels[3] = {"K1", "K2", "K3"};
+  platform::Font f;
+  f.face = platform::kGothic;
+  f.height = T(2.5 * scale);
+  f.width = T(1.25 * scale);
+  for (int p = 0; p < 6; ++p) {
+    c.SetPen({KisoColors[p], 1, PenStyle::Solid, PenMode::Copy});
+    c.SetBrush({KisoColors[p], BrushStyle::Solid});
+    const double y = (5 * p + 101.5) * scale;
+    c.Rectangle(T(150 * scale), T(y - 0.18 * unitsPerMetre), T(160 * scale),
+                T(y + 0.18 * unitsPerMetre));
+    if (p < 3)
+      c.SetBrushStyle(BrushStyle::Clear);
+    else
+      c.SetBrush({SheetColors[0], BrushStyle::Solid});
+    c.SetFont(f);
+    c.TextOut(T(154 * scale), T((5 * p + 100.5) * scale), std::string_view(kLabels[p % 3]));
+  }
+}
+
 bool Has(std::initializer_list<PlanFigureKind> kinds, PlanFigureKind k) {
   return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
 }
@@ -238,7 +262,10 @@ void DrawPlanFigure(platform::Canvas& canvas, const Document& doc, PlanFigureKin
   if (kind != pfUnused && storey >= 0 && storey < StoreyCount) {
     const SheetView v = FigureView(doc, kind, storey, scale);
     if (Has({pfPlan, pfJushin, pfHitsuyou, pfKaberyou}, kind)) DrawYuka(doc, canvas, v);
-    if (kind == pfKiso) DrawKiso(doc, canvas, v);
+    if (kind == pfKiso) {
+      DrawKiso(doc, canvas, v);
+      KisoLegend(canvas, scale, v.scale);
+    }
     if (Has({pfPlan, pfGoushin}, kind)) {
       DrawKabe(doc, canvas, v);
       DrawHashira(doc, canvas, v);
