@@ -32,6 +32,10 @@ struct SheetView {
   int storey = 0;
   int inputMode = -1;
   int snowCase = 0;
+  // The labels a printed figure carries whatever the input mode: the
+  // walls' numbers, element symbols and values, and the column numbers.
+  bool wallLabels = false;
+  bool columnNumbers = false;
   // Display switches, as the main window's check boxes set them.
   int showKaishuChuui = 1;
   int showOuka = 1;

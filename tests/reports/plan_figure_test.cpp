@@ -146,6 +146,7 @@ TEST_F(PlanFigure, WallAndColumnAreTheSheetPaintersThroughTheFigureView) {
   SheetView v = SheetViewOf(*doc);
   const SheetView fv = FigureView(*doc, pfPlan, 0, kPreview);
   v.scale = fv.scale, v.offsetX = fv.offsetX, v.offsetY = fv.offsetY, v.inputMode = -1;
+  v.wallLabels = fv.wallLabels, v.columnNumbers = fv.columnNumbers;
   Recording wall(metrics), column(metrics);
   DrawKabe(*doc, wall, v);
   DrawHashira(*doc, column, v);
@@ -159,10 +160,18 @@ TEST_F(PlanFigure, WallAndColumnAreTheSheetPaintersThroughTheFigureView) {
   EXPECT_EQ(squares.front()->pts[0], (platform::Point{845, 947}));
   EXPECT_EQ(squares.front()->pts[1], (platform::Point{891, 993}));
 
+  // The printed figure numbers its columns whatever the input mode; the
+  // required-strength figure draws no column at all.
+  EXPECT_EQ(figure.FindText("  1").size(), 1u);
+  EXPECT_TRUE(fv.wallLabels);
+  EXPECT_FALSE(FigureView(*doc, pfHitsuyou, 0, kPreview).wallLabels);
+
   // On the sheet the same painters draw at the sheet scale; only the view
   // differs, so the same calls come out.
   Recording sheetColumn(metrics);
-  DrawHashira(*doc, sheetColumn, SheetViewOf(*doc));
+  SheetView sheet = SheetViewOf(*doc);
+  sheet.columnNumbers = true;
+  DrawHashira(*doc, sheetColumn, sheet);
   ASSERT_EQ(sheetColumn.ops().size(), column.ops().size());
   for (std::size_t i = 0; i < column.ops().size(); ++i)
     EXPECT_EQ(sheetColumn.ops()[i].shape, column.ops()[i].shape);
@@ -238,7 +247,8 @@ TEST_F(PlanFigure, SpecificationListOfTheStorey) {
   // The page prints the strength of the first listed brace below it.
   const auto page = Preview(RenderReportPlan, 1).picture;
   EXPECT_EQ(page.FindText(" 1.90").size(), 1u);
-  EXPECT_EQ(page.FindText("B2*").size(), 1u);
+  // The symbol labels the wall on the figure and heads its sample below.
+  EXPECT_EQ(page.FindText("B2*").size(), 2u);
 }
 
 TEST_F(PlanFigure, SpecificationListKeepsTheFirstSixteenMet) {

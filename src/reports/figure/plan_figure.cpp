@@ -245,6 +245,8 @@ SheetView FigureView(const Document& d, PlanFigureKind kind, int storey, double 
   v.plan = ShownPlan(d);
   v.storey = storey;
   v.inputMode = -1;
+  v.wallLabels = kind == pfPlan || kind == pfGoushin;
+  v.columnNumbers = kind == pfPlan;
   v.snowCase = d.settings.SnowLoad != 0 ? d.view.SnowCase : 0;
   return v;
 }
