@@ -227,7 +227,7 @@ void DrawHashira(const Document& d, platform::Canvas& c, const SheetView& v) {
     }
   }
 
-  if (v.inputMode == 1) {
+  if (v.inputMode == 1 || v.columnNumbers) {
     for (int i = 0; i < n; ++i) {
       const int h = d.results.HashiraOrder[plan][s][i];
       if (h < 0 || h >= n) continue;

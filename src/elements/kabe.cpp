@@ -453,7 +453,8 @@ void DrawKabe(const Document& d, platform::Canvas& c, const SheetView& v) {
     DrawBrace(c, f, k);
     DrawFacings(c, f, d.tables, k);
 
-    if (v.inputMode == 2 && !(st.ShindanHou == 2 && st.KaikouMode == 1 && k.opening != 0))
+    if ((v.inputMode == 2 || v.wallLabels) &&
+        !(st.ShindanHou == 2 && st.KaikouMode == 1 && k.opening != 0))
       DrawLabels(d, c, v, f, k, prop, snow);
   }
 }

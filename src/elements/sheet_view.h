@@ -12,8 +12,9 @@
 namespace vk {
 
 struct SheetView {
-  // Device units per metre: SheetScale on the sheet (53 at 1/75).
-  int scale = 53;
+  // Device units per metre: SheetScale on the sheet (53 at 1/75); a
+  // report figure fits the used grid into its frame, so not whole there.
+  double scale = 53;
   // The scale denominator last chosen (ScaleValue): the dimension chains
   // and the turning of their texts depend on it.
   int scaleValue = 75;
@@ -31,6 +32,10 @@ struct SheetView {
   int storey = 0;
   int inputMode = -1;
   int snowCase = 0;
+  // The labels a printed figure carries whatever the input mode: the
+  // walls' numbers, element symbols and values, and the column numbers.
+  bool wallLabels = false;
+  bool columnNumbers = false;
   // Display switches, as the main window's check boxes set them.
   int showKaishuChuui = 1;
   int showOuka = 1;

@@ -12,6 +12,7 @@
 #include "reports/hitsuyou_pages.h"
 #include "reports/jushin_pages.h"
 #include "reports/kabe_pages.h"
+#include "reports/plan_pages.h"
 
 namespace vk::reports {
 
@@ -35,6 +36,8 @@ const ReportSet& DefaultReportSet() {
     ReportSet s;
     for (ReportPageFunc& f : s) f = RenderEmptyReport;
     s[TabHoukoku] = RenderReportHoukoku;
+    s[TabPlan] = RenderReportPlan;
+    s[TabKiso] = RenderReportKiso;
     s[TabHyouten] = RenderReportHyouten;
     s[TabKenshou] = RenderReportKenshou;
     s[TabHikinuki] = RenderReportHikinuki;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "reports/page_record.h"
 #include "reports/recorded_report.h"
 #include "reports/report_format.h"
 #include "reports/report_houses.h"
@@ -76,10 +77,8 @@ TEST(GoushinReport, StoreysWithoutWallsOrWithWallsInOneDirection) {
   EXPECT_EQ(ys[0]->Utf8(),
             test::U8(FormatW(" Ｙ   %-6s %10.3f  %8.3f %10.3f                                   %8.3f %10.3f",
                              {TextOf(d->grid.ToorishinnNameX[d->grid.ToorishinnOriginX]), 0.0, 0.0, 0.0, 0.0, 0.0})));
-  // No walls: the figure, the title and the two closing lines (and the
-  // printed page's header).
-  const std::vector<std::string> texts = r.Texts(1);
-  ASSERT_EQ(texts.size(), 4u);
+  // No walls: beside the figure the title and the two closing lines.
+  ASSERT_EQ(test::TextOpsBesideFigure(r.pages[1], PreviewScale).size(), 3u);
   const auto kr = r.StartingWith(1, "ねじり剛性");
   ASSERT_EQ(kr.size(), 1u);
   // trunc(142 x 10.2) = 1448, then 3.5 mm steps of 35.7 units.

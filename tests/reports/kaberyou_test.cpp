@@ -60,7 +60,7 @@ TEST_F(Kaberyou, PageGroupsInOrderAndOnlyTheLastEndsTheReport) {
     SCOPED_TRACE(n);
     const test::PreviewCall c = Preview(RenderReportKaberyou, n);
     EXPECT_EQ(c.more, n < 6 ? 1 : 0);
-    EXPECT_EQ(TextOps(c.picture).front()->Utf8(), titles[n - 1]);
+    EXPECT_EQ(test::TextOpsBesideFigure(c.picture, PreviewScale).front()->Utf8(), titles[n - 1]);
   }
   const test::RecordedPrint print = Print(RenderReportKaberyou);
   EXPECT_EQ(print.pages.size(), 6u);

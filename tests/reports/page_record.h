@@ -84,6 +84,18 @@ inline std::vector<const platform::Recording::Op*> TextOps(const platform::Recor
   return ops;
 }
 
+// The text ops of a page that has the smaller plan figure (frame from 20
+// to 140 mm) without the figure's own texts: its grid names and
+// dimensions inside the frame and the printed scale just above it.
+inline std::vector<const platform::Recording::Op*> TextOpsBesideFigure(
+    const platform::Recording& page, double scale) {
+  std::vector<const platform::Recording::Op*> ops;
+  const int top = DeviceUnits(16.5, scale), bottom = DeviceUnits(140, scale);
+  for (const auto* op : TextOps(page))
+    if (op->pts[0].y < top || op->pts[0].y >= bottom) ops.push_back(op);
+  return ops;
+}
+
 // The first text of a page that starts with `prefix` (nullptr if none).
 inline const platform::Recording::Op* TextStarting(const platform::Recording& page,
                                                    std::string_view prefix) {

@@ -62,7 +62,7 @@ TEST_F(Yukatai, StoreyWithoutAreasHasFrameTitleAndTotalsInTheTableFont) {
             (op->pts[0] == platform::Point{204, 204} && op->pts[1] == platform::Point{1428, 1428});
   EXPECT_TRUE(frame);
   // 142 mm, then one pitch (4 x 10.2 = 40.8, truncated) per line.
-  const std::vector<const Recording::Op*> texts = TextOps(page);
+  const std::vector<const Recording::Op*> texts = test::TextOpsBesideFigure(page, s);
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[1]->text, std::u16string(67, u'\u2500'));
   EXPECT_EQ(texts[1]->pts[0], (platform::Point{204, 1488}));
@@ -127,7 +127,7 @@ TEST_F(Yukatai, TrianglesOnlyStartAtTheTableAndLeaveAnEmptyLine) {
   doc->results.YukaShiyouElemCalc[2][0][0][0] = 2;
   doc->results.YukaShiyouElemCalc[3][0][0][0] = 1;
   const Recording page = Preview(RenderReportYukatai, 1).picture;
-  const auto texts = TextOps(page);
+  const auto texts = test::TextOpsBesideFigure(page, PreviewScale);
   ASSERT_GE(texts.size(), 5u);
   EXPECT_EQ(texts[1]->Utf8().substr(0, 6), "三角");
   EXPECT_EQ(texts[1]->pts[0].y, 1488);

@@ -1,6 +1,9 @@
 // The plan of one storey drawn at the top of the plan-based report pages.
+// It is drawn by the plan sheet's own painters through a view that maps
+// metres onto the figure's frame.
 #pragma once
 
+#include "elements/sheet_view.h"
 #include "model/document.h"
 #include "platform/canvas.h"
 
@@ -17,6 +20,18 @@ enum PlanFigureKind : int {
   pfGoushin = 6,
   pfKaberyou = 7,
 };
+
+// Where and how large the figure of `kind` lies on a page of `scale`
+// device units per mm: margin M, frame size B, unit U = B / 150, device
+// units per metre c and the origin (Ox, Oy) in metres, so that a point
+// (X, Y) in metres lies at (trunc((X - Ox) c), trunc((Y - Oy) c)).
+struct FigureGeometry {
+  double margin = 0, frame = 0, unit = 0, c = 0, originX = 0, originY = 0;
+};
+FigureGeometry FigureGeometryOf(const Document& doc, PlanFigureKind kind, double scale);
+
+// The view the sheet's painters draw the figure through.
+SheetView FigureView(const Document& doc, PlanFigureKind kind, int storey, double scale);
 
 // Draws the figure of `storey` of the plan shown onto a report page.
 // `scale` and `page` are the page function's own (device units per mm, 0
