@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/chain.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "support/calc_house.h"
 #include "support/sample_houses.h"
 

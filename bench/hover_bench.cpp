@@ -9,7 +9,7 @@
 
 #include "calc/chain.h"
 #include "main/hover.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "support/calc_house.h"
 #include "support/sample_houses.h"
 

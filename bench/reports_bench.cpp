@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "reports/printing.h"
 #include "reports/report_set.h"
 #include "support/calc_house.h"

@@ -14,7 +14,7 @@
 #include "calc/chain.h"
 #include "elements/sheet_view.h"
 #include "main/sheet.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "platform/qt_canvas.h"
 #include "support/sample_houses.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 
 #include "model/document.h"
 #include "model/settings.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk {
 

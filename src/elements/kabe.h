@@ -10,7 +10,7 @@
 
 #include "elements/sheet_view.h"
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "platform/canvas.h"
 
 namespace vk {

@@ -9,7 +9,7 @@
 #include "elements/kabe.h"
 #include "elements/kabe_palette.h"
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 class QLabel;
 class QPushButton;

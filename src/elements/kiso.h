@@ -7,7 +7,7 @@
 #include "elements/segment_band.h"
 #include "elements/sheet_view.h"
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "platform/canvas.h"
 
 class QRadioButton;

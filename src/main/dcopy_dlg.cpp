@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace {
 

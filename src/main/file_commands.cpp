@@ -9,7 +9,7 @@
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/grid_move.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "platform/file_dialog.h"
 
 QStringList OpenFileFilters() {

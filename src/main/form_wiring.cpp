@@ -88,7 +88,7 @@ void TvorkelanForm::WireProgram() {
 
   // The overview after 新規作成 and 開く.
   Sheet->CenterToorishinn = [this] {
-    vk::CenterToorishinn(*doc_, ui_, [this] { InvalidateSheet(); });
+    vk::CenterToorishinn(*doc_, ui_, [this] { ui_.RequestRepaint(); });
     UpdateSheetSize();
   };
   ShowGaiyouDialog = [this] { GaiyouDlg->ShowAfterLoad(); };

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   if (!form.Started()) return 0;
   form.UseStartupDialogs();
   ui.SetParent(&form);
+  ui.repaint = [&form] { form.InvalidateSheet(); };
   // Fill the screen also where no window manager maximizes windows.
   if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());
   form.showMaximized();

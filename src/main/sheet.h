@@ -23,7 +23,7 @@
 
 #include "elements/sheet_painters.h"
 #include "main/sheet_input.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "platform/canvas.h"
 
 class TvorkelanForm;

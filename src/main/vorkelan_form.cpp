@@ -28,7 +28,7 @@
 #include "model/document.h"
 #include "model/format.h"
 #include "model/text.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "platform/file_dialog.h"
 #include "platform/instance_lock.h"
 #include "settings/about_box.h"

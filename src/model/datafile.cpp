@@ -13,7 +13,7 @@
 #include "model/datafile_older.h"
 #include "model/file_store.h"
 #include "model/text.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk {
 

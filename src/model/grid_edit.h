@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk {
 

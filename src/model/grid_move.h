@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk {
 

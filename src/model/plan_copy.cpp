@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "model/undo.h"
 
 namespace vk {

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "model/ui_hooks.h"
+#include <functional>
+
+#include "platform/ui.h"
 
 class QMessageBox;
 
@@ -22,6 +24,12 @@ class QtUserInterface : public UserInterface {
   // give キャンセル where there is one, else いいえ, else OK.
   MsgAnswer Message(std::string_view caption, std::string_view text, MsgIcon icon,
                     MsgButtons buttons) override;
+
+  // What a repaint request does (the main window invalidates its sheet).
+  std::function<void()> repaint;
+  void RequestRepaint() override {
+    if (repaint) repaint();
+  }
 
  private:
   QPointer<QWidget> parent_;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "reports/printing.h"
 
 namespace vk::reports {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <span>
 
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "reports/page_model.h"
 
 class QPainter;

@@ -23,7 +23,7 @@
 #include "model/document.h"
 #include "model/format.h"
 #include "model/text.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "settings/gaiyou_apply.h"
 #include "settings/gaiyou_window.h"
 

@@ -9,7 +9,7 @@
 #include "model/datafile_fields.h"
 #include "model/datafile_io.h"
 #include "model/text.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk {
 

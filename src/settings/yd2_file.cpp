@@ -7,7 +7,7 @@
 #include "model/datafile.h"
 #include "model/datafile_io.h"
 #include "model/text.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "calc/chain.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "support/calc_house.h"
 #include "support/house.h"
 #include "support/sample_houses.h"

@@ -175,3 +175,13 @@ TEST(MessageBox, CentresOnItsParentWindow) {
 
 }  // namespace
 }  // namespace vk::platform
+
+TEST(QtUserInterfaceRepaint, ARequestRunsWhatTheWindowGave) {
+  vk::platform::QtUserInterface ui;
+  ui.RequestRepaint();  // nothing given: nothing happens
+  int repaints = 0;
+  ui.repaint = [&] { ++repaints; };
+  vk::UserInterface& core = ui;
+  core.RequestRepaint();
+  EXPECT_EQ(repaints, 1);
+}

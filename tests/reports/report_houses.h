@@ -8,7 +8,7 @@
 #include "calc/grid.h"
 #include "model/datafile.h"
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "support/calc_house.h"
 #include "support/house.h"
 

@@ -2,7 +2,7 @@
 
 #include "calc/chain.h"
 #include "calc/grid.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk::test {
 

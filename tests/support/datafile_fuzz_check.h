@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/datafile.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk::test {
 

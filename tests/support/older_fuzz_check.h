@@ -15,7 +15,7 @@
 
 #include "model/datafile.h"
 #include "model/datafile_older.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk::test {
 

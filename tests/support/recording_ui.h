@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk::test {
 

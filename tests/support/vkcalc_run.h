@@ -14,7 +14,7 @@
 
 #include "model/datafile.h"
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vk::test {
 

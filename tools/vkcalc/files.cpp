@@ -12,7 +12,7 @@
 #include "commands.h"
 #include "model/datafile.h"
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vkcalc {
 

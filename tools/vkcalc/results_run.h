@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/document.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 
 namespace vkcalc {
 

@@ -27,7 +27,7 @@
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/format.h"
-#include "model/ui_hooks.h"
+#include "platform/ui.h"
 #include "reports/printing.h"
 #include "reports/report_set.h"
 

@@ -1,6 +1,6 @@
 // The core reaches the user only through this interface: the GUI shows
 // real message boxes, tests record what was asked and answer from a queue.
-// Texts are UTF-8.
+// Texts are UTF-8. No Qt here: the core includes it.
 #pragma once
 
 #include <string>
@@ -17,6 +17,9 @@ class UserInterface {
   virtual ~UserInterface() = default;
   virtual MsgAnswer Message(std::string_view caption, std::string_view text,
                             MsgIcon icon, MsgButtons buttons) = 0;
+  // Asks for the plan sheet to be recomputed and drawn again, after the
+  // paint that is under way (a command-line tool has no sheet).
+  virtual void RequestRepaint() {}
 };
 
 // Answers every question with its first button and remembers nothing;
