@@ -1,5 +1,5 @@
 // Floor boards (屋根床仕様): areas of a storey with their board
-// specification and horizontal brace, code = brace × 32 + spec. The
+// kind and horizontal brace, code = brace × 32 + board. The
 // floor-strength check reads them; its results are drawn as bars beside
 // the plan in the wall and floor-board modes.
 #pragma once

@@ -175,7 +175,7 @@ int FindTri(const Ctx& c, const Table& t, Point& a, Point& b, Point& e) {
   return n;
 }
 
-// Roof and floor areas or floor specifications: rectangles first, then
+// Roof and floor areas or floor boards (屋根床仕様): rectangles first, then
 // triangles.
 template <typename RectTable, typename TriTable, typename RectText, typename TriText>
 void HoverAreas(const Ctx& c, HoverMarks& k, std::string& status, const RectTable& rects,

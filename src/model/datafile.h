@@ -152,7 +152,7 @@ LoadFault ValidateLoadedHouse(const Document& staged);
 // hardware row past 29, a column section class past its list, a brace
 // kind past the brace list, a mud-wall row past the six a file keeps, a
 // facing row past the table, a roof/floor code past 19, a floor
-// specification whose board or horizontal-brace row is past its table, a
+// board code whose board or horizontal-brace row is past its table, a
 // foundation class past 2. Older programs wrote and opened such files; the
 // value is kept as stored and every lookup with it stays within its table.
 bool HasValuesOutsideTables(const Document& d);

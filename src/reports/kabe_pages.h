@@ -13,7 +13,7 @@ namespace vk::reports {
 
 int RenderReportKabe(ReportPages& pages);
 
-// The specification symbols of a wall: facing 左上, brace (with "W" for a
+// The make-up symbols of a wall: facing 左上, brace (with "W" for a
 // cross brace and "*" for a weak end fixing), mud wall, facing 右下.
 std::u16string KabeShiyouKigou(const SpecTables& t, const KabeRec& k);
 

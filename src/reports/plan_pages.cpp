@@ -308,7 +308,7 @@ std::vector<int> KabeShiyouList(const Document& d, int plan, int storey) {
   for (int i = 0; i < n && static_cast<int>(list.size()) < kShiyouMax; ++i) {
     const KabeRec& k = rec[i];
     // Each rule adds its code only while there is room, so a wall of
-    // several specifications cannot push the list past its length.
+    // several make-ups cannot push the list past its length.
     auto add = [&](int code) {
       if (static_cast<int>(list.size()) < kShiyouMax) AddCode(list, code);
     };

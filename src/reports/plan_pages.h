@@ -1,6 +1,6 @@
 // 平面図: per storey the plan figure with its legend (column symbols and
 // joint colours, centre marks, foundations, sample walls by opening and
-// the wall specifications the storey uses). 基礎: the foundation plan of
+// the wall make-ups the storey uses). 基礎: the foundation plan of
 // the first storey with the names of the six foundation keys.
 #pragma once
 
@@ -12,12 +12,12 @@
 
 namespace vk::reports {
 
-// The distinct wall specifications of a storey's walls, at most 16, in
+// The distinct wall make-ups of a storey's walls, at most 16, in
 // ascending code order: 1 all 不明, 2 facing 不明 (検証法 only), braces
 // b * 8 + end * 2 + cross, mud walls row * 128, facings row * 2048.
 std::vector<int> KabeShiyouList(const Document& d, int plan, int storey);
 
-// The symbol, name and strength a specification code is listed with.
+// The symbol, name and strength a make-up code is listed with.
 struct KabeShiyouSample {
   std::u16string symbol, name;
   double strength = 0;

@@ -13,7 +13,7 @@ namespace {
 bool IsFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The conversion of a specification, after its flags, width, precision and
+// The conversion of a format directive, after its flags, width, precision and
 // length; 0 when the characters after "%" form no conversion.
 struct Spec {
   std::string flags;

@@ -75,7 +75,7 @@ class TgaiyouDlg : public QDialog {
   void BeginShowing(Showing kind);
 
   // What the dialog derives from its own controls: the storey rows of each
-  // plan, the foundation class and the floor-specification class.
+  // plan, the foundation class and the floor-board class.
   void refresh();
 
   // Any control by its name.

@@ -158,7 +158,7 @@ TEST_F(Hover, RectangleHidesTriangleAndLargestRectangleIsSkipped) {
   EXPECT_EQ(out.marks.index, 1);
   EXPECT_EQ(out.overlay.at(0).kind, Kind::Rectangle);
 
-  // Floor specifications skip no rectangle.
+  // Floor boards skip no rectangle.
   Mode(4);
   YukaShiyouRectRec r{};
   r.x1 = 2, r.y1 = 2, r.x2 = 5, r.y2 = 5;

@@ -1,6 +1,6 @@
 // The report plan figure: its geometry and grid, drawn by the plan sheet's
 // own painters through a view onto the page; the plan page's legend and
-// wall specification list; the foundation plan page.
+// wall make-up list; the foundation plan page.
 #include "reports/figure/plan_figure.h"
 
 #include <gtest/gtest.h>
