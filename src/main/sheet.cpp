@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <cmath>
@@ -74,8 +75,10 @@ void DrawPlanSheet(const Document& d, platform::Canvas& c, const SheetView& v,
 }  // namespace vk
 
 PlanSheet::PlanSheet(TvorkelanForm& form)
-    : form_(form), painters_(vk::DefaultSheetPainters()), overlay_(vk::platform::SharedQtMetrics()) {
+    : form_(form), painters_(vk::DefaultSheetPainters()) {
   setObjectName(QStringLiteral("Sheet"));
+  // Pointer moves without a button pressed drive the highlight.
+  setMouseTracking(true);
   // The paint covers every pixel it is asked for.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -91,6 +94,9 @@ vk::MsgAnswer PlanSheet::DeferredUi::Message(std::string_view caption, std::stri
 
 void PlanSheet::Invalidate() {
   changed_ = true;
+  // The repaint wipes the highlight off the sheet; the element it named
+  // stays the one a right click re-enters until the pointer moves.
+  hover_.highlight.clear();
   update();
 }
 
@@ -113,7 +119,7 @@ void PlanSheet::Render(QImage& image, const QRect& area) {
   const vk::SheetView v =
       vk::SheetViewOf(*d, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
   vk::DrawPlanSheet(*d, c, v, painters_);
-  overlay_.Replay(c);
+  vk::DrawOverlay(c, vk::HoverOverlay(*d, HoverAt(0, 0)));
 }
 
 void PlanSheet::paintEvent(QPaintEvent* e) {
@@ -185,9 +191,7 @@ void PlanSheet::LoadCommandLineFile() {
   }
   form_.DataFileName = path.toStdString();
   form_.UpdateCaption();
-  const int plan = std::clamp(d.view.PlanMode, 0, vk::PlanCount - 1);
-  form_.R2kai->setEnabled(d.model.TopStorey[plan] >= 1);
-  form_.R3kai->setEnabled(d.model.TopStorey[plan] >= 2);
+  form_.UpdateStoreyControls();
   d.view.ClosePairWarn = 1;
   vk::CheckToorishinn(d);
   if (CenterToorishinn) CenterToorishinn();
@@ -224,6 +228,10 @@ void PlanSheet::ApplySheetScale() {
 }
 
 void PlanSheet::Rescale(int width, int height) {
+  // A grid whose last line lies before its first still gets a sheet that
+  // paints: the start-up dialogs wait for the first paint.
+  width = std::max(width, 1);
+  height = std::max(height, 1);
   if (width == this->width() && height == this->height()) return;  // the view stays
   QScrollBar* vBar = form_.Gamen->verticalScrollBar();
   QScrollBar* hBar = form_.Gamen->horizontalScrollBar();
@@ -261,4 +269,70 @@ void PlanSheet::mouseReleaseEvent(QMouseEvent* e) {
   }
   const QPoint p = e->position().toPoint();
   SheetMouseUp(b, p.x(), p.y());
+}
+
+vk::HoverInput PlanSheet::HoverAt(int x, int y) const {
+  vk::HoverInput in;
+  in.x = x;
+  in.y = y;
+  in.sheetWidth = width();
+  in.sheetHeight = height();
+  in.subMode = input_.ToorishinnSubMode;
+  in.clickCount = input_.ClickCount;
+  std::copy(std::begin(input_.ClickPixels), std::end(input_.ClickPixels), in.clickPixels.begin());
+  in.marks = hover_;
+  // The clicks own the state and the element a right click re-enters.
+  in.marks.state = input_.HoverState;
+  in.marks.index = input_.HoverIndex;
+  in.marks.indexTri = input_.HoverIndexTri;
+  return in;
+}
+
+void PlanSheet::KeepHover(const vk::HoverMarks& marks, const std::array<int, 6>* clickPixels) {
+  hover_ = marks;
+  input_.HoverState = marks.state;
+  input_.HoverIndex = marks.index;
+  input_.HoverIndexTri = marks.indexTri;
+  if (clickPixels) std::copy(clickPixels->begin(), clickPixels->end(), input_.ClickPixels);
+}
+
+void PlanSheet::UpdateBounds(const vk::Overlay& overlay) {
+  const vk::platform::Rect r = vk::OverlayBounds(overlay);
+  if (r.right > r.left && r.bottom > r.top)
+    update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+}
+
+void PlanSheet::SheetMouseMove(int x, int y) {
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  const vk::HoverInput in = HoverAt(x, y);
+  const vk::Overlay before = vk::HoverOverlay(*d, in);
+  const vk::HoverOutput out = vk::HoverMove(*d, in);
+  KeepHover(out.marks, &out.clickPixels);
+  if (out.status && form_.StatusBar) form_.StatusBar->showMessage(QString::fromStdString(*out.status));
+  if (before == out.overlay) return;
+  // Each paint draws the overlay of the current state over the base image:
+  // repainting where the old shape was and where the new one is leaves no
+  // pixel of the old behind.
+  UpdateBounds(before);
+  UpdateBounds(out.overlay);
+}
+
+void PlanSheet::SheetMouseLeave() {
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  const vk::HoverInput in = HoverAt(0, 0);
+  const vk::Overlay before = vk::HoverOverlay(*d, in);
+  KeepHover(vk::HoverLeave(*d, in), nullptr);
+  UpdateBounds(before);
+}
+
+void PlanSheet::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  SheetMouseMove(p.x(), p.y());
+}
+
+void PlanSheet::leaveEvent(QEvent* e) {
+  SheetMouseLeave();
+  QWidget::leaveEvent(e);
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "elements/sheet_painters.h"
+#include "main/hover.h"
 #include "main/sheet_input.h"
 #include "platform/ui.h"
 #include "platform/canvas.h"
@@ -63,11 +64,14 @@ class PlanSheet : public QWidget {
   vk::InputRoutines& Routines() { return routines_; }
   vk::SheetInput& Input() { return input_; }
 
-  // Shapes drawn over the base image at every paint (hover highlights and
-  // rubber bands, usually with XOR pens). Clear and redraw them, then
-  // call UpdateOverlay().
-  vk::platform::Recording& Overlay() { return overlay_; }
-  void UpdateOverlay() { update(); }
+  // What the pointer left on the sheet: the highlighted element (which a
+  // right click re-enters) and its shape.
+  const vk::HoverMarks& Hover() const { return hover_; }
+  // The pointer moved to, or left, the sheet at pixel (x, y). The status
+  // line gets the element's text; only the pixels of the old and the new
+  // highlight or rubber band are repainted, and nothing is recomputed.
+  void SheetMouseMove(int x, int y);
+  void SheetMouseLeave();
 
   // The start-up dialogs, shown once per run right after the first paint
   // that draws: the About box, then the overview dialog (which then
@@ -102,6 +106,8 @@ class PlanSheet : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
 
  private:
   // The messages the calculation raises during a paint, kept for after it.
@@ -123,12 +129,17 @@ class PlanSheet : public QWidget {
   void RunAfterPaint();
   void LoadCommandLineFile();
   void Rescale(int width, int height);
+  // The hover input of the pointer at (x, y), with the click state.
+  vk::HoverInput HoverAt(int x, int y) const;
+  // Takes the marks and the moved band point of a move or leave.
+  void KeepHover(const vk::HoverMarks& marks, const std::array<int, 6>* clickPixels);
+  void UpdateBounds(const vk::Overlay& overlay);
 
   TvorkelanForm& form_;
   vk::PainterTable painters_;
   vk::InputRoutines routines_;
   vk::SheetInput input_;
-  vk::platform::Recording overlay_;
+  vk::HoverMarks hover_;
   DeferredUi deferred_;
   QImage image_;
   bool changed_ = true;

@@ -31,6 +31,8 @@
 #include "platform/ui.h"
 #include "platform/file_dialog.h"
 #include "platform/instance_lock.h"
+#include "platform/shell_open.h"
+#include "settings/gaiyou_window.h"
 #include "settings/about_box.h"
 #include "settings/setsu_dlg.h"
 #include "reports/ohoukokusho.h"
@@ -374,7 +376,7 @@ QWidget* TvorkelanForm::BuildPanel() {
   connect(Bkaberyou, &QPushButton::clicked, this, [this] {
     kaberyouDlg->PageControl1->setCurrentIndex(std::clamp(doc_->view.PlanMode, 0, 2));
     kaberyouDlg->exec();
-    Sheet->update();
+    Sheet->Invalidate();
   });
   results->addWidget(GroupBox3);
   results->addWidget(BuildMethodPanel(panel));
@@ -450,6 +452,10 @@ void TvorkelanForm::BuildMenu() {
   N3 = menuBar()->addAction(QStringLiteral("概算(&G)"));
   N3->setObjectName(QStringLiteral("N3"));
   connect(N3, &QAction::triggered, this, [this] {
+    Sheet->Input().ClickCount = 0;
+    Sheet->Invalidate();
+    if (ShowInputDialog) ShowInputDialog();
+    UpdateStoreyControls();
     Sheet->repaint();
     ShuukeiDlg->exec();
   });
@@ -467,6 +473,10 @@ void TvorkelanForm::BuildMenu() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   help->setObjectName(QStringLiteral("HelpMenu"));
+  H2 = help->addAction(QStringLiteral("ヘルプ(&H)..."));
+  H2->setObjectName(QStringLiteral("H2"));
+  H2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  connect(H2, &QAction::triggered, this, &TvorkelanForm::H2Execute);
   HelpAbout1 = help->addAction(QStringLiteral("バージョン情報(&A)..."));
   HelpAbout1->setObjectName(QStringLiteral("HelpAbout1"));
   connect(HelpAbout1, &QAction::triggered, this, &TvorkelanForm::HelpAbout1Execute);
@@ -498,10 +508,10 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   // The wall dialogs' element lists follow the tables a data file brings.
   RefillYousoCombos = [this] { vk::RefillYousoCombos(doc_->tables); };
   kaberyouDlg = new vk::TkaberyouDlg(*doc_, this);
-  kaberyouDlg->Invalidate = [this] { Sheet->update(); };
+  kaberyouDlg->Invalidate = [this] { Sheet->Invalidate(); };
   ShuukeiDlg = new vk::TShuukeiDlg(*doc_, this);
   GaiyouDlg = new TgaiyouDlg(*doc_, ui_, this);
-  GaiyouDlg->InvalidateSheet = [this] { Sheet->update(); };
+  GaiyouDlg->InvalidateSheet = [this] { Sheet->Invalidate(); };
   DrekkadoDlg = new TDrekkadoDlg(*doc_, this);
   WireProgram();
 
@@ -520,16 +530,11 @@ void TvorkelanForm::ResetDocument(int mode) {
 
 void TvorkelanForm::ShowResetState(int mode) {
   if (!doc_) return;
-  const vk::ViewState& v = doc_->view;
-
   Bmodoru->setEnabled(false);
   Bsusumu->setEnabled(false);
 
   Rgenkyou->setChecked(true);
-  const int plan = std::clamp(v.PlanMode, 0, vk::PlanCount - 1);
-  const int top = doc_->model.TopStorey[plan];
-  R3kai->setEnabled(top >= 2);
-  R2kai->setEnabled(top >= 1);
+  UpdateStoreyControls();
   R1kai->setChecked(true);
 
   if (mode != vk::ResetBeforeLoad) DataFileName = kUntitled;
@@ -547,8 +552,10 @@ void TvorkelanForm::UpdateSheetSize() {
   if (!doc_) return;
   const vk::Model& m = doc_->model;
   const int scale = doc_->view.SheetScale;
-  Sheet->setFixedSize(vk::SheetPixels(m.ToorishinnX[vk::ToorishinnCountX - 1], scale),
-                      vk::SheetPixels(m.ToorishinnY[vk::ToorishinnCountY - 1], scale));
+  // At least one pixel: a sheet of no size never paints, and the start-up
+  // dialogs wait for its first paint.
+  Sheet->setFixedSize(std::max(1, vk::SheetPixels(m.ToorishinnX[vk::ToorishinnCountX - 1], scale)),
+                      std::max(1, vk::SheetPixels(m.ToorishinnY[vk::ToorishinnCountY - 1], scale)));
 }
 
 void TvorkelanForm::CentreSheet() {
@@ -618,7 +625,7 @@ void TvorkelanForm::AddSettingsButtons(QGridLayout* g5) {
   g5->addWidget(Bgaiyou, 3, 0, 1, 2);
   connect(Brekkado, &QPushButton::clicked, this, [this] {
     DrekkadoDlg->exec();
-    Sheet->update();
+    Sheet->Invalidate();
   });
   connect(Bgaiyou, &QPushButton::clicked, this, [this] { ShowGaiyou(-1); });
 }
@@ -683,7 +690,7 @@ QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
     const auto flag = s.flag;
     connect(box, &QCheckBox::toggled, this, [this, flag](bool on) {
       doc_->view.*flag = on ? 1 : 0;
-      Sheet->update();
+      Sheet->Invalidate();
     });
   }
   auto* snow = new QWidget(G6);
@@ -701,7 +708,7 @@ QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
     connect(k == 0 ? Rseki0 : Rseki1, &QRadioButton::toggled, this, [this, k](bool on) {
       if (!on) return;
       doc_->view.SnowCase = k;
-      Sheet->update();
+      Sheet->Invalidate();
     });
   grid->addWidget(snow, 5, 0, 1, 3);
   return G6;
@@ -748,10 +755,22 @@ void TvorkelanForm::ShowGaiyou(int subtab) {
     GaiyouDlg->ShowFree();
   else
     GaiyouDlg->ShowOnSubtab(subtab);
-  Sheet->update();
+  Sheet->Invalidate();
 }
 
-void TvorkelanForm::InvalidateSheet() { Sheet->update(); }
+void TvorkelanForm::InvalidateSheet() { Sheet->Invalidate(); }
+
+void TvorkelanForm::UpdateStoreyControls() {
+  if (doc_) vk::UpdateStoreyControls(*doc_, *this);
+}
+
+void TvorkelanForm::H2Execute() {
+  const QString path = vk::platform::ProgramFolderFile(QStringLiteral("Vorkelan2012.chm"));
+  if (OpenHelpFile)
+    OpenHelpFile(path);
+  else
+    vk::platform::ShellOpen(path);
+}
 
 void TvorkelanForm::closeEvent(QCloseEvent* e) {
   if (!files_->MayClose()) {

@@ -96,8 +96,11 @@ class TvorkelanForm : public QMainWindow {
   // and storey radios, caption), after the document was reset or read.
   void ShowResetState(int mode);
 
-  // Marks the sheet for a repaint.
+  // Marks the document changed: the next paint recomputes, then draws.
   void InvalidateSheet();
+  // Enables the storey radios and the result labels by the number of
+  // storeys of the plan shown.
+  void UpdateStoreyControls();
 
   // Caption "Vorkelan2025 [<DataFileName>]".
   void UpdateCaption();
@@ -114,6 +117,10 @@ class TvorkelanForm : public QMainWindow {
   void HelpAbout1Execute();
   // A report menu item: the preview window on report `tab`, modally.
   void OpenReport(int tab);
+  // ヘルプ(&H)...: the help file beside the program, through the desktop.
+  void H2Execute();
+  // How the help file is opened; tests put a recorder here.
+  std::function<void(const QString& path)> OpenHelpFile;
 
   // The file commands (新規作成, 開く, 上書き保存, 保存, the close question).
   FileCommands& Files() { return *files_; }
@@ -149,6 +156,7 @@ class TvorkelanForm : public QMainWindow {
   QPushButton* Buwagaki = nullptr;
   QPushButton* Bhozon = nullptr;
   QAction* HelpAbout1 = nullptr;
+  QAction* H2 = nullptr;
   QMenu* ReportMenu = nullptr;
   std::array<QAction*, 14> ReportItems{};  // CutItem ... B1, by report tab
   TOhoukokushoDlg* OhoukokushoDlg = nullptr;

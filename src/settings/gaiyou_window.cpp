@@ -63,6 +63,17 @@ void UseReadableDisabledText(QWidget& dialog) {
 
 void EnableMainSnowCase(QWidget& window, bool enabled) { Enable(window, "Rseki1", enabled); }
 
+void UpdateStoreyControls(const Document& d, QWidget& window) {
+  const int plan = d.view.PlanMode >= 0 && d.view.PlanMode < PlanCount ? d.view.PlanMode : 0;
+  const int top = d.model.TopStorey[plan];
+  for (const char* n : {"R3kai", "Label18", "Label19", "Label20", "L3henx", "L3heny", "L3hyox",
+                        "L3hyoy", "Label22", "Ljuusokux3", "Ljuusokuy3"})
+    Enable(window, n, top > 1);
+  for (const char* n : {"R2kai", "Label11", "Label12", "Label13", "L2henx", "L2heny", "L2hyox",
+                        "L2hyoy", "Label21", "Ljuusokux2", "Ljuusokuy2"})
+    Enable(window, n, top > 0);
+}
+
 void ApplyGaiyouToMainWindow(const Document& d, QWidget& window) {
   const Settings& s = d.settings;
   const Model& m = d.model;
@@ -134,14 +145,7 @@ void ApplyGaiyouToMainWindow(const Document& d, QWidget& window) {
   Enable(window, "Rkiso", s.KisoKobetsu != 1);
   Enable(window, "Ryukashiyou", s.YukaKobetsu != 1);
 
-  // Storey controls of the plan shown.
-  const int top = m.TopStorey[plan];
-  for (const char* n : {"R3kai", "Label18", "Label19", "Label20", "L3henx", "L3heny", "L3hyox",
-                        "L3hyoy", "Label22", "Ljuusokux3", "Ljuusokuy3"})
-    Enable(window, n, top > 1);
-  for (const char* n : {"R2kai", "Label11", "Label12", "Label13", "L2henx", "L2heny", "L2hyox",
-                        "L2hyoy", "Label21", "Ljuusokux2", "Ljuusokuy2"})
-    Enable(window, n, top > 0);
+  UpdateStoreyControls(d, window);
 
   // Display switches: a box whose state changes runs the window's own
   // handler, which stores the same flag.

@@ -13,6 +13,9 @@ namespace vk {
 struct Document;
 
 void ApplyGaiyouToMainWindow(const Document& d, QWidget& window);
+// The storey radios and the result labels of the second and third storey,
+// enabled by the number of storeys of the plan shown.
+void UpdateStoreyControls(const Document& d, QWidget& window);
 
 // Darker text on disabled controls, so withdrawn options and read-only
 // boxes stay readable on coloured groups; for a dialog before it builds

@@ -266,8 +266,10 @@ TEST_F(FormTest, SheetFollowsTheModuleAndStaysWithinWidgetLimits) {
       {1.0, 10547},  // 199 x 1.0 = 199 m; 199 x 53 = 10547
       {0.455, 4798},  // 199 x 0.455 = 90.545 m; x 53 = 4798.885 -> 4798
       {1e300, QWIDGETSIZE_MAX - 1},  // the largest size a widget takes
-      {-0.91, 0},
-      {std::numeric_limits<double>::quiet_NaN(), 0},
+      // A grid that runs backwards still gets a sheet of one pixel, which
+      // paints (the start-up dialogs wait for the first paint).
+      {-0.91, 1},
+      {std::numeric_limits<double>::quiet_NaN(), 1},
   };
   for (const auto& c : cases) {
     form->Doc()->model.ModuleSize = c.module;
