@@ -90,7 +90,11 @@ bool FileCommands::ReadFile(const QString& path) {
   // the house, its name and the caption as they were.
   if (!vk::LoadHouseFile(FilePathOf(path), *d, ui_, &magic)) return false;
   form_.DataFileName = Utf8(path);
+  // The controls go back to their reset state, which checks 現況 and so
+  // would show plan 0: the file's plan is the one to show.
+  const int savedPlan = d->view.PlanMode;
   form_.ShowResetState(vk::ResetBeforeLoad);
+  d->view.PlanMode = savedPlan;
   form_.UpdateSheetSize();
   // Only a current-layout file brings element rows the wall dialogs list.
   if (magic == vk::kMagicYtc && form_.RefillYousoCombos) form_.RefillYousoCombos();

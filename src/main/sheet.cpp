@@ -196,6 +196,15 @@ void PlanSheet::LoadCommandLineFile() {
   vk::CheckToorishinn(d);
   if (CenterToorishinn) CenterToorishinn();
   vk::CalcRekkaFactor(d.settings);
+  // A file saved showing a retrofit plan opens on that plan: its radio is
+  // checked, so what the window says it shows is what is drawn and edited,
+  // and the current state is computed once for the plan's comparisons.
+  QRadioButton* const plans[] = {form_.Rgenkyou, form_.Rkaishu1, form_.Rkaishu2};
+  const int plan = d.view.PlanMode;
+  if (plan > 0 && plan < vk::PlanCount) {
+    plans[plan]->setChecked(true);
+    vk::RunOpenFileCurrentStatePass(d);
+  }
   Invalidate();
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "calc/chain.h"
+#include "main/sheet.h"
 #include "main/vorkelan_form.h"
 #include "model/datafile.h"
 #include "model/document.h"
@@ -453,6 +455,27 @@ TEST_F(FileCommandsTest, ARetrofitPlanOpensShown) {
   Open(Path("plan1.tyc"));
   EXPECT_TRUE(form->Rkaishu1->isChecked());
   EXPECT_EQ(Doc().view.PlanMode, 1);
+
+  // Opened while another retrofit plan is shown: still the file's plan.
+  form->Rkaishu2->setChecked(true);
+  Open(Path("plan1.tyc"));
+  EXPECT_TRUE(form->Rkaishu1->isChecked());
+  EXPECT_EQ(Doc().view.PlanMode, 1);
+  EXPECT_EQ(vk::SaveDataFile(Doc()), vk::SaveDataFile(*house));
+}
+
+TEST_F(FileCommandsTest, ARetrofitPlanNamedOnTheCommandLineOpensWithItsRadio) {
+  auto house = CentredHouse();
+  house->view.PlanMode = 2;
+  Write(Path("plan2.tyc"), vk::SaveDataFile(*house));
+  auto started =
+      std::make_unique<TvorkelanForm>(ui, lock, QStringList{"vorkelan", Q(Path("plan2.tyc"))});
+  started->resize(800, 600);
+  started->show();
+  QTRY_VERIFY(started->Sheet->DrawnPaints() > 0);
+  EXPECT_EQ(started->Doc()->view.PlanMode, 2);
+  EXPECT_TRUE(started->Rkaishu2->isChecked());
+  EXPECT_FALSE(started->Rgenkyou->isChecked());
 }
 
 }  // namespace
