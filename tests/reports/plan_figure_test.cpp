@@ -163,8 +163,8 @@ TEST_F(PlanFigure, WallAndColumnAreTheSheetPaintersThroughTheFigureView) {
   // The printed figure numbers its columns whatever the input mode; the
   // required-strength figure draws no column at all.
   EXPECT_EQ(figure.FindText("  1").size(), 1u);
-  EXPECT_TRUE(fv.wallLabels);
-  EXPECT_FALSE(FigureView(*doc, pfHitsuyou, 0, kPreview).wallLabels);
+  EXPECT_EQ(fv.wallLabels, SheetView::WallLabels::Strength);
+  EXPECT_EQ(FigureView(*doc, pfGoushin, 0, kPreview).wallLabels, SheetView::WallLabels::Stiffness);
 
   // On the sheet the same painters draw at the sheet scale; only the view
   // differs, so the same calls come out.
