@@ -181,7 +181,11 @@ void DrawHashira(const Document& d, platform::Canvas& c, const SheetView& v) {
     if (d.results.HashiraResult[plan][s][i].HashiraMinusFlag)
       Disc(c, SheetColors[SC_StrengthFlagDisc], left, top, right, bottom, 2 * r);
     if (h.deterioration != 2) {
-      const platform::Color col = ColorAt(KabeClassColors, h.deterioration);
+      // Only 劣化 and 部分 have a disc colour (the band colours of the
+      // first two frame classes); any other value is out of range.
+      const platform::Color col = h.deterioration == 0 || h.deterioration == 1
+                                      ? KabeClassColors[h.deterioration]
+                                      : OutOfRangeColor;
       c.SetPen(SolidPen(col));
       c.SetBrush({col, platform::BrushStyle::Solid});
       c.Ellipse(SheetView::Trunc(left - 1.3 * r - 1), SheetView::Trunc(top - 1.3 * r - 1),
@@ -194,9 +198,11 @@ void DrawHashira(const Document& d, platform::Canvas& c, const SheetView& v) {
 
     const int k = std::max(h.sectionX, h.sectionY - 1);
     const platform::Color fill = ColorAt(RatioColorScale, FigureColourClass(d, jv));
-    c.SetPen(k != 0 ? SolidPen(ColorAt(SheetColors, SC_ColumnOutline0 + std::clamp(k, 0, 5)),
-                               v.sizes.sectionPenWidth)
-                    : SolidPen(platform::kBlack, 2));
+    // Section classes 1..5 have their outline colours; a class outside
+    // them takes the out-of-range colour.
+    const platform::Color section =
+        k >= 0 && k <= 5 ? ColorAt(SheetColors, SC_ColumnOutline0 + k) : OutOfRangeColor;
+    c.SetPen(k != 0 ? SolidPen(section, v.sizes.sectionPenWidth) : SolidPen(platform::kBlack, 2));
     c.SetBrush({fill, platform::BrushStyle::Solid});
     c.Rectangle(left, top, right + 2, bottom + 2);
 

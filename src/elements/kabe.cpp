@@ -461,8 +461,12 @@ void DrawKabe(const Document& d, platform::Canvas& c, const SheetView& v) {
     Polygon(c, f, {f.At(f.P1, 1, 1), f.At(f.P2, -1, 1), f.At(f.P2, -1, -1), f.At(f.P1, 1, -1)});
 
     const int cls = prop.KabeClass;
-    const platform::Color outline = ColorAt(
-        KabeOutlineColors, 8 * (k.noStrength != 0) + 4 * (cls >= 8) + std::clamp(k.opening, 0, 3));
+    // An opening kind outside the four draws its outline in the
+    // out-of-range colour rather than in a neighbour's.
+    const platform::Color outline =
+        k.opening >= 0 && k.opening <= 3
+            ? ColorAt(KabeOutlineColors, 8 * (k.noStrength != 0) + 4 * (cls >= 8) + k.opening)
+            : OutOfRangeColor;
     const platform::Color symbol = ColorAt(KabeSymbolColors, cls);
     DrawKabeFitting(c, f, k.fitting, k.opening, k.flipSide != 0, k.flipInOut != 0, outline, symbol);
 

@@ -262,7 +262,7 @@ class PlanPage {
                               (f >= 34 && f <= 41)
                         ? 2
                         : 1;
-      Pen(MenzaiColors[std::clamp(f, 0, MenzaiRows - 1)], w);
+      Pen(ColorAt(MenzaiColors, f), w);
       c_.Line(s.x0, T(s.y - k), s.x1, T(s.y - k));
     }
 

@@ -272,6 +272,29 @@ TEST_F(FigureLayers, ColumnClassesAtTheirBoundaries) {
   EXPECT_TRUE(goushin.FindText("  1").empty());
 }
 
+TEST_F(FigureLayers, RecordFieldsOutsideTheirTablesDrawInTheOutOfRangeColour) {
+  KabeRec& k = vk::test::AddKabe(*doc, 0, 0, 1, 1, 4, 1);
+  k.opening = 7, k.fitting = 40, k.facingRowA = 90, k.mudRow = -3, k.braceKind = 31;
+  k.deterioration = 3;
+  Prop(0).KabeClass = 77;
+  HashiraRec& h = vk::test::AddHashira(*doc, 0, 0, 2, 3);
+  h.sectionX = 9, h.setsu = -5, h.deterioration = 7;
+  const Recording fig = Figure(pfPlan);
+  bool outline = false, section = false, hardware = false, decay = false;
+  for (const auto* op : fig.OfShape(Shape::Line)) outline |= op->pen.color == OutOfRangeColor;
+  for (const auto* op : fig.OfShape(Shape::Rectangle))
+    section |= op->pen.color == OutOfRangeColor && op->pen.width == 9;
+  for (const auto* op : fig.OfShape(Shape::Ellipse))
+    hardware |= op->brush.color == OutOfRangeColor && op->pts[0] == Point{855 - 6 - 1, 957 - 6 - 1};
+  // The deterioration disc reaches 1.3 I beyond the square.
+  for (const auto* op : fig.OfShape(Shape::Ellipse))
+    decay |= op->brush.color == OutOfRangeColor && op->pts[0] == Point{T(855 - 15.6 - 1), T(957 - 15.6 - 1)};
+  EXPECT_TRUE(outline) << "the wall's outline";
+  EXPECT_TRUE(section) << "the column's section outline";
+  EXPECT_TRUE(hardware) << "a negative hardware row stays out of the table under the cycle";
+  EXPECT_TRUE(decay) << "a deterioration of 7 has no disc colour";
+}
+
 // ---- Areas, boards and foundations --------------------------------------------
 
 TEST_F(FigureLayers, AreasAreNumberedOnTheWeightFiguresAndPlainOnThePlan) {
