@@ -130,9 +130,11 @@ void AreaPens(platform::Canvas& c, const SheetView& v, int code) {
 }
 
 // A printed board area's label: its place in the table, its spec and its
-// horizontal brace, on the brush the area left (clear or hatched).
+// horizontal brace, over the hatching without a background of its own (no
+// board leaves a solid brush, so the label shows what lies under it).
 void NumberLabel(platform::Canvas& c, const SheetView& v, int cx, int cy, int index, int code) {
   c.SetFont(CellFont(v.sizes.boardFont));
+  c.SetBrushStyle(platform::BrushStyle::Clear);
   const std::string text = FormatC("%i(%i-%i)", index + 1, code % 32, code / 32);
   c.TextOut(cx - c.TextWidth(text) / 2, SheetView::Trunc(cy - v.sizes.boardLabelRaise), text);
 }

@@ -394,7 +394,7 @@ TEST_F(FigureLayers, FloorBoardsOnTheFloorStrengthFigure) {
   const Recording fig = Figure(pfYukatai);
   const auto* label = Text(fig, "3(6-2)");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->brush.style, platform::BrushStyle::DiagCross) << "no opaque background";
+  EXPECT_EQ(label->brush.style, platform::BrushStyle::Clear) << "no opaque background";
   EXPECT_EQ(label->font.height, T(6 * 1020.0 / 150));
   bool hatched = false;
   for (const auto* op : fig.OfShape(Shape::Rectangle))
