@@ -24,9 +24,8 @@ SheetView SheetViewOf(const Document& d, platform::Rect clip) {
   return s;
 }
 
-SheetView::Sizes FigureSizes(double u, double scale, double pageScale) {
+SheetView::Sizes FigureSizes(double u, double pageScale) {
   auto T = SheetView::Trunc;
-  (void)scale;
   SheetView::Sizes z;
   z.bandHalf = 0.06;
   z.wallFont = {T(2 * u), T(u)};

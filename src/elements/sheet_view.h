@@ -180,9 +180,8 @@ struct SheetView {
 SheetView SheetViewOf(const Document& d, platform::Rect clip = {});
 
 // The sizes of a report figure of unit `unit` (device units per figure
-// millimetre), `scale` device units per metre and `pageScale` device
-// units per page millimetre.
-SheetView::Sizes FigureSizes(double unit, double scale, double pageScale);
+// millimetre) on a page of `pageScale` device units per millimetre.
+SheetView::Sizes FigureSizes(double unit, double pageScale);
 
 // A font of the gothic face with the cell of the view.
 platform::Font CellFont(SheetView::Cell cell, int escapement = 0,

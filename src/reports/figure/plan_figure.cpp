@@ -252,7 +252,7 @@ SheetView FigureView(const Document& d, PlanFigureKind kind, int storey, double 
   v.windowMode = d.view.InputMode;
   v.snowCase = d.settings.SnowLoad != 0 ? d.view.SnowCase : 0;
   v.unit = g.unit;
-  v.sizes = FigureSizes(g.unit, g.c, scale);
+  v.sizes = FigureSizes(g.unit, scale);
   // The plan shows the areas as plain tints under the walls; the pages of
   // weights and quantities outline and number them.
   v.areaLabels = kind == pfPlan ? V::AreaLabels::None : V::AreaLabels::Numbered;
