@@ -234,6 +234,8 @@ TEST_F(PlanFigure, SpecificationListOfTheStorey) {
   wall(1, 0, 0, 1, 1, 1);  // all unknown: 1
   wall(0, 0, 0, 3, 5, 5);  // mud row 3 and facing 5 twice: 384, 10240
   EXPECT_EQ(KabeShiyouList(*doc, 0, 0), (std::vector<int>{1, 32, 35, 384, 10240}));
+  wall(5, 9, 0, 0, 0, 0);  // an end outside the fixings: not listed
+  EXPECT_EQ(KabeShiyouList(*doc, 0, 0).size(), 5u);
 
   const KabeShiyouSample oneWay = KabeShiyouSampleOf(doc->tables, 32);
   EXPECT_EQ(oneWay.symbol, u"B2*");

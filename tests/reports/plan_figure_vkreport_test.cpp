@@ -54,7 +54,7 @@ void AddEveryKind(Document& d) {
     CopyText(r.text, t);
     vk::test::AppendRecord(m.Moji, 0, 0, r);
   };
-  text(x0 + 9, y0 - 1, u"*30");
+  text(x0 + 7, y0 - 1, u"*30");
   text(x0 + 1, y0 + 4, u"@押入");
   text(x0 + 6, y0 + 2, u"台所");
   for (int kind = 0; kind < 6; ++kind) {
