@@ -140,18 +140,9 @@ void Disc(platform::Canvas& c, platform::Color color, int left, int top, int rig
   c.Ellipse(left - e - 1, top - e - 1, right + e + 2, bottom + e + 2);
 }
 
-platform::Font LabelFont(platform::Color color = platform::kBlack) {
-  platform::Font f;
-  f.face = platform::kGothic;
-  f.height = 8;
-  f.width = 4;
-  f.color = color;
-  return f;
-}
-
-void Label(platform::Canvas& c, int x, int y, const char16_t* text,
+void Label(platform::Canvas& c, const SheetView& v, int x, int y, const char16_t* text,
            platform::Color color = platform::kBlack) {
-  c.SetFont(LabelFont(color));
+  c.SetFont(CellFont(v.sizes.columnFont, 0, color));
   c.SetBrushColor(platform::kWhite);
   c.SetBrushStyle(platform::BrushStyle::Clear);
   c.TextOut(x, y, std::u16string_view(text));
@@ -160,15 +151,26 @@ void Label(platform::Canvas& c, int x, int y, const char16_t* text,
 }  // namespace
 
 void DrawHashira(const Document& d, platform::Canvas& c, const SheetView& v) {
+  using Rule = SheetView::ColumnLabels;
   const int plan = v.plan, s = v.storey;
   if (plan < 0 || plan >= PlanCount || s < 0 || s >= StoreyCount) return;
   const int n = std::clamp(d.model.Hashira.Count(plan, s), 0, HashiraMax);
   const HashiraRec* rec = d.model.Hashira.Row(plan, s);
   const double sc = v.scale;
-  const int r = SheetView::Trunc(sc / 9);
+  const double half = v.BandHalf();
+  const int r = SheetView::Trunc(half);
   const bool snow = JointClassesUseSnow(d);
   const auto& X = d.model.ToorishinnX;
   const auto& Y = d.model.ToorishinnY;
+  // The required classes show while the sheet is (or, for a printed
+  // figure, the main window was) in column or wall input.
+  const int mode = v.columnLabels == Rule::InColumnModes ? v.inputMode : v.windowMode;
+  const bool classSymbols = mode == 1 || mode == 2;
+  const bool hardwareSymbols = v.columnLabels == Rule::InColumnModes
+                                   ? classSymbols && d.settings.Kaiteiban == 1
+                               : v.columnLabels == Rule::Hardware ? true
+                                                                  : d.view.ShowHashiraN == 1;
+  const int cycle = v.sizes.hardwareColourCycle;
   for (int i = 0; i < n; ++i) {
     const HashiraRec& h = rec[i];
     if (h.x < 0 || h.x >= ToorishinnCountX || h.y < 0 || h.y >= ToorishinnCountY) continue;
@@ -179,19 +181,28 @@ void DrawHashira(const Document& d, platform::Canvas& c, const SheetView& v) {
     if (d.results.HashiraResult[plan][s][i].HashiraMinusFlag)
       Disc(c, SheetColors[SC_StrengthFlagDisc], left, top, right, bottom, 2 * r);
     if (h.deterioration != 2) {
-      const platform::Color col = ColorAt(KabeClassColors, h.deterioration);
+      // Only 劣化 and 部分 have a disc colour (the band colours of the
+      // first two frame classes); any other value is out of range.
+      const platform::Color col = h.deterioration == 0 || h.deterioration == 1
+                                      ? KabeClassColors[h.deterioration]
+                                      : OutOfRangeColor;
       c.SetPen(SolidPen(col));
       c.SetBrush({col, platform::BrushStyle::Solid});
       c.Ellipse(SheetView::Trunc(left - 1.3 * r - 1), SheetView::Trunc(top - 1.3 * r - 1),
                 SheetView::Trunc(right + 1.3 * r + 2), SheetView::Trunc(bottom + 1.3 * r + 2));
     }
     if (h.corner != 0) Disc(c, SheetColors[SC_CornerSetDisc], left, top, right, bottom, r);
-    Disc(c, ColorAt(SetsuColors, h.setsu), left, top, right, bottom, r / 2);
+    // A negative row stays negative under the cycle and so out of the table.
+    const int hardwareColour = cycle > 0 && h.setsu >= 0 ? h.setsu % cycle : h.setsu;
+    Disc(c, ColorAt(SetsuColors, hardwareColour), left, top, right, bottom, r / 2);
 
     const int k = std::max(h.sectionX, h.sectionY - 1);
     const platform::Color fill = ColorAt(RatioColorScale, FigureColourClass(d, jv));
-    c.SetPen(k != 0 ? SolidPen(ColorAt(SheetColors, SC_ColumnOutline0 + std::clamp(k, 0, 5)), 3)
-                    : SolidPen(platform::kBlack, 2));
+    // Section classes 1..5 have their outline colours; a class outside
+    // them takes the out-of-range colour.
+    const platform::Color section =
+        k >= 0 && k <= 5 ? ColorAt(SheetColors, SC_ColumnOutline0 + k) : OutOfRangeColor;
+    c.SetPen(k != 0 ? SolidPen(section, v.sizes.sectionPenWidth) : SolidPen(platform::kBlack, 2));
     c.SetBrush({fill, platform::BrushStyle::Solid});
     c.Rectangle(left, top, right + 2, bottom + 2);
 
@@ -215,15 +226,16 @@ void DrawHashira(const Document& d, platform::Canvas& c, const SheetView& v) {
       c.Arc(left - r, top - r, right + r + 1, bottom + r + 1, left - r, top - r, left - r, top - r);
     }
 
-    if (v.inputMode == 1 || v.inputMode == 2) {
+    if (classSymbols) {
       const int g = FigureRequiredClass(d, jv);
       if (g >= 0 && (d.view.ShowHashiraN == 1 || d.settings.Kaiteiban == 1))
-        Label(c, right + 4, bottom + 4, JointClassSymbols[g]);
-      if (d.settings.Kaiteiban == 1) {
-        const int hw = JointClassOfForce(jv.Ta);
-        Label(c, right + 4, SheetView::Trunc(bottom + 4 + 0.2 * sc), JointClassSymbols[hw],
-              g >= 0 && hw < g ? platform::ColorRgb(255, 0, 0) : platform::kBlack);
-      }
+        Label(c, v, right + 4, bottom + 4, JointClassSymbols[g]);
+    }
+    if (hardwareSymbols) {
+      const int hw = JointClassOfForce(jv.Ta);
+      Label(c, v, right + 4, SheetView::Trunc(bottom + 4 + v.sizes.hardwareDrop * sc),
+            JointClassSymbols[hw],
+            HardwareClassShort(d, jv) ? platform::ColorRgb(255, 0, 0) : platform::kBlack);
     }
   }
 
@@ -233,10 +245,10 @@ void DrawHashira(const Document& d, platform::Canvas& c, const SheetView& v) {
       if (h < 0 || h >= n) continue;
       const HashiraRec& col = rec[h];
       if (col.x < 0 || col.x >= ToorishinnCountX || col.y < 0 || col.y >= ToorishinnCountY) continue;
-      c.SetFont(LabelFont());
+      c.SetFont(CellFont(v.sizes.columnFont));
       c.SetBrushColor(platform::kWhite);
       c.SetBrushStyle(platform::BrushStyle::Clear);
-      c.TextOut(v.X(X[col.x], -sc / 9 - 16), v.Y(Y[col.y], -sc / 9 - 12),
+      c.TextOut(v.X(X[col.x], -half - v.sizes.numberLeft), v.Y(Y[col.y], -half - v.sizes.numberUp),
                 std::string_view(FormatC("%3i", i + 1)));
     }
   }

@@ -246,12 +246,7 @@ platform::Pen SolidPen(platform::Color c, int width = 1,
 }
 
 platform::Font LabelFont(int escapement = 0) {
-  platform::Font f;
-  f.face = platform::kGothic;
-  f.height = 12;
-  f.width = 6;
-  f.escapement = escapement;
-  return f;
+  return CellFont(SheetView::Cell{12, 6}, escapement);
 }
 
 void Segment(platform::Canvas& c, const KabeFrame& f, KabeVec a, KabeVec b) {
@@ -317,23 +312,42 @@ void DrawFacings(platform::Canvas& c, const KabeFrame& f, const SpecTables& t, c
   }
 }
 
+// The element symbols a printed wall label can hold.
+constexpr std::size_t kElementLabelMax = 12;
+
 void DrawLabels(const Document& d, platform::Canvas& c, const SheetView& v, const KabeFrame& f,
                 const KabeRec& k, const KabePropRec& prop, const double* snow) {
+  using Rule = SheetView::WallLabels;
   const Settings& st = d.settings;
   const double o = f.o;
-  double val = KabeTairyoku(d.tables, KabeFuncSettingsOf(d),
-                            KabeArgsOf(k, prop.NagasaEff, SujiMain, v.storey, prop.MenzaiCountL,
-                                       prop.MenzaiCountR,
-                                       st.Kaiteiban == 0 ? (k.deterioration & 3) : k.deterioration,
-                                       0));
-  if (v.showTeigenchi == 1 || (st.ShindanHou == 2 && st.KaikouMode == 0 && k.opening != 0)) {
-    val = prop.NagasaEff == 0
-              ? 0
-              : (SnowShown(d, v) ? snow[KabePropSnowField::TeigenTairyokuSnow] : prop.TeigenTairyoku);
-  }
-  const std::string strength = val > 0 ? FormatC("%5.2f", val) : std::string();
+  std::u16string upper, elements;
+  std::string value;
   const std::u16string number =
       prop.KabeBangou != 0 ? U16FromUtf8(FormatC("[%2i]", prop.KabeBangou)) : std::u16string();
+  if (v.wallLabels == Rule::InWallMode) {
+    double val = KabeTairyoku(
+        d.tables, KabeFuncSettingsOf(d),
+        KabeArgsOf(k, prop.NagasaEff, SujiMain, v.storey, prop.MenzaiCountL, prop.MenzaiCountR,
+                   st.Kaiteiban == 0 ? (k.deterioration & 3) : k.deterioration, 0));
+    if (v.showTeigenchi == 1 || (st.ShindanHou == 2 && st.KaikouMode == 0 && k.opening != 0)) {
+      val = prop.NagasaEff == 0 ? 0
+                                : (SnowShown(d, v) ? snow[KabePropSnowField::TeigenTairyokuSnow]
+                                                   : prop.TeigenTairyoku);
+    }
+    if (v.showKabeTairyoku == 1 && val > 0) value = FormatC("%5.2f", val);
+    upper = v.showYouso == 1 ? KabeElementLabel(d.tables, k) : number;
+  } else {
+    // A printed wall carries its number, its element symbols (none for a
+    // wall with an opening under the general method, whose openings count
+    // by length) and its reduced strength or stiffness.
+    if (!(st.ShindanHou == 2 && k.opening != 0)) {
+      elements = KabeElementLabel(d.tables, k);
+      if (elements.size() > kElementLabelMax) elements.resize(kElementLabelMax);
+    }
+    const double val = v.wallLabels == Rule::Strength ? prop.TeigenTairyoku
+                                                      : prop.TeigenGousei * prop.NagasaEff;
+    if (val > 0) value = FormatC("%5.2f", val);
+  }
 
   const KabeVec P1 = f.P1, P2 = f.P2;
   const double Ep = std::fabs(f.C);
@@ -345,7 +359,7 @@ void DrawLabels(const Document& d, platform::Canvas& c, const SheetView& v, cons
   const KabeVec mid = (P1 + P2) * 0.5;
   const int esc = SheetView::Trunc(-f.theta * 180 / 3.141592654 * 10);
 
-  c.SetFont(LabelFont(esc));
+  c.SetFont(CellFont(v.sizes.wallFont, esc));
   c.SetBrushColor(SheetColors[SC_TextBrush]);
   c.SetBrushStyle(platform::BrushStyle::Clear);
   auto put = [&](KabeVec anchor, KabeVec offsetPerHalf, KabeVec extra, std::u16string_view text) {
@@ -356,10 +370,14 @@ void DrawLabels(const Document& d, platform::Canvas& c, const SheetView& v, cons
     c.TextOut(SheetView::Trunc(anchor.x - ox) + f.offX, SheetView::Trunc(anchor.y - oy) + f.offY,
               text);
   };
-  const std::u16string upper = v.showYouso == 1 ? KabeElementLabel(d.tables, k) : number;
-  put(mid - nh * (1.5 * o), th, nh * 12, upper);
-  if (v.showKabeTairyoku == 1)
-    put(mid + nh * o + KabeVec{5, 5}, th, {}, U16FromUtf8(strength));
+  const KabeVec above = mid - nh * (1.5 * o);
+  if (v.wallLabels == Rule::InWallMode) {
+    put(above, th, nh * v.sizes.elementGap, upper);
+  } else {
+    put(above, th, nh * v.sizes.numberGap, number);
+    put(above, th, nh * v.sizes.elementGap, elements);
+  }
+  put(mid + nh * o + KabeVec{5, 5}, th, {}, U16FromUtf8(value));
 }
 
 void DrawOuterSides(const Document& d, platform::Canvas& c, const SheetView& v) {
@@ -413,7 +431,8 @@ void DrawKabe(const Document& d, platform::Canvas& c, const SheetView& v) {
   const int plan = v.plan, s = v.storey;
   if (plan < 0 || plan >= PlanCount || s < 0 || s >= StoreyCount) return;
   const Settings& st = d.settings;
-  if (st.KaikouMode == 1) DrawOuterSides(d, c, v);
+  // The outer-side bands of the opening-ratio method belong to the sheet.
+  if (st.KaikouMode == 1 && !v.Figure()) DrawOuterSides(d, c, v);
   const int n = std::clamp(d.model.Kabe.Count(plan, s), 0, KabeMax);
   const KabeRec* rec = d.model.Kabe.Row(plan, s);
   const auto& X = d.model.ToorishinnX;
@@ -425,7 +444,8 @@ void DrawKabe(const Document& d, platform::Canvas& c, const SheetView& v) {
     const KabePropRec& prop = d.results.KabeProp[plan][s][i][0];
     const double* snow = d.results.KabePropSnow[plan][s][i][0];
     const KabeFrame f = KabeFrameOf({X[k.x1] * sc, Y[k.y1] * sc}, {X[k.x2] * sc, Y[k.y2] * sc},
-                                    k.wingStart, k.wingEnd, sc, v.offsetX, v.offsetY);
+                                    k.wingStart, k.wingEnd, sc, v.offsetX, v.offsetY,
+                                    v.BandHalf());
 
     // Band.
     int ci = k.deterioration & 3;
@@ -441,8 +461,12 @@ void DrawKabe(const Document& d, platform::Canvas& c, const SheetView& v) {
     Polygon(c, f, {f.At(f.P1, 1, 1), f.At(f.P2, -1, 1), f.At(f.P2, -1, -1), f.At(f.P1, 1, -1)});
 
     const int cls = prop.KabeClass;
-    const platform::Color outline = ColorAt(
-        KabeOutlineColors, 8 * (k.noStrength != 0) + 4 * (cls >= 8) + std::clamp(k.opening, 0, 3));
+    // An opening kind outside the four draws its outline in the
+    // out-of-range colour rather than in a neighbour's.
+    const platform::Color outline =
+        k.opening >= 0 && k.opening <= 3
+            ? ColorAt(KabeOutlineColors, 8 * (k.noStrength != 0) + 4 * (cls >= 8) + k.opening)
+            : OutOfRangeColor;
     const platform::Color symbol = ColorAt(KabeSymbolColors, cls);
     DrawKabeFitting(c, f, k.fitting, k.opening, k.flipSide != 0, k.flipInOut != 0, outline, symbol);
 
@@ -453,7 +477,7 @@ void DrawKabe(const Document& d, platform::Canvas& c, const SheetView& v) {
     DrawBrace(c, f, k);
     DrawFacings(c, f, d.tables, k);
 
-    if ((v.inputMode == 2 || v.wallLabels) &&
+    if ((v.inputMode == 2 || v.wallLabels != SheetView::WallLabels::InWallMode) &&
         !(st.ShindanHou == 2 && st.KaikouMode == 1 && k.opening != 0))
       DrawLabels(d, c, v, f, k, prop, snow);
   }

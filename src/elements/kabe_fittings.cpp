@@ -12,13 +12,13 @@ platform::Point KabeFrame::Dev(KabeVec A) const {
 }
 
 KabeFrame KabeFrameOf(KabeVec p1, KabeVec p2, double w1, double w2, double s, int offX,
-                      int offY) {
+                      int offY, double half) {
   KabeFrame f;
   f.offX = offX, f.offY = offY;
   f.P1 = p1, f.P2 = p2;
   const KabeVec d = p2 - p1;
   const double L = std::hypot(d.x, d.y);
-  f.o = s / 9.0;
+  f.o = half > 0 ? half : s / 9.0;
   f.Q1 = (w1 != 0 && L > 0) ? p1 + d * (w1 * s / L) : p1;
   f.Q2 = (w2 != 0 && L > 0) ? p2 - d * (w2 * s / L) : p2;
   f.M = (f.Q1 + f.Q2) * 0.5;

@@ -37,8 +37,9 @@ struct KabeFrame {
 
 // The frame of the wall (p1)-(p2) with the 袖壁 lengths w1, w2 in metres
 // and s pixels per metre.
+// `half` is the band's half-width in pixels (0: the sheet's s / 9).
 KabeFrame KabeFrameOf(KabeVec p1, KabeVec p2, double w1, double w2, double s, int offX = 0,
-                      int offY = 0);
+                      int offY = 0, double half = 0);
 
 // Fitting kinds of the 表示 list.
 inline constexpr int KabeFittingCount = 12;

@@ -121,11 +121,7 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
         c.Ellipse(mx - rad, my - rad, mx + rad, my + rad);
       }
     }
-    platform::Font f;
-    f.face = platform::kGothic;
-    f.height = 12;
-    f.width = 6;
-    f.color = platform::kBlack;
+    platform::Font f = CellFont(v.sizes.textFont);
     std::u16string_view text = TextOf(rec.text);
     if (!text.empty() && text[0] == u'*') {
       const double deg = ParseIntLenient(Utf8FromU16(text.substr(1)));
@@ -147,7 +143,8 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
       c.SetFont(f);
       const int w = c.TextWidth(std::string_view("北")) / 2;
       c.TextOut(SheetView::Trunc(mx - w - 1.4 * R * std::sin(a)),
-                SheetView::Trunc(my - 6 - 1.4 * R * std::cos(a)), std::string_view("北"));
+                SheetView::Trunc(my - v.sizes.northRaise - 1.4 * R * std::cos(a)),
+                std::string_view("北"));
       return;
     }
     const bool vertical = !text.empty() && text[0] == u'@';
@@ -160,9 +157,9 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
     c.SetBrushStyle(platform::BrushStyle::Clear);
     const int w = c.TextWidth(text) / 2;
     if (vertical) {
-      c.TextOut(mx + 7, my - w, text);
+      c.TextOut(SheetView::Trunc(mx + v.sizes.verticalShift), my - w, text);
     } else {
-      c.TextOut(mx - w, my - 5, text);
+      c.TextOut(mx - w, SheetView::Trunc(my - v.sizes.textRaise), text);
     }
   });
 }

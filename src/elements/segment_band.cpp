@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "model/colors.h"
+
 namespace vk {
 
 namespace {
@@ -40,7 +42,7 @@ SegmentBand SegmentBandOf(double x1, double y1, double x2, double y2, double rea
 }
 
 void DrawSegmentLabel(platform::Canvas& c, int px1, int py1, int px2, int py2, double w,
-                      std::string_view text) {
+                      std::string_view text, const SegmentLabelStyle& style) {
   const int dx = px2 - px1, dy = py2 - py1;
   double theta = 0;
   if (dx == 0 && dy != 0) {
@@ -50,34 +52,39 @@ void DrawSegmentLabel(platform::Canvas& c, int px1, int py1, int px2, int py2, d
   }
   platform::Font f = c.font();
   f.face = platform::kGothic;
-  f.height = 12;
-  f.width = 6;
+  f.height = style.cell.height;
+  f.width = style.cell.width;
   f.bold = f.italic = f.underline = false;
   f.escapement = static_cast<int>(-theta * 180 / 3.141592654 * 10);
   f.color = platform::kBlack;
   c.SetFont(f);
-  c.SetBrushStyle(platform::BrushStyle::Clear);
+  if (style.opaque)
+    c.SetBrush({SheetColors[SC_TextBrush], platform::BrushStyle::Solid});
+  else
+    c.SetBrushStyle(platform::BrushStyle::Clear);
   double ny = w * std::fabs(std::cos(theta));
   double nx = w * std::fabs(std::sin(theta));
   // Towards the lower side: a segment running down-right or up-left has
   // its lower side to the left.
   if ((dx > 0 && dy > 0) || (dx < 0 && dy < 0)) nx = -nx;
   const int mx = (px1 + px2) / 2, my = (py1 + py2) / 2;
-  const int rx = SheetView::Trunc(mx + 2.5 * nx), ry = SheetView::Trunc(my + 2.5 * ny);
+  const int rx = SheetView::Trunc(mx + style.across * nx);
+  const int ry = SheetView::Trunc(my + style.across * ny);
   const int h = c.TextWidth(text) / 2;
   if (!(w > 0)) return;
   c.TextOut(rx - SheetView::Trunc(h * ny / w), ry + SheetView::Trunc(h * nx / w), text);
 }
 
 void DrawSegmentBand(platform::Canvas& c, platform::Point p1, platform::Point p2,
-                     platform::Color color, double reach, double w, std::string_view label) {
+                     platform::Color color, double reach, double w, std::string_view label,
+                     const SegmentLabelStyle& style) {
   platform::Pen pen;
   pen.color = color;
   c.SetPen(pen);
   c.SetBrush({color, platform::BrushStyle::Solid});
   const SegmentBand band = SegmentBandOf(p1.x, p1.y, p2.x, p2.y, reach);
   c.Polygon(band.corner);
-  if (!label.empty()) DrawSegmentLabel(c, p1.x, p1.y, p2.x, p2.y, w, label);
+  if (!label.empty()) DrawSegmentLabel(c, p1.x, p1.y, p2.x, p2.y, w, label, style);
 }
 
 }  // namespace vk

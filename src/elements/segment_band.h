@@ -37,15 +37,27 @@ struct SegmentBand {
 };
 SegmentBand SegmentBandOf(double x1, double y1, double x2, double y2, double reach);
 
-// A label written along a segment on its lower side (below a horizontal
-// segment, right of a vertical one), centred 2.5 w from its middle, in
-// "ＭＳ ゴシック" 12/6 turned with the segment, without background.
+// How a segment's label is written: its font cell, how many w its top
+// edge lies from the segment towards the lower side (negative: towards
+// the upper side) and whether it gets the label brush behind it.
+struct SegmentLabelStyle {
+  SheetView::Cell cell{12, 6};
+  double across = 2.5;
+  bool opaque = false;
+};
+
+// A label written along a segment, centred on its middle along the
+// direction of writing, its top edge `across` w from the segment on the
+// lower side (below a horizontal segment, right of a vertical one), in
+// "ＭＳ ゴシック" turned with the segment; without background unless
+// `opaque`.
 void DrawSegmentLabel(platform::Canvas& c, int px1, int py1, int px2, int py2, double w,
-                      std::string_view text);
+                      std::string_view text, const SegmentLabelStyle& style = {});
 
 // A band of one colour (pen and solid brush, copy mode) from p1 to p2 and,
 // unless `label` is empty, its label.
 void DrawSegmentBand(platform::Canvas& c, platform::Point p1, platform::Point p2,
-                     platform::Color color, double reach, double w, std::string_view label);
+                     platform::Color color, double reach, double w, std::string_view label,
+                     const SegmentLabelStyle& style = {});
 
 }  // namespace vk

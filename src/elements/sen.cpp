@@ -70,7 +70,9 @@ void DrawSen(const Document& d, platform::Canvas& c, const SheetView& v) {
       c.SetPen(dotted);
       c.Line(p1.x, p1.y, p2.x, p2.y);
     }
-    c.SetPen(SenPen(r.style, r.color));
+    platform::Pen pen = SenPen(r.style, r.color);
+    if (r.style == 1) pen.width = std::max(1, v.sizes.thickLineWidth);
+    c.SetPen(pen);
     c.Line(SheetView::Trunc(p1.x + r.dx1 * s), SheetView::Trunc(p1.y + r.dy1 * s),
            SheetView::Trunc(p2.x + r.dx2 * s), SheetView::Trunc(p2.y + r.dy2 * s));
   });

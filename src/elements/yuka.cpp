@@ -5,6 +5,7 @@
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
+#include "model/format.h"
 
 namespace vk {
 
@@ -300,11 +301,14 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
       c.Line(p1.x, p1.y, p2.x, p2.y);
     }
   }
+  using Labels = SheetView::AreaLabels;
+  const bool numbered = v.areaLabels == Labels::Numbered;
+  const bool outlined = areaMode || numbered;
   const auto setPens = [&](int code) {
     const platform::Color fill = ColorAt(YukaColors[YukaFill], code);
     platform::Pen pen;
-    pen.color = areaMode ? ColorAt(YukaColors[YukaPen], code) : fill;
-    pen.width = 2;
+    pen.color = outlined ? ColorAt(YukaColors[YukaPen], code) : fill;
+    pen.width = std::max(1, v.sizes.areaPenWidth);
     pen.mode = platform::PenMode::Mask;
     c.SetPen(pen);
     c.SetBrush({fill, platform::BrushStyle::Solid});
@@ -312,23 +316,45 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
   const auto skipped = [&](int code) {
     return code >= 10 && code <= 13 && d.settings.HitsuyouHouhou != 0;
   };
+  // A printed area's label: its place in the table and its code, and
+  // below them any added load; drawn on the brush the area left.
+  const auto numberLabel = [&](int cx, int cy, int index, int code, double load) {
+    c.SetFont(CellFont(v.sizes.areaFont));
+    const std::string text = FormatC("%i(%i)", index + 1, code);
+    c.TextOut(cx - c.TextWidth(text) / 2, SheetView::Trunc(cy - v.sizes.areaLabelRaise), text);
+    if (load > 0) {
+      c.SetFont(CellFont(v.sizes.loadFont));
+      const std::string more = FormatC("+%4.0fN/㎡", load);
+      c.TextOut(cx - c.TextWidth(more) / 2, SheetView::Trunc(cy + v.sizes.loadDrop), more);
+      c.SetFont(CellFont(v.sizes.areaFont));
+    }
+  };
   const int nr = std::clamp(d.model.YukaRect.Count(plan, s), 0, YukaRectMax);
   const YukaRectRec* r = d.model.YukaRect.Row(plan, s);
-  for (int i = 0; i < nr; ++i) {
+  // The largest rectangle (code 6) only marks a region: a printed figure
+  // leaves it unfilled and outlines it after the other areas.
+  const bool apartLargest = v.areaLabels != Labels::InAreaMode;
+  const auto rectangle = [&](int i, bool largest) {
     platform::Point a, b;
     if (skipped(r[i].specCode) || !GridPointPixel(d, v, r[i].x1, r[i].y1, a) ||
         !GridPointPixel(d, v, r[i].x2, r[i].y2, b))
-      continue;
+      return;
     setPens(r[i].specCode);
+    if (largest) c.SetBrushStyle(platform::BrushStyle::Clear);
     const int l = std::min(a.x, b.x), rt = std::max(a.x, b.x);
     const int t = std::min(a.y, b.y), bt = std::max(a.y, b.y);
     c.Rectangle(l + 1, t + 1, rt, bt);
-    if (areaMode) {
+    if (outlined) {
       c.Line(l + 1, t + 1, rt, bt);
       c.Line(l + 1, bt, rt, t + 1);
-      AreaLabel(c, (l + 1 + rt) / 2, (t + 1 + bt) / 2, r[i].specCode);
+      if (numbered)
+        numberLabel((l + 1 + rt) / 2, (t + 1 + bt) / 2, i, r[i].specCode, r[i].liveLoad);
+      else
+        AreaLabel(c, (l + 1 + rt) / 2, (t + 1 + bt) / 2, r[i].specCode);
     }
-  }
+  };
+  for (int i = 0; i < nr; ++i)
+    if (!apartLargest || r[i].specCode != 6) rectangle(i, false);
   const int nt = std::clamp(d.model.YukaTri.Count(plan, s), 0, YukaTriMax);
   const YukaTriRec* tr = d.model.YukaTri.Row(plan, s);
   for (int i = 0; i < nt; ++i) {
@@ -339,17 +365,25 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
       continue;
     setPens(tr[i].specCode);
     c.Polygon(p);
-    if (areaMode)
-      AreaLabel(c, (p[0].x + p[1].x + p[2].x) / 3, (p[0].y + p[1].y + p[2].y) / 3, tr[i].specCode);
+    const int cx = (p[0].x + p[1].x + p[2].x) / 3, cy = (p[0].y + p[1].y + p[2].y) / 3;
+    if (numbered)
+      numberLabel(cx, cy, i, tr[i].specCode, tr[i].liveLoad);
+    else if (areaMode)
+      AreaLabel(c, cx, cy, tr[i].specCode);
   }
+  if (numbered)
+    for (int i = 0; i < nr; ++i)
+      if (r[i].specCode == 6) rectangle(i, true);
   // The four-division lines are XOR lines: once per paint, on the areas'
   // last run (a second run would take them away again).
   const bool lastRun = !areaMode || v.repeat;
-  if (lastRun && (d.settings.ShindanHou == 2 || d.settings.ShindanHou == 3) &&
-      d.settings.BalanceMode == 1 && nr + nt > 0) {
+  const bool quarters = v.quarterLinesAlways || ((d.settings.ShindanHou == 2 ||
+                                                   d.settings.ShindanHou == 3) &&
+                                                  d.settings.BalanceMode == 1);
+  if (lastRun && quarters && nr + nt > 0) {
     platform::Pen pen;
     pen.color = platform::ColorRgb(255, 0, 0);
-    pen.width = 3;
+    pen.width = std::max(1, v.sizes.quarterPenWidth);
     pen.mode = platform::PenMode::Xor;
     c.SetPen(pen);
     const auto& lx = d.results.YonbunLineX;

@@ -117,11 +117,11 @@ void AreaLabel(platform::Canvas& c, int cx, int cy, int spec, int brace) {
   c.TextOut(cx - w / 2, cy - 9, text);
 }
 
-void AreaPens(platform::Canvas& c, int code) {
+void AreaPens(platform::Canvas& c, const SheetView& v, int code) {
   const int spec = code % 32, brace = code / 32;
   platform::Pen pen;
   pen.color = ColorAt(YukaShiyouPenColors, brace);
-  pen.width = 2;
+  pen.width = std::max(1, v.sizes.boardPenWidth);
   c.SetPen(pen);
   const platform::BrushStyle style = spec <= 0    ? platform::BrushStyle::Clear
                                      : spec <= 12 ? platform::BrushStyle::DiagCross
@@ -129,8 +129,22 @@ void AreaPens(platform::Canvas& c, int code) {
   c.SetBrush({ColorAt(YukaShiyouFillColors, spec), style});
 }
 
-void DrawAreas(const Document& d, platform::Canvas& c, const SheetView& v) {
+// A printed board area's label: its place in the table, its spec and its
+// horizontal brace, over the hatching without a background of its own (no
+// board leaves a solid brush, so the label shows what lies under it).
+void NumberLabel(platform::Canvas& c, const SheetView& v, int cx, int cy, int index, int code) {
+  c.SetFont(CellFont(v.sizes.boardFont));
+  c.SetBrushStyle(platform::BrushStyle::Clear);
+  const std::string text = FormatC("%i(%i-%i)", index + 1, code % 32, code / 32);
+  c.TextOut(cx - c.TextWidth(text) / 2, SheetView::Trunc(cy - v.sizes.boardLabelRaise), text);
+}
+
+}  // namespace
+
+void DrawYukaShiyouAreas(const Document& d, platform::Canvas& c, const SheetView& v) {
+  const bool numbered = v.areaLabels == SheetView::AreaLabels::Numbered;
   const int plan = v.plan, s = v.storey;
+  if (plan < 0 || plan >= PlanCount || s < 0 || s >= StoreyCount) return;
   const int nr = std::clamp(d.model.YukaShiyouRect.Count(plan, s), 0, YukaShiyouRectMax);
   const YukaShiyouRectRec* r = d.model.YukaShiyouRect.Row(plan, s);
   for (int i = 0; i < nr; ++i) {
@@ -138,13 +152,16 @@ void DrawAreas(const Document& d, platform::Canvas& c, const SheetView& v) {
     if (r[i].code < 0 || !GridPointPixel(d, v, r[i].x1, r[i].y1, a) ||
         !GridPointPixel(d, v, r[i].x2, r[i].y2, b))
       continue;
-    AreaPens(c, r[i].code);
+    AreaPens(c, v, r[i].code);
     const int l = std::min(a.x, b.x), rt = std::max(a.x, b.x);
     const int t = std::min(a.y, b.y), bt = std::max(a.y, b.y);
     c.Rectangle(l + 1, t + 1, rt, bt);
     c.Line(l + 1, t + 1, rt, bt);
     c.Line(l + 1, bt, rt, t + 1);
-    AreaLabel(c, (l + 1 + rt) / 2, (t + 1 + bt) / 2, r[i].code % 32, r[i].code / 32);
+    if (numbered)
+      NumberLabel(c, v, (l + 1 + rt) / 2, (t + 1 + bt) / 2, i, r[i].code);
+    else
+      AreaLabel(c, (l + 1 + rt) / 2, (t + 1 + bt) / 2, r[i].code % 32, r[i].code / 32);
   }
   const int nt = std::clamp(d.model.YukaShiyouTri.Count(plan, s), 0, YukaShiyouTriMax);
   const YukaShiyouTriRec* tr = d.model.YukaShiyouTri.Row(plan, s);
@@ -154,12 +171,17 @@ void DrawAreas(const Document& d, platform::Canvas& c, const SheetView& v) {
         !GridPointPixel(d, v, tr[i].x2, tr[i].y2, p[1]) ||
         !GridPointPixel(d, v, tr[i].x3, tr[i].y3, p[2]))
       continue;
-    AreaPens(c, tr[i].code);
+    AreaPens(c, v, tr[i].code);
     c.Polygon(p);
-    AreaLabel(c, (p[0].x + p[1].x + p[2].x) / 3, (p[0].y + p[1].y + p[2].y) / 3,
-              tr[i].code % 32, tr[i].code / 32);
+    const int cx = (p[0].x + p[1].x + p[2].x) / 3, cy = (p[0].y + p[1].y + p[2].y) / 3;
+    if (numbered)
+      NumberLabel(c, v, cx, cy, i, tr[i].code);
+    else
+      AreaLabel(c, cx, cy, tr[i].code % 32, tr[i].code / 32);
   }
 }
+
+namespace {
 
 struct Heading {
   const char* text;
@@ -272,7 +294,7 @@ void FloorBars(const Document& d, platform::Canvas& c, const SheetView& v, const
 void DrawYukaShiyou(const Document& d, platform::Canvas& c, const SheetView& v) {
   const int plan = v.plan, s = v.storey;
   if (plan < 0 || plan >= PlanCount || s < 0 || s >= StoreyCount) return;
-  if (v.inputMode == 4) DrawAreas(d, c, v);
+  if (v.inputMode == 4) DrawYukaShiyouAreas(d, c, v);
   if (v.inputMode != 2 && v.inputMode != 4) return;
   DrawHeadings(d, c, v);
   const auto& g = d.grid.ToorishinnRange;

@@ -34,6 +34,9 @@ int OukaClass(double kN);
 // brace, with their numbers; in the wall and floor-board modes the floor
 // check and member-force bars with their headings.
 void DrawYukaShiyou(const Document& d, platform::Canvas& c, const SheetView& v);
+// The board areas alone, hatched in their colours and labelled: the
+// sheet's in board mode, and the floor-strength figure's.
+void DrawYukaShiyouAreas(const Document& d, platform::Canvas& c, const SheetView& v);
 
 // The palette "屋根床仕様の設定".
 class TDyukashiyouDlg : public ElementPalette {

@@ -57,24 +57,57 @@ void DrawJushinGoushin(const Document& d, Canvas& c, const SheetView& v) {
   const int p = v.plan, s = v.storey;
   if (p < 0 || p >= PlanCount || s < 0 || s >= StoreyCount) return;
   const Results& r = d.results;
+  const SheetView::Sizes& z = v.sizes;
+  const bool snow = v.snowCase != 0;
   c.SetBrushStyle(platform::BrushStyle::Clear);
 
-  // Centre of gravity: an X in a circle, the same with and without snow.
-  SetPen(c, SheetColors[SC_Gravity], 3);
-  const Pixel g = CentrePixel(d, v, r.JushinX[p][s], r.JushinY[p][s]);
+  // Centre of gravity: an X in a circle. The sheet shows the normal one;
+  // a printed figure the one of the load set it prints.
+  SetPen(c, SheetColors[SC_Gravity], z.markPen);
+  const bool snowGravity = snow && !z.sheetMarks;
+  const Pixel g = CentrePixel(d, v, snowGravity ? r.JushinSnowX[p][s] : r.JushinX[p][s],
+                              snowGravity ? r.JushinSnowY[p][s] : r.JushinY[p][s]);
   if (g.present) {
-    c.Line(SheetView::Trunc(g.x - 7.1), SheetView::Trunc(g.y - 7.1), SheetView::Trunc(g.x + 7.1),
-           SheetView::Trunc(g.y + 7.1));
-    c.Line(SheetView::Trunc(g.x + 7.1), SheetView::Trunc(g.y - 7.1), SheetView::Trunc(g.x - 7.1),
-           SheetView::Trunc(g.y + 7.1));
-    c.Ellipse(g.x - 7, g.y - 7, g.x + 7, g.y + 7);
+    const double a = z.gravityCross;
+    c.Line(SheetView::Trunc(g.x - a), SheetView::Trunc(g.y - a), SheetView::Trunc(g.x + a),
+           SheetView::Trunc(g.y + a));
+    c.Line(SheetView::Trunc(g.x + a), SheetView::Trunc(g.y - a), SheetView::Trunc(g.x - a),
+           SheetView::Trunc(g.y + a));
+    const double m = z.markRadius;
+    c.Ellipse(SheetView::Trunc(g.x - m), SheetView::Trunc(g.y - m), SheetView::Trunc(g.x + m),
+              SheetView::Trunc(g.y + m));
   }
 
-  const bool snow = v.snowCase != 0;
   const auto& gx = snow ? r.GoushinSnowX : r.GoushinX;
   const auto& gy = snow ? r.GoushinSnowY : r.GoushinY;
   const auto& rex = r.DanryokuHankeiX;
   const auto& rey = r.DanryokuHankeiY;
+
+  if (!z.sheetMarks) {
+    // The printed figure: the centre of rigidity of the direction-blind
+    // case, and the 0.15 box around the centre of gravity (none without
+    // one: the box would have no place).
+    Pixel o = CentrePixel(d, v, gx[p][s][0], gy[p][s][0]);
+    if (!o.present && v.rigidityAlways) {
+      const int ox = d.grid.ToorishinnOriginX, oy = d.grid.ToorishinnOriginY;
+      if (ox >= 0 && ox < ToorishinnCountX && oy >= 0 && oy < ToorishinnCountY)
+        o = {v.X(d.model.ToorishinnX[ox]), v.Y(d.model.ToorishinnY[oy]), true};
+    }
+    if (!o.present) return;
+    SetPen(c, SheetColors[SC_Rigidity0], z.markPen);
+    const double k = z.rigidityCross, m = z.markRadius;
+    c.Line(SheetView::Trunc(o.x - k), o.y, SheetView::Trunc(o.x + k), o.y);
+    c.Line(o.x, SheetView::Trunc(o.y - k), o.x, SheetView::Trunc(o.y + k));
+    c.Ellipse(SheetView::Trunc(o.x - m), SheetView::Trunc(o.y - m), SheetView::Trunc(o.x + m),
+              SheetView::Trunc(o.y + m));
+    if (!g.present) return;
+    c.SetPen({SheetColors[SC_Rigidity0], 1, platform::PenStyle::DashDotDot,
+              platform::PenMode::Copy});
+    const double hx = 0.15 * rey[p][s][0] * v.scale, hy = 0.15 * rex[p][s][0] * v.scale;
+    c.Rectangle(SheetView::Trunc(g.x - hx), SheetView::Trunc(g.y - hy), SheetView::Trunc(g.x + hx),
+                SheetView::Trunc(g.y + hy));
+    return;
+  }
 
   if (d.settings.SujikaiDirMode == 1) {
     for (int k = 1; k <= 4; ++k) {

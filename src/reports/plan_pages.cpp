@@ -262,7 +262,7 @@ class PlanPage {
                               (f >= 34 && f <= 41)
                         ? 2
                         : 1;
-      Pen(MenzaiColors[std::clamp(f, 0, MenzaiRows - 1)], w);
+      Pen(ColorAt(MenzaiColors, f), w);
       c_.Line(s.x0, T(s.y - k), s.x1, T(s.y - k));
     }
 
@@ -314,8 +314,10 @@ std::vector<int> KabeShiyouList(const Document& d, int plan, int storey) {
     };
     if (k.braceKind == 1 && k.mudRow == 1 && k.facingRowA == 1 && k.facingRowB == 1) add(1);
     if (d.settings.ShindanHou == 3 && (k.facingRowA == 1 || k.facingRowB == 1)) add(2);
-    if (k.braceKind >= 2 && k.braceKind < BraceKindCount)
-      add(k.braceKind * 8 + std::clamp(k.braceEnd, 0, 3) * 2 + (k.braceCross != 0 ? 1 : 0));
+    // A brace end outside the four fixings has no code of its own (it
+    // would read back as another brace): such a brace is not listed.
+    if (k.braceKind >= 2 && k.braceKind < BraceKindCount && k.braceEnd >= 0 && k.braceEnd <= 3)
+      add(k.braceKind * 8 + k.braceEnd * 2 + (k.braceCross != 0 ? 1 : 0));
     if (k.mudRow >= 2 && k.mudRow < TsuchiRows) add(k.mudRow * 128);
     if (k.facingRowA >= 2 && k.facingRowA < MenzaiRows) add(k.facingRowA * 2048);
     if (k.facingRowB >= 2 && k.facingRowB < MenzaiRows) add(k.facingRowB * 2048);

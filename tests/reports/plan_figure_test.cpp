@@ -137,44 +137,54 @@ TEST_F(PlanFigure, GridNamesCountMainLinesOnlyAndChainsSkipHiddenLines) {
 
 TEST_F(PlanFigure, WallAndColumnAreTheSheetPaintersThroughTheFigureView) {
   Grid(1.0, 7);
-  AddKabe(*doc, 0, 0, 1, 1, 4, 1);
+  AddKabe(*doc, 0, 0, 1, 1, 4, 1).facingRowA = 12;
   AddHashira(*doc, 0, 0, 2, 3);
   const Recording figure = Figure(pfPlan);
 
-  // The sheet's own view with the figure's scale and offset draws exactly
-  // what the figure holds.
-  SheetView v = SheetViewOf(*doc);
+  // The sheet's painters with the figure's view draw what the figure holds.
   const SheetView fv = FigureView(*doc, pfPlan, 0, kPreview);
-  v.scale = fv.scale, v.offsetX = fv.offsetX, v.offsetY = fv.offsetY, v.inputMode = -1;
-  v.wallLabels = fv.wallLabels, v.columnNumbers = fv.columnNumbers;
   Recording wall(metrics), column(metrics);
-  DrawKabe(*doc, wall, v);
-  DrawHashira(*doc, column, v);
+  DrawKabe(*doc, wall, fv);
+  DrawHashira(*doc, column, fv);
   EXPECT_TRUE(Contains(figure, wall));
   EXPECT_TRUE(Contains(figure, column));
 
   // Worked by hand: c = 204, Ox = -2.25 m, Oy = 7 - 8.75 = -1.75 m; the
-  // column at (2, 3) m lies at (867, 969), its square 22 units either side.
+  // column at (2, 3) m lies at (867, 969), its square trunc(0.06 c) = 12
+  // units either side, its right and bottom edges two further.
   const auto squares = column.OfShape(Recording::Shape::Rectangle);
   ASSERT_FALSE(squares.empty());
-  EXPECT_EQ(squares.front()->pts[0], (platform::Point{845, 947}));
-  EXPECT_EQ(squares.front()->pts[1], (platform::Point{891, 993}));
+  EXPECT_EQ(squares.front()->pts[0], (platform::Point{855, 957}));
+  EXPECT_EQ(squares.front()->pts[1], (platform::Point{881, 983}));
 
-  // The printed figure numbers its columns whatever the input mode; the
-  // required-strength figure draws no column at all.
+  // The printed figure numbers its columns whatever the input mode.
   EXPECT_EQ(figure.FindText("  1").size(), 1u);
-  EXPECT_TRUE(fv.wallLabels);
-  EXPECT_FALSE(FigureView(*doc, pfHitsuyou, 0, kPreview).wallLabels);
+  EXPECT_EQ(fv.wallLabels, SheetView::WallLabels::Strength);
+  EXPECT_EQ(FigureView(*doc, pfGoushin, 0, kPreview).wallLabels, SheetView::WallLabels::Stiffness);
 
-  // On the sheet the same painters draw at the sheet scale; only the view
-  // differs, so the same calls come out.
-  Recording sheetColumn(metrics);
+  // The sheet draws the same wall and column at its own sizes; given the
+  // figure's scale, position, sizes and label rules, its view draws the
+  // very same calls: the two differ by their view alone.
   SheetView sheet = SheetViewOf(*doc);
-  sheet.columnNumbers = true;
+  sheet.inputMode = 2;
+  Recording sheetWall(metrics), sheetColumn(metrics);
+  DrawKabe(*doc, sheetWall, sheet);
   DrawHashira(*doc, sheetColumn, sheet);
+  EXPECT_FALSE(Contains(wall, sheetWall));
+  EXPECT_FALSE(Contains(column, sheetColumn));
+  sheet.scale = fv.scale, sheet.offsetX = fv.offsetX, sheet.offsetY = fv.offsetY;
+  sheet.inputMode = fv.inputMode, sheet.windowMode = fv.windowMode, sheet.unit = fv.unit;
+  sheet.sizes = fv.sizes;
+  sheet.wallLabels = fv.wallLabels, sheet.columnLabels = fv.columnLabels;
+  sheet.columnNumbers = fv.columnNumbers;
+  sheetWall.Clear();
+  sheetColumn.Clear();
+  DrawKabe(*doc, sheetWall, sheet);
+  DrawHashira(*doc, sheetColumn, sheet);
+  ASSERT_EQ(sheetWall.ops().size(), wall.ops().size());
+  EXPECT_TRUE(Contains(wall, sheetWall));
   ASSERT_EQ(sheetColumn.ops().size(), column.ops().size());
-  for (std::size_t i = 0; i < column.ops().size(); ++i)
-    EXPECT_EQ(sheetColumn.ops()[i].shape, column.ops()[i].shape);
+  EXPECT_TRUE(Contains(column, sheetColumn));
 }
 
 TEST_F(PlanFigure, LayersByKind) {
@@ -224,6 +234,8 @@ TEST_F(PlanFigure, SpecificationListOfTheStorey) {
   wall(1, 0, 0, 1, 1, 1);  // all unknown: 1
   wall(0, 0, 0, 3, 5, 5);  // mud row 3 and facing 5 twice: 384, 10240
   EXPECT_EQ(KabeShiyouList(*doc, 0, 0), (std::vector<int>{1, 32, 35, 384, 10240}));
+  wall(5, 9, 0, 0, 0, 0);  // an end outside the fixings: not listed
+  EXPECT_EQ(KabeShiyouList(*doc, 0, 0).size(), 5u);
 
   const KabeShiyouSample oneWay = KabeShiyouSampleOf(doc->tables, 32);
   EXPECT_EQ(oneWay.symbol, u"B2*");

@@ -20,6 +20,10 @@ class Yukatai : public test::PageTest {
  protected:
   void SetUp() override {
     NameGrid();
+    // The used grid covers the areas, so the figure draws them (and their
+    // labels) inside its frame.
+    int* range = doc->grid.ToorishinnRange;
+    range[1] = 7, range[3] = 7;
     doc->model.TopStorey[0] = 1;
     CopyText(doc->tables.YukaShiyouNames[5], u"吹抜");
     doc->tables.YukaShiyouBai[5] = 0.5;

@@ -9,6 +9,7 @@
 #include "elements/moji.h"
 #include "elements/sen.h"
 #include "elements/yuka.h"
+#include "elements/yukashiyou.h"
 #include "main/centre_marks.h"
 #include "model/colors.h"
 #include "model/format.h"
@@ -236,6 +237,7 @@ FigureGeometry FigureGeometryOf(const Document& d, PlanFigureKind kind, double s
 }
 
 SheetView FigureView(const Document& d, PlanFigureKind kind, int storey, double scale) {
+  using V = SheetView;
   const FigureGeometry g = FigureGeometryOf(d, kind, scale);
   SheetView v = SheetViewOf(d);
   v.scale = g.c;
@@ -244,10 +246,26 @@ SheetView FigureView(const Document& d, PlanFigureKind kind, int storey, double 
   v.clip = {};
   v.plan = ShownPlan(d);
   v.storey = storey;
+  // No input mode's marks on paper; what the figure prints while the main
+  // window is in a mode follows the window's.
   v.inputMode = -1;
-  v.wallLabels = kind == pfPlan || kind == pfGoushin;
-  v.columnNumbers = kind == pfPlan;
+  v.windowMode = d.view.InputMode;
   v.snowCase = d.settings.SnowLoad != 0 ? d.view.SnowCase : 0;
+  v.unit = g.unit;
+  v.sizes = FigureSizes(g.unit, scale);
+  // The plan shows the areas as plain tints under the walls; the pages of
+  // weights and quantities outline and number them.
+  v.areaLabels = kind == pfPlan ? V::AreaLabels::None : V::AreaLabels::Numbered;
+  if (kind == pfPlan) v.sizes.areaPenWidth = 1;
+  v.quarterLinesAlways = kind == pfKaberyou;
+  v.wallLabels = kind == pfGoushin ? V::WallLabels::Stiffness : V::WallLabels::Strength;
+  v.columnLabels = kind == pfGoushin ? V::ColumnLabels::HardwareIfShown : V::ColumnLabels::Hardware;
+  v.columnNumbers = kind == pfPlan;
+  v.kisoLabels = kind == pfKiso ? V::KisoLabels::Classes : V::KisoLabels::None;
+  v.kisoUnderWalls = true;
+  v.kisoEntered = kind == pfKiso;
+  v.kisoEnteredColour = 3;
+  v.rigidityAlways = kind == pfGoushin;
   return v;
 }
 
@@ -264,11 +282,13 @@ void DrawPlanFigure(platform::Canvas& canvas, const Document& doc, PlanFigureKin
   if (kind != pfUnused && storey >= 0 && storey < StoreyCount) {
     const SheetView v = FigureView(doc, kind, storey, scale);
     if (Has({pfPlan, pfJushin, pfHitsuyou, pfKaberyou}, kind)) DrawYuka(doc, canvas, v);
+    if (kind == pfYukatai) DrawYukaShiyouAreas(doc, canvas, v);
     if (kind == pfKiso) {
-      DrawKiso(doc, canvas, v);
+      if (storey == 0) DrawKiso(doc, canvas, v);
       KisoLegend(canvas, scale, v.scale);
     }
     if (Has({pfPlan, pfGoushin}, kind)) {
+      if (storey == 0) DrawKiso(doc, canvas, v);
       DrawKabe(doc, canvas, v);
       DrawHashira(doc, canvas, v);
     }
