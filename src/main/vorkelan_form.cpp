@@ -751,7 +751,7 @@ void TvorkelanForm::ShowGaiyou(int subtab) {
   Sheet->update();
 }
 
-void TvorkelanForm::InvalidateSheet() { Sheet->update(); }
+void TvorkelanForm::InvalidateSheet() { Sheet->Invalidate(); }
 
 void TvorkelanForm::closeEvent(QCloseEvent* e) {
   if (!files_->MayClose()) {
