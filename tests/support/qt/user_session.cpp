@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -171,6 +172,19 @@ void UserSession::PressIn(QWidget& w, const char* name) {
   else if (qobject_cast<QCheckBox*>(b))
     at = b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &opt, b).center();
   QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void UserSession::TypeFileName(QWidget& fileDialog, const QString& path) {
+  auto* name = fileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!name) {
+    ADD_FAILURE() << "no file name field in " << fileDialog.objectName().toStdString();
+    return;
+  }
+  // Typed as one piece: QTest types ASCII only, and a path may be Japanese.
+  name->setFocus();
+  name->selectAll();
+  name->insert(path);
+  QTest::keyClick(name, Qt::Key_Return);
 }
 
 void UserSession::Choose(QComboBox& list, int index) {

@@ -90,6 +90,8 @@ class UserSession {
   bool AllDialogsAnswered();
   // Clicks the button (or radio, check box) named `name` in `w`.
   static void PressIn(QWidget& w, const char* name);
+  // Types `path` into a file dialog's name field and presses Enter.
+  static void TypeFileName(QWidget& fileDialog, const QString& path);
   // Picks entry `index` of a list as the user does (the list's own
   // change signals run).
   static void Choose(QComboBox& list, int index);
