@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,28 @@ namespace {
 // How long an open dialog may wait for its answer, or stay open after it,
 // before the session closes it and fails the test (no test hangs).
 constexpr int kDialogPatienceMs = 5000;
+// How long an answer may keep its dialog open (paging through a long
+// report takes a while).
+constexpr int kAnswerPatienceMs = 120000;
+
+// Sets its flag when the widget it watches is hidden (a dialog closed),
+// then goes.
+class HideFlag : public QObject {
+ public:
+  HideFlag(QWidget* w, std::shared_ptr<bool> hidden) : QObject(w), hidden_(std::move(hidden)) {
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide && !*hidden_) {
+      *hidden_ = true;
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::shared_ptr<bool> hidden_;
+};
 
 bool Named(const QWidget& w, const std::string& name) {
   return w.objectName().toStdString() == name || name == w.metaObject()->className();
@@ -61,17 +84,26 @@ UserSession::UserSession(Options options) {
       *unexpectedSince = -1;
       return;
     }
+    // A dialog whose answer is under way (it may open dialogs of its own).
+    for (const auto& o : answering_)
+      if (o.dialog == modal && !*o.hidden) {
+        *unexpectedSince = -1;
+        return;
+      }
     for (const auto& a : arranged_) {
       if (a->done) continue;
       if (!Named(*modal, a->name)) break;  // answers are taken in order
       a->done = true;
       *unexpectedSince = -1;
       QPointer<QWidget> dialog(modal);
+      auto hidden = std::make_shared<bool>(false);
+      new HideFlag(modal, hidden);
+      answering_.push_back({dialog, hidden});
       QTimer::singleShot(0, modal, [a, dialog] {
         if (dialog) a->answer(*dialog);
       });
-      QTimer::singleShot(kDialogPatienceMs, form_.get(), [dialog, name = a->name] {
-        if (dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog) {
+      QTimer::singleShot(kAnswerPatienceMs, form_.get(), [dialog, hidden, name = a->name] {
+        if (dialog && !*hidden) {
           ADD_FAILURE() << "the dialog " << name << " stayed open after its answer";
           dialog->close();
         }
@@ -151,6 +183,27 @@ void UserSession::Press(const char* name) {
   Settle();
 }
 
+void UserSession::Command(QAction* action) {
+  BeginStep();
+  if (!action || !action->isEnabled()) {
+    ADD_FAILURE() << "the command " << (action ? action->text().toStdString() : "?")
+                  << " cannot be chosen";
+    return;
+  }
+  action->trigger();
+  Settle();
+}
+
+void UserSession::Tick(QWidget& w, const char* name, bool on) {
+  auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
+  if (!b) {
+    ADD_FAILURE() << "no check box " << name;
+    return;
+  }
+  if (b->isChecked() != on) PressIn(w, name);
+  if (b->isChecked() != on) ADD_FAILURE() << name << " did not follow the click";
+}
+
 void UserSession::PressIn(QWidget& w, const char* name) {
   auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
   if (!b) {
@@ -203,6 +256,7 @@ bool UserSession::AllDialogsAnswered() {
     all &= a->done;
   }
   arranged_.clear();
+  std::erase_if(answering_, [](const Answering& o) { return !o.dialog || *o.hidden; });
   return all;
 }
 

@@ -11,7 +11,9 @@
 //   EXPECT_EQ(s.Label("L1henx"), ...);
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -25,6 +27,7 @@
 #include "platform/instance_lock.h"
 #include "support/recording_ui.h"
 
+class QAction;
 class QComboBox;
 class QTimer;
 class QWidget;
@@ -64,6 +67,8 @@ class UserSession {
   void Show();
   // Clicks the button, radio or check box named `name` of the main window.
   void Press(const char* name);
+  // Runs a menu command.
+  void Command(QAction* action);
   // Clicks grid node (i, j) of the sheet, scrolled into view first.
   void ClickNode(int i, int j, Qt::MouseButton button = Qt::LeftButton);
   // Two picks: a wall in 壁 mode, a rectangle in the area modes.
@@ -90,6 +95,9 @@ class UserSession {
   bool AllDialogsAnswered();
   // Clicks the button (or radio, check box) named `name` in `w`.
   static void PressIn(QWidget& w, const char* name);
+  // Clicks the check box or radio named `name` in `w` when its state is
+  // not `on` already.
+  static void Tick(QWidget& w, const char* name, bool on = true);
   // Types `path` into a file dialog's name field and presses Enter.
   static void TypeFileName(QWidget& fileDialog, const QString& path);
   // Picks entry `index` of a list as the user does (the list's own
@@ -130,6 +138,11 @@ class UserSession {
     bool done = false;
   };
   std::vector<std::shared_ptr<Arranged>> arranged_;
+  struct Answering {
+    QPointer<QWidget> dialog;
+    std::shared_ptr<bool> hidden;
+  };
+  std::vector<Answering> answering_;
   QTimer* watcher_ = nullptr;
 };
 
