@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -52,6 +53,12 @@ PanelText CorePanel(int walls) {
   vk::SilentUserInterface ui;
   vk::RunSheetPaintCalculation(*d, ui);
   return PanelOf(*d);
+}
+
+std::string Fixed3(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%6.3f", v);
+  return buf;
 }
 
 std::vector<KabeRec> WallsOf(const Document& d, int plan = 0, int storey = 0) {
@@ -107,6 +114,12 @@ TEST_F(UserWalls, EachWallShowsTheCoreResultsAndUndoRedoBringThemBack) {
     const PanelText shown = s.Panel();
     EXPECT_EQ(shown, PanelOf(Doc()));
     EXPECT_EQ(shown, CorePanel(k + 1));
+    // Wall quantity by hand: each 7.28 m plywood wall (壁倍率 2.5) gives
+    // 18.2 m; the ground floor of a light two-storey house needs 0.29 m
+    // per ㎡ of its 7.28 m x 7.28 m floor, 15.37 m: 1.184 per wall.
+    const int alongX = (k + 2) / 2, alongY = (k + 1) / 2;
+    EXPECT_EQ(shown.at("Ljuusokux1"), Fixed3(alongX * 7.28 * 2.5 / (7.28 * 7.28 * 0.29)));
+    EXPECT_EQ(shown.at("Ljuusokuy1"), Fixed3(alongY * 7.28 * 2.5 / (7.28 * 7.28 * 0.29)));
     // A wall along X (the first and third) changes the X score, one along
     // Y the Y score.
     const char* score = k % 2 == 0 ? "L1hyox" : "L1hyoy";
