@@ -97,6 +97,10 @@ TEST_F(UserAreas, SavedFileNeedsTheStrengthOfTheHouseBuiltDirectly) {
   const auto built = vk::test::VkcalcResults(*direct, 0);
   ASSERT_FALSE(built.is_null());
   EXPECT_EQ(saved["HitsuyouTairyoku"], built["HitsuyouTairyoku"]);
+  // The floor areas by hand: downstairs the 7.28 m x 3.64 m rectangle and
+  // the triangle of half that, upstairs the 7.28 m square of the roof.
+  EXPECT_NEAR(saved["HitsuyouYukamen"][0].get<double>(), 7.28 * 3.64 * 1.5, 1e-9);
+  EXPECT_NEAR(saved["HitsuyouYukamen"][1].get<double>(), 7.28 * 7.28, 1e-9);
   // Something is needed on both storeys, more downstairs.
   const double first = saved["HitsuyouTairyoku"][0][0].get<double>();
   const double second = saved["HitsuyouTairyoku"][0][1].get<double>();
