@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "elements/sheet_view.h"
@@ -386,13 +387,21 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
   EnableFittingControls(c, false);
 
   // The design height is too small for the platform's controls: the
-  // palette takes the height its groups need; the widths stay the design's.
+  // palette takes the height its groups need.
   resize(width(), std::max(height(), row->sizeHint().height()));
+  // The design widths suit the design's font. Where the platform's
+  // controls need more room, both forms grow by one factor, so no caption
+  // is cut and the two widths keep their proportion.
+  const int wideNeed = row->sizeHint().width();
+  for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->hide();
+  elements->invalidate();
+  row->invalidate();
+  const int narrowNeed = row->sizeHint().width();
+  KabeDispScale = std::max({width() / double(kWide), wideNeed / double(kWide),
+                            narrowNeed / double(kNarrow)});
   // The narrow form at start: the element groups hidden.
-  KabeDispScale = width() / double(kWide);
   resize(SheetView::Trunc(kNarrow * KabeDispScale), height());
   KabeDispWide = 0;
-  for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->hide();
 
   KabeInputSettings& s = settings_;
   connect(Bdisp, &QPushButton::clicked, this, &TDkabeDlg::SwitchWidth);
@@ -456,14 +465,27 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
 
 void TDkabeDlg::SwitchWidth() {
   const double f = KabeDispScale;
+  // The right edge stays where it is: the left edge moves by the
+  // difference of the two widths (395 at the design's scale), the same
+  // both ways, so the palette comes back to where it was.
+  const int shift = SheetView::Trunc(kWide * f) - SheetView::Trunc(kNarrow * f);
   if (KabeDispWide == 0) {
-    move(SheetView::Trunc(x() - 395 * f), y());
+    // Never wider than the left edge of the screen allows: then the
+    // palette moves right just enough, and back again when it narrows.
+    int left = x() - shift;
+    pushedRight_ = 0;
+    if (const QScreen* sc = screen(); sc && isVisible() && left < sc->availableGeometry().left()) {
+      pushedRight_ = std::min(shift, sc->availableGeometry().left() - left);
+      left += pushedRight_;
+    }
+    move(left, y());
     resize(SheetView::Trunc(kWide * f), height());
     KabeDispWide = 1;
     for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->show();
   } else {
     for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->hide();
-    move(SheetView::Trunc(x() + 395 * f), y());
+    move(x() + shift - pushedRight_, y());
+    pushedRight_ = 0;
     resize(SheetView::Trunc(kNarrow * f), height());
     KabeDispWide = 0;
   }

@@ -98,6 +98,9 @@ class TDkabeDlg : public ElementPalette {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // How far the wide form was kept right of where it would have gone, to
+  // stay on the screen.
+  int pushedRight_ = 0;
   void SwitchWidth();
   Document& d_;
   KabeInputSettings settings_;

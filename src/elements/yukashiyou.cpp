@@ -371,10 +371,11 @@ TDyukashiyouDlg::TDyukashiyouDlg(Document& d, QWidget* owner)
   Chiuchi = new QComboBox(this);
   Chiuchi->setObjectName(QStringLiteral("Chiuchi"));
   g->addWidget(Chiuchi, 1, 2);
-  // Wide enough for the names, user rows included.
+  // Wide enough for the names, user rows included: the lists follow
+  // their entries at every refill.
   for (QComboBox* cb : {Cshiyou, Chiuchi}) {
     cb->setMinimumWidth(150);
-    cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   }
   static const char* const kRatio[11] = {"≧1.0", "≧0.9", "≧0.8", "≧0.7", "≧0.6", "≧0.5",
                                          "≧0.4", "≧0.3", "≧0.2", "≧0.1", "＜0.1"};
@@ -422,6 +423,11 @@ void TDyukashiyouDlg::showEvent(QShowEvent* e) {
   Cshiyou->setCurrentIndex(std::clamp(d_.view.YukaShiyouSpec, 0, YukaShiyouRows - 1));
   Chiuchi->setCurrentIndex(std::clamp(d_.view.YukaShiyouHiuchi, 0, HiuchiRows - 1));
   (d_.view.AreaShapeTri == 1 ? Rsankaku : Rkukei)->setChecked(true);
+  // Every name shown whole: the lists take the width of their longest
+  // entry, and the palette grows with them.
+  for (QComboBox* cb : {Cshiyou, Chiuchi})
+    cb->setMinimumWidth(std::max(150, cb->sizeHint().width()));
+  if (layout()) layout()->activate();
   loading_ = false;
   ElementPalette::showEvent(e);
 }

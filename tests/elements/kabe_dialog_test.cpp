@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -27,8 +29,12 @@ TEST(KabePalette, StartsNarrowAndWidensToTheLeft) {
   auto doc = test::MakeDocument();
   TDkabeDlg p(*doc, nullptr);
   EXPECT_EQ(p.windowTitle(), QString::fromUtf8("壁の設定"));
-  EXPECT_DOUBLE_EQ(p.KabeDispScale, 1.0);
-  EXPECT_EQ(p.width(), 490);
+  // The design widths, 490 narrow and 885 wide, grow by one factor where
+  // the platform's controls need more room than the design's font did, so
+  // that no caption is cut in either form.
+  const double f = p.KabeDispScale;
+  EXPECT_GE(f, 1.0);
+  EXPECT_EQ(p.width(), static_cast<int>(490 * f));
   p.move(600, 100);
   p.show();
   EXPECT_FALSE(p.c.Glum->isVisible());
@@ -39,16 +45,33 @@ TEST(KabePalette, StartsNarrowAndWidensToTheLeft) {
   EXPECT_EQ(p.c.Ehidari->text(), QString::fromUtf8(" 0.00"));
   EXPECT_TRUE(p.c.Romosa1->isChecked());
   EXPECT_EQ(p.c.Eomosa->text(), QString::fromUtf8("    0"));
+  EXPECT_GE(p.width(), p.layout()->sizeHint().width());
   const int left = p.x();
   p.Bdisp->click();
-  EXPECT_EQ(p.width(), 885);
-  EXPECT_EQ(p.x(), left - 395);
+  EXPECT_EQ(p.width(), static_cast<int>(885 * f));
+  // The right edge stays: 395 to the left at the design's scale.
+  EXPECT_EQ(p.x(), left - (static_cast<int>(885 * f) - static_cast<int>(490 * f)));
   EXPECT_TRUE(p.c.Glum->isVisible());
   EXPECT_TRUE(p.c.Gsuji->isVisible());
+  EXPECT_GE(p.width(), p.layout()->sizeHint().width());
   p.Bdisp->click();
-  EXPECT_EQ(p.width(), 490);
+  EXPECT_EQ(p.width(), static_cast<int>(490 * f));
   EXPECT_EQ(p.x(), left);
   EXPECT_FALSE(p.c.Gtsuchi->isVisible());
+}
+
+TEST(KabePalette, WidensNoFurtherLeftThanTheScreen) {
+  auto doc = test::MakeDocument();
+  TDkabeDlg p(*doc, nullptr);
+  const int screenLeft = p.screen()->availableGeometry().left();
+  p.move(screenLeft + 100, 100);
+  p.show();
+  p.Bdisp->click();
+  // Its left edge would be 395 design units further left, off the screen.
+  EXPECT_EQ(p.x(), screenLeft);
+  EXPECT_EQ(p.width(), static_cast<int>(885 * p.KabeDispScale));
+  p.Bdisp->click();
+  EXPECT_EQ(p.x(), screenLeft + 100);
 }
 
 TEST(KabePalette, ControlsWriteTheSettingsAndAShowingRestoresThem) {

@@ -1,7 +1,10 @@
 // Floor boards: the input routines, the areas and the result bars on the
 // recorder, and the palette's lists.
+#include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +238,25 @@ TEST_F(YukaShiyou, PaletteListsTheCurrentNamesAndWritesTheChoice) {
   p.show();
   EXPECT_EQ(p.Cshiyou->itemText(17), QString::fromUtf8("17)合板"));
   EXPECT_EQ(p.Cshiyou->currentIndex(), 5);
+}
+
+TEST_F(YukaShiyou, PaletteShowsEveryNameWhole) {
+  // A long name typed into the table is shown whole after the next refill.
+  CopyText(d.tables.YukaShiyouNames[18], u"構造用合板厚28mm根太レス4周釘打@150");
+  d.view.YukaShiyouSpec = 18;
+  TDyukashiyouDlg p(d, nullptr);
+  p.show();
+  QApplication::processEvents();
+  for (QComboBox* list : {p.Cshiyou, p.Chiuchi}) {
+    // The room the closed list gives its text, without frame and arrow.
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    const QRect text =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+    for (int i = 0; i < list->count(); ++i)
+      EXPECT_GE(text.width(), list->fontMetrics().horizontalAdvance(list->itemText(i)))
+          << list->itemText(i).toStdString();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,269 @@
+// The whole road on the real main window: a new house, its overview
+// confirmed, a two-storey box entered with the mouse, 改修案１ copied from
+// 現況 through 一括編集 and strengthened, the panels of both plans and
+// storeys checked against the core, the house saved and opened again, and
+// every report of both plans printed to PDF through the report window and
+// the print dialog.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <map>
+#include <string>
+
+#include "calc/chain.h"
+#include "model/document.h"
+#include "reports/dprint.h"
+#include "reports/ohoukokusho.h"
+#include "reports/report_set.h"
+#include "reports/stand_in.h"
+#include "support/house.h"
+#include "support/qt/user_session.h"
+
+namespace {
+
+using vk::Document;
+using vk::test::PanelOf;
+using vk::test::UserSession;
+using PanelText = std::map<std::string, std::string>;
+
+constexpr int kLo = 96, kMid = 100, kHi = 104;
+constexpr int kPlywood = 3;  // 構造用合板大壁四周N50
+constexpr int kRoof = 3;     // 3) 屋根 in the area kinds
+
+struct Seg {
+  int x1, y1, x2, y2;
+};
+// Downstairs the box's sides in halves between eight columns; upstairs
+// whole sides between the four corners.
+constexpr Seg kDownWalls[8] = {{kLo, kLo, kMid, kLo}, {kMid, kLo, kHi, kLo},
+                               {kHi, kLo, kHi, kMid}, {kHi, kMid, kHi, kHi},
+                               {kHi, kHi, kMid, kHi}, {kMid, kHi, kLo, kHi},
+                               {kLo, kHi, kLo, kMid}, {kLo, kMid, kLo, kLo}};
+constexpr Seg kUpWalls[4] = {
+    {kLo, kLo, kHi, kLo}, {kHi, kLo, kHi, kHi}, {kHi, kHi, kLo, kHi}, {kLo, kHi, kLo, kLo}};
+// The retrofit's added wall, across the ground floor.
+constexpr Seg kAdded = {kMid, kLo, kMid, kHi};
+
+// The house built directly: both plans, as the mouse makes them.
+std::unique_ptr<Document> DirectHouse(const vk::Settings& settings) {
+  auto d = vk::test::MakeDocument();
+  d->settings = settings;
+  for (int plan : {0, 1}) {
+    vk::test::AddYukaRect(*d, plan, 0, kLo, kLo, kHi, kHi, 0);
+    for (const Seg& w : kDownWalls) vk::test::AddHashira(*d, plan, 0, w.x1, w.y1);
+    for (const Seg& w : kDownWalls)
+      vk::test::AddKabe(*d, plan, 0, w.x1, w.y1, w.x2, w.y2).facingRowA = kPlywood;
+    for (const Seg& w : kUpWalls) vk::test::AddHashira(*d, plan, 1, w.x1, w.y1);
+    for (const Seg& w : kUpWalls)
+      vk::test::AddKabe(*d, plan, 1, w.x1, w.y1, w.x2, w.y2).facingRowA = kPlywood;
+    vk::test::AddYukaRect(*d, plan, 1, kLo, kLo, kHi, kHi, kRoof);
+  }
+  vk::test::AddKabe(*d, 1, 0, kAdded.x1, kAdded.y1, kAdded.x2, kAdded.y2).facingRowA = kPlywood;
+  return d;
+}
+
+// The panels the core shows for 現況 and then 改修案１ (which compares
+// itself with what 現況's run left).
+std::map<int, PanelText> CorePanels(const vk::Settings& settings) {
+  auto d = DirectHouse(settings);
+  std::map<int, PanelText> panels;
+  vk::SilentUserInterface ui;
+  for (int plan : {0, 1}) {
+    d->view.PlanMode = plan;
+    vk::RunSheetPaintCalculation(*d, ui);
+    panels[plan] = PanelOf(*d);
+  }
+  return panels;
+}
+
+std::string Bytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().toStdString();
+}
+
+class UserRoad : public ::testing::Test {
+ protected:
+  void OkOverview() {
+    s.WhenDialog("gaiyouDlg", [](QWidget& d) { UserSession::PressIn(d, "OKBtn"); });
+  }
+  void SaveAs(const QString& path) {
+    s.WhenDialog("SaveDialog", [path](QWidget& d) { UserSession::TypeFileName(d, path); });
+    s.Press("Bhozon");
+    ASSERT_TRUE(s.AllDialogsAnswered());
+  }
+  // The panel shown for each plan and storey, each as the core computes.
+  std::map<int, PanelText> PanelsShown(const std::map<int, PanelText>& core) {
+    std::map<int, PanelText> shown;
+    for (int plan : {0, 1}) {
+      s.Press(plan == 0 ? "Rgenkyou" : "Rkaishu1");
+      for (const char* storey : {"R1kai", "R2kai"}) {
+        SCOPED_TRACE(std::string("plan ") + std::to_string(plan) + " " + storey);
+        s.Press(storey);
+        EXPECT_EQ(s.Panel(), core.at(plan));
+        EXPECT_EQ(s.Panel(), PanelOf(s.Doc()));
+      }
+      shown[plan] = s.Panel();
+    }
+    return shown;
+  }
+  // Every report the plan shown has, opened from the report menu: its
+  // pages counted in the window with 次, then printed alone through 印刷
+  // to a PDF of that many pages.
+  int PrintEveryReport(const QString& folder, const char* plan) {
+    int printed = 0;
+    TOhoukokushoDlg& window = *s.Form().OhoukokushoDlg;
+    vk::reports::PrintState& printing = window.Printing();
+    // The printer set-up answers with a PDF file, as a user picks one.
+    printing.setupPrinter = [](QPrinter& p, QWidget*) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      return true;
+    };
+    for (int tab = 0; tab < vk::reports::ReportCount; ++tab) {
+      if (!vk::reports::ReportShown(s.Doc(), tab)) continue;
+      SCOPED_TRACE(std::string(plan) + " report " + vk::reports::ReportNames[tab]);
+      const QString pdf = folder + QStringLiteral("/%1_%2.pdf").arg(plan).arg(tab);
+      printing.printer->setOutputFormat(QPrinter::PdfFormat);
+      printing.printer->setOutputFileName(pdf);
+      int pages = -1;
+      s.WhenDialog("TOhoukokushoDlg", [&pages](QWidget& w) {
+        auto& next = UserSession::Find<QPushButton>(w, "Bnext");
+        for (int k = 0; k < 200 && next.isEnabled(); ++k) UserSession::PressIn(w, "Bnext");
+        const QString counter = UserSession::Find<QLabel>(w, "Lpage").text();
+        const auto m = QRegularExpression(QStringLiteral("^\\[(\\d+)/(\\d+)\\]$")).match(counter);
+        if (m.hasMatch() && m.captured(1) == m.captured(2)) pages = m.captured(2).toInt();
+        UserSession::PressIn(w, "Bprint");
+        UserSession::PressIn(w, "OKBtn");
+      });
+      s.WhenDialog("TDprintDlg", [tab](QWidget& w) {
+        auto& dlg = static_cast<TDprintDlg&>(w);
+        if (tab == vk::reports::TabKaberyou) {
+          UserSession::PressIn(w, "Bkaberyou");
+        } else if (tab == vk::reports::TabKenshou) {
+          UserSession::PressIn(w, "Bkenshou");
+        } else {
+          for (int item = 0; item < vk::reports::PrintItemCount; ++item) {
+            QCheckBox* c = dlg.Checks[item];
+            const bool want = vk::reports::PrintItemTabs[item] == tab;
+            if (c->isChecked() != want) UserSession::PressIn(w, c->objectName().toLatin1().data());
+          }
+          UserSession::PressIn(w, "OKBtn");
+        }
+      });
+      s.Command(s.Form().ReportItems[static_cast<std::size_t>(tab)]);
+      if (!s.AllDialogsAnswered()) return printed;
+      EXPECT_GE(pages, 1);
+      EXPECT_EQ(vk::reports::test::PdfPages(pdf), pages);
+      ++printed;
+    }
+    EXPECT_TRUE(s.ui.messages.empty());
+    return printed;
+  }
+
+  UserSession s{UserSession::Options{.startupDialogs = true}};
+};
+
+TEST_F(UserRoad, NewHouseToPrintedReports) {
+  // Start-up: the About box, then the overview, which must be confirmed.
+  s.WhenDialog("AboutBox", [](QWidget& d) { UserSession::PressIn(d, "Button1"); });
+  OkOverview();
+  s.Show();
+  ASSERT_TRUE(s.AllDialogsAnswered());
+
+  // 新規作成 and its overview.
+  OkOverview();
+  s.Command(s.Form().FileNew1);
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  EXPECT_TRUE(s.ui.messages.empty());
+
+  // Downstairs: the floor, eight columns, eight plywood walls.
+  s.Press("Ryaneyuka");
+  s.DrawRect(kLo, kLo, kHi, kHi);
+  s.Press("Rhashira");
+  for (const Seg& w : kDownWalls) s.ClickNode(w.x1, w.y1);
+  s.Press("Rkabe");
+  auto& walls = s.Window("DkabeDlg");
+  UserSession::PressIn(walls, "Bdisp");
+  UserSession::Choose(UserSession::Find<QComboBox>(walls, "Cmenzai1"), kPlywood);
+  for (const Seg& w : kDownWalls) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
+  // Upstairs: four columns, four walls and the roof.
+  s.Press("R2kai");
+  s.Press("Rhashira");
+  for (const Seg& w : kUpWalls) s.ClickNode(w.x1, w.y1);
+  s.Press("Rkabe");
+  for (const Seg& w : kUpWalls) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
+  s.Press("Ryaneyuka");
+  UserSession::Choose(UserSession::Find<QComboBox>(s.Window("DyukaDlg"), "Cshiyou"), kRoof);
+  s.DrawRect(kLo, kLo, kHi, kHi);
+  EXPECT_TRUE(s.ui.messages.empty());
+  const Document& d = s.Doc();
+  ASSERT_EQ(d.model.Kabe.Count(0, 0), 8);
+  ASSERT_EQ(d.model.Kabe.Count(0, 1), 4);
+  ASSERT_EQ(d.model.Hashira.Count(0, 0), 8);
+  ASSERT_EQ(d.model.Hashira.Count(0, 1), 4);
+  ASSERT_EQ(d.model.YukaRect.Count(0, 1), 1);
+
+  // 一括編集 on 改修案１ shown: 現況 copied into it, both storeys.
+  s.Press("Rkaishu1");
+  s.WhenDialog("DcopyDlg", [](QWidget& w) {
+    EXPECT_TRUE(UserSession::Find<QAbstractButton>(w, "Rd1").isChecked());
+    UserSession::Tick(w, "Rmc");
+    UserSession::Tick(w, "Rs0");
+    UserSession::Tick(w, "Ck1");
+    UserSession::Tick(w, "Ck2");
+    UserSession::PressIn(w, "OKBtn");
+  });
+  s.Press("Bgennkyou");
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  ASSERT_EQ(d.model.Kabe.Count(1, 0), 8);
+  ASSERT_EQ(d.model.Kabe.Count(1, 1), 4);
+
+  // The retrofit: a plywood wall across the ground floor.
+  s.Press("R1kai");
+  s.Press("Rkabe");
+  s.DrawWall(kAdded.x1, kAdded.y1, kAdded.x2, kAdded.y2);
+  ASSERT_EQ(d.model.Kabe.Count(1, 0), 9);
+  EXPECT_EQ(d.model.Kabe.Count(0, 0), 8);
+  EXPECT_TRUE(s.ui.messages.empty());
+
+  const auto core = CorePanels(d.settings);
+  // The added wall along Y raises 改修案１'s ground-floor Y score.
+  EXPECT_GT(std::stod(core.at(1).at("L1hyoy")), std::stod(core.at(0).at("L1hyoy")));
+  const auto shown = PanelsShown(core);
+
+  // Saved, opened again: the same bytes and the same panels.
+  QTemporaryDir dir;
+  const QString first = dir.filePath(QStringLiteral("家.tyc"));
+  SaveAs(first);
+  const std::string saved = Bytes(first);
+  ASSERT_FALSE(saved.empty());
+
+  s.WhenDialog("OpenDialog", [first](QWidget& w) { UserSession::TypeFileName(w, first); });
+  OkOverview();
+  s.Command(s.Form().FileOpen1);
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(PanelsShown(core), shown);
+  const QString second = dir.filePath(QStringLiteral("家2.tyc"));
+  SaveAs(second);
+  EXPECT_EQ(Bytes(second), saved);
+
+  // Every report of both plans, printed.
+  // The options show every report: fourteen each.
+  s.Press("Rgenkyou");
+  EXPECT_EQ(PrintEveryReport(dir.path(), "genkyou"), vk::reports::ReportCount);
+  s.Press("Rkaishu1");
+  EXPECT_EQ(PrintEveryReport(dir.path(), "kaishu1"), vk::reports::ReportCount);
+}
+
+}  // namespace
