@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "calc/chain.h"
+#include "main/sheet.h"
 #include "model/document.h"
 #include "support/house.h"
 #include "support/qt/user_session.h"
@@ -198,6 +200,32 @@ TEST_F(UserWalls, AWallDrawnAgainIsEditedOrErasedThroughItsDialog) {
   s.Press("Bmodoru");
   EXPECT_TRUE(SameWalls(WallsOf(Doc()), box));
   EXPECT_EQ(s.Panel(), boxPanel);
+}
+
+TEST_F(UserWalls, ARightClickReentersTheWallUnderThePointer) {
+  FloorAndColumns();
+  for (const Wall& w : kBox) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
+  ASSERT_EQ(Doc().model.Kabe.Count(0, 0), 4);
+  // The pointer 5 pixels below the middle of the third wall (y = 104): it
+  // is highlighted and described; the first move only ends the click's
+  // own state.
+  const QPoint a = s.NodePixel(kBox[2].x1, kBox[2].y1), b = s.NodePixel(kBox[2].x2, kBox[2].y2);
+  const QPoint near((a.x() + b.x()) / 2, a.y() + 5);
+  s.PointAt(near);
+  s.PointAt(near + QPoint(1, 0));
+  EXPECT_EQ(s.Form().Sheet->Input().HoverState, 1);
+  EXPECT_EQ(s.Form().Sheet->Input().HoverIndex, 2);
+  EXPECT_TRUE(s.Form().StatusBar->currentMessage().startsWith(QStringLiteral("壁　(")));
+
+  // A right click anywhere re-enters that wall: its dialog, and 消去.
+  s.WhenDialog("DkabeChangeDlg", [](QWidget& dlg) { UserSession::PressIn(dlg, "Bshoukyo"); });
+  s.ClickNode(kLo + 1, kLo + 1, Qt::RightButton);
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  const auto left = WallsOf(Doc());
+  ASSERT_EQ(left.size(), 3u);
+  for (const KabeRec& w : left) EXPECT_FALSE(w.y1 == kHi && w.y2 == kHi);
+  EXPECT_TRUE(s.Recalculated());
+  EXPECT_EQ(s.Panel(), PanelOf(Doc()));
 }
 
 TEST_F(UserWalls, ADiagnosisOnlyFacingIsRefusedInARetrofitPlanAndLeavesNothingToRedo) {

@@ -177,6 +177,14 @@ void UserSession::ClickNode(int i, int j, Qt::MouseButton button) {
   Settle();
 }
 
+void UserSession::PointAt(QPoint p) {
+  BeginStep();
+  form_->Gamen->ensureVisible(p.x(), p.y(), 80, 80);
+  Settle();
+  QTest::mouseMove(form_->Sheet, p);
+  Settle();
+}
+
 void UserSession::Press(const char* name) {
   BeginStep();
   PressIn(*form_, name);

@@ -71,6 +71,9 @@ class UserSession {
   void Command(QAction* action);
   // Clicks grid node (i, j) of the sheet, scrolled into view first.
   void ClickNode(int i, int j, Qt::MouseButton button = Qt::LeftButton);
+  // Moves the pointer over pixel `p` of the sheet (scrolled into view
+  // first), as the user does before a right click.
+  void PointAt(QPoint p);
   // Two picks: a wall in 壁 mode, a rectangle in the area modes.
   void DrawWall(int i1, int j1, int i2, int j2) {
     ClickNode(i1, j1);
