@@ -125,8 +125,13 @@ QRect RasterOpBounds(const Recording& page, int width, int height) {
 
 }  // namespace
 
+double RasterScaleFor(int dpi) {
+  constexpr int kRasterDpi = 600;
+  return dpi > kRasterDpi ? static_cast<double>(kRasterDpi) / dpi : 1.0;
+}
+
 void DrawRecordedPage(QPainter& painter, const Recording& page, int width, int height,
-                      bool raster) {
+                      bool raster, double rasterScale) {
   painter.save();
   if (raster) {
     platform::QtCanvas c(painter);
@@ -142,21 +147,34 @@ void DrawRecordedPage(QPainter& painter, const Recording& page, int width, int h
   }
   painter.restore();
   if (box.isEmpty()) return;
-  // The region with raster operations, drawn at the device's resolution in
-  // bands of about four million pixels.
-  const int bandHeight = std::max(1, std::min(box.height(), (4 << 20) / std::max(1, box.width())));
-  for (int top = box.top(); top <= box.bottom(); top += bandHeight) {
-    const int h = std::min(bandHeight, box.bottom() + 1 - top);
-    QImage band(box.width(), h, QImage::Format_RGB32);
+  // The region with raster operations, drawn on images of k pixels per
+  // device unit in bands of about four million pixels, each placed over
+  // its part of the box.
+  const double k = rasterScale > 0 && rasterScale < 1 ? rasterScale : 1.0;
+  const int left = static_cast<int>(box.left() * k), top = static_cast<int>(box.top() * k);
+  const int right = static_cast<int>(std::ceil((box.right() + 1) * k));
+  const int bottom = static_cast<int>(std::ceil((box.bottom() + 1) * k));
+  const int w = std::max(1, right - left);
+  const int bandHeight = std::max(1, std::min(bottom - top, (4 << 20) / w));
+  painter.save();
+  painter.setClipRect(box);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  for (int y = top; y < bottom; y += bandHeight) {
+    const int h = std::min(bandHeight, bottom - y);
+    QImage band(w, h, QImage::Format_RGB32);
     if (band.isNull()) break;
     band.fill(Qt::white);
     {
       QPainter bp(&band);
       platform::QtCanvas bc(bp);
-      page.Replay(bc, 1.0, -box.left(), -top);
+      page.Replay(bc, k, -left, -y);
     }
-    painter.drawImage(box.left(), top, band);
+    if (k == 1.0)
+      painter.drawImage(left, y, band);
+    else
+      painter.drawImage(QRectF(left / k, y / k, w / k, h / k), band);
   }
+  painter.restore();
 }
 
 // --- The job ----------------------------------------------------------------------
@@ -169,7 +187,8 @@ class JobSheets : public PrintSheets {
   int SheetNumber() const override { return sheet_; }
   int PageWidth() const override { return device_.Width(); }
   void DrawPage(const Recording& page) override {
-    DrawRecordedPage(device_.Painter(), page, device_.Width(), device_.Height(), device_.Raster());
+    DrawRecordedPage(device_.Painter(), page, device_.Width(), device_.Height(), device_.Raster(),
+                     RasterScaleFor(device_.Dpi()));
   }
   void NewSheet() override {
     device_.NewSheet();

@@ -91,11 +91,16 @@ class ImageDevice : public PrintDevice {
 };
 
 // Draws a recorded page 1:1 on a device's painter. On a vector device the
-// region that uses mask or XOR operations is drawn on images at the
-// device's resolution (in bands, so memory stays small) and placed there;
-// the rest stays vector.
+// region that uses mask or XOR operations is drawn on images (in bands, so
+// memory stays small) and placed there; the rest stays vector. The images
+// have `rasterScale` pixels per device unit: 1 draws them at the device's
+// resolution.
 void DrawRecordedPage(QPainter& painter, const platform::Recording& page, int width, int height,
-                      bool raster);
+                      bool raster, double rasterScale = 1.0);
+// Pixels per device unit of the raster regions a printer gets: its own
+// resolution up to 600 dpi, which prints the colour fills as sharply as the
+// eye sees them; finer would only cost time and megabytes.
+double RasterScaleFor(int dpi);
 
 // Prints the reports `funcs` in order as one job on `device`: each report
 // starts on a new sheet and the header's sheet numbers run on through the

@@ -123,17 +123,43 @@ TEST(DrawRecordedPage, MaskRegionOnAVectorDeviceMatchesTheRasterDrawing) {
   page.SetPen({platform::kBlack, 1});
   page.TextOut(220, 150, std::string_view("out"));
 
-  auto draw = [&](bool raster) {
+  auto draw = [&](bool raster, double rasterScale) {
     QImage img(320, 200, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    DrawRecordedPage(p, page, img.width(), img.height(), raster);
+    DrawRecordedPage(p, page, img.width(), img.height(), raster, rasterScale);
     return img;
   };
-  const QImage direct = draw(true), banded = draw(false);
+  const QImage direct = draw(true, 1.0), banded = draw(false, 1.0);
   EXPECT_EQ(direct, banded);
   // The mask kept green where it covered the yellow band.
   EXPECT_EQ(direct.pixel(100, 40), qRgb(0, 255, 0));
+
+  // At half the device's resolution the region is made of 2 × 2 blocks:
+  // the same colours inside the fills, nothing changed outside the region
+  // (the mask box 40..200 × 20..140, padded by 3).
+  const QImage half = draw(false, 0.5);
+  EXPECT_EQ(half.pixel(100, 40), qRgb(0, 255, 0));
+  EXPECT_EQ(half.pixel(150, 120), direct.pixel(150, 120));
+  int inside = 0, same = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const bool inBox = x >= 37 && x <= 203 && y >= 17 && y <= 143;
+      if (!inBox) {
+        ASSERT_EQ(half.pixel(x, y), direct.pixel(x, y)) << x << "," << y;
+        continue;
+      }
+      ++inside;
+      same += half.pixel(x, y) == direct.pixel(x, y);
+    }
+  EXPECT_GT(same, inside * 9 / 10);
+}
+
+TEST(DrawRecordedPage, PrintersGetTheRasterRegionsAtNoMoreThan600Dpi) {
+  EXPECT_DOUBLE_EQ(RasterScaleFor(1200), 0.5);
+  EXPECT_DOUBLE_EQ(RasterScaleFor(2400), 0.25);
+  EXPECT_DOUBLE_EQ(RasterScaleFor(600), 1.0);
+  EXPECT_DOUBLE_EQ(RasterScaleFor(300), 1.0);
 }
 
 // The print dialog over a stand-in report set, printing to a PDF.
