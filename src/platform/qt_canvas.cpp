@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -160,11 +161,55 @@ double RayAngle(const QRectF& box, const Point& p) {
 
 }  // namespace
 
+namespace {
+int bandRows = 48;
+}  // namespace
+
+void SetQtCanvasBandRows(int rows) { bandRows = rows; }
+
 void QtCanvas::Draw(const Call& call) {
   if (call.shape == Shape::Text) {
     DrawText(call);
     return;
   }
+  // Qt's raster engine hands a fill of more than about a hundred spans to
+  // worker threads and waits for them; for the many tall shapes of a plan
+  // (walls, bands, outlines) that costs more than it saves. A tall shape is
+  // drawn in bands of rows instead, clipped to each band: every pixel is
+  // drawn by exactly one band, so the picture (XOR included) is the same.
+  const int kBandRows = bandRows;
+  int top = call.pts.empty() ? 0 : call.pts[0].y, bottom = top;
+  int left = call.pts.empty() ? 0 : call.pts[0].x, right = left;
+  for (const Point& q : call.pts) {
+    top = std::min(top, q.y);
+    bottom = std::max(bottom, q.y);
+    left = std::min(left, q.x);
+    right = std::max(right, q.x);
+  }
+  const int grow = pen().width + 1;
+  top -= grow;
+  bottom += grow;
+  if (kBandRows <= 0 || bottom - top <= 2 * kBandRows || p_.device() == nullptr ||
+      p_.paintEngine()->type() != QPaintEngine::Raster) {
+    DrawShape(call);
+    return;
+  }
+  const QRect device(0, 0, p_.device()->width(), p_.device()->height());
+  const QRect seen = (p_.hasClipping() ? p_.clipBoundingRect().toAlignedRect() : device)
+                         .intersected(p_.worldTransform().inverted().mapRect(device));
+  top = std::max(top, seen.top());
+  bottom = std::min(bottom, seen.bottom() + 1);
+  const QRect columns(left - grow, top, right - left + 2 * grow + 1, 1);
+  for (int y = top; y < bottom; y += kBandRows) {
+    p_.save();
+    p_.setClipRect(QRect(columns.left(), y, columns.width(), std::min(kBandRows, bottom - y)),
+                   Qt::IntersectClip);
+    DrawShape(call);
+    p_.restore();
+  }
+}
+
+void QtCanvas::DrawShape(const Call& call) {
   ApplyMode();
   const QPen pen = QtPen();
   const QBrush brush = QtBrush();

@@ -32,6 +32,10 @@ const QtTextMetrics& SharedQtMetrics();
 
 inline QColor QtColorOf(Color c) { return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c)); }
 
+// Rows per band in which the raster canvas draws a shape taller than two
+// bands (0: never in bands). The program keeps the default; tests compare.
+void SetQtCanvasBandRows(int rows);
+
 class QtCanvas : public Canvas {
  public:
   // Draws through `painter` (which the caller begins and ends); antialiasing
@@ -47,6 +51,7 @@ class QtCanvas : public Canvas {
   QPen QtPen() const;
   QBrush QtBrush() const;
   void DrawText(const Call& call);
+  void DrawShape(const Call& call);
 
   QPainter& p_;
 };

@@ -129,6 +129,48 @@ TEST(QtCanvas, XorTwiceLeavesNoPixelBehind) {
   EXPECT_EQ(img, before);
 }
 
+// Tall shapes are drawn in bands of rows on an image: exactly the pixels
+// of one pass, for every shape, pen width and mode, and also under a
+// shifted painter and a clip, as the sheet and the printed pages draw.
+TEST(QtCanvas, TallShapesInBandsGiveTheSamePixels) {
+  const auto picture = [](int bandRows, PenMode mode, bool shifted) {
+    SetQtCanvasBandRows(bandRows);
+    QImage img(300, 420, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        img.setPixel(x, y, qRgb((x * 5) & 255, (y * 3) & 255, (x ^ y) & 255));
+    QPainter p(&img);
+    if (shifted) {
+      p.translate(-7, -130);
+      p.setClipRect(QRect(20, 140, 250, 300));
+    }
+    QtCanvas c(p);
+    c.SetBrush({ColorRgb(0, 200, 120), BrushStyle::Solid});
+    for (int width : {1, 2, 15}) {
+      c.SetPen({ColorRgb(200, 40, 90), width, PenStyle::Solid, mode});
+      c.Line(10 + width, 5, 30 + width, 400);                     // steep line
+      c.Rectangle(60, 10 + width, 120, 390);                     // filled box
+      c.Ellipse(130, 20, 200, 380 - width);                      // tall ellipse
+      const Point tri[] = {{210, 8}, {290, 200 + width}, {220, 410}};
+      c.Polygon(tri);                                            // triangle
+      const Point zig[] = {{240, 5}, {280, 100}, {240, 200}, {280, 300}, {240, 415}};
+      c.Polyline(zig);
+    }
+    c.SetBrush({ColorRgb(0, 0, 255), BrushStyle::DiagCross});
+    c.SetPen({kBlack, 1, PenStyle::Dash, mode});
+    c.Rectangle(30, 30, 280, 400);
+    p.end();
+    SetQtCanvasBandRows(48);
+    return img;
+  };
+  for (PenMode mode : {PenMode::Copy, PenMode::Xor, PenMode::Mask})
+    for (bool shifted : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << " shifted " << shifted);
+      EXPECT_EQ(picture(0, mode, shifted), picture(48, mode, shifted));
+      EXPECT_EQ(picture(0, mode, shifted), picture(5, mode, shifted));
+    }
+}
+
 TEST(QtCanvas, MaskFillKeepsWhatLiesUnder) {
   QImage img = White(20, 20);
   {
