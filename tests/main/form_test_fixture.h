@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,15 +86,19 @@ class FormSession : public ::testing::Test {
   // Answers the next modal dialog from inside its own loop, once it is
   // open; `answered` tells afterwards whether one opened. A dialog that does
   // not open within a few seconds is not waited for.
+  // A new answer replaces one still waiting.
   void AnswerModal(std::function<void(QWidget*)> answer) {
     answered = false;
+    if (poll_) poll_->deleteLater();
     auto* poll = new QTimer(form.get());
+    poll_ = poll;
     auto tries = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, form.get(), [this, answer, poll, tries] {
       QWidget* w = QApplication::activeModalWidget();
       if (!w && ++*tries < 500) return;
       poll->stop();
       poll->deleteLater();
+      poll_ = nullptr;
       if (w) {
         answered = true;
         answer(w);
@@ -107,6 +112,9 @@ class FormSession : public ::testing::Test {
   RecordingUi ui;
   std::unique_ptr<TvorkelanForm> form;
   bool answered = false;
+
+ private:
+  QPointer<QTimer> poll_;
 };
 
 }  // namespace vk::test

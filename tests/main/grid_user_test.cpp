@@ -22,6 +22,7 @@
 #include "model/plan_copy.h"
 #include "model/undo.h"
 #include "support/calc_house.h"
+#include "support/full_house.h"
 #include "support/house.h"
 #include "support/sample_houses.h"
 #include "support/vkcalc_run.h"
@@ -219,6 +220,211 @@ TEST_F(GridUser, AnXLineInsertedWithTheMouseMovesEveryElementBeyondIt) {
     for (int& k : used) k = k >= 54 ? k + 1 : k;
     EXPECT_EQ(now["ToorishinnUsedListX"].get<std::vector<int>>(), used);
   }
+}
+
+TEST_F(GridUser, AYLineIsMeasuredUpFromTheLowerLineOfTheStrip) {
+  BuildThreePlanHouse(Doc());
+  const std::vector<double> grid(Doc().model.ToorishinnY, Doc().model.ToorishinnY + 200);
+  const std::vector<Point> before = PlanPoints(Doc());
+  ChooseGridMode(&TDtoorishinnDlg::Ryadd);
+  // −0.2: 0.2 m down from the upper line; neither box ticked: a sub line.
+  Shown shown;
+  AnswerAxis("-0.2", false, false, &shown);
+  ClickSheet(GapX(52), GapY(53));
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(shown.title, U("Ｙ座標追加"));
+  EXPECT_TRUE(ui.messages.empty());
+  const Model& m = Doc().model;
+  EXPECT_NEAR(m.ToorishinnY[53], grid[53] - 0.71, 1e-12);
+  EXPECT_EQ(m.ToorishinnKindY[53], 1);
+  const std::vector<Point> after = PlanPoints(Doc());
+  for (size_t k = 0; k < before.size(); ++k) {
+    EXPECT_EQ(after[k].y, before[k].y >= 53 ? before[k].y + 1 : before[k].y) << k;
+    EXPECT_DOUBLE_EQ(after[k].my, before[k].my) << k;
+  }
+}
+
+TEST_F(GridUser, ALineIsDeletedOrRefusedWhenAWallEndsOnIt) {
+  BuildThreePlanHouse(Doc());
+  Model& m = Doc().model;
+  const std::vector<double> grid(m.ToorishinnX, m.ToorishinnX + 200);
+  ChooseGridMode(&TDtoorishinnDlg::Rdel);
+  // X line 40 holds nothing: a right click on it deletes it; the lines
+  // before it move up one index, the elements keep their places.
+  const std::vector<Point> before = PlanPoints(Doc());
+  ClickSheet(LineX(40), GapY(30), Qt::RightButton);
+  EXPECT_TRUE(ui.messages.empty());
+  for (int i = 1; i <= 40; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], grid[i - 1]) << i;
+  for (int i = 41; i < 200; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], grid[i]) << i;
+  const std::vector<Point> after = PlanPoints(Doc());
+  for (size_t k = 0; k < before.size(); ++k) {
+    EXPECT_EQ(after[k].x, before[k].x < 40 ? before[k].x + 1 : before[k].x) << k;
+    EXPECT_DOUBLE_EQ(after[k].mx, before[k].mx) << k;
+  }
+
+  // X line 50 is the end of the first storey's walls: refused with the
+  // message, nothing moves.
+  const auto bytes = DocumentBytes(Doc());
+  ClickSheet(LineX(50), GapY(30), Qt::RightButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "データ確認");
+  EXPECT_EQ(ui.messages[0].text, "データの在る軸は消去出来ません。");
+  EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
+  EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(m.ToorishinnX[50], grid[50]);
+  EXPECT_EQ(m.Kabe.rec[0][0][0].x1, 50);
+
+  // A left click steps the kind of the line under the pointer: main, sub,
+  // faint, main; near a crossing both lines step.
+  for (int want : {1, 2, 0}) {
+    ClickSheet(LineX(60), LineY(70));
+    EXPECT_EQ(m.ToorishinnKindX[60], want);
+    EXPECT_EQ(m.ToorishinnKindY[70], want);
+  }
+  // Away from every line (the middle of a strip) nothing steps.
+  ClickSheet(GapX(61), GapY(71));
+  EXPECT_EQ(m.ToorishinnKindX[60], 0);
+  EXPECT_EQ(m.ToorishinnKindX[61], 0);
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(GridUser, BackAfterAnInsertLeavesTheWallsOnTheirLines) {
+  BuildThreePlanHouse(Doc());
+  form->InvalidateSheet();
+  Settle();
+  Model& m = Doc().model;
+  // A wall drawn with the mouse beside the house, from node (60, 52) to
+  // (64, 52).
+  ClickBox(form->findChild<QRadioButton*>(QStringLiteral("Rkabe")));
+  Settle();
+  const int walls = m.Kabe.count[0][0];
+  ClickSheet(LineX(60), LineY(52));
+  ClickSheet(LineX(64), LineY(52));
+  // No columns at its ends: asked, and entered with はい.
+  ASSERT_EQ(ui.messages.size(), 1u);
+  ui.messages.clear();
+  ASSERT_EQ(m.Kabe.count[0][0], walls + 1);
+  const KabeRec drawn = m.Kabe.rec[0][0][walls];
+  ASSERT_EQ(drawn.x1, 60);
+  ASSERT_EQ(drawn.x2, 64);
+  EXPECT_TRUE(form->Bmodoru->isEnabled());
+  const std::vector<Point> before = PlanPoints(Doc());
+
+  // An X line into the strip between 61 and 62, under the new wall, and
+  // one into the house, between 53 and 54.
+  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+  AnswerAxis("0.455", true, true);
+  ClickSheet(GapX(62), GapY(60));
+  ASSERT_TRUE(answered);
+  AnswerAxis("0.455", true, true);
+  ClickSheet(GapX(54), GapY(60));
+  ASSERT_TRUE(answered);
+  ASSERT_EQ(m.Kabe.rec[0][0][walls].x1, 61);
+  ASSERT_EQ(m.Kabe.rec[0][0][walls].x2, 66);
+
+  // 戻る takes the wall away again; every other element is where it was
+  // drawn, in metres.
+  Click(form->Bmodoru);
+  EXPECT_EQ(m.Kabe.count[0][0], walls);
+  std::vector<Point> now = PlanPoints(Doc());
+  std::vector<Point> without = before;
+  // The drawn wall's two points follow every column's point and the
+  // points of the walls before it in 1F of 現況.
+  size_t at = 2 * static_cast<size_t>(walls);
+  for (int p = 0; p < PlanCount; ++p)
+    for (int s = 0; s < StoreyCount; ++s) at += static_cast<size_t>(m.Hashira.count[p][s]);
+  without.erase(without.begin() + static_cast<std::ptrdiff_t>(at),
+                without.begin() + static_cast<std::ptrdiff_t>(at) + 2);
+  ASSERT_EQ(now.size(), without.size());
+  for (size_t k = 0; k < now.size(); ++k) {
+    EXPECT_DOUBLE_EQ(now[k].mx, without[k].mx) << k;
+    EXPECT_DOUBLE_EQ(now[k].my, without[k].my) << k;
+  }
+  // 進む brings it back on the nodes it was drawn on.
+  ASSERT_TRUE(form->Bsusumu->isEnabled());
+  Click(form->Bsusumu);
+  ASSERT_EQ(m.Kabe.count[0][0], walls + 1);
+  const KabeRec& back = m.Kabe.rec[0][0][walls];
+  EXPECT_DOUBLE_EQ(m.ToorishinnX[back.x1], before[at].mx);
+  EXPECT_DOUBLE_EQ(m.ToorishinnX[back.x2], before[at + 1].mx);
+  EXPECT_DOUBLE_EQ(m.ToorishinnY[back.y1], before[at].my);
+  EXPECT_EQ(back.x2, 66);
+}
+
+// A grid of whole metres at 1/200 (20 pixels a metre): every line lies on
+// a whole pixel, so a click can fall exactly on one.
+TEST_F(GridUser, AClickExactlyOnALineIsNoStripAndTheLastStripIsTheLast) {
+  UseGrid(Doc(), 1.0);
+  form->SCALE->setCurrentText(QStringLiteral("200"));
+  form->UpdateSheetSize();
+  Settle();
+  ASSERT_EQ(Doc().view.SheetScale, 20);
+  ASSERT_EQ(form->Sheet->width(), 199 * 20);
+  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+  const auto bytes = DocumentBytes(Doc());
+  for (int line : {1, 100, 198}) {
+    AnswerAxis("0.5", true, true);
+    ClickSheet(line * 20, 50 * 20 + 10);
+    EXPECT_FALSE(answered) << line;  // no strip: no dialog
+  }
+  ChooseGridMode(&TDtoorishinnDlg::Rychange);
+  AnswerAxis("0.5", true, true);
+  ClickSheet(60 * 20 + 10, 120 * 20);
+  EXPECT_FALSE(answered);
+  Doc().view.DataModified = 0;
+  EXPECT_EQ(DocumentBytes(Doc()), bytes);
+
+  // The last pixel column of the sheet lies in the strip of line 199. A
+  // column on line 199 would be pushed off the grid: refused.
+  AddHashira(Doc(), 1, 2, 199, 40);
+  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+  AnswerAxis("0.5", true, true);
+  ClickSheet(form->Sheet->width() - 1, 40 * 20 + 10);
+  ASSERT_TRUE(answered);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "データ確認");
+  EXPECT_EQ(ui.messages[0].text, "最後の軸にデータが在るため軸を追加出来ません。");
+  EXPECT_EQ(Doc().model.Hashira.rec[1][2][0].x, 199);
+  EXPECT_DOUBLE_EQ(Doc().model.ToorishinnX[199], 199.0);
+  // Without it the last strip takes the line; the old line 199 goes.
+  Doc().model.Hashira.count[1][2] = 0;
+  AnswerAxis("0.5", true, true);
+  ClickSheet(form->Sheet->width() - 1, 40 * 20 + 10);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_DOUBLE_EQ(Doc().model.ToorishinnX[199], 198.5);
+  EXPECT_DOUBLE_EQ(Doc().model.ToorishinnX[198], 198.0);
+}
+
+TEST_F(GridUser, ClicksLandOnTheirNodesAtEveryScale) {
+  ClickBox(form->findChild<QRadioButton*>(QStringLiteral("Rhashira")));
+  Settle();
+  Model& m = Doc().model;
+  const struct {
+    const char* text;
+    int pixelsPerMetre;
+  } scales[] = {{"30", 133}, {"50", 80}, {"75", 53}, {"100", 40}, {"150", 26}, {"200", 20}};
+  int node = 20;
+  for (const auto& sc : scales) {
+    SCOPED_TRACE(sc.text);
+    const int k = form->SCALE->findText(QString::fromLatin1(sc.text));
+    ASSERT_GE(k, 0);
+    form->SCALE->setCurrentIndex(k);
+    Settle();
+    ASSERT_EQ(Doc().view.SheetScale, sc.pixelsPerMetre);
+    // On the node, and nearly half a strip (0.455 m) off it each way.
+    const int reach = static_cast<int>(0.44 * sc.pixelsPerMetre);
+    for (auto [dx, dy] : {std::pair{0, 0}, {reach, -reach}, {-reach, reach}, {reach, reach}}) {
+      node += 3;
+      const int i = node, j = 200 - node;
+      const int n = m.Hashira.count[0][0];
+      ClickSheet(LineX(i) + dx, LineY(j) + dy);
+      ASSERT_EQ(m.Hashira.count[0][0], n + 1) << dx << "," << dy;
+      EXPECT_EQ(m.Hashira.rec[0][0][n].x, i) << dx << "," << dy;
+      EXPECT_EQ(m.Hashira.rec[0][0][n].y, j) << dx << "," << dy;
+    }
+  }
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 }  // namespace
