@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "main/axis_dlg.h"
+#include "main/dmodule_dlg.h"
 #include "main/toorishinn_palette.h"
 #include "model/datafile.h"
 #include "model/grid_move.h"
@@ -423,6 +424,53 @@ TEST_F(GridUser, ClicksLandOnTheirNodesAtEveryScale) {
       EXPECT_EQ(m.Hashira.rec[0][0][n].x, i) << dx << "," << dy;
       EXPECT_EQ(m.Hashira.rec[0][0][n].y, j) << dx << "," << dy;
     }
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(GridUser, TheModuleChangedOnThePaletteMovesTheLinesAndTheElementsWithThem) {
+  BuildThreePlanHouse(Doc());
+  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+  // A 0.455 m pair first, into the strip between lines 9 and 10.
+  AnswerAxis("0.455", true, true);
+  ClickSheet(GapX(10), GapY(60));
+  ASSERT_TRUE(answered);
+  const std::vector<Point> before = PlanPoints(Doc());
+  TDtoorishinnDlg* p = Palette();
+  struct Case {
+    QRadioButton* TDmoduleDlg::*rule;
+    const char* module;
+    double pair;  // each of the two former 0.455 m spacings
+  };
+  const Case cases[] = {{&TDmoduleDlg::Rnone, "1.000", 0.455},
+                        {&TDmoduleDlg::Rhirei, "1.820", 0.455 * 1.82},
+                        {&TDmoduleDlg::Rchokusetsu, "1.220", 1.22}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.module);
+    AnswerModal([&](QWidget* w) {
+      auto* dlg = qobject_cast<TDmoduleDlg*>(w);
+      ASSERT_NE(dlg, nullptr);
+      (dlg->*c.rule)->setChecked(true);
+      dlg->Cmodule->setEditText(U(c.module));
+      QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    });
+    Click(p->Bikkatsu);
+    ASSERT_TRUE(answered);
+    const Model& m = Doc().model;
+    EXPECT_EQ(p->Lmodule->text(), U(c.module));
+    const double module = std::stod(c.module);
+    for (int i = 1; i < 200; ++i) {
+      const double want = (i == 10 || i == 11) ? c.pair : module;
+      ASSERT_NEAR(m.ToorishinnX[i] - m.ToorishinnX[i - 1], want, 1e-9) << i;
+    }
+    // The elements keep their lines; the sheet follows the new grid.
+    const std::vector<Point> after = PlanPoints(Doc());
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t k = 0; k < after.size(); ++k) {
+      EXPECT_EQ(after[k].x, before[k].x) << k;
+      EXPECT_EQ(after[k].y, before[k].y) << k;
+    }
+    EXPECT_EQ(form->Sheet->width(), Px(m.ToorishinnX[199]));
   }
   EXPECT_TRUE(ui.messages.empty());
 }
