@@ -284,7 +284,9 @@ TEST(GridDelete, EveryElementKindHoldsItsLines) {
       RecordingUi ui;
       EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, l.x, l.y, ui, nullptr), l.used ? 0 : 1);
       EXPECT_EQ(ui.messages.size(), l.used ? 1u : 0u);
-      if (l.used) EXPECT_EQ(ui.messages.at(0).text, "データの在る軸は消去出来ません。");
+      if (l.used) {
+        EXPECT_EQ(ui.messages.at(0).text, "データの在る軸は消去出来ません。");
+      }
     }
   }
 }
@@ -420,7 +422,13 @@ TEST(GridChange, MovesTheLinesOnTheNearerSideOfTheMiddle) {
     const std::vector<double> old(d->model.ToorishinnY, d->model.ToorishinnY + 200);
     const auto idx = Indices(*d, 0, PlanSlotCount);
     RecordingUi ui;
-    ASSERT_EQ(EditToorishinn(*d, GS_ChangeY, 1, cell, ui, Answer(1.5)), 1);
+    AxisExchange seen;
+    ASSERT_EQ(EditToorishinn(*d, GS_ChangeY, 1, cell, ui, Answer(1.5, 1, &seen)), 1);
+    // Changing is preset with the whole module.
+    EXPECT_EQ(seen.subMode, GS_ChangeY);
+    EXPECT_NEAR(seen.AxisSpacing, 0.91, 1e-12);
+    EXPECT_DOUBLE_EQ(seen.AxisValue, 0.91);
+    EXPECT_DOUBLE_EQ(seen.ModuleSize, 0.91);
     const double* y = d->model.ToorishinnY;
     EXPECT_NEAR(y[cell] - y[cell - 1], 1.5, 1e-9);
     for (int i = 0; i < 200; ++i) {
