@@ -1,5 +1,6 @@
 #include "main/toorishinn_palette.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,6 +90,13 @@ TDtoorishinnDlg::TDtoorishinnDlg(Document& d, SheetInput& in, UserInterface& ui,
   col->addWidget(Label3);
   col->addWidget(GroupBox1);
   col->addWidget(GroupBox2);
+
+  // The module dialog lives inside the palette and has radios of its own;
+  // a group keeps these five exclusive among themselves (a click on the
+  // checked one would otherwise uncheck it, and checking another could
+  // uncheck the module dialog's rule instead of the palette's radio).
+  auto* subModes = new QButtonGroup(this);
+  for (QRadioButton* b : {Rxadd, Rxchange, Ryadd, Rychange, Rdel}) subModes->addButton(b);
 
   const std::pair<QRadioButton*, int> modes[] = {
       {Rxadd, GS_InsertX}, {Rxchange, GS_ChangeX}, {Ryadd, GS_InsertY},

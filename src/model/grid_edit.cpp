@@ -26,6 +26,17 @@ bool LineUsed(Model& m, int first, int end, bool alongX, int line) {
   return used;
 }
 
+// Whether a snapshot that 戻る or 進む can still bring back has a field of
+// the direction equal to `line`. Snapshots cut off from the ring are never
+// restored again and do not count.
+bool LineUsedInReachableSnapshot(Document& d, bool alongX, int line) {
+  for (int pos = 0; pos < UndoRingSize; ++pos) {
+    if (d.view.UndoMarks[pos] == -1) continue;
+    if (LineUsed(d.model, PlanCount + pos, PlanCount + pos + 1, alongX, line)) return true;
+  }
+  return false;
+}
+
 // Adds `delta` to every field of the direction that `pick` selects.
 void Renumber(Model& m, bool alongX, const std::function<bool(int32_t)>& pick, int delta) {
   EachGridPoint(m, [&](int32_t& x, int32_t& y) {
@@ -144,7 +155,9 @@ int EditToorishinn(Document& d, int subMode, int xIndex, int yIndex, UserInterfa
       const bool alongX = dir == 0;
       const int l = alongX ? xIndex : yIndex;
       if (l < 0 || l >= N) continue;
-      if (LineUsed(m, 0, PlanCount, alongX, l)) {
+      // A line an undo step would put an element back on stays as well:
+      // that element would otherwise come back on a neighbouring line.
+      if (LineUsed(m, 0, PlanCount, alongX, l) || LineUsedInReachableSnapshot(d, alongX, l)) {
         ui.Message(kAxisInUseCaption, kAxisInUseText, MsgIcon::Question, MsgButtons::Ok);
         return 0;
       }
@@ -191,7 +204,8 @@ int EditToorishinn(Document& d, int subMode, int xIndex, int yIndex, UserInterfa
   if (insert) {
     // The last line is dropped: refuse rather than push an element off
     // the grid, in the plans or in a snapshot an undo would bring back.
-    if (LineUsed(m, 0, PlanSlotCount, alongX, N - 1)) {
+    if (LineUsed(m, 0, PlanCount, alongX, N - 1) ||
+        LineUsedInReachableSnapshot(d, alongX, N - 1)) {
       ui.Message(kAxisInUseCaption, kAxisLastLineInUseText, MsgIcon::Question, MsgButtons::Ok);
       return 0;
     }

@@ -149,6 +149,17 @@ TEST(ToorishinnPalette, ShowsTheModuleAndSetsTheSubMode) {
     QTest::mouseClick(radio, Qt::LeftButton);
     EXPECT_EQ(in.ToorishinnSubMode, mode);
   }
+  // A click on the checked radio keeps it; the module dialog inside the
+  // palette keeps its own rule whatever the sub-mode.
+  for (QRadioButton* radio : {p.Rdel, p.Rdel, p.Rychange, p.Rxadd, p.Rxadd}) {
+    QTest::mouseClick(radio, Qt::LeftButton);
+    EXPECT_TRUE(radio->isChecked()) << radio->objectName().toStdString();
+    int checked = 0;
+    for (QRadioButton* r : {p.Rxadd, p.Rxchange, p.Ryadd, p.Rychange, p.Rdel}) checked += r->isChecked();
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(p.ModuleDialog()->Rnone->isChecked());
+  }
+  EXPECT_EQ(in.ToorishinnSubMode, GS_InsertX);
   // Turning: the grid changed, the sheet is told.
   AddHashira(*d, 0, 0, 10, 20);
   QTest::mouseClick(p.Bkaiten, Qt::LeftButton);

@@ -170,6 +170,183 @@ TEST(GridInsert, RefusedWhenAnElementLiesOnTheLastLine) {
   }
 }
 
+// Sets the grid points of any element record: x, y for a column; x1 .. y2
+// (and x3, y3 for a triangle) for the others.
+template <typename Rec>
+void SetPoints(Rec& r, const int (&v)[6]) {
+  if constexpr (requires { r.x; }) {
+    r.x = v[0], r.y = v[1];
+  } else {
+    r.x1 = v[0], r.y1 = v[1], r.x2 = v[2], r.y2 = v[3];
+    if constexpr (requires { r.x3; }) r.x3 = v[4], r.y3 = v[5];
+  }
+}
+
+// The grid points a record holds, as SetPoints sets them (unused: -1).
+template <typename Rec>
+std::vector<int> PointsOf(const Rec& r) {
+  if constexpr (requires { r.x; }) {
+    return {r.x, r.y};
+  } else if constexpr (requires { r.x3; }) {
+    return {r.x1, r.y1, r.x2, r.y2, r.x3, r.y3};
+  } else {
+    return {r.x1, r.y1, r.x2, r.y2};
+  }
+}
+
+// A house holding one record of the element kind `kind` (0..11, in storage
+// order) in every plan and storey, at points that straddle the lines the
+// cases below insert and delete.
+constexpr int kKindPoints[6] = {20, 61, 60, 40, 150, 120};
+std::unique_ptr<Document> OneKindHouse(int kind) {
+  auto d = NewDocument();
+  int k = 0;
+  ForEachElementTable(d->model, [&](auto& table) {
+    if (k++ != kind) return;
+    using Rec = std::remove_reference_t<decltype(table.rec[0][0][0])>;
+    for (int p = 0; p < PlanCount; ++p)
+      for (int s = 0; s < StoreyCount; ++s) {
+        auto r = test::ZeroRecord<Rec>();
+        SetPoints(r, kKindPoints);
+        ASSERT_GE(table.Append(p, s, r), 0);
+      }
+  });
+  return d;
+}
+
+// The points of that record in every plan and storey, by the record's own
+// field names.
+std::vector<std::vector<int>> KindPoints(Document& d, int kind) {
+  std::vector<std::vector<int>> out;
+  int k = 0;
+  ForEachElementTable(d.model, [&](auto& table) {
+    if (k++ != kind) return;
+    for (int p = 0; p < PlanCount; ++p)
+      for (int s = 0; s < StoreyCount; ++s) {
+        EXPECT_EQ(table.count[p][s], 1);
+        out.push_back(PointsOf(table.rec[p][s][0]));
+      }
+  });
+  return out;
+}
+
+TEST(GridEdit, EveryElementKindFollowsItsLinesInEveryPlanAndStorey) {
+  // What each edit does to the points (20, 61), (60, 40), (150, 120):
+  // an insert shifts the fields on or behind the new line; a delete in the
+  // lower half (line <= 100) raises the fields before the line, one in the
+  // upper half lowers the fields behind it.
+  struct Case {
+    int subMode, x, y;
+    int want[6];
+  };
+  const Case cases[] = {
+      {GS_InsertX, 60, 1, {20, 61, 61, 40, 151, 120}},
+      {GS_InsertY, 1, 61, {20, 62, 60, 40, 150, 121}},
+      {GS_DeleteOrKind, 30, 200, {21, 61, 60, 40, 150, 120}},
+      {GS_DeleteOrKind, 200, 100, {20, 62, 60, 41, 150, 120}},
+      {GS_DeleteOrKind, 130, 110, {20, 61, 60, 40, 149, 119}},
+  };
+  for (int kind = 0; kind < 12; ++kind)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " sub-mode " << c.subMode << " at "
+                                      << c.x << "," << c.y);
+      auto d = OneKindHouse(kind);
+      RecordingUi ui;
+      ASSERT_EQ(EditToorishinn(*d, c.subMode, c.x, c.y, ui, Answer(0.3)), 1);
+      EXPECT_TRUE(ui.messages.empty());
+      for (const std::vector<int>& pts : KindPoints(*d, kind))
+        for (size_t i = 0; i < pts.size(); ++i) EXPECT_EQ(pts[i], c.want[i]) << i;
+    }
+}
+
+TEST(GridDelete, EveryElementKindHoldsItsLines) {
+  // Lines the record uses, each direction: X 20, 60 and Y 61, 40 always;
+  // X 150 and Y 120 only for the triangles.
+  for (int kind = 0; kind < 12; ++kind) {
+    const auto pts = KindPoints(*OneKindHouse(kind), kind);
+    const bool column = pts[0].size() == 2;
+    const bool triangle = pts[0].size() == 6;
+    struct Line {
+      int x, y;
+      bool used;
+    };
+    const Line lines[] = {{20, 200, true},       {200, 61, true},       {60, 200, !column},
+                          {200, 40, !column},    {150, 200, triangle},  {200, 120, triangle}};
+    for (const Line& l : lines) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " line " << l.x << "," << l.y);
+      auto d = OneKindHouse(kind);
+      // Only one plan and storey keeps the record: it still holds the line.
+      ForEachElementTable(d->model, [](auto& t) {
+        for (int p = 0; p < PlanCount; ++p)
+          for (int s = 0; s < StoreyCount; ++s)
+            if (p != 2 || s != 1) t.count[p][s] = 0;
+      });
+      RecordingUi ui;
+      EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, l.x, l.y, ui, nullptr), l.used ? 0 : 1);
+      EXPECT_EQ(ui.messages.size(), l.used ? 1u : 0u);
+      if (l.used) {
+        EXPECT_EQ(ui.messages.at(0).text, "データの在る軸は消去出来ません。");
+      }
+    }
+  }
+}
+
+TEST(GridInsert, RefusedAlongYWithTheSameMessageAsADeleteOfALineInUse) {
+  auto d = ThreePlanHouse();
+  auto f = test::ZeroRecord<KisoRec>();
+  f.x1 = 50, f.y1 = 150, f.x2 = 50, f.y2 = 199;
+  test::AppendRecord(d->model.Kiso, 1, 2, f);
+  const auto bytes = test::DocumentBytes(*d);
+  RecordingUi ui;
+  EXPECT_EQ(EditToorishinn(*d, GS_InsertY, 10, 120, ui, Answer(0.455)), 0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "データ確認");
+  EXPECT_EQ(ui.messages[0].text, "最後の軸にデータが在るため軸を追加出来ません。");
+  EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
+  EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(test::DocumentBytes(*d), bytes);
+  // Along X the last line is free: the foundation moves with its line.
+  EXPECT_EQ(EditToorishinn(*d, GS_InsertX, 30, 120, ui, Answer(0.455)), 1);
+  EXPECT_EQ(d->model.Kiso.rec[1][2][0].x1, 51);
+  EXPECT_EQ(d->model.Kiso.rec[1][2][0].y2, 199);
+}
+
+TEST(GridDelete, ALineAnUndoWouldBringAnElementBackOnStays) {
+  // A column on X line 70 drawn, then erased: 戻る would bring it back.
+  auto d = ThreePlanHouse();
+  test::AddHashira(*d, 0, 0, 70, 90);
+  UndoCheckpoint(*d);
+  d->model.Hashira.count[0][0] -= 1;
+  const auto bytes = test::DocumentBytes(*d);
+  RecordingUi ui;
+  EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, 70, 200, ui, nullptr), 0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "データの在る軸は消去出来ません。");
+  EXPECT_EQ(test::DocumentBytes(*d), bytes);
+  // A free line beside it goes; the undo then puts the column back on
+  // the very position it was drawn at.
+  const double x70 = d->model.ToorishinnX[70], y90 = d->model.ToorishinnY[90];
+  EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, 71, 91, ui, nullptr), 1);
+  ASSERT_TRUE(UndoBack(*d));
+  const HashiraRec& c = d->model.Hashira.rec[0][0][d->model.Hashira.count[0][0] - 1];
+  EXPECT_DOUBLE_EQ(d->model.ToorishinnX[c.x], x70);
+  EXPECT_DOUBLE_EQ(d->model.ToorishinnY[c.y], y90);
+
+  // A snapshot the ring has given up (cut off by a later checkpoint) holds
+  // nothing back.
+  auto e = ThreePlanHouse();
+  UndoCheckpoint(*e);
+  test::AddHashira(*e, 0, 0, 70, 90);
+  ASSERT_TRUE(UndoBack(*e));  // the column is gone, kept for 進む
+  ASSERT_TRUE(CanUndoForward(*e));
+  EXPECT_EQ(EditToorishinn(*e, GS_DeleteOrKind, 70, 200, ui, nullptr), 0);
+  UndoCheckpoint(*e);  // cuts off the redo
+  ASSERT_FALSE(CanUndoForward(*e));
+  ui.messages.clear();
+  EXPECT_EQ(EditToorishinn(*e, GS_DeleteOrKind, 70, 200, ui, nullptr), 1);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 // The checks of the entered value, on a 0.910 m cell (cell 50).
 struct ValueCase {
   int subMode;
@@ -245,7 +422,13 @@ TEST(GridChange, MovesTheLinesOnTheNearerSideOfTheMiddle) {
     const std::vector<double> old(d->model.ToorishinnY, d->model.ToorishinnY + 200);
     const auto idx = Indices(*d, 0, PlanSlotCount);
     RecordingUi ui;
-    ASSERT_EQ(EditToorishinn(*d, GS_ChangeY, 1, cell, ui, Answer(1.5)), 1);
+    AxisExchange seen;
+    ASSERT_EQ(EditToorishinn(*d, GS_ChangeY, 1, cell, ui, Answer(1.5, 1, &seen)), 1);
+    // Changing is preset with the whole module.
+    EXPECT_EQ(seen.subMode, GS_ChangeY);
+    EXPECT_NEAR(seen.AxisSpacing, 0.91, 1e-12);
+    EXPECT_DOUBLE_EQ(seen.AxisValue, 0.91);
+    EXPECT_DOUBLE_EQ(seen.ModuleSize, 0.91);
     const double* y = d->model.ToorishinnY;
     EXPECT_NEAR(y[cell] - y[cell - 1], 1.5, 1e-9);
     for (int i = 0; i < 200; ++i) {
