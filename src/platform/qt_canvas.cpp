@@ -194,9 +194,10 @@ void QtCanvas::Draw(const Call& call) {
     DrawShape(call);
     return;
   }
-  const QRect device(0, 0, p_.device()->width(), p_.device()->height());
-  const QRect seen = (p_.hasClipping() ? p_.clipBoundingRect().toAlignedRect() : device)
-                         .intersected(p_.worldTransform().inverted().mapRect(device));
+  // The rows that can be seen, in the painter's own coordinates.
+  QRect seen = p_.worldTransform().inverted().mapRect(
+      QRect(0, 0, p_.device()->width(), p_.device()->height()));
+  if (p_.hasClipping()) seen &= p_.clipBoundingRect().toAlignedRect();
   top = std::max(top, seen.top());
   bottom = std::min(bottom, seen.bottom() + 1);
   const QRect columns(left - grow, top, right - left + 2 * grow + 1, 1);

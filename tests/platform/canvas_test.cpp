@@ -133,41 +133,55 @@ TEST(QtCanvas, XorTwiceLeavesNoPixelBehind) {
 // of one pass, for every shape, pen width and mode, and also under a
 // shifted painter and a clip, as the sheet and the printed pages draw.
 TEST(QtCanvas, TallShapesInBandsGiveTheSamePixels) {
-  const auto picture = [](int bandRows, PenMode mode, bool shifted) {
+  // 0: as drawn; 1: the painter shifted and clipped; 2: shifted far, as
+  // the sheet's view of a part away from its origin.
+  const auto picture = [](int bandRows, PenMode mode, int shifted) {
     SetQtCanvasBandRows(bandRows);
     QImage img(300, 420, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x)
         img.setPixel(x, y, qRgb((x * 5) & 255, (y * 3) & 255, (x ^ y) & 255));
     QPainter p(&img);
-    if (shifted) {
+    if (shifted == 1) {
       p.translate(-7, -130);
       p.setClipRect(QRect(20, 140, 250, 300));
+    } else if (shifted == 2) {
+      p.translate(-5000, -6000);
     }
     QtCanvas c(p);
+    const int dx = shifted == 2 ? 5000 : 0, dy = shifted == 2 ? 6000 : 0;
     c.SetBrush({ColorRgb(0, 200, 120), BrushStyle::Solid});
     for (int width : {1, 2, 15}) {
       c.SetPen({ColorRgb(200, 40, 90), width, PenStyle::Solid, mode});
-      c.Line(10 + width, 5, 30 + width, 400);                     // steep line
-      c.Rectangle(60, 10 + width, 120, 390);                     // filled box
-      c.Ellipse(130, 20, 200, 380 - width);                      // tall ellipse
-      const Point tri[] = {{210, 8}, {290, 200 + width}, {220, 410}};
-      c.Polygon(tri);                                            // triangle
-      const Point zig[] = {{240, 5}, {280, 100}, {240, 200}, {280, 300}, {240, 415}};
+      c.Line(dx + 10 + width, dy + 5, dx + 30 + width, dy + 400);  // steep line
+      c.Line(dx + 45, dy + 2, dx + 45, dy + 410);                  // vertical line
+      c.Rectangle(dx + 60, dy + 10 + width, dx + 120, dy + 390);   // filled box
+      c.Ellipse(dx + 130, dy + 20, dx + 200, dy + 380 - width);    // tall ellipse
+      const Point tri[] = {{dx + 210, dy + 8}, {dx + 290, dy + 200 + width}, {dx + 220, dy + 410}};
+      c.Polygon(tri);
+      const Point zig[] = {{dx + 240, dy + 5}, {dx + 280, dy + 100}, {dx + 240, dy + 200},
+                           {dx + 280, dy + 300}, {dx + 240, dy + 415}};
       c.Polyline(zig);
     }
     c.SetBrush({ColorRgb(0, 0, 255), BrushStyle::DiagCross});
     c.SetPen({kBlack, 1, PenStyle::Dash, mode});
-    c.Rectangle(30, 30, 280, 400);
+    c.Rectangle(dx + 30, dy + 30, dx + 280, dy + 400);
     p.end();
     SetQtCanvasBandRows(48);
     return img;
   };
   for (PenMode mode : {PenMode::Copy, PenMode::Xor, PenMode::Mask})
-    for (bool shifted : {false, true}) {
+    for (int shifted : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << " shifted " << shifted);
-      EXPECT_EQ(picture(0, mode, shifted), picture(48, mode, shifted));
-      EXPECT_EQ(picture(0, mode, shifted), picture(5, mode, shifted));
+      const QImage whole = picture(0, mode, shifted);
+      EXPECT_EQ(whole, picture(48, mode, shifted));
+      EXPECT_EQ(whole, picture(5, mode, shifted));
+      // The shapes landed on the image, shifted or not.
+      int drawn = 0;
+      for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+          drawn += whole.pixel(x, y) != qRgb((x * 5) & 255, (y * 3) & 255, (x ^ y) & 255);
+      EXPECT_GT(drawn, 10000);
     }
 }
 
