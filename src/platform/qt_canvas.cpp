@@ -189,7 +189,10 @@ void QtCanvas::Draw(const Call& call) {
   const int grow = pen().width + 1;
   top -= grow;
   bottom += grow;
-  if (kBandRows <= 0 || bottom - top <= 2 * kBandRows || p_.device() == nullptr ||
+  const bool rectangle = call.shape == Shape::FillRect ||
+                         (call.shape == Shape::Rectangle && pen().width <= 1);
+  if (kBandRows <= 0 || rectangle || pen().mode == PenMode::Copy ||
+      bottom - top <= 2 * kBandRows || p_.device() == nullptr ||
       p_.paintEngine()->type() != QPaintEngine::Raster) {
     DrawShape(call);
     return;
@@ -208,6 +211,15 @@ void QtCanvas::Draw(const Call& call) {
     DrawShape(call);
     p_.restore();
   }
+}
+
+void QtCanvas::FillInStrips(const QRect& r, const QBrush& brush) {
+  if (bandRows <= 0 || r.height() <= 2 * bandRows) {
+    p_.fillRect(r, brush);
+    return;
+  }
+  for (int y = r.top(); y <= r.bottom(); y += bandRows)
+    p_.fillRect(QRect(r.left(), y, r.width(), std::min(bandRows, r.bottom() + 1 - y)), brush);
 }
 
 void QtCanvas::DrawShape(const Call& call) {
@@ -237,7 +249,7 @@ void QtCanvas::DrawShape(const Call& call) {
           if (brush.style() != Qt::NoBrush) {
             const QRect inner = thinPen ? QRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2)
                                         : QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-            if (inner.width() > 0 && inner.height() > 0) p_.fillRect(inner, brush);
+            if (inner.width() > 0 && inner.height() > 0) FillInStrips(inner, brush);
           }
           if (thinPen) {
             p_.setPen(pen);
@@ -261,7 +273,7 @@ void QtCanvas::DrawShape(const Call& call) {
       p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
       const int x1 = std::min(pts[0].x, pts[1].x), x2 = std::max(pts[0].x, pts[1].x);
       const int y1 = std::min(pts[0].y, pts[1].y), y2 = std::max(pts[0].y, pts[1].y);
-      if (x2 > x1 && y2 > y1) p_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush);
+      if (x2 > x1 && y2 > y1) FillInStrips(QRect(x1, y1, x2 - x1, y2 - y1), brush);
       break;
     }
     case Shape::Arc:

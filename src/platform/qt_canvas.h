@@ -52,6 +52,8 @@ class QtCanvas : public Canvas {
   QBrush QtBrush() const;
   void DrawText(const Call& call);
   void DrawShape(const Call& call);
+  // fillRect in strips of rows (see Draw).
+  void FillInStrips(const QRect& r, const QBrush& brush);
 
   QPainter& p_;
 };
