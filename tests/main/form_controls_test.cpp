@@ -287,7 +287,8 @@ TEST_F(FormControls, TheMenuTreeCarriesItsCaptionsAndShortcuts) {
   };
   QMenu* settings = menuOf("設定(&S)");
   ASSERT_NE(settings, nullptr);
-  ExpectItems(ItemsOf(*settings), {{"G1", "概要(&G)"}, {"A1", "計算条件(&A)"}, {"D1", "画面表示(&D)"}});
+  ExpectItems(ItemsOf(*settings),
+              {{"G1", "概要(&G)"}, {"A1", "計算条件(&A)"}, {"D1", "画面表示(&D)"}});
   QMenu* help = menuOf("ヘルプ(&H)");
   ASSERT_NE(help, nullptr);
   const std::vector<QAction*> h = ItemsOf(*help);

@@ -66,6 +66,25 @@ std::vector<Point> PlanPoints(Document& d) {
   return v;
 }
 
+// Every point of `before` is in `after` on the lines `lineX` and `lineY`
+// give its old ones, and lies where it lay, in metres.
+void ExpectPointsStayed(const std::vector<Point>& before, const std::vector<Point>& after,
+                        const std::function<int(int)>& lineX,
+                        const std::function<int(int)>& lineY) {
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t k = 0; k < before.size(); ++k) {
+    EXPECT_EQ(after[k].x, lineX(before[k].x)) << k;
+    EXPECT_EQ(after[k].y, lineY(before[k].y)) << k;
+    EXPECT_DOUBLE_EQ(after[k].mx, before[k].mx) << k;
+    EXPECT_DOUBLE_EQ(after[k].my, before[k].my) << k;
+  }
+}
+int Unmoved(int line) { return line; }
+// Where lines go when one is added at index `at`: from it on, one further.
+std::function<int(int)> AddedAt(int at) {
+  return [at](int line) { return line >= at ? line + 1 : line; };
+}
+
 // The results `vkcalc results` computes from a saved file, plan by plan.
 json ResultsOfFile(Document& d, const std::string& tag, int plan) {
   TempFile file("_" + tag + ".tyc");
@@ -182,14 +201,7 @@ TEST_F(GridUser, AnXLineInsertedWithTheMouseMovesEveryElementBeyondIt) {
 
   // Every point on or beyond line 54 is one line further, in every plan
   // and storey, and lies where it lay.
-  const std::vector<Point> after = PlanPoints(Doc());
-  ASSERT_EQ(after.size(), before.size());
-  for (size_t k = 0; k < before.size(); ++k) {
-    EXPECT_EQ(after[k].x, before[k].x >= 54 ? before[k].x + 1 : before[k].x) << k;
-    EXPECT_EQ(after[k].y, before[k].y) << k;
-    EXPECT_DOUBLE_EQ(after[k].mx, before[k].mx) << k;
-    EXPECT_DOUBLE_EQ(after[k].my, before[k].my) << k;
-  }
+  ExpectPointsStayed(before, PlanPoints(Doc()), AddedAt(54), Unmoved);
   // By name: the corner columns of the top storeys and a foundation.
   EXPECT_EQ(m.Hashira.rec[2][2][m.Hashira.count[2][2] - 1].x, 57);  // was 56
   EXPECT_EQ(m.Hashira.rec[0][2][0].x, 52);
@@ -245,11 +257,7 @@ TEST_F(GridUser, AYLineIsMeasuredUpFromTheLowerLineOfTheStrip) {
   const Model& m = Doc().model;
   EXPECT_NEAR(m.ToorishinnY[53], grid[53] - 0.71, 1e-12);
   EXPECT_EQ(m.ToorishinnKindY[53], 1);
-  const std::vector<Point> after = PlanPoints(Doc());
-  for (size_t k = 0; k < before.size(); ++k) {
-    EXPECT_EQ(after[k].y, before[k].y >= 53 ? before[k].y + 1 : before[k].y) << k;
-    EXPECT_DOUBLE_EQ(after[k].my, before[k].my) << k;
-  }
+  ExpectPointsStayed(before, PlanPoints(Doc()), Unmoved, AddedAt(53));
 }
 
 TEST_F(GridUser, ALineIsDeletedOrRefusedWhenAWallEndsOnIt) {
@@ -264,11 +272,8 @@ TEST_F(GridUser, ALineIsDeletedOrRefusedWhenAWallEndsOnIt) {
   EXPECT_TRUE(s.ui.messages.empty());
   for (int i = 1; i <= 40; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], grid[i - 1]) << i;
   for (int i = 41; i < 200; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], grid[i]) << i;
-  const std::vector<Point> after = PlanPoints(Doc());
-  for (size_t k = 0; k < before.size(); ++k) {
-    EXPECT_EQ(after[k].x, before[k].x < 40 ? before[k].x + 1 : before[k].x) << k;
-    EXPECT_DOUBLE_EQ(after[k].mx, before[k].mx) << k;
-  }
+  ExpectPointsStayed(
+      before, PlanPoints(Doc()), [](int x) { return x < 40 ? x + 1 : x; }, Unmoved);
 
   // X line 50 is the end of the first storey's walls: refused with the
   // message, nothing moves.
