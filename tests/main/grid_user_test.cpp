@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,9 +27,9 @@
 #include "support/calc_house.h"
 #include "support/full_house.h"
 #include "support/house.h"
+#include "support/qt/user_session.h"
 #include "support/sample_houses.h"
 #include "support/vkcalc_run.h"
-#include "form_test_fixture.h"
 
 namespace vk::test {
 namespace {
@@ -62,6 +64,25 @@ std::vector<Point> PlanPoints(Document& d) {
     v.push_back({x, y, m.ToorishinnX[x], m.ToorishinnY[y]});
   });
   return v;
+}
+
+// Every point of `before` is in `after` on the lines `lineX` and `lineY`
+// give its old ones, and lies where it lay, in metres.
+void ExpectPointsStayed(const std::vector<Point>& before, const std::vector<Point>& after,
+                        const std::function<int(int)>& lineX,
+                        const std::function<int(int)>& lineY) {
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t k = 0; k < before.size(); ++k) {
+    EXPECT_EQ(after[k].x, lineX(before[k].x)) << k;
+    EXPECT_EQ(after[k].y, lineY(before[k].y)) << k;
+    EXPECT_DOUBLE_EQ(after[k].mx, before[k].mx) << k;
+    EXPECT_DOUBLE_EQ(after[k].my, before[k].my) << k;
+  }
+}
+int Unmoved(int line) { return line; }
+// Where lines go when one is added at index `at`: from it on, one further.
+std::function<int(int)> AddedAt(int at) {
+  return [at](int line) { return line >= at ? line + 1 : line; };
 }
 
 // The results `vkcalc results` computes from a saved file, plan by plan.
@@ -102,67 +123,74 @@ void DiffPaths(const json& a, const json& b, const std::string& at, std::vector<
   }
 }
 
-class GridUser : public FormSession {
+// The distance dialog's answer: a value, the two check boxes, OK; what it
+// showed is kept.
+struct Shown {
+  QString title, oldnum, newnum, ok;
+  bool checksEnabled = false;
+};
+std::function<void(QWidget&)> Distance(const char* value, bool setLine, bool showSize,
+                                       Shown* shown = nullptr) {
+  return [=](QWidget& w) {
+    auto* dlg = qobject_cast<TaxisDlg*>(&w);
+    ASSERT_NE(dlg, nullptr);
+    if (shown)
+      *shown = {dlg->windowTitle(), dlg->oldnum->text(), dlg->newnum->currentText(),
+                dlg->OKBtn->text(), dlg->tourishinset->isEnabled()};
+    dlg->newnum->setEditText(U(value));
+    if (dlg->tourishinset->isEnabled()) {
+      UserSession::Tick(w, "tourishinset", setLine);
+      UserSession::Tick(w, "tosize", showSize);
+    }
+    UserSession::PressIn(w, "OKBtn");
+  };
+}
+
+class GridUser : public ::testing::Test {
  protected:
-  TDtoorishinnDlg* Palette() { return form->findChild<TDtoorishinnDlg*>(); }
+  Document& Doc() { return s.Doc(); }
+  TDtoorishinnDlg& Palette() { return s.Window<TDtoorishinnDlg>("DtoorishinnDlg"); }
 
   // 通り芯 on the panel, then the sub-mode's radio on the palette.
-  void ChooseGridMode(QRadioButton* TDtoorishinnDlg::*radio) {
-    ClickBox(form->findChild<QRadioButton*>(QStringLiteral("Rtoorishin")));
-    Settle();
-    TDtoorishinnDlg* p = Palette();
-    ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(p->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
-    ClickBox(p->*radio);
-    ASSERT_TRUE((p->*radio)->isChecked());
+  void ChooseGridMode(const char* radio) {
+    s.Press("Rtoorishin");
+    TDtoorishinnDlg& p = Palette();
+    ASSERT_TRUE(p.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    s.Press(p, radio);
+    ASSERT_TRUE(UserSession::Find<QRadioButton>(p, radio).isChecked());
   }
 
-  // The distance dialog's answer: a value, the two check boxes, OK; what
-  // it showed is kept.
-  struct Shown {
-    QString title, oldnum, newnum, ok;
-    bool checksEnabled = false;
-  };
-  void AnswerAxis(const char* value, bool setLine, bool showSize, Shown* shown = nullptr) {
-    AnswerModal([=](QWidget* w) {
-      auto* dlg = qobject_cast<TaxisDlg*>(w);
-      ASSERT_NE(dlg, nullptr);
-      if (shown)
-        *shown = {dlg->windowTitle(), dlg->oldnum->text(), dlg->newnum->currentText(),
-                  dlg->OKBtn->text(), dlg->tourishinset->isEnabled()};
-      dlg->newnum->setEditText(U(value));
-      if (dlg->tourishinset->isEnabled()) {
-        dlg->tourishinset->setChecked(setLine);
-        dlg->tosize->setChecked(showSize);
-      }
-      QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
-    });
+  // A click on the sheet that opens the distance dialog, answered.
+  void InsertAt(QPoint p, const std::function<void(QWidget&)>& answer) {
+    s.WhenDialog("axisDlg", answer);
+    s.ClickAt(p);
+    ASSERT_TRUE(s.AllDialogsAnswered());
   }
+
+  UserSession s;
 };
 
 TEST_F(GridUser, AnXLineInsertedWithTheMouseMovesEveryElementBeyondIt) {
   BuildThreePlanHouse(Doc());
-  form->InvalidateSheet();
-  Settle();
+  s.Form().InvalidateSheet();
+  s.Settle();
   const std::vector<Point> before = PlanPoints(Doc());
   const std::vector<double> grid(Doc().model.ToorishinnX, Doc().model.ToorishinnX + 200);
   json results[PlanCount];
   for (int p = 0; p < PlanCount; ++p) results[p] = ResultsOfFile(Doc(), "before", p);
 
-  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+  ChooseGridMode("Rxadd");
   // The strip between X lines 53 and 54, inside the house; 0.3 m from
   // its left line, a main line.
   Shown shown;
-  AnswerAxis("0.3", true, false, &shown);
-  ClickSheet(GapX(54), GapY(53));
-  ASSERT_TRUE(answered);
+  InsertAt({s.StripX(54), s.StripY(53)}, Distance("0.3", true, false, &shown));
   EXPECT_EQ(shown.title, U("Ｘ座標追加"));
   EXPECT_EQ(shown.oldnum, U("0.91"));
   EXPECT_EQ(shown.newnum, U("0.455"));
   EXPECT_EQ(shown.ok, U("追加"));
   EXPECT_TRUE(shown.checksEnabled);
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(s.ui.messages.empty());
 
   const Model& m = Doc().model;
   EXPECT_NEAR(m.ToorishinnX[54], grid[53] + 0.3, 1e-12);
@@ -173,14 +201,7 @@ TEST_F(GridUser, AnXLineInsertedWithTheMouseMovesEveryElementBeyondIt) {
 
   // Every point on or beyond line 54 is one line further, in every plan
   // and storey, and lies where it lay.
-  const std::vector<Point> after = PlanPoints(Doc());
-  ASSERT_EQ(after.size(), before.size());
-  for (size_t k = 0; k < before.size(); ++k) {
-    EXPECT_EQ(after[k].x, before[k].x >= 54 ? before[k].x + 1 : before[k].x) << k;
-    EXPECT_EQ(after[k].y, before[k].y) << k;
-    EXPECT_DOUBLE_EQ(after[k].mx, before[k].mx) << k;
-    EXPECT_DOUBLE_EQ(after[k].my, before[k].my) << k;
-  }
+  ExpectPointsStayed(before, PlanPoints(Doc()), AddedAt(54), Unmoved);
   // By name: the corner columns of the top storeys and a foundation.
   EXPECT_EQ(m.Hashira.rec[2][2][m.Hashira.count[2][2] - 1].x, 57);  // was 56
   EXPECT_EQ(m.Hashira.rec[0][2][0].x, 52);
@@ -227,105 +248,90 @@ TEST_F(GridUser, AYLineIsMeasuredUpFromTheLowerLineOfTheStrip) {
   BuildThreePlanHouse(Doc());
   const std::vector<double> grid(Doc().model.ToorishinnY, Doc().model.ToorishinnY + 200);
   const std::vector<Point> before = PlanPoints(Doc());
-  ChooseGridMode(&TDtoorishinnDlg::Ryadd);
+  ChooseGridMode("Ryadd");
   // −0.2: 0.2 m down from the upper line; neither box ticked: a sub line.
   Shown shown;
-  AnswerAxis("-0.2", false, false, &shown);
-  ClickSheet(GapX(52), GapY(53));
-  ASSERT_TRUE(answered);
+  InsertAt({s.StripX(52), s.StripY(53)}, Distance("-0.2", false, false, &shown));
   EXPECT_EQ(shown.title, U("Ｙ座標追加"));
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(s.ui.messages.empty());
   const Model& m = Doc().model;
   EXPECT_NEAR(m.ToorishinnY[53], grid[53] - 0.71, 1e-12);
   EXPECT_EQ(m.ToorishinnKindY[53], 1);
-  const std::vector<Point> after = PlanPoints(Doc());
-  for (size_t k = 0; k < before.size(); ++k) {
-    EXPECT_EQ(after[k].y, before[k].y >= 53 ? before[k].y + 1 : before[k].y) << k;
-    EXPECT_DOUBLE_EQ(after[k].my, before[k].my) << k;
-  }
+  ExpectPointsStayed(before, PlanPoints(Doc()), Unmoved, AddedAt(53));
 }
 
 TEST_F(GridUser, ALineIsDeletedOrRefusedWhenAWallEndsOnIt) {
   BuildThreePlanHouse(Doc());
   Model& m = Doc().model;
   const std::vector<double> grid(m.ToorishinnX, m.ToorishinnX + 200);
-  ChooseGridMode(&TDtoorishinnDlg::Rdel);
+  ChooseGridMode("Rdel");
   // X line 40 holds nothing: a right click on it deletes it; the lines
   // before it move up one index, the elements keep their places.
   const std::vector<Point> before = PlanPoints(Doc());
-  ClickSheet(LineX(40), GapY(30), Qt::RightButton);
-  EXPECT_TRUE(ui.messages.empty());
+  s.ClickAt({s.LineX(40), s.StripY(30)}, Qt::RightButton);
+  EXPECT_TRUE(s.ui.messages.empty());
   for (int i = 1; i <= 40; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], grid[i - 1]) << i;
   for (int i = 41; i < 200; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], grid[i]) << i;
-  const std::vector<Point> after = PlanPoints(Doc());
-  for (size_t k = 0; k < before.size(); ++k) {
-    EXPECT_EQ(after[k].x, before[k].x < 40 ? before[k].x + 1 : before[k].x) << k;
-    EXPECT_DOUBLE_EQ(after[k].mx, before[k].mx) << k;
-  }
+  ExpectPointsStayed(
+      before, PlanPoints(Doc()), [](int x) { return x < 40 ? x + 1 : x; }, Unmoved);
 
   // X line 50 is the end of the first storey's walls: refused with the
   // message, nothing moves.
   const auto bytes = DocumentBytes(Doc());
-  ClickSheet(LineX(50), GapY(30), Qt::RightButton);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].caption, "データ確認");
-  EXPECT_EQ(ui.messages[0].text, "データの在る軸は消去出来ません。");
-  EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
-  EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+  s.ClickAt({s.LineX(50), s.StripY(30)}, Qt::RightButton);
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].caption, "データ確認");
+  EXPECT_EQ(s.ui.messages[0].text, "データの在る軸は消去出来ません。");
+  EXPECT_EQ(s.ui.messages[0].icon, MsgIcon::Question);
+  EXPECT_EQ(s.ui.messages[0].buttons, MsgButtons::Ok);
   EXPECT_EQ(m.ToorishinnX[50], grid[50]);
   EXPECT_EQ(m.Kabe.rec[0][0][0].x1, 50);
 
   // A left click steps the kind of the line under the pointer: main, sub,
   // faint, main; near a crossing both lines step.
   for (int want : {1, 2, 0}) {
-    ClickSheet(LineX(60), LineY(70));
+    s.ClickNode(60, 70);
     EXPECT_EQ(m.ToorishinnKindX[60], want);
     EXPECT_EQ(m.ToorishinnKindY[70], want);
   }
   // Away from every line (the middle of a strip) nothing steps.
-  ClickSheet(GapX(61), GapY(71));
+  s.ClickAt({s.StripX(61), s.StripY(71)});
   EXPECT_EQ(m.ToorishinnKindX[60], 0);
   EXPECT_EQ(m.ToorishinnKindX[61], 0);
-  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages.size(), 1u);
 }
 
 TEST_F(GridUser, BackAfterAnInsertLeavesTheWallsOnTheirLines) {
   BuildThreePlanHouse(Doc());
-  form->InvalidateSheet();
-  Settle();
+  s.Form().InvalidateSheet();
+  s.Settle();
   Model& m = Doc().model;
   // A wall drawn with the mouse beside the house, from node (60, 52) to
   // (64, 52).
-  ClickBox(form->findChild<QRadioButton*>(QStringLiteral("Rkabe")));
-  Settle();
+  s.Press("Rkabe");
   const int walls = m.Kabe.count[0][0];
-  ClickSheet(LineX(60), LineY(52));
-  ClickSheet(LineX(64), LineY(52));
+  s.DrawWall(60, 52, 64, 52);
   // No columns at its ends: asked, and entered with はい.
-  ASSERT_EQ(ui.messages.size(), 1u);
-  ui.messages.clear();
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  s.ui.messages.clear();
   ASSERT_EQ(m.Kabe.count[0][0], walls + 1);
   const KabeRec drawn = m.Kabe.rec[0][0][walls];
   ASSERT_EQ(drawn.x1, 60);
   ASSERT_EQ(drawn.x2, 64);
-  EXPECT_TRUE(form->Bmodoru->isEnabled());
+  EXPECT_TRUE(s.Form().Bmodoru->isEnabled());
   const std::vector<Point> before = PlanPoints(Doc());
 
   // An X line into the strip between 61 and 62, under the new wall, and
   // one into the house, between 53 and 54.
-  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
-  AnswerAxis("0.455", true, true);
-  ClickSheet(GapX(62), GapY(60));
-  ASSERT_TRUE(answered);
-  AnswerAxis("0.455", true, true);
-  ClickSheet(GapX(54), GapY(60));
-  ASSERT_TRUE(answered);
+  ChooseGridMode("Rxadd");
+  InsertAt({s.StripX(62), s.StripY(60)}, Distance("0.455", true, true));
+  InsertAt({s.StripX(54), s.StripY(60)}, Distance("0.455", true, true));
   ASSERT_EQ(m.Kabe.rec[0][0][walls].x1, 61);
   ASSERT_EQ(m.Kabe.rec[0][0][walls].x2, 66);
 
   // 戻る takes the wall away again; every other element is where it was
   // drawn, in metres.
-  Click(form->Bmodoru);
+  s.Press("Bmodoru");
   EXPECT_EQ(m.Kabe.count[0][0], walls);
   std::vector<Point> now = PlanPoints(Doc());
   std::vector<Point> without = before;
@@ -342,8 +348,8 @@ TEST_F(GridUser, BackAfterAnInsertLeavesTheWallsOnTheirLines) {
     EXPECT_DOUBLE_EQ(now[k].my, without[k].my) << k;
   }
   // 進む brings it back on the nodes it was drawn on.
-  ASSERT_TRUE(form->Bsusumu->isEnabled());
-  Click(form->Bsusumu);
+  ASSERT_TRUE(s.Form().Bsusumu->isEnabled());
+  s.Press("Bsusumu");
   ASSERT_EQ(m.Kabe.count[0][0], walls + 1);
   const KabeRec& back = m.Kabe.rec[0][0][walls];
   EXPECT_DOUBLE_EQ(m.ToorishinnX[back.x1], before[at].mx);
@@ -356,50 +362,45 @@ TEST_F(GridUser, BackAfterAnInsertLeavesTheWallsOnTheirLines) {
 // a whole pixel, so a click can fall exactly on one.
 TEST_F(GridUser, AClickExactlyOnALineIsNoStripAndTheLastStripIsTheLast) {
   UseGrid(Doc(), 1.0);
-  form->SCALE->setCurrentText(QStringLiteral("200"));
-  form->UpdateSheetSize();
-  Settle();
+  s.Form().SCALE->setCurrentText(QStringLiteral("200"));
+  s.Form().UpdateSheetSize();
+  s.Settle();
   ASSERT_EQ(Doc().view.SheetScale, 20);
-  ASSERT_EQ(form->Sheet->width(), 199 * 20);
-  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+  ASSERT_EQ(s.Form().Sheet->width(), 199 * 20);
+  ChooseGridMode("Rxadd");
   const auto bytes = DocumentBytes(Doc());
   for (int line : {1, 100, 198}) {
-    AnswerAxis("0.5", true, true);
-    ClickSheet(line * 20, 50 * 20 + 10);
-    EXPECT_FALSE(answered) << line;  // no strip: no dialog
+    s.IfDialog("axisDlg", Distance("0.5", true, true));
+    s.ClickAt({line * 20, 50 * 20 + 10});
+    EXPECT_TRUE(s.NoDialogOpened()) << line;  // no strip: no dialog
   }
-  ChooseGridMode(&TDtoorishinnDlg::Rychange);
-  AnswerAxis("0.5", true, true);
-  ClickSheet(60 * 20 + 10, 120 * 20);
-  EXPECT_FALSE(answered);
+  ChooseGridMode("Rychange");
+  s.IfDialog("axisDlg", Distance("0.5", true, true));
+  s.ClickAt({60 * 20 + 10, 120 * 20});
+  EXPECT_TRUE(s.NoDialogOpened());
   Doc().view.DataModified = 0;
   EXPECT_EQ(DocumentBytes(Doc()), bytes);
 
   // The last pixel column of the sheet lies in the strip of line 199. A
   // column on line 199 would be pushed off the grid: refused.
   AddHashira(Doc(), 1, 2, 199, 40);
-  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
-  AnswerAxis("0.5", true, true);
-  ClickSheet(form->Sheet->width() - 1, 40 * 20 + 10);
-  ASSERT_TRUE(answered);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].caption, "データ確認");
-  EXPECT_EQ(ui.messages[0].text, "最後の軸にデータが在るため軸を追加出来ません。");
+  ChooseGridMode("Rxadd");
+  InsertAt({s.Form().Sheet->width() - 1, 40 * 20 + 10}, Distance("0.5", true, true));
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].caption, "データ確認");
+  EXPECT_EQ(s.ui.messages[0].text, "最後の軸にデータが在るため軸を追加出来ません。");
   EXPECT_EQ(Doc().model.Hashira.rec[1][2][0].x, 199);
   EXPECT_DOUBLE_EQ(Doc().model.ToorishinnX[199], 199.0);
   // Without it the last strip takes the line; the old line 199 goes.
   Doc().model.Hashira.count[1][2] = 0;
-  AnswerAxis("0.5", true, true);
-  ClickSheet(form->Sheet->width() - 1, 40 * 20 + 10);
-  ASSERT_TRUE(answered);
-  EXPECT_EQ(ui.messages.size(), 1u);
+  InsertAt({s.Form().Sheet->width() - 1, 40 * 20 + 10}, Distance("0.5", true, true));
+  EXPECT_EQ(s.ui.messages.size(), 1u);
   EXPECT_DOUBLE_EQ(Doc().model.ToorishinnX[199], 198.5);
   EXPECT_DOUBLE_EQ(Doc().model.ToorishinnX[198], 198.0);
 }
 
 TEST_F(GridUser, ClicksLandOnTheirNodesAtEveryScale) {
-  ClickBox(form->findChild<QRadioButton*>(QStringLiteral("Rhashira")));
-  Settle();
+  s.Press("Rhashira");
   Model& m = Doc().model;
   const struct {
     const char* text;
@@ -408,10 +409,11 @@ TEST_F(GridUser, ClicksLandOnTheirNodesAtEveryScale) {
   int node = 20;
   for (const auto& sc : scales) {
     SCOPED_TRACE(sc.text);
-    const int k = form->SCALE->findText(QString::fromLatin1(sc.text));
+    QComboBox& scale = *s.Form().SCALE;
+    const int k = scale.findText(QString::fromLatin1(sc.text));
     ASSERT_GE(k, 0);
-    form->SCALE->setCurrentIndex(k);
-    Settle();
+    UserSession::Choose(scale, k);
+    s.Settle();
     ASSERT_EQ(Doc().view.SheetScale, sc.pixelsPerMetre);
     // On the node, and nearly half a strip (0.455 m) off it each way.
     const int reach = static_cast<int>(0.44 * sc.pixelsPerMetre);
@@ -419,45 +421,42 @@ TEST_F(GridUser, ClicksLandOnTheirNodesAtEveryScale) {
       node += 3;
       const int i = node, j = 200 - node;
       const int n = m.Hashira.count[0][0];
-      ClickSheet(LineX(i) + dx, LineY(j) + dy);
+      s.ClickAt(s.NodePixel(i, j) + QPoint(dx, dy));
       ASSERT_EQ(m.Hashira.count[0][0], n + 1) << dx << "," << dy;
       EXPECT_EQ(m.Hashira.rec[0][0][n].x, i) << dx << "," << dy;
       EXPECT_EQ(m.Hashira.rec[0][0][n].y, j) << dx << "," << dy;
     }
   }
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(s.ui.messages.empty());
 }
 
 TEST_F(GridUser, TheModuleChangedOnThePaletteMovesTheLinesAndTheElementsWithThem) {
   BuildThreePlanHouse(Doc());
-  ChooseGridMode(&TDtoorishinnDlg::Rxadd);
+  ChooseGridMode("Rxadd");
   // A 0.455 m pair first, into the strip between lines 9 and 10.
-  AnswerAxis("0.455", true, true);
-  ClickSheet(GapX(10), GapY(60));
-  ASSERT_TRUE(answered);
+  InsertAt({s.StripX(10), s.StripY(60)}, Distance("0.455", true, true));
   const std::vector<Point> before = PlanPoints(Doc());
-  TDtoorishinnDlg* p = Palette();
+  TDtoorishinnDlg& p = Palette();
   struct Case {
-    QRadioButton* TDmoduleDlg::*rule;
+    const char* rule;
     const char* module;
     double pair;  // each of the two former 0.455 m spacings
   };
-  const Case cases[] = {{&TDmoduleDlg::Rnone, "1.000", 0.455},
-                        {&TDmoduleDlg::Rhirei, "1.820", 0.455 * 1.82},
-                        {&TDmoduleDlg::Rchokusetsu, "1.220", 1.22}};
+  const Case cases[] = {{"Rnone", "1.000", 0.455},
+                        {"Rhirei", "1.820", 0.455 * 1.82},
+                        {"Rchokusetsu", "1.220", 1.22}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module);
-    AnswerModal([&](QWidget* w) {
-      auto* dlg = qobject_cast<TDmoduleDlg*>(w);
-      ASSERT_NE(dlg, nullptr);
-      (dlg->*c.rule)->setChecked(true);
-      dlg->Cmodule->setEditText(U(c.module));
-      QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    s.WhenDialog("DmoduleDlg", [&](QWidget& w) {
+      ASSERT_NE(qobject_cast<TDmoduleDlg*>(&w), nullptr);
+      UserSession::Tick(w, c.rule);
+      UserSession::Find<QComboBox>(w, "Cmodule").setEditText(U(c.module));
+      UserSession::PressIn(w, "OKBtn");
     });
-    Click(p->Bikkatsu);
-    ASSERT_TRUE(answered);
+    s.Press(p, "Bikkatsu");
+    ASSERT_TRUE(s.AllDialogsAnswered());
     const Model& m = Doc().model;
-    EXPECT_EQ(p->Lmodule->text(), U(c.module));
+    EXPECT_EQ(p.Lmodule->text(), U(c.module));
     const double module = std::stod(c.module);
     for (int i = 1; i < 200; ++i) {
       const double want = (i == 10 || i == 11) ? c.pair : module;
@@ -470,9 +469,9 @@ TEST_F(GridUser, TheModuleChangedOnThePaletteMovesTheLinesAndTheElementsWithThem
       EXPECT_EQ(after[k].x, before[k].x) << k;
       EXPECT_EQ(after[k].y, before[k].y) << k;
     }
-    EXPECT_EQ(form->Sheet->width(), Px(m.ToorishinnX[199]));
+    EXPECT_EQ(s.Form().Sheet->width(), s.Pixels(m.ToorishinnX[199]));
   }
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(s.ui.messages.empty());
 }
 
 }  // namespace

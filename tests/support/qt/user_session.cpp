@@ -21,6 +21,7 @@
 
 #include <cmath>
 
+#include "calc/chain.h"
 #include "calc/panel.h"
 #include "model/document.h"
 
@@ -55,7 +56,38 @@ class HideFlag : public QObject {
 };
 
 bool Named(const QWidget& w, const std::string& name) {
-  return w.objectName().toStdString() == name || name == w.metaObject()->className();
+  return name == "*" || w.objectName().toStdString() == name ||
+         name == w.metaObject()->className();
+}
+
+// Clicks `b` where a user clicks it: a radio or check box reacts on its
+// indicator and caption only, which may be far narrower than the widget
+// its layout gives it.
+void ClickButton(QAbstractButton& b) {
+  QPoint at = b.rect().center();
+  QStyleOptionButton opt;
+  opt.initFrom(&b);
+  opt.text = b.text();
+  if (qobject_cast<QRadioButton*>(&b))
+    at = b.style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opt, &b).center();
+  else if (qobject_cast<QCheckBox*>(&b))
+    at = b.style()->subElementRect(QStyle::SE_CheckBoxClickRect, &opt, &b).center();
+  QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Clicks `b` when the user can: it fails the test when `b` is missing,
+// hidden or disabled.
+void ClickIfClickable(QAbstractButton* b, const QString& name) {
+  if (!b) {
+    ADD_FAILURE() << "no button " << name.toStdString();
+    return;
+  }
+  if (!b->isVisible() || !b->isEnabled()) {
+    ADD_FAILURE() << "the button " << name.toStdString()
+                  << " cannot be clicked (hidden or disabled)";
+    return;
+  }
+  ClickButton(*b);
 }
 
 }  // namespace
@@ -92,7 +124,10 @@ UserSession::UserSession(Options options) {
       }
     for (const auto& a : arranged_) {
       if (a->done) continue;
-      if (!Named(*modal, a->name)) break;  // answers are taken in order
+      if (!Named(*modal, a->name)) {
+        if (a->optional) continue;  // it may not open at all
+        break;                      // answers are taken in order
+      }
       a->done = true;
       *unexpectedSince = -1;
       QPointer<QWidget> dialog(modal);
@@ -154,23 +189,39 @@ void UserSession::Settle() {
   }
 }
 
-QPoint UserSession::NodePixel(int i, int j) const {
-  const Document& d = *form_->Doc();
-  const double s = d.view.SheetScale;
-  return QPoint(static_cast<int>(std::trunc(d.model.ToorishinnX[i] * s)),
-                static_cast<int>(std::trunc(d.model.ToorishinnY[j] * s)));
+int UserSession::Pixels(double metres) const {
+  return static_cast<int>(std::trunc(metres * form_->Doc()->view.SheetScale));
 }
 
+int UserSession::LineX(int i) const { return Pixels(form_->Doc()->model.ToorishinnX[i]); }
+int UserSession::LineY(int j) const { return Pixels(form_->Doc()->model.ToorishinnY[j]); }
+
+int UserSession::StripX(int c) const {
+  const double* x = form_->Doc()->model.ToorishinnX;
+  return Pixels((x[c - 1] + x[c]) / 2);
+}
+
+int UserSession::StripY(int c) const {
+  const double* y = form_->Doc()->model.ToorishinnY;
+  return Pixels((y[c - 1] + y[c]) / 2);
+}
+
+QPoint UserSession::NodePixel(int i, int j) const { return QPoint(LineX(i), LineY(j)); }
+
 void UserSession::ClickNode(int i, int j, Qt::MouseButton button) {
+  SCOPED_TRACE("node (" + std::to_string(i) + ", " + std::to_string(j) + ")");
+  ClickAt(NodePixel(i, j), button);
+}
+
+void UserSession::ClickAt(QPoint p, Qt::MouseButton button) {
   BeginStep();
-  const QPoint p = NodePixel(i, j);
   form_->Gamen->ensureVisible(p.x(), p.y(), 80, 80);
   Settle();
-  // The click must land on the sheet where the user sees the node.
+  // The click must land on the sheet where the user sees the pixel.
   QWidget* viewport = form_->Gamen->viewport();
   const QPoint inView = form_->Sheet->mapTo(viewport, p);
-  if (!viewport->rect().contains(inView)) {
-    ADD_FAILURE() << "node (" << i << ", " << j << ") is not in view";
+  if (!viewport->rect().contains(inView) || !form_->Sheet->rect().contains(p)) {
+    ADD_FAILURE() << "the pixel (" << p.x() << ", " << p.y() << ") of the sheet is not in view";
     return;
   }
   QTest::mouseClick(form_->Sheet, button, Qt::NoModifier, p);
@@ -185,9 +236,23 @@ void UserSession::PointAt(QPoint p) {
   Settle();
 }
 
-void UserSession::Press(const char* name) {
+void UserSession::Press(const char* name) { Press(*form_, name); }
+
+void UserSession::Press(QWidget& window, const char* name) {
   BeginStep();
-  PressIn(*form_, name);
+  PressIn(window, name);
+  Settle();
+}
+
+void UserSession::Press(QAbstractButton& button) {
+  BeginStep();
+  ClickIfClickable(&button, button.objectName());
+  Settle();
+}
+
+void UserSession::PressAnyway(QAbstractButton& button) {
+  BeginStep();
+  ClickButton(button);
   Settle();
 }
 
@@ -213,26 +278,8 @@ void UserSession::Tick(QWidget& w, const char* name, bool on) {
 }
 
 void UserSession::PressIn(QWidget& w, const char* name) {
-  auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
-  if (!b) {
-    ADD_FAILURE() << "no button " << name;
-    return;
-  }
-  if (!b->isVisible() || !b->isEnabled()) {
-    ADD_FAILURE() << "the button " << name << " cannot be clicked (hidden or disabled)";
-    return;
-  }
-  // A radio or check box reacts on its indicator and caption only, which
-  // may be far narrower than the widget its layout gives it.
-  QPoint at = b->rect().center();
-  QStyleOptionButton opt;
-  opt.initFrom(b);
-  opt.text = b->text();
-  if (qobject_cast<QRadioButton*>(b))
-    at = b->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opt, b).center();
-  else if (qobject_cast<QCheckBox*>(b))
-    at = b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &opt, b).center();
-  QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, at);
+  const QString n = QString::fromLatin1(name);
+  ClickIfClickable(w.findChild<QAbstractButton*>(n), n);
 }
 
 void UserSession::TypeFileName(QWidget& fileDialog, const QString& path) {
@@ -253,19 +300,43 @@ void UserSession::Choose(QComboBox& list, int index) {
   emit list.activated(index);
 }
 
+void UserSession::Arrange(const char* objectName, std::function<void(QWidget&)> answer,
+                          bool optional) {
+  arranged_.push_back(
+      std::make_shared<Arranged>(Arranged{objectName, std::move(answer), optional, false}));
+}
+
 void UserSession::WhenDialog(const char* objectName, std::function<void(QWidget&)> answer) {
-  arranged_.push_back(std::make_shared<Arranged>(Arranged{objectName, std::move(answer), false}));
+  Arrange(objectName, std::move(answer), false);
+}
+
+void UserSession::IfDialog(const char* objectName, std::function<void(QWidget&)> answer) {
+  Arrange(objectName, std::move(answer), true);
+}
+
+void UserSession::ForgetArranged() {
+  arranged_.clear();
+  std::erase_if(answering_, [](const Answering& o) { return !o.dialog || *o.hidden; });
 }
 
 bool UserSession::AllDialogsAnswered() {
   bool all = true;
   for (const auto& a : arranged_) {
-    if (!a->done) ADD_FAILURE() << "the dialog " << a->name << " never opened";
+    if (!a->done && !a->optional) ADD_FAILURE() << "the dialog " << a->name << " never opened";
     all &= a->done;
   }
-  arranged_.clear();
-  std::erase_if(answering_, [](const Answering& o) { return !o.dialog || *o.hidden; });
+  ForgetArranged();
   return all;
+}
+
+bool UserSession::NoDialogOpened() {
+  bool none = true;
+  for (const auto& a : arranged_) {
+    if (a->done) ADD_FAILURE() << "the dialog " << a->name << " opened";
+    none &= !a->done;
+  }
+  ForgetArranged();
+  return none;
 }
 
 QString UserSession::Label(const char* name) const {
@@ -281,6 +352,14 @@ std::map<std::string, std::string> UserSession::Panel() const {
       shown[name] = l->text().toStdString();
   }
   return shown;
+}
+
+std::map<std::string, std::string> UserSession::PanelComputedNow() const {
+  auto copy = NewDocument();
+  *copy = *form_->Doc();
+  SilentUserInterface silent;
+  RunSheetPaintCalculation(*copy, silent);
+  return PanelOf(*copy);
 }
 
 int UserSession::Recalcs() const { return form_->Sheet->ChainRuns(); }

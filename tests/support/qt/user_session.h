@@ -9,6 +9,12 @@
 //   s.WhenDialog("DkabeChangeDlg", [](QWidget& d) { UserSession::PressIn(d, "Bshoukyo"); });
 //   s.DrawWall(96, 96, 104, 96);            // the same wall again: its dialog
 //   EXPECT_EQ(s.Label("L1henx"), ...);
+//
+// Clicks anywhere on the sheet go by pixel: a grid line, the middle of a
+// strip between two lines, a node and a few pixels off it.
+//
+//   s.WhenDialog("axisDlg", ...);
+//   s.ClickAt({s.StripX(54), s.StripY(53)});
 #pragma once
 
 #include <QPointer>
@@ -27,6 +33,7 @@
 #include "platform/instance_lock.h"
 #include "support/recording_ui.h"
 
+class QAbstractButton;
 class QAction;
 class QComboBox;
 class QTimer;
@@ -67,10 +74,20 @@ class UserSession {
   void Show();
   // Clicks the button, radio or check box named `name` of the main window.
   void Press(const char* name);
+  // Clicks the button named `name` in `window`, a palette of the main window.
+  void Press(QWidget& window, const char* name);
+  // Clicks `button` of the main window (one the window lists, such as a
+  // mode radio).
+  void Press(QAbstractButton& button);
+  // Clicks `button` where the user clicks it even when it is disabled: a
+  // click the control must ignore.
+  void PressAnyway(QAbstractButton& button);
   // Runs a menu command.
   void Command(QAction* action);
   // Clicks grid node (i, j) of the sheet, scrolled into view first.
   void ClickNode(int i, int j, Qt::MouseButton button = Qt::LeftButton);
+  // Clicks pixel `p` of the sheet, scrolled into view first.
+  void ClickAt(QPoint p, Qt::MouseButton button = Qt::LeftButton);
   // Moves the pointer over pixel `p` of the sheet (scrolled into view
   // first), as the user does before a right click.
   void PointAt(QPoint p);
@@ -87,6 +104,14 @@ class UserSession {
   }
   // The pixel of node (i, j) on the sheet: trunc(metres × SheetScale).
   QPoint NodePixel(int i, int j) const;
+  // Pixels on the sheet of a position in metres at the current scale.
+  int Pixels(double metres) const;
+  // The pixel column of X line i, the pixel row of Y line j.
+  int LineX(int i) const;
+  int LineY(int j) const;
+  // The middle of the strip between lines c − 1 and c.
+  int StripX(int c) const;
+  int StripY(int c) const;
 
   // --- Modal dialogs ---
   // Arranged before the step that opens it: when the modal dialog named
@@ -94,8 +119,14 @@ class UserSession {
   // a button that closes it). A dialog that is still open a while after
   // its answer is closed and the test fails.
   void WhenDialog(const char* objectName, std::function<void(QWidget&)> answer);
-  // True when every arranged answer ran; the list is cleared.
+  // As WhenDialog, for a step that may open the dialog or not: one that
+  // never opens is no failure. "*" stands for any dialog.
+  void IfDialog(const char* objectName, std::function<void(QWidget&)> answer);
+  // True when every arranged answer ran (an IfDialog one that did not run
+  // makes it false without failing); the list is cleared.
   bool AllDialogsAnswered();
+  // True when none of the arranged dialogs opened; the list is cleared.
+  bool NoDialogOpened();
   // Clicks the button (or radio, check box) named `name` in `w`.
   static void PressIn(QWidget& w, const char* name);
   // Clicks the check box or radio named `name` in `w` when its state is
@@ -122,6 +153,9 @@ class UserSession {
   QString Label(const char* name) const;
   // Every label of the result panel by name.
   std::map<std::string, std::string> Panel() const;
+  // The panel the calculation gives for the document and view as they
+  // stand now, computed afresh on a copy: what a repaint must show.
+  std::map<std::string, std::string> PanelComputedNow() const;
   // The calculation runs the sheet's paints have made so far.
   int Recalcs() const;
   // Whether the last step ended with a paint that recomputed.
@@ -131,6 +165,8 @@ class UserSession {
 
  private:
   void BeginStep();
+  void Arrange(const char* objectName, std::function<void(QWidget&)> answer, bool optional);
+  void ForgetArranged();
   QTemporaryDir dir_;
   std::unique_ptr<platform::InstanceLock> lock_;
   std::unique_ptr<TvorkelanForm> form_;
@@ -138,6 +174,7 @@ class UserSession {
   struct Arranged {
     std::string name;
     std::function<void(QWidget&)> answer;
+    bool optional = false;
     bool done = false;
   };
   std::vector<std::shared_ptr<Arranged>> arranged_;
