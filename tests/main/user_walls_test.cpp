@@ -246,15 +246,19 @@ TEST_F(UserWalls, ADiagnosisOnlyFacingIsRefusedInARetrofitPlanAndLeavesNothingTo
   const bool couldRedo = s.Form().Bsusumu->isEnabled();
   EXPECT_FALSE(couldRedo);
 
-  // Lath, for diagnosis only, on a wall 現況 does not have: asked, and
+  // The wall drawn again, its dialog given lath (for diagnosis only, and a
+  // facing 現況 does not have), the question answered with `answer`.
+  const auto lathAnswered = [&](MsgAnswer answer) {
+    s.ui.answers = {answer};
+    s.WhenDialog("DkabeChangeDlg", [](QWidget& dlg) {
+      UserSession::Choose(UserSession::Find<QComboBox>(dlg, "Cmenzai1"), kLath);
+      UserSession::PressIn(dlg, "OKBtn");
+    });
+    s.DrawWall(kLo, kLo, kHi, kLo);
+    return s.AllDialogsAnswered();
+  };
   // いいえ leaves the plan, the panel and the undo buttons as they were.
-  s.ui.answers = {MsgAnswer::No};
-  s.WhenDialog("DkabeChangeDlg", [](QWidget& dlg) {
-    UserSession::Choose(UserSession::Find<QComboBox>(dlg, "Cmenzai1"), kLath);
-    UserSession::PressIn(dlg, "OKBtn");
-  });
-  s.DrawWall(kLo, kLo, kHi, kLo);
-  ASSERT_TRUE(s.AllDialogsAnswered());
+  ASSERT_TRUE(lathAnswered(MsgAnswer::No));
   ASSERT_EQ(s.ui.messages.size(), 2u);
   EXPECT_EQ(s.ui.messages[1].caption, "診断専用壁要素");
   EXPECT_TRUE(SameWalls(WallsOf(Doc(), 1), plan));
@@ -268,13 +272,7 @@ TEST_F(UserWalls, ADiagnosisOnlyFacingIsRefusedInARetrofitPlanAndLeavesNothingTo
   EXPECT_FALSE(s.Form().Bsusumu->isEnabled());
 
   // はい enters it.
-  s.ui.answers = {MsgAnswer::Yes};
-  s.WhenDialog("DkabeChangeDlg", [](QWidget& dlg) {
-    UserSession::Choose(UserSession::Find<QComboBox>(dlg, "Cmenzai1"), kLath);
-    UserSession::PressIn(dlg, "OKBtn");
-  });
-  s.DrawWall(kLo, kLo, kHi, kLo);
-  ASSERT_TRUE(s.AllDialogsAnswered());
+  ASSERT_TRUE(lathAnswered(MsgAnswer::Yes));
   EXPECT_EQ(Doc().model.Kabe.rec[1][0][0].facingRowA, kLath);
   // 現況 is untouched by all of it.
   EXPECT_EQ(Doc().model.Kabe.Count(0, 0), 0);
