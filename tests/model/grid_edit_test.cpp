@@ -68,6 +68,15 @@ std::function<void(AxisExchange&)> Answer(double value, int result = 1,
   };
 }
 
+// The one refusal a grid edit gives: "データ確認", a question icon and OK.
+void ExpectRefusal(const RecordingUi& ui, const char* text) {
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "データ確認");
+  EXPECT_EQ(ui.messages[0].text, text);
+  EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
+  EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+}
+
 void ExpectSameMetres(const std::vector<MetrePoint>& a, const std::vector<MetrePoint>& b) {
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) {
@@ -160,9 +169,7 @@ TEST(GridInsert, RefusedWhenAnElementLiesOnTheLastLine) {
     const auto before = Indices(*d, 0, PlanSlotCount);
     RecordingUi ui;
     EXPECT_EQ(EditToorishinn(*d, GS_InsertX, 100, 100, ui, Answer(0.455)), 0);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].caption, "データ確認");
-    EXPECT_EQ(ui.messages[0].text, "最後の軸にデータが在るため軸を追加出来ません。");
+    ExpectRefusal(ui, "最後の軸にデータが在るため軸を追加出来ません。");
     EXPECT_EQ(std::vector<double>(d->model.ToorishinnX, d->model.ToorishinnX + 200), grid);
     EXPECT_EQ(Indices(*d, 0, PlanSlotCount), before);
     // The other direction has nothing on its last line.
@@ -299,11 +306,7 @@ TEST(GridInsert, RefusedAlongYWithTheSameMessageAsADeleteOfALineInUse) {
   const auto bytes = test::DocumentBytes(*d);
   RecordingUi ui;
   EXPECT_EQ(EditToorishinn(*d, GS_InsertY, 10, 120, ui, Answer(0.455)), 0);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].caption, "データ確認");
-  EXPECT_EQ(ui.messages[0].text, "最後の軸にデータが在るため軸を追加出来ません。");
-  EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
-  EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+  ExpectRefusal(ui, "最後の軸にデータが在るため軸を追加出来ません。");
   EXPECT_EQ(test::DocumentBytes(*d), bytes);
   // Along X the last line is free: the foundation moves with its line.
   EXPECT_EQ(EditToorishinn(*d, GS_InsertX, 30, 120, ui, Answer(0.455)), 1);
@@ -492,11 +495,7 @@ TEST(GridDelete, ALineInUseAnywhereIsRefused) {
     EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, u.alongX ? u.line : 200,
                              u.alongX ? 200 : u.line, ui, nullptr),
               0);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].caption, "データ確認");
-    EXPECT_EQ(ui.messages[0].text, "データの在る軸は消去出来ません。");
-    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
-    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
+    ExpectRefusal(ui, "データの在る軸は消去出来ません。");
     EXPECT_EQ(test::DocumentBytes(*d), bytes);
   }
 }
