@@ -162,7 +162,7 @@ double RayAngle(const QRectF& box, const Point& p) {
 }  // namespace
 
 namespace {
-int bandRows = 48;
+int bandRows = 24;
 }  // namespace
 
 void SetQtCanvasBandRows(int rows) { bandRows = rows; }
@@ -257,7 +257,11 @@ void QtCanvas::DrawShape(const Call& call) {
             p_.drawRect(box);
           }
         } else {
-          p_.setPen(pen);
+          // A two-pixel outline turns its corners the same pixels square
+          // as round, and square costs Qt no curves.
+          QPen outline = pen;
+          if (this->pen().width == 2) outline.setJoinStyle(Qt::MiterJoin);
+          p_.setPen(outline);
           p_.setBrush(brush);
           p_.drawRect(box);
         }

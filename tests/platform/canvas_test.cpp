@@ -167,14 +167,14 @@ TEST(QtCanvas, TallShapesInBandsGiveTheSamePixels) {
     c.SetPen({kBlack, 1, PenStyle::Dash, mode});
     c.Rectangle(dx + 30, dy + 30, dx + 280, dy + 400);
     p.end();
-    SetQtCanvasBandRows(48);
+    SetQtCanvasBandRows(24);
     return img;
   };
   for (PenMode mode : {PenMode::Copy, PenMode::Xor, PenMode::Mask})
     for (int shifted : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << " shifted " << shifted);
       const QImage whole = picture(0, mode, shifted);
-      EXPECT_EQ(whole, picture(48, mode, shifted));
+      EXPECT_EQ(whole, picture(24, mode, shifted));
       EXPECT_EQ(whole, picture(5, mode, shifted));
       // The shapes landed on the image, shifted or not.
       int drawn = 0;
@@ -183,6 +183,31 @@ TEST(QtCanvas, TallShapesInBandsGiveTheSamePixels) {
           drawn += whole.pixel(x, y) != qRgb((x * 5) & 255, (y * 3) & 255, (x ^ y) & 255);
       EXPECT_GT(drawn, 10000);
     }
+}
+
+// A two-pixel rectangle is drawn with square corners, which must give the
+// pixels of the round corners a wide pen has.
+TEST(QtCanvas, TwoPixelRectangleCornersAsRound) {
+  for (const QRect r : {QRect(10, 10, 40, 30), QRect(5, 60, 3, 3), QRect(30, 70, 91, 2)}) {
+    QImage round = White(140, 100), drawn = White(140, 100);
+    {
+      QPainter p(&round);
+      QPen pen(Qt::black);
+      pen.setWidth(2);
+      pen.setJoinStyle(Qt::RoundJoin);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r);
+    }
+    {
+      QPainter p(&drawn);
+      QtCanvas c(p);
+      c.SetPen({kBlack, 2});
+      c.SetBrush({kWhite, BrushStyle::Clear});
+      c.Rectangle(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    }
+    EXPECT_EQ(drawn, round) << r.x() << "," << r.y();
+  }
 }
 
 TEST(QtCanvas, MaskFillKeepsWhatLiesUnder) {
