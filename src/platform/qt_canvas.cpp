@@ -72,6 +72,23 @@ QFont QtFontOf(const Font& font) {
 }
 
 int QtTextMetrics::TextWidth(const Font& font, std::u16string_view text) const {
+  // The key: every font field that can change a width, then the text.
+  std::u16string key;
+  key.reserve(font.face.size() + text.size() + 8);
+  for (unsigned char ch : font.face) key.push_back(ch);
+  key.push_back(0);
+  for (int v : {font.height, font.width, font.escapement})
+    key.append({static_cast<char16_t>(v & 0xFFFF), static_cast<char16_t>((v >> 16) & 0xFFFF)});
+  key.push_back(static_cast<char16_t>(font.bold | font.italic << 1 | font.underline << 2));
+  key.append(text);
+  if (const auto it = widths_.find(key); it != widths_.end()) return it->second;
+  if (widths_.size() >= 8192) widths_.clear();
+  const int w = MeasureWidth(font, text);
+  widths_.emplace(std::move(key), w);
+  return w;
+}
+
+int QtTextMetrics::MeasureWidth(const Font& font, std::u16string_view text) const {
   const QFont f = QtFontOf(font);
   QFontMetricsF m(f);
   const QString s = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));

@@ -1,11 +1,14 @@
 // The canvas drawn with QPainter: on a raster image (the plan sheet, the
 // report preview, tests) or on a printer (paper and PDF). Mask and XOR
-// modes work only on a raster image; a printed page that uses them is
-// drawn on an image at printer resolution first.
+// modes work only on a raster image; the part of a printed page that uses
+// them is drawn on an image first (see DrawRecordedPage).
 #pragma once
 
 #include <QFont>
 #include <QPainter>
+
+#include <string>
+#include <unordered_map>
 
 #include "platform/canvas.h"
 
@@ -25,6 +28,12 @@ class QtTextMetrics : public TextMetrics {
  public:
   int TextWidth(const Font& font, std::u16string_view text) const override;
   int TextHeight(const Font& font) const override;
+
+ private:
+  int MeasureWidth(const Font& font, std::u16string_view text) const;
+  // A plan repeats the same few labels in the same few fonts: widths are
+  // kept by font and text, since shaping a text costs more than a lookup.
+  mutable std::unordered_map<std::u16string, int> widths_;
 };
 
 // The metrics every Qt canvas and every recording meant for one shares.

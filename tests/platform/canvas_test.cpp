@@ -210,6 +210,34 @@ TEST(QtCanvas, TwoPixelRectangleCornersAsRound) {
   }
 }
 
+// Widths are kept by font and text: asking again, or in between for the
+// same text in other fonts, gives each font its own width.
+TEST(QtTextMetrics, KeptWidthsBelongToTheirFont) {
+  const QtTextMetrics& m = SharedQtMetrics();
+  Font small, large, narrow, bold, upright;
+  small.height = 12;
+  large.height = 24;
+  narrow.height = 24;
+  narrow.width = 4;
+  bold = large;
+  bold.bold = true;
+  upright = large;
+  upright.face = std::string("@") + kGothic;
+  const std::u16string text = u"壁量 0.910";
+  const int widths[] = {m.TextWidth(small, text), m.TextWidth(large, text),
+                        m.TextWidth(narrow, text), m.TextWidth(upright, text)};
+  EXPECT_GT(widths[1], widths[0]);
+  EXPECT_LT(widths[2], widths[1]);
+  EXPECT_GE(m.TextWidth(bold, text), widths[1]);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(m.TextWidth(small, text), widths[0]);
+    EXPECT_EQ(m.TextWidth(large, text), widths[1]);
+    EXPECT_EQ(m.TextWidth(narrow, text), widths[2]);
+    EXPECT_EQ(m.TextWidth(upright, text), widths[3]);
+  }
+  EXPECT_LT(m.TextWidth(large, u"壁量"), widths[1]);
+}
+
 TEST(QtCanvas, MaskFillKeepsWhatLiesUnder) {
   QImage img = White(20, 20);
   {
