@@ -1,3 +1,4 @@
+#include "platform/named_controls.h"
 #include "elements/hashira.h"
 
 #include <QComboBox>
@@ -284,12 +285,6 @@ QRadioButton* Radio(const char* name, const char* caption, QWidget* parent, QLay
   return rb;
 }
 
-QGroupBox* Group(const char* name, const char* caption, QWidget* parent) {
-  auto* g = new QGroupBox(QString::fromUtf8(caption), parent);
-  g->setObjectName(QString::fromLatin1(name));
-  return g;
-}
-
 QComboBox* List(const char* name, std::initializer_list<const char*> items, QWidget* parent) {
   auto* cb = new QComboBox(parent);
   cb->setObjectName(QString::fromLatin1(name));
@@ -299,12 +294,12 @@ QComboBox* List(const char* name, std::initializer_list<const char*> items, QWid
 
 // The groups both dialogs share, laid out in `row`.
 void BuildShared(HashiraControls& c, QWidget* parent, QBoxLayout* row) {
-  c.Gdesumi = Group("Gdesumi", "出隅判定", parent);
+  c.Gdesumi = platform::Named<QGroupBox>("Gdesumi", "出隅判定", parent);
   auto* dl = new QVBoxLayout(c.Gdesumi);
   c.Rdesumi0 = Radio("Rdesumi0", "自動", c.Gdesumi, dl);
   c.Rdesumi1 = Radio("Rdesumi1", "出隅柱", c.Gdesumi, dl);
   c.Rdesumi2 = Radio("Rdesumi2", "一般柱", c.Gdesumi, dl);
-  c.Gkanamono = Group("Gkanamono", "金物仕様", parent);
+  c.Gkanamono = platform::Named<QGroupBox>("Gkanamono", "金物仕様", parent);
   auto* kl = new QVBoxLayout(c.Gkanamono);
   // A list only: no typed text can name a row the table does not have.
   c.Csetsu = List("Csetsu", {"＜3kN", "≧3kN", "告示", "HD", "い", "ろ", "は", "に", "ほ", "へ",
@@ -316,7 +311,7 @@ void BuildShared(HashiraControls& c, QWidget* parent, QBoxLayout* row) {
   c.Bsetsu = new QPushButton(QString::fromUtf8("金物追加"), c.Gkanamono);
   c.Bsetsu->setObjectName(QStringLiteral("Bsetsu"));
   kl->addWidget(c.Bsetsu);
-  c.Gzaishu = Group("Gzaishu", "材種・断面（方法２のみ必要）", parent);
+  c.Gzaishu = platform::Named<QGroupBox>("Gzaishu", "材種・断面（方法２のみ必要）", parent);
   auto* zl = new QGridLayout(c.Gzaishu);
   auto* sp = new QHBoxLayout;
   c.Rsugi = Radio("Rsugi", "スギ", c.Gzaishu, sp);
@@ -333,7 +328,7 @@ void BuildShared(HashiraControls& c, QWidget* parent, QBoxLayout* row) {
                     {"＝X方向", "＜120mm", "≧120mm", "≧135mm", "≧150mm", "≧180mm", "≧240mm"},
                     c.Gzaishu);
   zl->addWidget(c.Cydanmen, 2, 2);
-  c.Grekka = Group("Grekka", "劣化", parent);
+  c.Grekka = platform::Named<QGroupBox>("Grekka", "劣化", parent);
   auto* rl = new QVBoxLayout(c.Grekka);
   c.Rzentai = Radio("Rzentai", "劣化", c.Grekka, rl);
   c.Rbubun = Radio("Rbubun", "部分", c.Grekka, rl);
@@ -365,7 +360,7 @@ TDhashiraDlg::TDhashiraDlg(Document& d, QWidget* owner)
     : ElementPalette(PI_Hashira, "DhashiraDlg", "柱の設定", QSize(477, 100), owner), d_(d) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(4, 2, 4, 2);
-  Gshurui = Group("Gshurui", "柱の種類", this);
+  Gshurui = platform::Named<QGroupBox>("Gshurui", "柱の種類", this);
   Gshurui->setToolTip(QString::fromUtf8("柱の種類を選びます。"));
   auto* sl = new QVBoxLayout(Gshurui);
   Rkuda = Radio("Rkuda", "管柱", Gshurui, sl);

@@ -1,3 +1,4 @@
+#include "platform/named_controls.h"
 #include "elements/kabe_palette.h"
 
 #include <algorithm>
@@ -52,11 +53,6 @@ namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QGroupBox* Group(const char* name, const char* caption, QWidget* parent) {
-  auto* g = new QGroupBox(Q(caption), parent);
-  g->setObjectName(QString::fromLatin1(name));
-  return g;
-}
 QRadioButton* Radio(const char* name, const char* caption, QWidget* parent, QLayout* into) {
   auto* rb = new QRadioButton(Q(caption), parent);
   rb->setObjectName(QString::fromLatin1(name));
@@ -76,18 +72,13 @@ QComboBox* List(const char* name, QWidget* parent, std::initializer_list<const c
   for (const char* it : items) cb->addItem(Q(it));
   return cb;
 }
-QCheckBox* Check(const char* name, const char* caption, QWidget* parent) {
-  auto* cb = new QCheckBox(Q(caption), parent);
-  cb->setObjectName(QString::fromLatin1(name));
-  return cb;
-}
 QLabel* Label(const char* text, QWidget* parent) { return new QLabel(Q(text), parent); }
 
 // Three radios 劣化 / 部分 / なし in a group of their own.
 QGroupBox* RekkaGroup(const char* name, const char* caption, QWidget* parent, const char* r2,
                       const char* r1, const char* r0, QRadioButton*& a, QRadioButton*& b,
                       QRadioButton*& z) {
-  QGroupBox* g = Group(name, caption, parent);
+  QGroupBox* g = platform::Named<QGroupBox>(name, caption, parent);
   auto* l = new QHBoxLayout(g);
   l->setContentsMargins(4, 0, 4, 0);
   a = Radio(r2, "劣化", g, l);
@@ -123,7 +114,7 @@ constexpr int kBraceRows[11] = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
 }  // namespace
 
 void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
-  c.Gshurui = Group("Gshurui", "壁の種類", parent);
+  c.Gshurui = platform::Named<QGroupBox>("Gshurui", "壁の種類", parent);
   {
     auto* l = new QGridLayout(c.Gshurui);
     auto* radios = new QVBoxLayout;
@@ -136,10 +127,10 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
     c.Etakasa = Edit("Etakasa", c.Gshurui);
     l->addWidget(c.Etakasa, 1, 1);
     l->addWidget(Label("ｍ （0:階高）", c.Gshurui), 1, 2);
-    c.Ctairyokunashi = Check("Ctairyokunashi", "耐力無", c.Gshurui);
+    c.Ctairyokunashi = platform::Named<QCheckBox>("Ctairyokunashi", "耐力無", c.Gshurui);
     c.Ctairyokunashi->hide();
   }
-  c.Ghyouji = Group("Ghyouji", "表示", parent);
+  c.Ghyouji = platform::Named<QGroupBox>("Ghyouji", "表示", parent);
   {
     auto* l = new QGridLayout(c.Ghyouji);
     l->addWidget(Label("建具", c.Ghyouji), 0, 0);
@@ -157,12 +148,12 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
     l->addWidget(c.Emigi, 2, 2);
     l->addWidget(Label("ｍ", c.Ghyouji), 2, 3);
     l->addWidget(Label("反転", c.Ghyouji), 3, 0);
-    c.Cnaigai = Check("Cnaigai", "内外", c.Ghyouji);
-    c.Csayuu = Check("Csayuu", "左右", c.Ghyouji);
+    c.Cnaigai = platform::Named<QCheckBox>("Cnaigai", "内外", c.Ghyouji);
+    c.Csayuu = platform::Named<QCheckBox>("Csayuu", "左右", c.Ghyouji);
     l->addWidget(c.Cnaigai, 3, 1);
     l->addWidget(c.Csayuu, 3, 2);
   }
-  c.Gomosa = Group("Gomosa", "壁の重さ", parent);
+  c.Gomosa = platform::Named<QGroupBox>("Gomosa", "壁の重さ", parent);
   c.Gomosa->setToolTip(Q("荷重拾いの場合は要設定。"));
   {
     auto* l = new QGridLayout(c.Gomosa);
@@ -179,7 +170,7 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
     l->addWidget(c.Eomosa, 1, 0);
     l->addWidget(Label("N/㎡", c.Gomosa), 1, 1);
   }
-  c.Grekka = Group("Grekka", "劣化", parent);
+  c.Grekka = platform::Named<QGroupBox>("Grekka", "劣化", parent);
   {
     auto* l = new QVBoxLayout(c.Grekka);
     l->setSpacing(0);
@@ -196,7 +187,7 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
   auto facing = [&](QGroupBox*& g, const char* name, const char* caption, QComboBox*& list,
                     const char* listName, QComboBox*& furring, const char* furringName,
                     QLineEdit*& height, const char* heightName) {
-    g = Group(name, caption, parent);
+    g = platform::Named<QGroupBox>(name, caption, parent);
     auto* l = new QGridLayout(g);
     list = List(listName, g);
     list->setMaxVisibleItems(20);
@@ -212,7 +203,7 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
          c.Elutakasa, "Elutakasa");
   facing(c.Grdm, "Grdm", "右下面材", c.Cmenzai2, "Cmenzai2", c.Crddoubuchi, "Crddoubuchi",
          c.Erdtakasa, "Erdtakasa");
-  c.Gtsuchi = Group("Gtsuchi", "土壁", parent);
+  c.Gtsuchi = platform::Named<QGroupBox>("Gtsuchi", "土壁", parent);
   {
     auto* l = new QGridLayout(c.Gtsuchi);
     c.Ctsuchi = List("Ctsuchi", c.Gtsuchi);
@@ -222,7 +213,7 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
     l->addWidget(c.Etsuchitakasa, 1, 1);
     l->addWidget(Label("ｍ （0:全面）", c.Gtsuchi), 1, 2);
   }
-  c.Gsuji = Group("Gsuji", "筋かい", parent);
+  c.Gsuji = platform::Named<QGroupBox>("Gsuji", "筋かい", parent);
   {
     auto* l = new QGridLayout(c.Gsuji);
     c.Csuji = List("Csuji", c.Gsuji);
@@ -233,7 +224,7 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
     c.Rkatasuji = Radio("Rkatasuji", "一方向", dir, dl);
     c.Rtasuki = Radio("Rtasuki", "たすき掛け", dir, dl);
     l->addWidget(dir, 1, 0, 1, 3);
-    c.Gtanbu = Group("Gtanbu", "端部", c.Gsuji);
+    c.Gtanbu = platform::Named<QGroupBox>("Gtanbu", "端部", c.Gsuji);
     auto* tl = new QGridLayout(c.Gtanbu);
     tl->setContentsMargins(4, 0, 4, 0);
     tl->setVerticalSpacing(0);

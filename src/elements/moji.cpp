@@ -1,3 +1,4 @@
+#include "platform/named_controls.h"
 #include "elements/moji.h"
 
 #include <QComboBox>
@@ -192,11 +193,7 @@ TDmojiChangeDlg::TDmojiChangeDlg(QWidget* parent) : QDialog(parent) {
   OKBtn->setDefault(true);
   CancelBtn = new QPushButton(QString::fromUtf8("キャンセル"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  col->addLayout(buttons);
+  col->addLayout(platform::ButtonRow({OKBtn, CancelBtn}));
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,3 +1,4 @@
+#include "platform/named_controls.h"
 #include "elements/sen.h"
 
 #include <QCheckBox>
@@ -128,11 +129,7 @@ TDsenoffDlg::TDsenoffDlg(Document& d, QWidget* parent) : QDialog(parent), d_(d) 
   OKBtn->setDefault(true);
   CancelBtn = new QPushButton(QString::fromUtf8("キャンセル"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  grid->addLayout(buttons, 5, 0, 1, 4);
+  grid->addLayout(platform::ButtonRow({OKBtn, CancelBtn}), 5, 0, 1, 4);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,3 +1,4 @@
+#include "platform/named_controls.h"
 #include "elements/yagiri.h"
 
 #include <QComboBox>
@@ -61,12 +62,6 @@ QComboBox* Combo(const char* name, std::initializer_list<const char*> items, QWi
   return cb;
 }
 
-QLabel* Label(const char* name, const char* caption, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(caption), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
 }  // namespace
 
 TDyagiriDlg::TDyagiriDlg(Document& d, QWidget* owner)
@@ -89,7 +84,7 @@ TDyagiriDlg::TDyagiriDlg(Document& d, QWidget* owner)
   Romosa0 = Radio("Romosa0", "個別", Gomosa);
   Romosa0->setToolTip(QString::fromUtf8("個別の壁荷重を入力"));
   Comosa = Combo("Comosa", {" 200", " 600", " 950", "1000"}, Gomosa);
-  Label8 = Label("Label8", "N/㎡", Gomosa);
+  Label8 = platform::Named<QLabel>("Label8", "N/㎡", Gomosa);
   og->addWidget(Romosa1, 0, 0);
   og->addWidget(Romosa2, 0, 1);
   og->addWidget(Romosa0, 1, 0);
@@ -104,12 +99,12 @@ TDyagiriDlg::TDyagiriDlg(Document& d, QWidget* owner)
   Rkata = Radio("Rkata", "片流れ", GroupBox1);
   Rryou = Radio("Rryou", "両流れ", GroupBox1);
   Rpara = Radio("Rpara", "ﾊﾟﾗﾍﾟｯﾄ", GroupBox1);
-  StaticText1 = Label("StaticText1", "勾配", GroupBox1);
+  StaticText1 = platform::Named<QLabel>("StaticText1", "勾配", GroupBox1);
   Ckoubai = Combo("Ckoubai", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "1.0"}, GroupBox1);
-  Label9 = Label("Label9", "／1.0", GroupBox1);
-  StaticText2 = Label("StaticText2", "高さ", GroupBox1);
+  Label9 = platform::Named<QLabel>("Label9", "／1.0", GroupBox1);
+  StaticText2 = platform::Named<QLabel>("StaticText2", "高さ", GroupBox1);
   Ctakasa = Combo("Ctakasa", {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "1.0"}, GroupBox1);
-  Label1 = Label("Label1", "ｍ", GroupBox1);
+  Label1 = platform::Named<QLabel>("Label1", "ｍ", GroupBox1);
   for (QWidget* w : std::initializer_list<QWidget*>{Rkata, Rryou, Rpara, StaticText1, Ckoubai,
                                                     Label9, StaticText2, Ctakasa, Label1})
     w->setToolTip(QString::fromUtf8("荷重拾い時の際は、屋根及び軒庇の勾配も要設定"));

@@ -11,6 +11,7 @@
 
 #include "main/sheet_input.h"
 #include "model/format.h"
+#include "platform/named_controls.h"
 
 namespace {
 
@@ -55,14 +56,10 @@ TaxisDlg::TaxisDlg(QWidget* parent) : QDialog(parent) {
   auto* checks = new QHBoxLayout;
   checks->addWidget(tourishinset);
   checks->addWidget(tosize);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
   auto* col = new QVBoxLayout(this);
   col->addLayout(grid);
   col->addLayout(checks);
-  col->addLayout(buttons);
+  col->addLayout(vk::platform::ButtonRow({OKBtn, CancelBtn}));
 
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "model/document.h"
+#include "platform/named_controls.h"
 #include "platform/ui.h"
 
 namespace {
@@ -19,36 +20,11 @@ namespace {
 constexpr const char* kCaption = "データの一括編集（先に診断対象を指示します）";
 const char* const kPlanNames[3] = {"現況", "改修案１", "改修案２"};
 
-QLabel* Label(const char* name, const char* text, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
-QRadioButton* Radio(const char* name, const char* text, QWidget* parent) {
-  auto* r = new QRadioButton(QString::fromUtf8(text), parent);
-  r->setObjectName(QString::fromLatin1(name));
-  return r;
-}
-
+// The dialog's boxes start ticked.
 QCheckBox* Check(const char* name, const char* text, QWidget* parent) {
-  auto* c = new QCheckBox(QString::fromUtf8(text), parent);
-  c->setObjectName(QString::fromLatin1(name));
+  QCheckBox* c = vk::platform::Named<QCheckBox>(name, text, parent);
   c->setChecked(true);
   return c;
-}
-
-QPushButton* Button(const char* name, const char* text, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
-QGroupBox* Group(const char* name, const char* title, QWidget* parent) {
-  auto* g = new QGroupBox(QString::fromUtf8(title), parent);
-  g->setObjectName(QString::fromLatin1(name));
-  return g;
 }
 
 }  // namespace
@@ -58,22 +34,22 @@ TDcopyDlg::TDcopyDlg(vk::UserInterface& ui, QWidget* parent) : QDialog(parent), 
   setWindowTitle(QString::fromUtf8(kCaption));
 
   auto* col = new QVBoxLayout(this);
-  Label3 = Label("Label3", "データのコピー・入替・一括削除を行います。", this);
+  Label3 = vk::platform::Named<QLabel>("Label3", "データのコピー・入替・一括削除を行います。", this);
   col->addWidget(Label3);
 
   auto* groups = new QHBoxLayout;
-  GroupBox1 = Group("GroupBox1", "編集方法", this);
+  GroupBox1 = vk::platform::Named<QGroupBox>("GroupBox1", "編集方法", this);
   {
     auto* v = new QVBoxLayout(GroupBox1);
-    Rmc = Radio("Rmc", "コピー　（ ←  ）", GroupBox1);
-    Rmp = Radio("Rmp", "入替　（←→）", GroupBox1);
+    Rmc = vk::platform::Named<QRadioButton>("Rmc", "コピー　（ ←  ）", GroupBox1);
+    Rmp = vk::platform::Named<QRadioButton>("Rmp", "入替　（←→）", GroupBox1);
     Rmc->setChecked(true);
     v->addWidget(Rmc);
     v->addWidget(Rmp);
     v->addStretch(1);
   }
-  GroupBox3 = Group("GroupBox3", "編集先", this);
-  GroupBox2 = Group("GroupBox2", "編集元", this);
+  GroupBox3 = vk::platform::Named<QGroupBox>("GroupBox3", "編集先", this);
+  GroupBox2 = vk::platform::Named<QGroupBox>("GroupBox2", "編集元", this);
   QRadioButton** const dest[3] = {&Rd0, &Rd1, &Rd2};
   QRadioButton** const src[3] = {&Rs0, &Rs1, &Rs2};
   const char* const destNames[3] = {"Rd0", "Rd1", "Rd2"};
@@ -81,12 +57,12 @@ TDcopyDlg::TDcopyDlg(vk::UserInterface& ui, QWidget* parent) : QDialog(parent), 
   auto* vd = new QVBoxLayout(GroupBox3);
   auto* vs = new QVBoxLayout(GroupBox2);
   for (int p = 0; p < 3; ++p) {
-    *dest[p] = Radio(destNames[p], kPlanNames[p], GroupBox3);
-    *src[p] = Radio(srcNames[p], kPlanNames[p], GroupBox2);
+    *dest[p] = vk::platform::Named<QRadioButton>(destNames[p], kPlanNames[p], GroupBox3);
+    *src[p] = vk::platform::Named<QRadioButton>(srcNames[p], kPlanNames[p], GroupBox2);
     vd->addWidget(*dest[p]);
     vs->addWidget(*src[p]);
   }
-  GroupBox4 = Group("GroupBox4", "対象階", this);
+  GroupBox4 = vk::platform::Named<QGroupBox>("GroupBox4", "対象階", this);
   {
     auto* v = new QVBoxLayout(GroupBox4);
     Ck1 = Check("Ck1", "１階", GroupBox4);
@@ -104,22 +80,22 @@ TDcopyDlg::TDcopyDlg(vk::UserInterface& ui, QWidget* parent) : QDialog(parent), 
   groups->addWidget(GroupBox4);
   col->addLayout(groups);
 
-  StaticText1 = Label("StaticText1", "チェックされた階のみ編集する↑", this);
+  StaticText1 = vk::platform::Named<QLabel>("StaticText1", "チェックされた階のみ編集する↑", this);
   StaticText1->setAlignment(Qt::AlignRight);
   col->addWidget(StaticText1);
   CheckBox1 = Check("CheckBox1", "階数・重さ・面積も編集する", this);
   col->addWidget(CheckBox1);
-  Label1 = Label("Label1", "コピーの場合は、編集先のデータは上書きされます。", this);
-  Label2 = Label("Label2",
+  Label1 = vk::platform::Named<QLabel>("Label1", "コピーの場合は、編集先のデータは上書きされます。", this);
+  Label2 = vk::platform::Named<QLabel>("Label2",
                  "入替の場合は、データが入れ替わります。（取止める場合は再度入替します。）", this);
   col->addWidget(Label1);
   col->addWidget(Label2);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  OKBtn = Button("OKBtn", "OK", this);
+  OKBtn = vk::platform::NamedButton("OKBtn", "OK", this);
   OKBtn->setDefault(true);
-  CancelBtn = Button("CancelBtn", "キャンセル", this);
+  CancelBtn = vk::platform::NamedButton("CancelBtn", "キャンセル", this);
   buttons->addWidget(OKBtn);
   buttons->addWidget(CancelBtn);
   col->addLayout(buttons);
@@ -130,10 +106,10 @@ TDcopyDlg::TDcopyDlg(vk::UserInterface& ui, QWidget* parent) : QDialog(parent), 
   col->addWidget(line);
 
   auto* erase = new QGridLayout;
-  Label4 = Label("Label4", "編集階のデータを全て削除します。", this);
-  Bdelete = Button("Bdelete", "データ削除", this);
-  Label5 = Label("Label5", "編集階の壁耐力要素を全て削除します。", this);
-  Byousodelete = Button("Byousodelete", "壁耐力要素削除", this);
+  Label4 = vk::platform::Named<QLabel>("Label4", "編集階のデータを全て削除します。", this);
+  Bdelete = vk::platform::NamedButton("Bdelete", "データ削除", this);
+  Label5 = vk::platform::Named<QLabel>("Label5", "編集階の壁耐力要素を全て削除します。", this);
+  Byousodelete = vk::platform::NamedButton("Byousodelete", "壁耐力要素削除", this);
   erase->addWidget(Label4, 0, 0);
   erase->addWidget(Bdelete, 0, 1);
   erase->addWidget(Label5, 1, 0);

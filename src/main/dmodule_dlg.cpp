@@ -10,42 +10,27 @@
 
 #include "model/grid_edit.h"
 #include "model/model.h"
-
-namespace {
-
-QLabel* Label(const char* name, const char* text, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
-QRadioButton* Radio(const char* name, const char* text, QWidget* parent) {
-  auto* r = new QRadioButton(QString::fromUtf8(text), parent);
-  r->setObjectName(QString::fromLatin1(name));
-  return r;
-}
-
-}  // namespace
+#include "platform/named_controls.h"
 
 TDmoduleDlg::TDmoduleDlg(vk::UserInterface& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName(QStringLiteral("DmoduleDlg"));
   setWindowTitle(QString::fromUtf8("モジュールの変更"));
-  Label1 = Label("Label1", "モジュール寸法", this);
+  Label1 = vk::platform::Named<QLabel>("Label1", "モジュール寸法", this);
   Cmodule = new QComboBox(this);
   Cmodule->setObjectName(QStringLiteral("Cmodule"));
   Cmodule->setEditable(true);
   Cmodule->setInsertPolicy(QComboBox::NoInsert);
   for (const std::string& s : vk::ModuleItems()) Cmodule->addItem(QString::fromStdString(s));
-  Label2 = Label("Label2", "間隔がモジュールと同じ場合は変更されます。", this);
+  Label2 = vk::platform::Named<QLabel>("Label2", "間隔がモジュールと同じ場合は変更されます。", this);
   GroupBox1 = new QGroupBox(
       QString::fromUtf8("通り芯間隔変更の指示（モジュール寸法以外の間隔）"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setToolTip(QString::fromUtf8("変更・追加をした所の変更を指示します。"));
-  Rchokusetsu = Radio("Rchokusetsu", "モジュール寸法に変更", GroupBox1);
-  Rhirei = Radio("Rhirei", "新旧モジュールの寸法比に比例して変更", GroupBox1);
-  Rnone = Radio("Rnone", "変更しない", GroupBox1);
+  Rchokusetsu = vk::platform::Named<QRadioButton>("Rchokusetsu", "モジュール寸法に変更", GroupBox1);
+  Rhirei = vk::platform::Named<QRadioButton>("Rhirei", "新旧モジュールの寸法比に比例して変更", GroupBox1);
+  Rnone = vk::platform::Named<QRadioButton>("Rnone", "変更しない", GroupBox1);
   Rnone->setChecked(true);
-  Label3 = Label("Label3", "注）モジュール寸法を変更すると、画面表示位置が移動します。", this);
+  Label3 = vk::platform::Named<QLabel>("Label3", "注）モジュール寸法を変更すると、画面表示位置が移動します。", this);
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setDefault(true);
@@ -61,16 +46,12 @@ TDmoduleDlg::TDmoduleDlg(vk::UserInterface& ui, QWidget* parent) : QDialog(paren
   top->addWidget(Label1);
   top->addWidget(Cmodule);
   top->addStretch();
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
   auto* col = new QVBoxLayout(this);
   col->addLayout(top);
   col->addWidget(Label2);
   col->addWidget(GroupBox1);
   col->addWidget(Label3);
-  col->addLayout(buttons);
+  col->addLayout(vk::platform::ButtonRow({OKBtn, CancelBtn}));
 
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });

@@ -13,31 +13,9 @@
 #include "main/sheet_input.h"
 #include "model/grid_edit.h"
 #include "model/grid_move.h"
+#include "platform/named_controls.h"
 
 namespace vk {
-
-namespace {
-
-QLabel* Label(const char* name, const char* text, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
-QRadioButton* Radio(const char* name, const char* text, QWidget* parent) {
-  auto* r = new QRadioButton(QString::fromUtf8(text), parent);
-  r->setObjectName(QString::fromLatin1(name));
-  return r;
-}
-
-QPushButton* Button(const char* name, const char* text, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
 
 TDtoorishinnDlg::TDtoorishinnDlg(Document& d, SheetInput& in, UserInterface& ui, QWidget* owner,
                                  std::function<void()> gridChanged)
@@ -45,27 +23,27 @@ TDtoorishinnDlg::TDtoorishinnDlg(Document& d, SheetInput& in, UserInterface& ui,
       d_(d),
       in_(in),
       gridChanged_(std::move(gridChanged)) {
-  Label2 = Label("Label2", "Ｙ座標", this);
-  Label4 = Label("Label4", "←", this);
-  Ryadd = Radio("Ryadd", "追加", this);
-  Rychange = Radio("Rychange", "変更", this);
-  Label1 = Label("Label1", "Ｘ座標", this);
-  Label5 = Label("Label5", "↓", this);
-  Rxadd = Radio("Rxadd", "追加", this);
-  Rxchange = Radio("Rxchange", "変更", this);
-  Rdel = Radio("Rdel", "削除・通り芯変更", this);
-  Label3 = Label("Label3", "(L)変更・(R)削除", this);
+  Label2 = platform::Named<QLabel>("Label2", "Ｙ座標", this);
+  Label4 = platform::Named<QLabel>("Label4", "←", this);
+  Ryadd = platform::Named<QRadioButton>("Ryadd", "追加", this);
+  Rychange = platform::Named<QRadioButton>("Rychange", "変更", this);
+  Label1 = platform::Named<QLabel>("Label1", "Ｘ座標", this);
+  Label5 = platform::Named<QLabel>("Label5", "↓", this);
+  Rxadd = platform::Named<QRadioButton>("Rxadd", "追加", this);
+  Rxchange = platform::Named<QRadioButton>("Rxchange", "変更", this);
+  Rdel = platform::Named<QRadioButton>("Rdel", "削除・通り芯変更", this);
+  Label3 = platform::Named<QLabel>("Label3", "(L)変更・(R)削除", this);
   QPalette red = Label3->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   Label3->setPalette(red);
   GroupBox1 = new QGroupBox(QString::fromUtf8("モジュール"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  Lmodule = Label("Lmodule", "", GroupBox1);
-  Bikkatsu = Button("Bikkatsu", "変更", GroupBox1);
+  Lmodule = platform::Named<QLabel>("Lmodule", "", GroupBox1);
+  Bikkatsu = platform::NamedButton("Bikkatsu", "変更", GroupBox1);
   GroupBox2 = new QGroupBox(QString::fromUtf8("建物回転"), this);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-  Label6 = Label("Label6", "90°左回転", GroupBox2);
-  Bkaiten = Button("Bkaiten", "実行", GroupBox2);
+  Label6 = platform::Named<QLabel>("Label6", "90°左回転", GroupBox2);
+  Bkaiten = platform::NamedButton("Bkaiten", "実行", GroupBox2);
   module_ = new TDmoduleDlg(ui, this);
 
   auto* radios = new QGridLayout;

@@ -31,6 +31,7 @@
 #include "platform/ui.h"
 #include "platform/file_dialog.h"
 #include "platform/instance_lock.h"
+#include "platform/named_controls.h"
 #include "platform/shell_open.h"
 #include "settings/gaiyou_window.h"
 #include "settings/about_box.h"
@@ -78,32 +79,13 @@ class ClickPanel : public QFrame {
   }
 };
 
-
-QLabel* NamedLabel(const char* name, const char* caption, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(caption), parent);
-  if (name) l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
 // A result cell: right-aligned in a sunken frame, wide enough for "100.00".
 QLabel* ValueLabel(const char* name, const char* caption, QWidget* parent) {
-  QLabel* l = NamedLabel(name, caption, parent);
+  QLabel* l = vk::platform::Named<QLabel>(name, caption, parent);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("100.000")) + 8);
   return l;
-}
-
-QRadioButton* NamedRadio(const char* name, const char* caption, QWidget* parent) {
-  auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
-  r->setObjectName(QString::fromLatin1(name));
-  return r;
-}
-
-QGroupBox* NamedGroup(const char* name, const char* caption, QWidget* parent) {
-  auto* g = new QGroupBox(QString::fromUtf8(caption), parent);
-  g->setObjectName(QString::fromLatin1(name));
-  return g;
 }
 
 }  // namespace
@@ -211,14 +193,14 @@ QWidget* TvorkelanForm::BuildPanel() {
   col->addLayout(fileRow);
 
   // Plan shown.
-  G3 = NamedGroup("G3", "診断対象", panel);
+  G3 = vk::platform::Named<QGroupBox>("G3", "診断対象", panel);
   auto* g3col = new QVBoxLayout(G3);
   g3col->setSpacing(0);
   auto* g3 = new QHBoxLayout;
   g3col->addLayout(g3);
-  Rgenkyou = NamedRadio("Rgenkyou", "現況", G3);
-  Rkaishu1 = NamedRadio("Rkaishu1", "改修案１", G3);
-  Rkaishu2 = NamedRadio("Rkaishu2", "改修案２", G3);
+  Rgenkyou = vk::platform::Named<QRadioButton>("Rgenkyou", "現況", G3);
+  Rkaishu1 = vk::platform::Named<QRadioButton>("Rkaishu1", "改修案１", G3);
+  Rkaishu2 = vk::platform::Named<QRadioButton>("Rkaishu2", "改修案２", G3);
   for (QRadioButton* r : {Rgenkyou, Rkaishu1, Rkaishu2}) g3->addWidget(r);
   Bgennkyou = new QPushButton(QStringLiteral("一括編集"), G3);
   Bgennkyou->setObjectName(QStringLiteral("Bgennkyou"));
@@ -227,16 +209,16 @@ QWidget* TvorkelanForm::BuildPanel() {
   col->addWidget(G3);
 
   // Storey shown and edited.
-  G4 = NamedGroup("G4", "階（入力・表示）", panel);
+  G4 = vk::platform::Named<QGroupBox>("G4", "階（入力・表示）", panel);
   auto* g4 = new QHBoxLayout(G4);
-  R1kai = NamedRadio("R1kai", "１階", G4);
-  R2kai = NamedRadio("R2kai", "２階", G4);
-  R3kai = NamedRadio("R3kai", "３階", G4);
+  R1kai = vk::platform::Named<QRadioButton>("R1kai", "１階", G4);
+  R2kai = vk::platform::Named<QRadioButton>("R2kai", "２階", G4);
+  R3kai = vk::platform::Named<QRadioButton>("R3kai", "３階", G4);
   for (QRadioButton* r : {R1kai, R2kai, R3kai}) g4->addWidget(r);
   col->addWidget(G4);
 
   // Input: undo and redo for now.
-  G5 = NamedGroup("G5", "入力", panel);
+  G5 = vk::platform::Named<QGroupBox>("G5", "入力", panel);
   auto* g5 = new QGridLayout(G5);
   Bmodoru = new QPushButton(QStringLiteral("戻る"), G5);
   Bmodoru->setObjectName(QStringLiteral("Bmodoru"));
@@ -244,7 +226,7 @@ QWidget* TvorkelanForm::BuildPanel() {
   Bsusumu->setObjectName(QStringLiteral("Bsusumu"));
   g5->addWidget(Bmodoru, 0, 0);
   g5->addWidget(Bsusumu, 0, 1);
-  QLabel* undoNote = NamedLabel(nullptr, "↓13手前まで", G5);
+  QLabel* undoNote = vk::platform::Named<QLabel>(nullptr, "↓13手前まで", G5);
   undoNote->setAlignment(Qt::AlignCenter);
   g5->addWidget(undoNote, 1, 0, 1, 2);
   Bkabetsuika = new QPushButton(QStringLiteral("耐力要素編集"), G5);
@@ -262,12 +244,12 @@ QWidget* TvorkelanForm::BuildPanel() {
   col->addWidget(BuildDisplaySwitches(panel));
 
   // Results of the plan shown.
-  Gkekka = NamedGroup("Gkekka", "計算結果", panel);
+  Gkekka = vk::platform::Named<QGroupBox>("Gkekka", "計算結果", panel);
   auto* gk = new QGridLayout(Gkekka);
   gk->setHorizontalSpacing(6);
   gk->setVerticalSpacing(3);
-  gk->addWidget(NamedLabel(nullptr, "Ｘ方向", Gkekka), 0, 2, Qt::AlignCenter);
-  gk->addWidget(NamedLabel(nullptr, "Ｙ方向", Gkekka), 0, 3, Qt::AlignCenter);
+  gk->addWidget(vk::platform::Named<QLabel>(nullptr, "Ｘ方向", Gkekka), 0, 2, Qt::AlignCenter);
+  gk->addWidget(vk::platform::Named<QLabel>(nullptr, "Ｙ方向", Gkekka), 0, 3, Qt::AlignCenter);
   struct StoreyRow {
     QLabel** storey;
     const char* storeyName;
@@ -294,9 +276,9 @@ QWidget* TvorkelanForm::BuildPanel() {
   };
   int r = 1;
   for (const StoreyRow& s : rows) {
-    *s.storey = NamedLabel(s.storeyName, s.storeyCaption, Gkekka);
-    *s.hen = NamedLabel(s.henName, "偏心率", Gkekka);
-    *s.hyo = NamedLabel(s.hyoName, "評点", Gkekka);
+    *s.storey = vk::platform::Named<QLabel>(s.storeyName, s.storeyCaption, Gkekka);
+    *s.hen = vk::platform::Named<QLabel>(s.henName, "偏心率", Gkekka);
+    *s.hyo = vk::platform::Named<QLabel>(s.hyoName, "評点", Gkekka);
     *s.henx = ValueLabel(s.names[0], "99.99", Gkekka);
     *s.heny = ValueLabel(s.names[1], "99.99", Gkekka);
     *s.hyox = ValueLabel(s.names[2], "99.99", Gkekka);
@@ -310,11 +292,11 @@ QWidget* TvorkelanForm::BuildPanel() {
     gk->addWidget(*s.hyoy, r + 1, 3);
     r += 2;
   }
-  gk->addWidget(NamedLabel(nullptr, "床耐力", Gkekka), r, 0, 1, 2);
-  Lqflag = NamedLabel("Lqflag", "OK", Gkekka);
+  gk->addWidget(vk::platform::Named<QLabel>(nullptr, "床耐力", Gkekka), r, 0, 1, 2);
+  Lqflag = vk::platform::Named<QLabel>("Lqflag", "OK", Gkekka);
   Lqflag->setAlignment(Qt::AlignCenter);
   gk->addWidget(Lqflag, r, 2);
-  Pkoumen = NamedLabel("Pkoumen", "剛床", Gkekka);
+  Pkoumen = vk::platform::Named<QLabel>("Pkoumen", "剛床", Gkekka);
   Pkoumen->setAlignment(Qt::AlignCenter);
   Pkoumen->setAutoFillBackground(true);
   Pkoumen->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -339,22 +321,22 @@ QWidget* TvorkelanForm::BuildPanel() {
   }
   gk->addLayout(flags, r, 0, 1, 4);
   ++r;
-  gk->addWidget(NamedLabel(nullptr, "柱軸力：", Gkekka), r, 0, 1, 2);
-  Lnflag = NamedLabel("Lnflag", "OK", Gkekka);
+  gk->addWidget(vk::platform::Named<QLabel>(nullptr, "柱軸力：", Gkekka), r, 0, 1, 2);
+  Lnflag = vk::platform::Named<QLabel>("Lnflag", "OK", Gkekka);
   gk->addWidget(Lnflag, r, 2, 1, 2);
   results->addWidget(Gkekka);
 
   // Wall quantity: fill ratios and the four-division verdict.
-  GroupBox3 = NamedGroup("GroupBox3", "壁量計算", panel);
+  GroupBox3 = vk::platform::Named<QGroupBox>("GroupBox3", "壁量計算", panel);
   auto* gw = new QGridLayout(GroupBox3);
   gw->setHorizontalSpacing(6);
   gw->setVerticalSpacing(3);
-  gw->addWidget(NamedLabel(nullptr, "充足率", GroupBox3), 0, 0);
-  gw->addWidget(NamedLabel(nullptr, "Ｘ方向", GroupBox3), 0, 1, Qt::AlignCenter);
-  gw->addWidget(NamedLabel(nullptr, "Ｙ方向", GroupBox3), 0, 2, Qt::AlignCenter);
-  Label21 = NamedLabel("Label21", "２階", GroupBox3);
-  Label22 = NamedLabel("Label22", "３階", GroupBox3);
-  QLabel* const storeyLabels[] = {NamedLabel(nullptr, "１階", GroupBox3), Label21, Label22};
+  gw->addWidget(vk::platform::Named<QLabel>(nullptr, "充足率", GroupBox3), 0, 0);
+  gw->addWidget(vk::platform::Named<QLabel>(nullptr, "Ｘ方向", GroupBox3), 0, 1, Qt::AlignCenter);
+  gw->addWidget(vk::platform::Named<QLabel>(nullptr, "Ｙ方向", GroupBox3), 0, 2, Qt::AlignCenter);
+  Label21 = vk::platform::Named<QLabel>("Label21", "２階", GroupBox3);
+  Label22 = vk::platform::Named<QLabel>("Label22", "３階", GroupBox3);
+  QLabel* const storeyLabels[] = {vk::platform::Named<QLabel>(nullptr, "１階", GroupBox3), Label21, Label22};
   QLabel** const xs[] = {&Ljuusokux1, &Ljuusokux2, &Ljuusokux3};
   QLabel** const ys[] = {&Ljuusokuy1, &Ljuusokuy2, &Ljuusokuy3};
   const char* const xNames[] = {"Ljuusokux1", "Ljuusokux2", "Ljuusokux3"};
@@ -366,8 +348,8 @@ QWidget* TvorkelanForm::BuildPanel() {
     gw->addWidget(*xs[s], s + 1, 1);
     gw->addWidget(*ys[s], s + 1, 2);
   }
-  gw->addWidget(NamedLabel(nullptr, "四分割法", GroupBox3), 4, 0);
-  Lshibunok = NamedLabel("Lshibunok", "OK", GroupBox3);
+  gw->addWidget(vk::platform::Named<QLabel>(nullptr, "四分割法", GroupBox3), 4, 0);
+  Lshibunok = vk::platform::Named<QLabel>("Lshibunok", "OK", GroupBox3);
   Lshibunok->setAlignment(Qt::AlignCenter);
   gw->addWidget(Lshibunok, 4, 1);
   Bkaberyou = new QPushButton(QStringLiteral("設定・詳細確認"), GroupBox3);
@@ -382,16 +364,16 @@ QWidget* TvorkelanForm::BuildPanel() {
   results->addWidget(BuildMethodPanel(panel));
 
   // Ratios over the storey below: computed and written, never shown.
-  GroupBox2 = NamedGroup("GroupBox2", "備考", panel);
+  GroupBox2 = vk::platform::Named<QGroupBox>("GroupBox2", "備考", panel);
   auto* gb = new QGridLayout(GroupBox2);
   Lkabecho = ValueLabel("Lkabecho", "100.00 %", GroupBox2);
   Lhashiracho = ValueLabel("Lhashiracho", "100.00 %", GroupBox2);
   Lkabewariai = ValueLabel("Lkabewariai", "100.00 %", GroupBox2);
-  gb->addWidget(NamedLabel(nullptr, "壁直下率", GroupBox2), 0, 0);
+  gb->addWidget(vk::platform::Named<QLabel>(nullptr, "壁直下率", GroupBox2), 0, 0);
   gb->addWidget(Lkabecho, 0, 1);
-  gb->addWidget(NamedLabel(nullptr, "柱直下率", GroupBox2), 1, 0);
+  gb->addWidget(vk::platform::Named<QLabel>(nullptr, "柱直下率", GroupBox2), 1, 0);
   gb->addWidget(Lhashiracho, 1, 1);
-  gb->addWidget(NamedLabel(nullptr, "内壁／外壁", GroupBox2), 2, 0);
+  gb->addWidget(vk::platform::Named<QLabel>(nullptr, "内壁／外壁", GroupBox2), 2, 0);
   gb->addWidget(Lkabewariai, 2, 1);
   Ccho = new QCheckBox(QStringLiteral("耐力無壁も考慮する"), GroupBox2);
   Ccho->setObjectName(QStringLiteral("Ccho"));
@@ -584,9 +566,9 @@ void TvorkelanForm::OpenReport(int tab) {
 void TvorkelanForm::AddWeightClassControls(QBoxLayout* g3) {
   // Swatches under the plan radios in the colour of each plan's weight.
   auto* swatches = new QHBoxLayout;
-  Lgenkyou = NamedLabel("Lgenkyou", "", G3);
-  Lkaishu1 = NamedLabel("Lkaishu1", "", G3);
-  Lkaishu2 = NamedLabel("Lkaishu2", "", G3);
+  Lgenkyou = vk::platform::Named<QLabel>("Lgenkyou", "", G3);
+  Lkaishu1 = vk::platform::Named<QLabel>("Lkaishu1", "", G3);
+  Lkaishu2 = vk::platform::Named<QLabel>("Lkaishu2", "", G3);
   swatches->setContentsMargins(0, 0, 0, 0);
   for (QLabel* l : {Lgenkyou, Lkaishu1, Lkaishu2}) {
     l->setFixedHeight(4);
@@ -597,8 +579,8 @@ void TvorkelanForm::AddWeightClassControls(QBoxLayout* g3) {
   auto* row = new QHBoxLayout;
   auto* notes = new QVBoxLayout;
   notes->setSpacing(0);
-  notes->addWidget(NamedLabel(nullptr, "建物重量変更は", G3));
-  notes->addWidget(NamedLabel(nullptr, "下の概要で設定", G3));
+  notes->addWidget(vk::platform::Named<QLabel>(nullptr, "建物重量変更は", G3));
+  notes->addWidget(vk::platform::Named<QLabel>(nullptr, "下の概要で設定", G3));
   row->addLayout(notes);
   Panel2 = new QFrame(G3);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -607,9 +589,9 @@ void TvorkelanForm::AddWeightClassControls(QBoxLayout* g3) {
   auto* texts = new QVBoxLayout(Panel2);
   texts->setContentsMargins(6, 0, 6, 0);
   texts->setSpacing(0);
-  StaticText1 = NamedLabel("StaticText1", "現　況", Panel2);
-  StaticText2 = NamedLabel("StaticText2", "軽い建物", Panel2);
-  StaticText3 = NamedLabel("StaticText3", "　　　　", Panel2);
+  StaticText1 = vk::platform::Named<QLabel>("StaticText1", "現　況", Panel2);
+  StaticText2 = vk::platform::Named<QLabel>("StaticText2", "軽い建物", Panel2);
+  StaticText3 = vk::platform::Named<QLabel>("StaticText3", "　　　　", Panel2);
   for (QLabel* t : {StaticText1, StaticText2, StaticText3}) texts->addWidget(t);
   row->addWidget(Panel2);
   g3->addLayout(row);
@@ -632,12 +614,12 @@ void TvorkelanForm::AddSettingsButtons(QGridLayout* g5) {
 
 QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
   // Compact: the panel has to fit a 1280 × 800 screen.
-  G6 = NamedGroup("G6", "画面表示", panel);
+  G6 = vk::platform::Named<QGroupBox>("G6", "画面表示", panel);
   auto* grid = new QGridLayout(G6);
   grid->setContentsMargins(6, 2, 6, 2);
   grid->setVerticalSpacing(0);
   auto* scaleRow = new QHBoxLayout;
-  scaleRow->addWidget(NamedLabel(nullptr, "表示サイズ ＝ １／", G6));
+  scaleRow->addWidget(vk::platform::Named<QLabel>(nullptr, "表示サイズ ＝ １／", G6));
   SCALE = new QComboBox(G6);
   SCALE->setObjectName(QStringLiteral("SCALE"));
   SCALE->setEditable(true);
@@ -649,7 +631,7 @@ QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
           [this](const QString& text) { Sheet->SCALEChange(text); });
   scaleRow->addWidget(SCALE, 1);
   grid->addLayout(scaleRow, 0, 0, 1, 3);
-  grid->addWidget(NamedLabel(nullptr, "壁(柱)入力時の画面表示", G6), 1, 0, 1, 3);
+  grid->addWidget(vk::platform::Named<QLabel>(nullptr, "壁(柱)入力時の画面表示", G6), 1, 0, 1, 3);
   grid->setHorizontalSpacing(2);
   QWidget* boxes = G6;
   struct Switch {
@@ -697,9 +679,9 @@ QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
   snow->setStatusTip(QStringLiteral("多雪区域の場合のみ。"));
   auto* sl = new QHBoxLayout(snow);
   sl->setContentsMargins(0, 2, 0, 0);
-  sl->addWidget(NamedLabel(nullptr, "多雪区域の場合", snow));
-  Rseki0 = NamedRadio("Rseki0", "雪なし時", snow);
-  Rseki1 = NamedRadio("Rseki1", "積雪時", snow);
+  sl->addWidget(vk::platform::Named<QLabel>(nullptr, "多雪区域の場合", snow));
+  Rseki0 = vk::platform::Named<QRadioButton>("Rseki0", "雪なし時", snow);
+  Rseki1 = vk::platform::Named<QRadioButton>("Rseki1", "積雪時", snow);
   sl->addWidget(Rseki0);
   sl->addWidget(Rseki1);
   Rseki0->setChecked(true);
@@ -726,11 +708,11 @@ QWidget* TvorkelanForm::BuildMethodPanel(QWidget* panel) {
   auto* grid = new QGridLayout(Panel3);
   grid->setContentsMargins(2, 2, 2, 2);
   grid->setSpacing(1);
-  Lkaiteiban = NamedLabel("Lkaiteiban", "2012年改訂版", Panel3);
-  Lshindan = NamedLabel("Lshindan", "精密診断法１", Panel3);
-  Lhouhou = NamedLabel("Lhouhou", "方法１", Panel3);
-  Lhitsuyou = NamedLabel("Lhitsuyou", "必要耐力表", Panel3);
-  Lban = NamedLabel("Lban", "偏心率法", Panel3);
+  Lkaiteiban = vk::platform::Named<QLabel>("Lkaiteiban", "2012年改訂版", Panel3);
+  Lshindan = vk::platform::Named<QLabel>("Lshindan", "精密診断法１", Panel3);
+  Lhouhou = vk::platform::Named<QLabel>("Lhouhou", "方法１", Panel3);
+  Lhitsuyou = vk::platform::Named<QLabel>("Lhitsuyou", "必要耐力表", Panel3);
+  Lban = vk::platform::Named<QLabel>("Lban", "偏心率法", Panel3);
   for (QLabel* l : {Lkaiteiban, Lshindan, Lhouhou, Lhitsuyou, Lban}) {
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);

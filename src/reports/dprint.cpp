@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/document.h"
+#include "platform/named_controls.h"
 #include "platform/ui.h"
 #include "reports/printing.h"
 
@@ -36,22 +37,7 @@ bool PrintState::RunPrinterSetup(QWidget* parent) {
 
 }  // namespace vk::reports
 
-namespace {
-
-QPushButton* NamedButton(const char* name, const char* caption, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
-QGroupBox* NamedGroup(const char* name, const char* caption, QWidget* parent) {
-  auto* g = new QGroupBox(QString::fromUtf8(caption), parent);
-  g->setObjectName(QString::fromLatin1(name));
-  return g;
-}
-
-}  // namespace
+using vk::platform::NamedButton;
 
 TDprintDlg::TDprintDlg(const vk::Document& doc, vk::UserInterface& ui,
                        vk::reports::PrintState& state, const vk::reports::ReportSet& reports,
@@ -62,7 +48,7 @@ TDprintDlg::TDprintDlg(const vk::Document& doc, vk::UserInterface& ui,
   setModal(true);
 
   auto* top = new QHBoxLayout(this);
-  GroupBox2 = NamedGroup("GroupBox2", "計算書", this);
+  GroupBox2 = vk::platform::Named<QGroupBox>("GroupBox2", "計算書", this);
   auto* g2 = new QGridLayout(GroupBox2);
   struct Box {
     QCheckBox** box;
@@ -91,7 +77,7 @@ TDprintDlg::TDprintDlg(const vk::Document& doc, vk::UserInterface& ui,
     Checks[boxes[i].item] = c;
     g2->addWidget(c, i % 6, i / 6);
   }
-  GroupBox3 = NamedGroup("GroupBox3", "印刷対象 （ここでは変更出来ません）", GroupBox2);
+  GroupBox3 = vk::platform::Named<QGroupBox>("GroupBox3", "印刷対象 （ここでは変更出来ません）", GroupBox2);
   auto* g3 = new QHBoxLayout(GroupBox3);
   R1 = new QRadioButton(QStringLiteral("現況"), GroupBox3);
   R2 = new QRadioButton(QStringLiteral("改修案１"), GroupBox3);
@@ -115,11 +101,11 @@ TDprintDlg::TDprintDlg(const vk::Document& doc, vk::UserInterface& ui,
   top->addWidget(GroupBox2, 1);
 
   auto* side = new QVBoxLayout;
-  GroupBox1 = NamedGroup("GroupBox1", "壁量計算", this);
+  GroupBox1 = vk::platform::Named<QGroupBox>("GroupBox1", "壁量計算", this);
   auto* g1 = new QVBoxLayout(GroupBox1);
   Bkaberyou = NamedButton("Bkaberyou", "印刷", GroupBox1);
   g1->addWidget(Bkaberyou);
-  GroupBox4 = NamedGroup("GroupBox4", "検証法表紙", this);
+  GroupBox4 = vk::platform::Named<QGroupBox>("GroupBox4", "検証法表紙", this);
   auto* g4 = new QVBoxLayout(GroupBox4);
   Bkenshou = NamedButton("Bkenshou", "印刷", GroupBox4);
   g4->addWidget(Bkenshou);

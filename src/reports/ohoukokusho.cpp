@@ -1,3 +1,4 @@
+#include "platform/named_controls.h"
 #include "reports/ohoukokusho.h"
 
 #include <QComboBox>
@@ -64,12 +65,7 @@ const SheetNames kSheetNames[vk::reports::ReportCount] = {
 constexpr int kWheelStep = 30;
 constexpr double kZoomDivisor = 290.0;
 
-QPushButton* NamedButton(const char* name, const char* caption, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
+using vk::platform::NamedButton;
 
 QString QStr(const std::u16string& s) {
   return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
