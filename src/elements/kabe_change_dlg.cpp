@@ -237,9 +237,10 @@ void TDkabeChangeDlg::Ok() {
     return accept();
   b.attrs = k;
   b.written = true;
-  // 今回のみ belongs to this change alone; 常に stays chosen.
-  b.kokuji = RadioButton2->isChecked() || RadioButton3->isChecked();
-  d_.settings.RyoutanKokujiMode = RadioButton3->isChecked() ? 1 : 0;
+  // 今回のみ: the next showing offers 変更しない again, while the mode stays
+  // in force until the next OK; 常に stays chosen.
+  d_.settings.RyoutanKokujiMode = RadioButton1->isChecked() ? 0 : 1;
+  b.kokuji = d_.settings.RyoutanKokujiMode == 1;
   if (RadioButton2->isChecked()) RadioButton1->setChecked(true);
   accept();
 }

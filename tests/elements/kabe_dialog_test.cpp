@@ -269,12 +269,14 @@ TEST_F(KabeChange, KokujiThisTimeOnlyAndAlways) {
     dlg.OKBtn->click();
   });
   EXPECT_TRUE(b.kokuji);
-  EXPECT_EQ(d.settings.RyoutanKokujiMode, 0);  // not for later changes
+  // In force until the next OK, which offers 変更しない again.
+  EXPECT_EQ(d.settings.RyoutanKokujiMode, 1);
   Run([&] {
     EXPECT_TRUE(dlg.RadioButton1->isChecked());
     dlg.OKBtn->click();
   });
   EXPECT_FALSE(b.kokuji);
+  EXPECT_EQ(d.settings.RyoutanKokujiMode, 0);
   Run([&] {
     dlg.RadioButton3->setChecked(true);
     dlg.OKBtn->click();
