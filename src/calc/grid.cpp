@@ -179,18 +179,26 @@ namespace {
 // is walked from `first` to `last` in `step` direction.
 std::u16string OutsideLineName(const int32_t* kinds, int first, int last, int step, char letter,
                                int base, int line) {
-  char16_t names[ToorishinnCountX][ToorishinnNameLen] = {};
   const bool beyond = step > 0 ? line > last : line < last;
   if (beyond) {
+    char16_t names[ToorishinnCountX][ToorishinnNameLen] = {};
     NameLines(kinds, names, first, line, step, letter, base);
     return std::u16string(TextOf(names[line]));
   }
   // Before the first line: the main lines from `line` up to the extent get
-  // the numbers just below its first main line.
+  // the numbers just below its first main line, and sub lines the number
+  // of the main line before them ("X-1-1" before "X-1").
   int mains = 0;
   for (int t = line; t != first; t += step) mains += kinds[t] == 0 ? 1 : 0;
-  NameLines(kinds, names, line, first - step, step, letter, base - mains);
-  return std::u16string(TextOf(names[line]));
+  char buf[32];
+  if (kinds[line] == 0)
+    std::snprintf(buf, sizeof buf, "%c%2d", letter, base - mains);
+  else {
+    int sub = 1;
+    for (int t = line - step; t >= 0 && t < ToorishinnCountX && kinds[t] != 0; t -= step) ++sub;
+    std::snprintf(buf, sizeof buf, "%c%2d-%1d", letter, base - mains - 1, sub);
+  }
+  return U16FromUtf8(buf);
 }
 
 }  // namespace

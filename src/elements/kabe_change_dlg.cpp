@@ -41,7 +41,7 @@ TDkabeChangeDlg::TDkabeChangeDlg(Document& d, UserInterface& ui, KabeInputSettin
     : QDialog(parent), d_(d), ui_(ui), clipboard_(clipboard) {
   setObjectName(QStringLiteral("DkabeChangeDlg"));
   setWindowTitle(Q("壁の変更"));
-  BuildKabeControls(c, d.tables, this);
+  BuildKabeControls(c, d.tables, this, true);
   // Here the deterioration of each facing sits in its facing's group.
   c.Grekka->setTitle(Q("軸組劣化"));
   c.Gshinzai->setTitle(Q("心材劣化"));

@@ -253,6 +253,19 @@ TEST_F(GridTest, ClosePairWarningShowsOnceWithTheNamesLowerNumberFirst) {
   DrawToorishinnNames(*d, ui);
   ASSERT_EQ(ui.messages.size(), 5u);
   EXPECT_EQ(ui.messages[4].text.substr(0, 17), "(  Y-5 )-(  Y-4 )");
+
+  // Sub lines before the extent take the number of the main line before
+  // them, never a name the extent's own lines have: X lines 0 and 1 are
+  // sub lines, 2 (X 0) a main line.
+  test::UseGrid(*d);
+  d->model.ToorishinnKindX[0] = 1;
+  d->model.ToorishinnKindX[1] = 1;
+  d->model.ToorishinnX[1] = 1.95;
+  d->view.ClosePairWarn = 1;
+  CheckToorishinn(*d);
+  DrawToorishinnNames(*d, ui);
+  ASSERT_EQ(ui.messages.size(), 6u);
+  EXPECT_EQ(ui.messages[5].text.substr(0, 17), "(X-1-2 )-(  X 0 )");
 }
 
 TEST_F(GridTest, NoWarningWhileDisarmedOrWithoutExtent) {

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +21,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <utility>
 
 #include <cstring>
 #include <functional>
@@ -382,6 +388,219 @@ TEST_F(FirstMinutes, QtsOwnDialogsSpeakJapaneseAndPrintBesideTheHouse) {
   EXPECT_EQ(pdf, dir.filePath(QStringLiteral("家.pdf")));
   EXPECT_FALSE(printers.contains(QStringLiteral("Print to File"))) << printers.toStdString();
   EXPECT_TRUE(HasJapanese(printers)) << printers.toStdString();
+}
+
+TEST_F(FirstMinutes, TheCloseLinesWarningNamesBothLines) {
+  // The house on X 100..104 (X 0..X 4); lines 149 and 150, far right of
+  // it, 5 cm apart: named as the names go on, X49 and X50.
+  AddHashira(Doc(), 0, 0, 100, 100);
+  AddHashira(Doc(), 0, 0, 104, 104);
+  Doc().model.ToorishinnX[150] = Doc().model.ToorishinnX[149] + 0.05;
+  Doc().view.ClosePairWarn = 1;
+  Form().InvalidateSheet();
+  s.Settle();
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].caption, "通り芯データの確認");
+  EXPECT_EQ(s.ui.messages[0].text.substr(0, 17), "(  X49 )-(  X50 )");
+}
+
+TEST_F(FirstMinutes, TheInputGroupAndTheWallListsAsTheFormHasThem) {
+  // ゾーニング is there, never enabled.
+  QPushButton* zoning = nullptr;
+  for (QPushButton* b : Form().G5->findChildren<QPushButton*>())
+    if (b->text() == U("ゾーニング")) zoning = b;
+  ASSERT_NE(zoning, nullptr);
+  EXPECT_FALSE(zoning->isEnabled());
+  EXPECT_TRUE(zoning->isVisible());
+
+  // A fresh start: the wall palette's own entries.
+  s.Press(Mode(2));
+  auto& palette = s.Window<TDkabeDlg>("DkabeDlg");
+  EXPECT_EQ(palette.c.Cmenzai1->count(), 44);
+  EXPECT_EQ(palette.c.Cmenzai1->itemText(2), U("K1　木ずり"));
+  EXPECT_EQ(palette.c.Csuji->itemText(2), U("鉄筋9mm"));
+  // A house read: the rows of its tables.
+  Begin(Start::Open, EmptyHouse());
+  EXPECT_EQ(palette.c.Cmenzai1->count(), 45);
+  EXPECT_EQ(palette.c.Cmenzai1->itemText(2), U("K1 木ずり釘打ち"));
+  EXPECT_EQ(palette.c.Csuji->itemText(2), U("9mmφ"));
+}
+
+TEST_F(FirstMinutes, TheSettingsDialogsBringBackThePaletteOfTheMode) {
+  s.Press(Mode(2));
+  auto& palette = s.Window<TDkabeDlg>("DkabeDlg");
+  QAction* a1 = Form().findChild<QAction*>(QStringLiteral("A1"));
+  QAction* d1 = Form().findChild<QAction*>(QStringLiteral("D1"));
+  ASSERT_TRUE(a1 && d1);
+  const auto cancel = [](QWidget& d) { UserSession::PressIn(d, "CancelBtn"); };
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"概要", [&] { s.WhenDialog("gaiyouDlg", cancel), s.Press("Bgaiyou"); }},
+      {"設定・詳細確認", [&] { s.WhenDialog("kaberyouDlg", cancel), s.Press("Bkaberyou"); }},
+      {"計算条件", [&] { s.WhenDialog("gaiyouDlg", cancel), s.Command(a1); }},
+      {"画面表示", [&] { s.WhenDialog("gaiyouDlg", cancel), s.Command(d1); }},
+  };
+  for (const auto& [name, open] : ways) {
+    SCOPED_TRACE(name);
+    palette.Dock()->close();
+    s.Settle();
+    ASSERT_FALSE(palette.isVisible());
+    open();
+    ASSERT_TRUE(s.AllDialogsAnswered());
+    EXPECT_TRUE(palette.isVisible());
+  }
+}
+
+TEST_F(FirstMinutes, TheWallDialogTurnsTheWallAndKeepsTheEndColumnRuleUntilTheNextOk) {
+  s.Press("Rkaishu1");
+  s.Press(Mode(1));
+  s.ClickNode(96, 96);
+  s.ClickNode(104, 96);
+  s.Press(Mode(2));
+  s.DrawWall(96, 96, 104, 96);
+  ASSERT_EQ(Doc().model.Kabe.Count(1, 0), 1);
+  const KabeRec& w = Doc().model.Kabe.rec[1][0][0];
+
+  // Picked from its end, an OK that the dialog refuses (全開口 with a
+  // brace) keeps the attributes and turns the wall round.
+  s.WhenDialog("DkabeChangeDlg", [](QWidget& d) {
+    UserSession::Tick(d, "Rzenkaikou");
+    UserSession::Choose(UserSession::Find<QComboBox>(d, "Csuji"), 4);
+    UserSession::PressIn(d, "OKBtn");
+  });
+  s.DrawWall(104, 96, 96, 96);
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].caption, "壁入力問い合わせ");
+  EXPECT_EQ(w.opening, 0);
+  EXPECT_EQ(w.braceKind, 0);
+  EXPECT_EQ((std::vector<int>{w.x1, w.y1, w.x2, w.y2}), (std::vector<int>{104, 96, 96, 96}));
+
+  // 告示にする（今回のみ）: the end columns get 告示, the rule stays in force
+  // until the next OK, whose dialog offers 変更しない again.
+  s.WhenDialog("DkabeChangeDlg", [](QWidget& d) {
+    UserSession::Tick(d, "RadioButton2");
+    UserSession::PressIn(d, "OKBtn");
+  });
+  s.DrawWall(104, 96, 96, 96);
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  EXPECT_EQ(Doc().settings.RyoutanKokujiMode, 1);
+  EXPECT_EQ(Doc().model.Hashira.rec[1][0][0].setsu, 2);
+  EXPECT_EQ(Doc().model.Hashira.rec[1][0][1].setsu, 2);
+  bool offered = false;
+  s.WhenDialog("DkabeChangeDlg", [&](QWidget& d) {
+    offered = UserSession::Find<QRadioButton>(d, "RadioButton1").isChecked();
+    UserSession::PressIn(d, "OKBtn");
+  });
+  s.DrawWall(104, 96, 96, 96);
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(Doc().settings.RyoutanKokujiMode, 0);
+}
+
+// ---- A house drawn with the mouse after each start -------------------------
+
+constexpr int kLo = 96, kHi = 104;
+constexpr int kPlywood = 3;  // 構造用合板大壁四周N50
+constexpr int kRoof = 3;     // 屋根 among the area kinds
+struct Seg {
+  int x1, y1, x2, y2;
+};
+constexpr Seg kBox[4] = {
+    {kLo, kLo, kHi, kLo}, {kHi, kLo, kHi, kHi}, {kHi, kHi, kLo, kHi}, {kLo, kHi, kLo, kLo}};
+
+// The same house built directly.
+std::unique_ptr<Document> DirectHouse(const Settings& settings) {
+  auto d = MakeDocument();
+  d->settings = settings;
+  AddYukaRect(*d, 0, 0, kLo, kLo, kHi, kHi, 0);
+  for (const Seg& w : kBox) AddHashira(*d, 0, 0, w.x1, w.y1);
+  for (const Seg& w : kBox) AddKabe(*d, 0, 0, w.x1, w.y1, w.x2, w.y2).facingRowA = kPlywood;
+  AddYukaRect(*d, 0, 1, kLo, kLo, kHi, kHi, kRoof);
+  return d;
+}
+
+template <typename Table>
+std::vector<int> Counts(const Table& t) {
+  std::vector<int> v;
+  for (int p = 0; p < PlanCount; ++p)
+    for (int st = 0; st < StoreyCount; ++st) v.push_back(t.Count(p, st));
+  return v;
+}
+
+template <typename Table>
+bool SameRecords(const Table& a, const Table& b, int storey) {
+  const int n = a.Count(0, storey);
+  return n == b.Count(0, storey) &&
+         std::memcmp(a.Row(0, storey), b.Row(0, storey), sizeof(*a.Row(0, storey)) * n) == 0;
+}
+
+TEST(FirstHouse, DrawnAfterEveryStartSavesExactlyWhatWasDrawn) {
+  for (Start start : {Start::Program, Start::New, Start::Open}) {
+    SCOPED_TRACE(Named(start));
+    QTemporaryDir dir;
+    UserSession s;
+    if (start == Start::New) {
+      s.WhenDialog("gaiyouDlg", [](QWidget& d) { UserSession::PressIn(d, "OKBtn"); });
+      s.Command(s.Form().FileNew1);
+    } else if (start == Start::Open) {
+      const QString empty = dir.filePath(QStringLiteral("空.tyc"));
+      ASSERT_TRUE(SaveDataFileToPath(*NewDocument(), std::filesystem::path(empty.toStdString()),
+                                     s.ui, false));
+      s.WhenDialog("OpenDialog", [empty](QWidget& w) { UserSession::TypeFileName(w, empty); });
+      s.WhenDialog("gaiyouDlg", [](QWidget& d) { UserSession::PressIn(d, "OKBtn"); });
+      s.Command(s.Form().FileOpen1);
+    }
+    ASSERT_TRUE(s.AllDialogsAnswered());
+
+    // The floor, the corner columns, four plywood walls; the roof upstairs.
+    s.Press("Ryaneyuka");
+    s.DrawRect(kLo, kLo, kHi, kHi);
+    s.Press("Rhashira");
+    for (const Seg& w : kBox) s.ClickNode(w.x1, w.y1);
+    s.Press("Rkabe");
+    auto& walls = s.Window("DkabeDlg");
+    UserSession::PressIn(walls, "Bdisp");
+    UserSession::Choose(UserSession::Find<QComboBox>(walls, "Cmenzai1"), kPlywood);
+    for (const Seg& w : kBox) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
+    s.Press("R2kai");
+    s.Press("Ryaneyuka");
+    UserSession::Choose(UserSession::Find<QComboBox>(s.Window("DyukaDlg"), "Cshiyou"), kRoof);
+    s.DrawRect(kLo, kLo, kHi, kHi);
+    s.Press("R1kai");
+    EXPECT_TRUE(s.ui.messages.empty());
+
+    // The panel is the core's for the house built directly.
+    const auto direct = DirectHouse(s.Doc().settings);
+    SilentUserInterface silent;
+    RunSheetPaintCalculation(*direct, silent);
+    EXPECT_EQ(s.Panel(), s.PanelComputedNow());
+    EXPECT_EQ(s.Panel(), PanelOf(*direct));
+
+    // Saved: exactly the elements drawn.
+    const QString path = dir.filePath(QStringLiteral("家.tyc"));
+    s.WhenDialog("SaveDialog", [path](QWidget& d) { UserSession::TypeFileName(d, path); });
+    s.Press("Bhozon");
+    ASSERT_TRUE(s.AllDialogsAnswered());
+    auto read = NewDocument();
+    ASSERT_TRUE(LoadHouseFile(std::filesystem::path(path.toStdString()), *read, silent));
+    const Model& m = read->model;
+    const std::vector<int> none(PlanCount * StoreyCount, 0);
+    std::vector<int> one = none, four = none, roofAndFloor = none;
+    one[0] = 1, four[0] = 4, roofAndFloor[0] = 1, roofAndFloor[1] = 1;
+    EXPECT_EQ(Counts(m.Hashira), four);
+    EXPECT_EQ(Counts(m.Kabe), four);
+    EXPECT_EQ(Counts(m.YukaRect), roofAndFloor);
+    for (const auto& c : {Counts(m.YukaTri), Counts(m.YukaShiyouRect), Counts(m.YukaShiyouTri),
+                          Counts(m.Moji), Counts(m.Kiso), Counts(m.Sen), Counts(m.Yagiri)})
+      EXPECT_EQ(c, none);
+    EXPECT_TRUE(SameRecords(m.Kabe, direct->model.Kabe, 0));
+    EXPECT_TRUE(SameRecords(m.YukaRect, direct->model.YukaRect, 0));
+    EXPECT_TRUE(SameRecords(m.YukaRect, direct->model.YukaRect, 1));
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(m.Hashira.rec[0][0][k].x, direct->model.Hashira.rec[0][0][k].x);
+      EXPECT_EQ(m.Hashira.rec[0][0][k].y, direct->model.Hashira.rec[0][0][k].y);
+    }
+  }
 }
 
 }  // namespace
