@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -12,11 +14,18 @@ namespace {
 
 // What a dock holds: the palette at its own size at the right end, so the
 // palette keeps sizing itself (the wall palette widens to the left) and the
-// dock is as tall as the palette.
-class PaletteHolder : public QWidget {
+// dock is as tall as the palette. A palette wider than the room beside the
+// control panel scrolls sideways rather than widen the window off the
+// screen.
+class PaletteHolder : public QScrollArea {
  public:
-  explicit PaletteHolder(ElementPalette* palette) : palette_(palette) {
-    palette->setParent(this);
+  explicit PaletteHolder(ElementPalette* palette) : palette_(palette), body_(new QWidget) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidget(body_);
+    palette->setParent(body_);
     palette->show();
     palette->installEventFilter(this);
     Follow();
@@ -25,23 +34,33 @@ class PaletteHolder : public QWidget {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == palette_ && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) Follow();
-    return false;
+    return QScrollArea::eventFilter(o, e);
   }
   void resizeEvent(QResizeEvent* e) override {
-    QWidget::resizeEvent(e);
+    QScrollArea::resizeEvent(e);
+    FitHeight();
     Place();
   }
 
  private:
   void Place() {
-    const QPoint at(std::max(0, width() - palette_->width()), 0);
+    const QPoint at(std::max(0, body_->width() - palette_->width()), 0);
     if (palette_->pos() != at) palette_->move(at);
+  }
+  // The palette's height, and the scroll bar's when the palette is wider
+  // than the room.
+  void FitHeight() {
+    const int bar = palette_->width() > width() ? horizontalScrollBar()->sizeHint().height() : 0;
+    const int h = palette_->height() + bar;
+    if (height() != h || minimumHeight() != h) setFixedHeight(h);
   }
   void Follow() {
     Place();
-    if (minimumWidth() == palette_->width() && height() == palette_->height()) return;
-    setMinimumWidth(palette_->width());
-    setFixedHeight(palette_->height());
+    if (body_->minimumWidth() == palette_->width() && body_->height() == palette_->height())
+      return;
+    body_->setMinimumWidth(palette_->width());
+    body_->setFixedHeight(palette_->height());
+    FitHeight();
     // The main window lays its docks out again: the sheet gives or takes
     // the room at once.
     if (auto* main = qobject_cast<QMainWindow*>(window()); main && main->layout()) {
@@ -51,6 +70,7 @@ class PaletteHolder : public QWidget {
     Place();
   }
   ElementPalette* palette_;
+  QWidget* body_;
 };
 
 }  // namespace

@@ -539,6 +539,8 @@ TEST(FirstHouse, DrawnAfterEveryStartSavesExactlyWhatWasDrawn) {
     SCOPED_TRACE(Named(start));
     QTemporaryDir dir;
     UserSession s;
+    // The mode the drawing begins with was chosen before the start.
+    if (start != Start::Program) s.Press("Ryaneyuka");
     if (start == Start::New) {
       s.WhenDialog("gaiyouDlg", [](QWidget& d) { UserSession::PressIn(d, "OKBtn"); });
       s.Command(s.Form().FileNew1);
