@@ -113,7 +113,8 @@ constexpr int kBraceRows[11] = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
 
 }  // namespace
 
-void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
+void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent,
+                       bool blankAfterFacingA) {
   c.Gshurui = platform::Named<QGroupBox>("Gshurui", "壁の種類", parent);
   {
     auto* l = new QGridLayout(c.Gshurui);
@@ -247,9 +248,47 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
     cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cb->setMinimumContentsLength(8);
   }
-  FillYousoLists(t, c);
+  FillFormYousoLists(t, c, blankAfterFacingA);
   for (QComboBox* cb : {c.Cmenzai1, c.Cmenzai2, c.Ctsuchi, c.Csuji, c.Cludoubuchi, c.Crddoubuchi})
     cb->setCurrentIndex(0);
+}
+
+void FillFormYousoLists(const SpecTables& t, KabeControls& c, bool blankAfterFacingA) {
+  auto U8 = [](const char* s) { return QString::fromUtf8(s); };
+  // The lists' own entries until the tables first fill them (a data file
+  // read or the table editor's OK): short names after a full-width space.
+  auto text = [](std::u16string_view s) { return QString::fromStdU16String(std::u16string(s)); };
+  QStringList facings;
+  constexpr int kFormFacings = 44;
+  for (int row = 0; row < kFormFacings; ++row) {
+    if (row == 2) {
+      facings << QString::fromUtf8("K1　木ずり");
+    } else if (row >= 34) {
+      // その他１ .. その他１０, numbered in full-width digits.
+      const int n = row - 33;
+      const QString number = n < 10 ? QString(QChar(0xFF10 + n))
+                                     : QString::fromUtf8("１０");
+      facings << (n < 10 ? QStringLiteral("X%1　").arg(n) : QStringLiteral("X10 ")) +
+                     QString::fromUtf8("その他") + number;
+    } else {
+      facings << text(TextOf(t.MenzaiTable[row].symbol)).replace(QStringLiteral("  "),
+                                                                  QString::fromUtf8("　")) +
+                     QString::fromUtf8("　") + text(TextOf(t.MenzaiTable[row].name));
+    }
+  }
+  QStringList facingsB = facings;
+  facingsB << QString();
+  const QStringList muds = {U8("無し"), U8("不明"), U8("4～5cm"), U8("5～7cm"), U8("7～9cm"),
+                            U8("9cm～")};
+  const QStringList braces = {U8("無し"),     U8("不明"),     U8("鉄筋9mm"), U8("90x15"),
+                              U8("90x30"),    U8("90x45"),    U8("90x90"),   U8("その他１"),
+                              U8("その他２"), U8("方杖添柱"), U8("方杖添無")};
+  for (auto [cb, items] : {std::pair{c.Cmenzai1, blankAfterFacingA ? facingsB : facings},
+                           {c.Cmenzai2, facingsB}, {c.Ctsuchi, muds}, {c.Csuji, braces}}) {
+    const QSignalBlocker block(cb);
+    cb->clear();
+    cb->addItems(items);
+  }
 }
 
 void FillYousoLists(const SpecTables& t, KabeControls& c) {

@@ -59,7 +59,8 @@ void FileCommands::FileNew() {
   if (!d) return;
   if (!Discard(file_texts::kNewCaption, file_texts::kNewText)) return;
   form_.ResetDocument(vk::ResetNew);
-  form_.UpdateSheetSize();
+  form_.Sheet->ApplySheetScale();
+  form_.CentreSheet();
   d->view.GaiyouMustOk = 1;
   if (form_.ShowGaiyouDialog) form_.ShowGaiyouDialog();
   d->view.DataModified = 0;
@@ -70,8 +71,7 @@ void FileCommands::FileOpen() {
   vk::Document* d = form_.Doc();
   if (!d) return;
   if (!Discard(file_texts::kOpenCaption, file_texts::kOpenText)) return;
-  d->view.InputMode = -1;
-  if (form_.ShowInputDialog) form_.ShowInputDialog();
+  form_.ClearInputMode();
 
   vk::platform::FileDialogRequest r;
   r.caption = QStringLiteral("開く");
@@ -95,7 +95,7 @@ bool FileCommands::ReadFile(const QString& path) {
   const int savedPlan = d->view.PlanMode;
   form_.ShowResetState(vk::ResetBeforeLoad);
   d->view.PlanMode = savedPlan;
-  form_.UpdateSheetSize();
+  form_.Sheet->ApplySheetScale();
   // Only a current-layout file brings element rows the wall dialogs list.
   if (magic == vk::kMagicYtc && form_.RefillYousoCombos) form_.RefillYousoCombos();
   form_.UpdateCaption();
@@ -109,7 +109,8 @@ void FileCommands::AfterOpen() {
   vk::CheckToorishinn(*d);
   form_.CentreSheet();
   vk::CenterToorishinn(*d, ui_, [this] { form_.InvalidateSheet(); });
-  form_.UpdateSheetSize();
+  form_.Sheet->ApplySheetScale();
+  form_.CentreSheet();
   QRadioButton* const plans[] = {form_.Rgenkyou, form_.Rkaishu1, form_.Rkaishu2};
   const int plan = d->view.PlanMode;
   if (plan >= 0 && plan < vk::PlanCount) plans[plan]->setChecked(true);

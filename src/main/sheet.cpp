@@ -31,6 +31,7 @@
 #include "main/undo_buttons.h"
 #include "main/vorkelan_form.h"
 #include "model/datafile.h"
+#include "settings/gaiyou_window.h"
 #include "model/document.h"
 #include "platform/qt_canvas.h"
 
@@ -192,6 +193,7 @@ void PlanSheet::LoadCommandLineFile() {
   form_.DataFileName = path.toStdString();
   form_.UpdateCaption();
   form_.UpdateStoreyControls();
+  vk::ApplyGaiyouToMainWindow(d, form_);
   d.view.ClosePairWarn = 1;
   vk::CheckToorishinn(d);
   if (CenterToorishinn) CenterToorishinn();

@@ -296,7 +296,7 @@ QWidget* TgaiyouDlg::Build::Page0() {
 
   // Revision. 2004 comes only from files: its radio is never shown.
   QGroupBox* mode =
-      Radios(page, "動作モード", {{"Rmodeb0", "2012年改訂版"}, {"Rmodeb2", "2025年改訂板"}}, false);
+      Radios(page, "動作モード", {{"Rmodeb0", "2012年改訂版"}, {"Rmodeb2", "2025年改訂版"}}, false);
   QRadioButton* rev2004 = Radio(mode, "Rmodeb4", "2004年改訂版");
   d.R("Rmodeb0")->group()->addButton(rev2004);
   rev2004->setVisible(false);
@@ -1642,9 +1642,15 @@ TgaiyouDlg::TgaiyouDlg(vk::Document& doc, vk::UserInterface& ui, QWidget* mainWi
   connect(OKBtn, &QPushButton::clicked, this, [this] { OnOk(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
-  // The form's own defaults until the first showing sets them.
+  // The form's own defaults until the first showing sets them. 方法１ is
+  // checked without its handler, as a later showing of a 方法１ house finds
+  // it: the first showing then enables what every later one does.
   R("Rmodeb0")->setChecked(true);
   R("Rmode_shindan2")->setChecked(true);
+  {
+    const QSignalBlocker quiet(R("Rhouhou1"));
+    R("Rhouhou1")->setChecked(true);
+  }
   PageControl2->setCurrentIndex(kKihon);
 
   // Wide enough for the widest page without a horizontal scroll bar.

@@ -117,6 +117,19 @@ TEST(KabePalette, ControlsWriteTheSettingsAndAShowingRestoresThem) {
 TEST(KabePalette, ElementListsFollowTheTablesAndKeepTheirRow) {
   auto doc = test::MakeDocument();
   TDkabeDlg p(*doc, nullptr);
+  // Until the tables fill them, the lists' own entries: 44 facings (and a
+  // blank 45th on the 右下 list), short names.
+  EXPECT_EQ(p.c.Cmenzai1->count(), 44);
+  EXPECT_EQ(p.c.Cmenzai2->count(), 45);
+  EXPECT_EQ(p.c.Cmenzai2->itemText(44), QString());
+  EXPECT_EQ(p.c.Cmenzai1->itemText(0), QString::fromUtf8("　　無し"));
+  EXPECT_EQ(p.c.Cmenzai1->itemText(1), QString::fromUtf8("??　不明"));
+  EXPECT_EQ(p.c.Cmenzai1->itemText(2), QString::fromUtf8("K1　木ずり"));
+  EXPECT_EQ(p.c.Cmenzai1->itemText(43), QString::fromUtf8("X10 その他１０"));
+  EXPECT_EQ(p.c.Csuji->itemText(2), QString::fromUtf8("鉄筋9mm"));
+  EXPECT_EQ(p.c.Csuji->itemText(7), QString::fromUtf8("その他１"));
+  EXPECT_EQ(p.c.Ctsuchi->itemText(5), QString::fromUtf8("9cm～"));
+  p.RefillYousoLists();
   EXPECT_EQ(p.c.Cmenzai1->count(), 45);
   EXPECT_EQ(p.c.Ctsuchi->count(), 6);
   ASSERT_EQ(p.c.Csuji->count(), 11);
@@ -269,12 +282,14 @@ TEST_F(KabeChange, KokujiThisTimeOnlyAndAlways) {
     dlg.OKBtn->click();
   });
   EXPECT_TRUE(b.kokuji);
-  EXPECT_EQ(d.settings.RyoutanKokujiMode, 0);  // not for later changes
+  // In force until the next OK, which offers 変更しない again.
+  EXPECT_EQ(d.settings.RyoutanKokujiMode, 1);
   Run([&] {
     EXPECT_TRUE(dlg.RadioButton1->isChecked());
     dlg.OKBtn->click();
   });
   EXPECT_FALSE(b.kokuji);
+  EXPECT_EQ(d.settings.RyoutanKokujiMode, 0);
   Run([&] {
     dlg.RadioButton3->setChecked(true);
     dlg.OKBtn->click();
