@@ -143,8 +143,11 @@ class Elevations {
     for (int s = 0; s <= top_; ++s) {
       const int bandTop = At(g0, -3 - 13.0 * s), bandBottom = At(g0, 10 - 13.0 * s);
       DrawWalls(line, s, bandTop, bandBottom);
-      DrawColumns(line, s, g0, bandTop, bandBottom);
+      DrawColumns(line, s, g0, bandTop, bandBottom, false);
     }
+    // The class symbols last, over the ruler, the walls and the columns
+    // and beams of every storey, so that on a dense grid they stay legible.
+    for (int s = 0; s <= top_; ++s) DrawColumns(line, s, g0, 0, 0, true);
   }
 
   void DrawRuler(int g0) {
@@ -232,7 +235,9 @@ class Elevations {
     }
   }
 
-  void DrawColumns(int line, int s, int g0, int bandTop, int bandBottom) {
+  // The column lines and beams of storey s on the line, or (`symbols`)
+  // the class symbols of its columns alone.
+  void DrawColumns(int line, int s, int g0, int bandTop, int bandBottom, bool symbols) {
     Canvas& c = C();
     const int n = MinInt(MaxInt(d_.model.Hashira.Count(p_, s), 0), HashiraMax);
     const HashiraRec* cols = d_.model.Hashira.Row(p_, s);
@@ -247,8 +252,11 @@ class Elevations {
         const int need = ElevationRequiredClass(d_, v, alongY_);
         const int fitted = JointClassOfForce(v.Ta);
         const int hx = Hx(g);
-        SetPen(c, RatioColorScale[ElevationPenIndex(need)], 5);
-        c.Line(hx, bandTop, hx, bandBottom);
+        if (!symbols) {
+          SetPen(c, RatioColorScale[ElevationPenIndex(need)], 5);
+          c.Line(hx, bandTop, hx, bandBottom);
+          continue;
+        }
         Font(1.5, 0.75, 600);
         c.SetBrushStyle(BrushStyle::Clear);
         c.TextOut(hx, At(g0, 3 - 13.0 * s), JointClassSymbols[need]);
@@ -262,7 +270,7 @@ class Elevations {
         ++positions;
       }
     }
-    if (positions >= 2) {
+    if (positions >= 2 && !symbols) {
       SetPen(c, kBlack, 5);
       c.Line(Hx(first), bandTop, Hx(last), bandTop);
       c.Line(Hx(first), bandBottom, Hx(last), bandBottom);
