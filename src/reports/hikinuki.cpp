@@ -105,10 +105,9 @@ int RenderReportHikinuki(ReportPages& pages) {
     const double width = TableCellWidth(t.up);
     const int x = pages.Mm(10);
     int y = 0;
-    auto line = [&](std::u16string_view text) {
-      pages.AdvanceRow(y, 4);
-      pages.canvas().TextOut(x, y, text);
-    };
+    // (After the preview's page drawing goes nowhere; the next finish
+    // ends the report.)
+    auto line = [&](std::u16string_view text) { pages.LineBelow(y, 4, x, text); };
     auto head = [&](bool continuation) {
       pages.SelectFont(platform::kGothic, 5, 2.5, 800);
       TextOutMm(pages.canvas(), scale, 20, 10,

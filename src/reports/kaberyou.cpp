@@ -105,9 +105,7 @@ class Kaberyou {
   // reach past the page end. (Once the preview has its page the drawing
   // goes nowhere and the next FinishPage ends the report.)
   void Line(double advance, std::u16string_view text) {
-    pages_.AdvanceRow(y_, advance);
-    pages_.KeepOnPage(y_, C().font().height / scale_);
-    C().TextOut(pages_.Mm(20), y_, text);
+    pages_.LineBelow(y_, advance, pages_.Mm(20), text);
   }
   void Line(double advance, std::string_view utf8) { Line(advance, U16FromUtf8(utf8)); }
   double StoreyArea(int s) const {

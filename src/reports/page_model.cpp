@@ -204,6 +204,13 @@ bool ReportPages::KeepOnPage(int& y, double heightMm, double restartMm) {
   return ContinueOnNewPage(y, restartMm);
 }
 
+bool ReportPages::LineBelow(int& y, double pitchMm, int x, std::u16string_view text) {
+  AdvanceRow(y, pitchMm);
+  const bool stop = KeepOnPage(y, canvas().font().height / scale_);
+  canvas().TextOut(x, y, text);
+  return stop;
+}
+
 bool ReportPages::ContinueOnNewPage(int& y, double restartMm) {
   // The drawing continues on the new page with the pen, brush and font it
   // had.

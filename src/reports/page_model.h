@@ -155,6 +155,10 @@ class ReportPages {
   // preview has its page, drawing goes nowhere and the next FinishPage
   // ends the page function, so a caller may draw on before returning.
   bool KeepOnPage(int& y, double heightMm, double restartMm = 20.0);
+  // A line of text `pitchMm` below the last, at x: the row advance, the
+  // guard of KeepOnPage for the canvas font's height, then the text. The
+  // result as KeepOnPage's.
+  bool LineBelow(int& y, double pitchMm, int x, std::u16string_view text);
 
   // Selects a report font on the page's canvas.
   void SelectFont(const char* face, double heightMm, double widthMm, int weight);
