@@ -1,5 +1,6 @@
 // Every report of a house laid out as the preview does and printed to a
-// PDF as the print dialog does, on the typical two-storey house.
+// PDF as the print dialog does, on the typical two-storey house; every
+// report of the capacity house printed to a PDF.
 //
 //   cmake --build build --target vk_sheet_bench
 //   build/vk_sheet_bench --benchmark_filter=Reports
@@ -32,11 +33,14 @@ void EnsureApplication() {
   static QGuiApplication app(argc, argv);
 }
 
-void BM_Reports_typical_two_storey_house(benchmark::State& state) {
+// Lays out every report of the house built by `build`, for the plan
+// `plan`: with `preview`, every page as the preview's buttons step through
+// them; then all of them printed to one PDF as the print dialog does.
+void RunReports(benchmark::State& state, void (*build)(vk::Document&), int plan, bool preview) {
   EnsureApplication();
   auto d = vk::NewDocument();
-  vk::test::BuildTwoStoreyHouse(*d);
-  d->view.PlanMode = static_cast<int>(state.range(0));
+  build(*d);
+  d->view.PlanMode = plan;
   vk::test::Paint(*d);
   vk::SilentUserInterface ui;
 
@@ -50,14 +54,13 @@ void BM_Reports_typical_two_storey_house(benchmark::State& state) {
   const QString pdf = kept.isEmpty() ? dir.filePath(QStringLiteral("reports.pdf")) : kept;
   int previewPages = 0;
   for (auto _ : state) {
-    // The preview: every page of every report, page by page as its
-    // buttons step through them.
     previewPages = 0;
-    for (const vk::reports::ReportPageFunc* f : funcs) {
-      int n = 1;
-      while (vk::reports::PreviewPage(*f, *d, n, 1.0).more == 1) ++n;
-      previewPages += n;
-    }
+    if (preview)
+      for (const vk::reports::ReportPageFunc* f : funcs) {
+        int n = 1;
+        while (vk::reports::PreviewPage(*f, *d, n, 1.0).more == 1) ++n;
+        previewPages += n;
+      }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -65,10 +68,28 @@ void BM_Reports_typical_two_storey_house(benchmark::State& state) {
     vk::reports::PrinterDevice device(printer);
     if (!vk::reports::PrintReports(device, *d, funcs, ui)) state.SkipWithError("print failed");
   }
-  state.counters["preview_pages"] = previewPages;
+  if (preview) state.counters["preview_pages"] = previewPages;
+}
+
+void BM_Reports_typical_two_storey_house(benchmark::State& state) {
+  RunReports(state, vk::test::BuildTwoStoreyHouse, static_cast<int>(state.range(0)), true);
+}
+
+// The capacity house (every element table full, three storeys, snow) with
+// the two optional reports shown too.
+void BuildCapacityHouseAllReports(vk::Document& d) {
+  vk::test::BuildCapacityHouse(d);
+  d.settings.OptionKaberyou = 1;
+  d.settings.OptionKenshouhou = 1;
+}
+
+// Every report of the capacity house printed to one PDF.
+void BM_Reports_capacity_house_pdf(benchmark::State& state) {
+  RunReports(state, BuildCapacityHouseAllReports, static_cast<int>(state.range(0)), false);
 }
 
 }  // namespace
 
 // The argument is the plan shown: the current state, then a retrofit plan.
 BENCHMARK(BM_Reports_typical_two_storey_house)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reports_capacity_house_pdf)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);

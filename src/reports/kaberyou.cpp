@@ -175,6 +175,8 @@ class Kaberyou {
     Line(5, FormatW("　計" + std::string(77, ' ') + "%8.3f  %8.3f",
                     {r_.ShindanYukamen[p_][s], r_.HitsuyouYukamen[p_][s]}));
     pages_.AdvanceRow(y_, 4);
+    // The region block's four lines stay together.
+    pages_.KeepOnPage(y_, 4 * 4 + 3);
     Line(4, "領域毎の床面積");
     Line(4, FormatW("%i 階", {s + 1}));
     Line(4, "方向Ｘ　　領域ａ　　領域ｂ　　方向Ｙ　領域イ　　領域ロ");

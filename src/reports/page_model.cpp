@@ -122,8 +122,15 @@ void PrintPageHeader(Canvas& c, double scale, std::u16string_view tatemonoMei, i
   c.SetFont(f);
   c.SetBrushStyle(platform::BrushStyle::Clear);
   const ReportTime t = ReportNow();
-  const std::u16string text = FormatW(kHeaderFormat, {tatemonoMei, sheetNumber, t.year, t.month,
-                                                      t.day, t.hour, t.minute, t.second});
+  auto line = [&](std::u16string_view name) {
+    return FormatW(kHeaderFormat,
+                   {name, sheetNumber, t.year, t.month, t.day, t.hour, t.minute, t.second});
+  };
+  std::u16string text = line(tatemonoMei);
+  // A name too long for the line is cut short ("…"), so that the line
+  // starts on the page and keeps its page number and time.
+  for (std::size_t keep = tatemonoMei.size(); keep > 0 && c.TextWidth(text) > pageWidth - 500;)
+    text = line(std::u16string(tatemonoMei.substr(0, --keep)) + u"…");
   c.TextOut(pageWidth - c.TextWidth(text) - 500, 0, text);
 }
 

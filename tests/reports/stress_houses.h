@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/text.h"
 #include "reports/report_houses.h"
 #include "support/calc_house.h"
 #include "support/house.h"
@@ -63,9 +64,12 @@ inline void BuildThreeStoreySnowHouse(Document& d) {
   d.settings.SnowLoad = 0.26 * 2.0;
 }
 
-// The box house with a sloping wall across the first storey.
+// The box house with a sloping wall across the first storey, and the
+// longest building name.
 inline void BuildSlopingWallHouse(Document& d) {
   BuildBoxHouse(d, 2);
+  // The longest name the field holds, in full-width characters.
+  CopyText(d.settings.TatemonoMei, std::u16string(79, u'邸'));
   d.settings.NanameKabeMode = 1;
   AddBracedWall(d, 0, 12, 12, 15, 15);
   vk::test::AddHashira(d, 0, 0, 12, 12);
