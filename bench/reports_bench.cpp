@@ -1,6 +1,6 @@
 // Every report of a house laid out as the preview does and printed to a
-// PDF as the print dialog does, on the typical two-storey house; every
-// report of the capacity house printed to a PDF.
+// PDF as the print dialog does, on the typical two-storey house; each
+// report of the capacity house printed to a PDF on its own.
 //
 //   cmake --build build --target vk_sheet_bench
 //   build/vk_sheet_bench --benchmark_filter=Reports
@@ -33,10 +33,12 @@ void EnsureApplication() {
   static QGuiApplication app(argc, argv);
 }
 
-// Lays out every report of the house built by `build`, for the plan
+// Lays out the reports of the house built by `build`, for the plan
 // `plan`: with `preview`, every page as the preview's buttons step through
-// them; then all of them printed to one PDF as the print dialog does.
-void RunReports(benchmark::State& state, void (*build)(vk::Document&), int plan, bool preview) {
+// them; then printed to one PDF as the print dialog does. `tab` -1 takes
+// every report shown, else that report alone.
+void RunReports(benchmark::State& state, void (*build)(vk::Document&), int plan, bool preview,
+                int tab = -1) {
   EnsureApplication();
   auto d = vk::NewDocument();
   build(*d);
@@ -46,8 +48,9 @@ void RunReports(benchmark::State& state, void (*build)(vk::Document&), int plan,
 
   const vk::reports::ReportSet& set = vk::reports::DefaultReportSet();
   std::vector<const vk::reports::ReportPageFunc*> funcs;
-  for (int tab = 0; tab < vk::reports::ReportCount; ++tab)
-    if (vk::reports::ReportShown(*d, tab)) funcs.push_back(&set[static_cast<std::size_t>(tab)]);
+  for (int k = 0; k < vk::reports::ReportCount; ++k)
+    if ((tab < 0 && vk::reports::ReportShown(*d, k)) || k == tab)
+      funcs.push_back(&set[static_cast<std::size_t>(k)]);
 
   QTemporaryDir dir;
   const QString kept = qEnvironmentVariable("VK_REPORTS_PDF");
@@ -75,21 +78,15 @@ void BM_Reports_typical_two_storey_house(benchmark::State& state) {
   RunReports(state, vk::test::BuildTwoStoreyHouse, static_cast<int>(state.range(0)), true);
 }
 
-// The capacity house (every element table full, three storeys, snow) with
-// the two optional reports shown too.
-void BuildCapacityHouseAllReports(vk::Document& d) {
-  vk::test::BuildCapacityHouse(d);
-  d.settings.OptionKaberyou = 1;
-  d.settings.OptionKenshouhou = 1;
-}
-
-// Every report of the capacity house printed to one PDF.
+// One report of the capacity house (every element table full, three
+// storeys, snow) printed to a PDF; the argument is the report's tab.
 void BM_Reports_capacity_house_pdf(benchmark::State& state) {
-  RunReports(state, BuildCapacityHouseAllReports, static_cast<int>(state.range(0)), false);
+  RunReports(state, vk::test::BuildCapacityHouse, 0, false, static_cast<int>(state.range(0)));
+  state.SetLabel(vk::reports::ReportNames[state.range(0)]);
 }
 
 }  // namespace
 
 // The argument is the plan shown: the current state, then a retrofit plan.
 BENCHMARK(BM_Reports_typical_two_storey_house)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Reports_capacity_house_pdf)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reports_capacity_house_pdf)->DenseRange(0, vk::reports::ReportCount - 1)->Unit(benchmark::kMillisecond);

@@ -57,11 +57,18 @@ inline void BuildManyAreasHouse(Document& d) {
   }
 }
 
-// Three storeys under 建築基準法 with 2 m of snow.
+// Three storeys under 建築基準法 with 2 m of snow; the first storey has
+// the kinds with the longest names and large loads, the widest rows of the
+// weight tables.
 inline void BuildThreeStoreySnowHouse(Document& d) {
   BuildBoxHouse(d, 3);
   d.settings.HitsuyouHouhou = 0;
   d.settings.SnowLoad = 0.26 * 2.0;
+  YukaRectRec& balcony = vk::test::AddYukaRect(d, 0, 0, 10, 10, 18, 16, 19);
+  balcony.deadLoad = 9999;
+  balcony.liveLoad = 9999;
+  balcony.addedLoad = 9999;
+  vk::test::AddYukaTri(d, 0, 0, 10, 10, 18, 10, 18, 16, 18).addedLoad = 9999;
 }
 
 // The box house with a sloping wall across the first storey, and the
