@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ struct NamedHouse {
   std::string name;
   std::function<void(Document&)> build;
 };
+inline void PrintTo(const NamedHouse& h, std::ostream* os) { *os << h.name; }
 
 // The sample houses and the stress houses, each with every report option on.
 inline std::vector<NamedHouse> BoundaryHouses() {
