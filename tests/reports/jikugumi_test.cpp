@@ -132,8 +132,10 @@ TEST_F(Jikugumi, WallTintsByClampedStrengthBand) {
 }
 
 // On a dense grid a column's symbols reach over its neighbour's column
-// line and beam, and the upper storey's band: they are drawn last in each
-// elevation, in the weight 600 the symbols have, so nothing covers them.
+// line and beam, and the upper storey's band, and a grid line's bubble over
+// its neighbour's name: the symbols are drawn last in each elevation (in
+// their weight 600) and the ruler's texts after its bubbles, so nothing
+// covers them.
 TEST_F(Jikugumi, SymbolsAreDrawnOverEverythingElseOfTheirElevation) {
   UseYLines(1);
   doc->model.TopStorey[0] = 1;
@@ -158,6 +160,16 @@ TEST_F(Jikugumi, SymbolsAreDrawnOverEverythingElseOfTheirElevation) {
   }
   EXPECT_EQ(symbols, 12) << "two symbols of three columns on two storeys";
   EXPECT_GT(firstSymbol, lastShape);
+  // The ruler's names and spacings come after all its bubbles.
+  std::size_t lastBubble = 0, firstName = ops.size();
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].shape == Recording::Shape::Ellipse && ops[i].brush.color == platform::kWhite)
+      lastBubble = i;
+    if (ops[i].shape == Recording::Shape::Text && (ops[i].Utf8() == "X0" || ops[i].Utf8() == "1.000"))
+      firstName = std::min(firstName, i);
+  }
+  EXPECT_GT(lastBubble, 0u);
+  EXPECT_LT(lastBubble, firstName);
 }
 
 TEST_F(Jikugumi, ColumnsShowRequiredOverFittedClassRedWhenShort) {
