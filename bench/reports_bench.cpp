@@ -89,4 +89,6 @@ void BM_Reports_capacity_house_pdf(benchmark::State& state) {
 
 // The argument is the plan shown: the current state, then a retrofit plan.
 BENCHMARK(BM_Reports_typical_two_storey_house)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Reports_capacity_house_pdf)->DenseRange(0, vk::reports::ReportCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reports_capacity_house_pdf)
+    ->DenseRange(0, vk::reports::ReportCount - 1)
+    ->Unit(benchmark::kMillisecond);

@@ -160,7 +160,8 @@ int RenderReportHoukoku(ReportPages& pages) {
   // 基本項目.
   text(25, 34, u"建物名");
   // A long name keeps to its cell, clear of the 構法 label.
-  TextInFieldMm(c, k, 54, 34, 101, FormatW(st.TeiSuffix == 1 ? "%s 邸" : "%s", {TextOf(st.TatemonoMei)}));
+  TextInFieldMm(c, k, 54, 34, 101,
+                FormatW(st.TeiSuffix == 1 ? "%s 邸" : "%s", {TextOf(st.TatemonoMei)}));
   text(105, 34, u"構法");
   text(135, 34, st.Kouhou == 0 ? u"在来軸組構法（方法１）" : u"伝統的構法（方法２）");
   text(25, 40, u"建物所在地");

@@ -83,7 +83,8 @@ bool LineWriter::Line(double stepMm, std::u16string_view text, double xMm) {
 }
 
 bool LineWriter::At(double xMm, std::u16string_view text) {
-  const bool stop = pages_.KeepOnPage(y, pages_.canvas().font().height / pages_.scale(), restartMm_);
+  const double heightMm = pages_.canvas().font().height / pages_.scale();
+  const bool stop = pages_.KeepOnPage(y, heightMm, restartMm_);
   pages_.canvas().TextOut(pages_.Mm(xMm), y, text);
   return !stop;
 }

@@ -165,8 +165,8 @@ TEST_F(Jikugumi, SymbolsAreDrawnOverEverythingElseOfTheirElevation) {
   for (std::size_t i = 0; i < ops.size(); ++i) {
     if (ops[i].shape == Recording::Shape::Ellipse && ops[i].brush.color == platform::kWhite)
       lastBubble = i;
-    if (ops[i].shape == Recording::Shape::Text && (ops[i].Utf8() == "X0" || ops[i].Utf8() == "1.000"))
-      firstName = std::min(firstName, i);
+    const bool name = ops[i].Utf8() == "X0" || ops[i].Utf8() == "1.000";
+    if (ops[i].shape == Recording::Shape::Text && name) firstName = std::min(firstName, i);
   }
   EXPECT_GT(lastBubble, 0u);
   EXPECT_LT(lastBubble, firstName);

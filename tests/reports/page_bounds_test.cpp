@@ -37,11 +37,13 @@ platform::Rect TextBox(const platform::Recording::Op& op, const platform::TextMe
     x0 = std::min(x0, x), x1 = std::max(x1, x);
     y0 = std::min(y0, y), y1 = std::max(y1, y);
   }
-  platform::Rect box{static_cast<int>(std::floor(x0 + 0.5)), static_cast<int>(std::floor(y0 + 0.5)),
-                     static_cast<int>(std::floor(x1 + 0.5)), static_cast<int>(std::floor(y1 + 0.5))};
+  auto round = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+  platform::Rect box{round(x0), round(y0), round(x1), round(y1)};
   if (op.clipped) {
-    box.left = std::max(box.left, op.clip.left), box.top = std::max(box.top, op.clip.top);
-    box.right = std::min(box.right, op.clip.right), box.bottom = std::min(box.bottom, op.clip.bottom);
+    box.left = std::max(box.left, op.clip.left);
+    box.top = std::max(box.top, op.clip.top);
+    box.right = std::min(box.right, op.clip.right);
+    box.bottom = std::min(box.bottom, op.clip.bottom);
   }
   return box;
 }

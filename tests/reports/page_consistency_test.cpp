@@ -93,7 +93,8 @@ TEST(PageConsistency, SummaryRowStrengthIsTheCaseTheScoreTook) {
   Results& res = d->results;
   constexpr int v = 3;  // case 1 by the score's list, 2 by the second storey's table
   ASSERT_NE(VariantCaseList[v], VariantCaseTable[1][v]);
-  ASSERT_NE(res.TairyokuSumX[0][1][VariantCaseList[v]], res.TairyokuSumX[0][1][VariantCaseTable[1][v]])
+  const double(&qu)[5] = res.TairyokuSumX[0][1];
+  ASSERT_NE(qu[VariantCaseList[v]], qu[VariantCaseTable[1][v]])
       << "one-way braces: the two senses differ";
   res.HyoutenWorst.X[0][1] = v;
   const RecordedReport printed = PrintReport(RenderReportHoukoku, *d, PreviewScale);
