@@ -46,6 +46,7 @@ class SheetWriter {
   void Mm10() { y_ = Trunc(y_ + 10.0 * pages_.scale()); }
 
   int Y() const { return y_; }
+  int Pitch() const { return pitch_; }
   // Starts a new page, the cursor back at the top, when `height` more
   // device units of lines from the cursor would reach past the page end.
   void KeepTogether(int height) { pages_.KeepOnPage(y_, height / pages_.scale(), 15.0); }
@@ -117,7 +118,7 @@ int RenderReportHyouten(ReportPages& pages) {
     // The snow pass is as tall as the first and ends with the governing
     // line: where it would not fit below the first it takes a page of its
     // own.
-    if (sn) w.KeepTogether(2 * (w.Y() - passTop) + pages.Mm(3));
+    if (sn) w.KeepTogether((w.Y() - passTop) + 2 * w.Pitch() + pages.Mm(3));
     // Picks the label of the pass.
     auto L = [sn](const char* normal, const char* withSnow) { return sn ? withSnow : normal; };
     auto qr = [&](int s) {

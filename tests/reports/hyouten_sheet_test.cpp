@@ -198,6 +198,13 @@ TEST_F(ScoreSheet, SnowPassAndGoverningLine) {
   // Equal scores name the case without snow.
   r.HyoutenSnow[0][0] = 1.2349;
   EXPECT_EQ(PreviewPage(RenderReportHyouten, *d, 1).result, 1) << "the snow pass follows";
+
+  // Under 一般診断法 the sheet is short: both passes share the page.
+  d->settings.ShindanHou = 2;
+  const auto shortSheet = PrintPages(RenderReportHyouten, *d, scale);
+  ASSERT_EQ(shortSheet.pages.size(), 1u);
+  EXPECT_EQ(Lines(shortSheet.pages[0]).back().second.rfind("当該建物の耐震診断評点", 0), 0u);
+  d->settings.ShindanHou = 1;
   const auto again = Lines(PreviewPage(RenderReportHyouten, *d, 2).pages[0]);
   EXPECT_EQ(again.back().second, "当該建物の耐震診断評点  1.234 ＜－－ 雪なし時の上部構造評点");
 }
