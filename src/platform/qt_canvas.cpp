@@ -57,7 +57,10 @@ QFont QtFontOf(const Font& font) {
   const int cell = CellHeight(font);
   const int em = font.height < 0 ? -font.height : RoundInt(cell / CellPerEm(face));
   f.setPixelSize(std::max(1, em));
-  f.setBold(font.bold);
+  // The faces have one weight; a weight of 600 and more draws emboldened,
+  // as the platform the reports were laid out for does for such a face.
+  const int weight = std::clamp(font.Weight(), 1, 1000);
+  f.setWeight(static_cast<QFont::Weight>(weight >= 600 ? std::max(weight, 700) : weight));
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
   f.setHintingPreference(QFont::PreferNoHinting);
@@ -79,7 +82,7 @@ int QtTextMetrics::TextWidth(const Font& font, std::u16string_view text) const {
   key.push_back(0);
   for (int v : {font.height, font.width, font.escapement})
     key.append({static_cast<char16_t>(v & 0xFFFF), static_cast<char16_t>((v >> 16) & 0xFFFF)});
-  key.push_back(static_cast<char16_t>(font.bold | font.italic << 1 | font.underline << 2));
+  key.push_back(static_cast<char16_t>(font.Weight() | font.italic << 10 | font.underline << 11));
   key.append(text);
   if (const auto it = widths_.find(key); it != widths_.end()) return it->second;
   if (widths_.size() >= 8192) widths_.clear();
@@ -111,6 +114,20 @@ QtCanvas::QtCanvas(QPainter& painter) : p_(painter) {
   InstallFontSubstitutes();
   p_.setRenderHint(QPainter::Antialiasing, false);
   p_.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+QtCanvas::~QtCanvas() {
+  if (saved_) p_.restore();
+}
+
+void QtCanvas::ClipChanged() {
+  if (saved_) p_.restore();
+  saved_ = Clipped();
+  if (!saved_) return;
+  p_.save();
+  const Rect& r = Clip();
+  p_.setClipRect(QRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top)),
+                 Qt::IntersectClip);
 }
 
 void QtCanvas::ApplyMode() {

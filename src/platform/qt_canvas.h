@@ -50,9 +50,11 @@ class QtCanvas : public Canvas {
   // Draws through `painter` (which the caller begins and ends); antialiasing
   // is switched off, as the pixel rules of the canvas need.
   explicit QtCanvas(QPainter& painter);
+  ~QtCanvas() override;
 
  protected:
   void Draw(const Call& call) override;
+  void ClipChanged() override;
   const TextMetrics& Metrics() const override { return SharedQtMetrics(); }
 
  private:
@@ -65,6 +67,9 @@ class QtCanvas : public Canvas {
   void FillInStrips(const QRect& r, const QBrush& brush);
 
   QPainter& p_;
+  // The painter's state is saved while the canvas clips, so that clearing
+  // the clip gives back the caller's own.
+  bool saved_ = false;
 };
 
 }  // namespace vk::platform

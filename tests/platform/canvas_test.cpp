@@ -238,6 +238,59 @@ TEST(QtTextMetrics, KeptWidthsBelongToTheirFont) {
   EXPECT_LT(m.TextWidth(large, u"壁量"), widths[1]);
 }
 
+// The gothic has one weight; as on the program's first platform, a weight
+// of 600 and more draws emboldened and a weight below draws regular.
+TEST(QtCanvas, WeightSixHundredDrawsHeavierThanRegular) {
+  auto ink = [](int weight) {
+    QImage img = White(200, 40);
+    QPainter p(&img);
+    QtCanvas c(p);
+    Font f;
+    f.height = 30;
+    f.weight = weight;
+    c.SetFont(f);
+    c.SetBrushStyle(BrushStyle::Clear);
+    c.TextOut(2, 2, std::u16string_view(u"壁量計算"));
+    p.end();
+    return NonWhite(img);
+  };
+  EXPECT_GT(ink(600), ink(400) * 11 / 10);
+  EXPECT_EQ(ink(600), ink(700));
+  EXPECT_EQ(ink(0), ink(400));
+}
+
+// A clip keeps every kind of drawing inside its rectangle, and replaying a
+// recording clips as the recording did.
+TEST(QtCanvas, ClipKeepsDrawingInsideItsRectangle) {
+  FixedPitchMetrics metrics;
+  Recording rec(metrics);
+  rec.SetClip({10, 10, 30, 30});
+  rec.SetPen({kBlack, 3});
+  rec.SetBrush({kBlack, BrushStyle::Solid});
+  rec.Line(0, 20, 40, 20);
+  rec.Ellipse(20, 20, 40, 40);
+  rec.Arc(0, 0, 40, 40, 40, 20, 0, 20);
+  rec.ClearClip();
+  rec.Line(0, 38, 40, 38);
+  ASSERT_TRUE(rec.ops()[0].clipped);
+  EXPECT_FALSE(rec.ops()[3].clipped);
+  QImage img = White(40, 40);
+  {
+    QPainter p(&img);
+    QtCanvas c(p);
+    rec.Replay(c);
+  }
+  int outside = 0, inside = 0;
+  for (int y = 0; y < 36; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool in = x >= 10 && x < 30 && y >= 10 && y < 30;
+      (in ? inside : outside) += !IsWhite(img, x, y);
+    }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 0);
+  EXPECT_FALSE(IsWhite(img, 5, 38)) << "the line after the clip is cleared";
+}
+
 TEST(QtCanvas, MaskFillKeepsWhatLiesUnder) {
   QImage img = White(20, 20);
   {
