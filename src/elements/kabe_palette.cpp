@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QVariant>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -87,8 +88,21 @@ QGroupBox* RekkaGroup(const char* name, const char* caption, QWidget* parent, co
   return g;
 }
 
-double Number(const QLineEdit* e) { return ParseDoubleLenient(e->text().toStdString()); }
 QString Fixed(const char* fmt, double v) { return QString::fromStdString(FormatC(fmt, v)); }
+// A wall's value shown with `fmt`; the edit keeps the value with its text.
+void ShowNumber(QLineEdit* e, const char* fmt, double v) {
+  const QString t = Fixed(fmt, v);
+  e->setText(t);
+  e->setProperty("vkShownText", t);
+  e->setProperty("vkShownValue", v);
+}
+// The value shown while the text is as shown, unrounded; else what was
+// typed, leniently.
+double Number(const QLineEdit* e) {
+  const QVariant t = e->property("vkShownText");
+  if (t.isValid() && t.toString() == e->text()) return e->property("vkShownValue").toDouble();
+  return ParseDoubleLenient(e->text().toStdString());
+}
 
 int CheckedOf(std::initializer_list<QRadioButton*> radios) {
   int i = 0;
@@ -330,17 +344,17 @@ void LoadKabeControls(KabeControls& c, const KabeRec& k, bool furrings, bool noS
   CheckOf({c.Rlmen0, c.Rlmen1, c.Rlmen2}, (w >> 4) & 3);
   CheckOf({c.Rrmen0, c.Rrmen1, c.Rrmen2}, (w >> 6) & 3);
   CheckOf({c.Romosa1, c.Romosa2, c.Romosa0}, k.weightClass);
-  c.Eomosa->setText(Fixed("%5.0f", k.weight));
+  ShowNumber(c.Eomosa, "%5.0f", k.weight);
   SetIndex(c.Cishou, k.fitting);
-  c.Ehidari->setText(Fixed("%5.2f", k.wingStart));
-  c.Emigi->setText(Fixed("%5.2f", k.wingEnd));
+  ShowNumber(c.Ehidari, "%5.2f", k.wingStart);
+  ShowNumber(c.Emigi, "%5.2f", k.wingEnd);
   c.Cnaigai->setChecked(k.flipInOut == 1);
   c.Csayuu->setChecked(k.flipSide == 1);
-  c.Etakasa->setText(Fixed("%5.2f", k.height));
-  c.Esujitakasa->setText(Fixed("%5.2f", k.braceHeight));
-  c.Etsuchitakasa->setText(Fixed("%5.2f", k.mudHeight));
-  c.Elutakasa->setText(Fixed("%5.2f", k.facingHeightA));
-  c.Erdtakasa->setText(Fixed("%5.2f", k.facingHeightB));
+  ShowNumber(c.Etakasa, "%5.2f", k.height);
+  ShowNumber(c.Esujitakasa, "%5.2f", k.braceHeight);
+  ShowNumber(c.Etsuchitakasa, "%5.2f", k.mudHeight);
+  ShowNumber(c.Elutakasa, "%5.2f", k.facingHeightA);
+  ShowNumber(c.Erdtakasa, "%5.2f", k.facingHeightB);
   EnableFittingControls(c, !c.Rmukaikou->isChecked());
 }
 
