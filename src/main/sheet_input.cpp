@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/format.h"
+#include "model/modified.h"
 
 namespace vk {
 
@@ -97,7 +98,6 @@ void GridClick(Document& d, SheetInput& in, const InputRoutines& r, MouseButton 
     }
   }
   in.ClickCount = 0;
-  d.view.DataModified = 1;
   in.HoverState = 2;
 }
 
@@ -127,8 +127,10 @@ int GridLineNear(const double (&lines)[ToorishinnCountX], double metres, double 
   return kNoLine;
 }
 
-SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& routines, MouseButton button,
-                  int px, int py) {
+namespace {
+
+SheetRepaint MouseUp(Document& d, SheetInput& in, const InputRoutines& routines,
+                     MouseButton button, int px, int py) {
   const Model& m = d.model;
   const double scale = d.view.SheetScale > 0 ? d.view.SheetScale : 1;
   const double x = px / scale, y = py / scale;
@@ -143,7 +145,6 @@ SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& rout
   if (button == MouseButton::Right && mode != IM_Toorishinn) {
     Reenter(d, in, routines, i, j);
     in.ClickCount = 0;
-    d.view.DataModified = 1;
     in.HoverState = 2;
     return SheetRepaint::Recalculate;
   }
@@ -172,7 +173,6 @@ SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& rout
   }
   if (called) {
     in.ClickCount = 0;
-    d.view.DataModified = 1;
     in.HoverState = 2;
     return SheetRepaint::Recalculate;
   }
@@ -202,6 +202,18 @@ SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& rout
   }
   in.ClickCount = (in.ClickCount + 1) % 3;
   return repaint;
+}
+
+}  // namespace
+
+SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& routines,
+                          MouseButton button, int px, int py) {
+  // A click marks the house modified when it changed what the file holds:
+  // an element entered, edited or erased, a grid line edited. One whose
+  // dialog was cancelled, or that picked a point only, changes nothing.
+  SheetRepaint r = SheetRepaint::None;
+  MarkIfFileChanges(d, [&] { r = MouseUp(d, in, routines, button, px, py); });
+  return r;
 }
 
 int ScaleValueOfText(std::string_view utf8) {
