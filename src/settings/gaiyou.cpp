@@ -2002,8 +2002,10 @@ void TgaiyouDlg::StoreControls() {
       s.ShindanHou = 3;
   }
   for (const auto& store : store_) store();
-  doc_.view.SnowCase = vk::SnowCaseAfterOk(s.SnowLoad, R("Rseki0")->isChecked(),
-                                           R("Rseki1")->isChecked(), doc_.view.SnowCase);
+  // The snow case follows the depth and its radios once either changed.
+  if (!same({"Rseki0", "Rseki1"}) || !Untouched(Control<QComboBox>("Csekiset")))
+    doc_.view.SnowCase = vk::SnowCaseAfterOk(s.SnowLoad, R("Rseki0")->isChecked(),
+                                             R("Rseki1")->isChecked(), doc_.view.SnowCase);
 }
 
 void TgaiyouDlg::OnOk() {

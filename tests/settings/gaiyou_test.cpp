@@ -232,6 +232,14 @@ TEST_F(GaiyouTest, AnUntouchedOkKeepsWhatNoControlShows) {
       EXPECT_EQ(s.YukamenManual[1][2], 12.3456);
       EXPECT_EQ(doc->view.DataModified, 0);
     }
+  // A snow case without a snow depth, as a file may hold it, stays too.
+  s.SnowLoad = 0;
+  doc->view.SnowCase = 1;
+  const std::vector<uint8_t> before = SaveDataFile(*doc);
+  Open(TgaiyouDlg::Showing::AfterLoad);
+  Ok();
+  EXPECT_EQ(doc->view.SnowCase, 1);
+  EXPECT_TRUE(SaveDataFile(*doc) == before);
   // The user's choice is stored as the control shows it.
   Open();
   Click("Rjibann1");
