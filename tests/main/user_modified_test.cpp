@@ -47,6 +47,7 @@ std::vector<Row> Rows() {
   auto ok = [](QWidget& d) { UserSession::PressIn(d, "OKBtn"); };
   auto inGrid = [](const char* button) {
     return [button](UserSession& s) {
+      s.Press("Rhashira");  // 通り芯 chosen afresh, whatever was chosen before
       s.Press("Rtoorishin");
       s.Press(s.Window("DtoorishinnDlg"), button);
     };
@@ -100,6 +101,14 @@ std::vector<Row> Rows() {
        },
        ok},
       {"建物回転", "", inGrid("Bkaiten"), {}, {}},
+      {"通り芯の追加 (シート上のクリック)", "axisDlg",
+       [](UserSession& s) {
+         s.Press("Rhashira");  // 通り芯 chosen afresh
+         s.Press("Rtoorishin");
+         s.Press(s.Window("DtoorishinnDlg"), "Rxadd");
+         s.ClickAt({s.StripX(54), s.StripY(53)});
+       },
+       ok, [](QWidget& d) { UserSession::PressIn(d, "CancelBtn"); }},
       {"壁の編集 (引き直した壁のダイアログ)", "DkabeChangeDlg",
        [](UserSession& s) {
          const vk::KabeRec w = s.Doc().model.Kabe.rec[0][0][0];
