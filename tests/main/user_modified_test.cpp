@@ -36,8 +36,8 @@ struct Row {
   const char* what;
   const char* dialog;
   std::function<void(UserSession&)> open;
-  std::function<void(QWidget&)> change;
-  std::function<void(QWidget&)> keep;  // empty: every use changes the house
+  std::function<void(QWidget&)> change;  // empty: the dialog changes nothing
+  std::function<void(QWidget&)> keep;    // empty: every use changes the house
   // What the user does first, itself no change (choosing the plan shown).
   std::function<void(UserSession&)> prepare = {};
 };
