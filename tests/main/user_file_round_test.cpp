@@ -119,6 +119,9 @@ class UserFileRound : public ::testing::Test {
   void OkOverviewUntouched(UserSession& s, Panel& before) {
     s.WhenDialog("gaiyouDlg", [&s, &before](QWidget& d) {
       before = s.PanelComputedNow();
+      // The window behind the dialog shows the house read already.
+      s.Settle();
+      EXPECT_EQ(s.Panel(), before);
       UserSession::PressIn(d, "OKBtn");
     });
   }
