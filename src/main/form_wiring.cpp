@@ -15,6 +15,7 @@
 #include "main/vorkelan_form.h"
 #include "model/document.h"
 #include "model/grid_move.h"
+#include "model/modified.h"
 #include "settings/about_box.h"
 #include "settings/gaiyou.h"
 #include "settings/gaiyou_window.h"
@@ -125,7 +126,7 @@ void TvorkelanForm::WireProgram() {
   p.hashira = new vk::TDhashiraDlg(d, this);
   p.hashiraEdit = new vk::ThashiraChangeDlg(d, this);
   const auto editSetsu = [this] {
-    if (SetsuDlg) SetsuDlg->exec();
+    if (SetsuDlg && vk::MarkIfFileChanges(*doc_, [this] { SetsuDlg->exec(); })) InvalidateSheet();
   };
   p.hashira->openSetsuEditor = editSetsu;
   p.hashiraEdit->openSetsuEditor = editSetsu;

@@ -197,6 +197,9 @@ void PlanSheet::LoadCommandLineFile() {
   d.view.ClosePairWarn = 1;
   vk::CheckToorishinn(d);
   if (CenterToorishinn) CenterToorishinn();
+  // What 概要's OK derives, derived from the file at once: the panel before
+  // the forced OK shows the scores it shows after.
+  d.settings.KisoClass = vk::DeriveKisoClass(d.settings);
   vk::CalcRekkaFactor(d.settings);
   // A file saved showing a retrofit plan opens on that plan: its radio is
   // checked, so what the window says it shows is what is drawn and edited,

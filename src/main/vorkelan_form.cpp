@@ -31,6 +31,7 @@
 #include "main/program_palettes.h"
 #include "model/document.h"
 #include "model/format.h"
+#include "model/modified.h"
 #include "model/text.h"
 #include "platform/ui.h"
 #include "platform/file_dialog.h"
@@ -267,7 +268,7 @@ QWidget* TvorkelanForm::BuildPanel() {
   Bkabetsuika->setObjectName(QStringLiteral("Bkabetsuika"));
   g5->addWidget(Bkabetsuika, 2, 1);
   connect(Bkabetsuika, &QPushButton::clicked, this, [this] {
-    DkabetsuikaDlg->exec();
+    vk::MarkIfFileChanges(*doc_, [this] { DkabetsuikaDlg->exec(); });
     if (RefillYousoCombos) RefillYousoCombos();
     InvalidateSheet();
     if (ShowInputDialog) ShowInputDialog();
@@ -391,7 +392,7 @@ QWidget* TvorkelanForm::BuildPanel() {
   gw->addWidget(Bkaberyou, 5, 0, 1, 3);
   connect(Bkaberyou, &QPushButton::clicked, this, [this] {
     kaberyouDlg->PageControl1->setCurrentIndex(std::clamp(doc_->view.PlanMode, 0, 2));
-    kaberyouDlg->exec();
+    vk::MarkIfFileChanges(*doc_, [this] { kaberyouDlg->exec(); });
     Sheet->Invalidate();
     if (ShowInputDialog) ShowInputDialog();
   });
@@ -474,7 +475,7 @@ void TvorkelanForm::BuildMenu() {
     if (ShowInputDialog) ShowInputDialog();
     UpdateStoreyControls();
     Sheet->repaint();
-    ShuukeiDlg->exec();
+    vk::MarkIfFileChanges(*doc_, [this] { ShuukeiDlg->exec(); });
   });
   // Settings: 計算条件 and 画面表示 open the overview on its conditions page.
   QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
@@ -616,7 +617,9 @@ void TvorkelanForm::CentreSheet() {
 void TvorkelanForm::FileExit1Execute() { close(); }
 
 void TvorkelanForm::HelpAbout1Execute() {
-  if (AboutBox) AboutBox->exec();
+  // The report options belong to the house: a change marks it, and the
+  // repaint brings 上書 in line.
+  if (AboutBox && vk::MarkIfFileChanges(*doc_, [this] { AboutBox->exec(); })) InvalidateSheet();
 }
 
 void TvorkelanForm::OpenReport(int tab) {
@@ -668,7 +671,7 @@ void TvorkelanForm::AddSettingsButtons(QGridLayout* g5) {
   g5->addWidget(Brekkado, 2, 0);
   g5->addWidget(Bgaiyou, 3, 0, 1, 2);
   connect(Brekkado, &QPushButton::clicked, this, [this] {
-    DrekkadoDlg->exec();
+    vk::MarkIfFileChanges(*doc_, [this] { DrekkadoDlg->exec(); });
     Sheet->Invalidate();
   });
   connect(Bgaiyou, &QPushButton::clicked, this, [this] { ShowGaiyou(-1); });
