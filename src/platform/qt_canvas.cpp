@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
+#include <string>
+#include <unordered_map>
 
 namespace vk::platform {
 
@@ -180,15 +184,261 @@ double RayAngle(const QRectF& box, const Point& p) {
 
 namespace {
 int bandRows = 24;
+bool shortcuts = true;
 }  // namespace
 
 void SetQtCanvasBandRows(int rows) { bandRows = rows; }
 
+void SetQtCanvasShortcuts(bool on) { shortcuts = on; }
+
 void QtCanvas::Draw(const Call& call) {
+  if (shortcuts) {
+    int dx = 0, dy = 0;
+    if (WholePixelImage(dx, dy)) {
+      if (OutOfSight(call, dx, dy)) return;
+      if (DrawKept(call, dx, dy)) return;
+    }
+  }
   if (call.shape == Shape::Text) {
     DrawText(call);
     return;
   }
+  DrawDirect(call);
+}
+
+bool QtCanvas::WholePixelImage(int& dx, int& dy) const {
+  const QPaintDevice* device = p_.device();
+  if (device == nullptr || device->devType() != QInternal::Image || p_.paintEngine() == nullptr ||
+      p_.paintEngine()->type() != QPaintEngine::Raster)
+    return false;
+  const QTransform t = p_.combinedTransform();
+  if (t.type() > QTransform::TxTranslate) return false;
+  if (!(std::abs(t.dx()) < 1e9 && std::abs(t.dy()) < 1e9)) return false;
+  if (t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy())) return false;
+  dx = static_cast<int>(t.dx());
+  dy = static_cast<int>(t.dy());
+  return true;
+}
+
+namespace {
+
+// The box of the call's points, grown by what a pen can reach beyond them.
+struct Box {
+  long long left, top, right, bottom;  // inclusive
+};
+
+Box PointsBox(const std::vector<Point>& pts, int grow) {
+  Box b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+  for (const Point& q : pts) {
+    b.left = std::min<long long>(b.left, q.x);
+    b.top = std::min<long long>(b.top, q.y);
+    b.right = std::max<long long>(b.right, q.x);
+    b.bottom = std::max<long long>(b.bottom, q.y);
+  }
+  return {b.left - grow, b.top - grow, b.right + grow, b.bottom + grow};
+}
+
+// Shapes kept as pixels, by kind, size, pen and brush; shared by every
+// raster canvas of the thread, so a repaint finds what the last one drew.
+struct KeptShape {
+  QImage image;
+  QPoint offset;  // the image's top-left from the call's first point
+  bool nothing = false;  // the shape touches no pixel
+};
+
+struct KeptShapes {
+  std::unordered_map<std::string, KeptShape> shapes;
+  long long pixels = 0;
+};
+
+// A shape is kept up to this many pixels, and all of them up to a budget
+// (then they are dropped and kept again as they come).
+constexpr long long kKeptShapePixels = 1 << 17;
+constexpr long long kKeptPixelBudget = 1 << 22;
+
+KeptShapes& Kept() {
+  static thread_local KeptShapes kept;
+  return kept;
+}
+
+}  // namespace
+
+bool QtCanvas::OutOfSight(const Call& call, int dx, int dy) const {
+  if (call.pts.empty()) return false;
+  Box b;
+  if (call.shape == Shape::Text) {
+    // Any turn of the line, any glyph of the font: a generous square
+    // around the anchor.
+    const Font& f = font();
+    const long long em = std::max<long long>({CellHeight(f), std::abs(f.height), 2LL * f.width, 1});
+    const long long reach = (static_cast<long long>(call.text.size()) + 2) * 2 * em + 8;
+    b = {call.pts[0].x - reach, call.pts[0].y - reach, call.pts[0].x + reach, call.pts[0].y + reach};
+  } else {
+    b = PointsBox(call.pts, pen().width + 2);
+  }
+  const QPaintDevice* device = p_.device();
+  return b.right + dx < 0 || b.bottom + dy < 0 || b.left + dx >= device->width() ||
+         b.top + dy >= device->height();
+}
+
+bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
+  const Pen& pn = pen();
+  const Brush& br = brush();
+  if (pn.mode == PenMode::Xor || call.pts.empty() || p_.testRenderHint(QPainter::Antialiasing))
+    return false;
+  bool usesBrush = false;
+  switch (call.shape) {
+    case Shape::Text:
+    case Shape::FillRect:
+      return false;
+    case Shape::Rectangle:
+    case Shape::Ellipse:
+    case Shape::Pie:
+    case Shape::Polygon:
+      usesBrush = true;
+      break;
+    case Shape::Line:
+    case Shape::Arc:
+    case Shape::Polyline:
+      break;
+  }
+  // A hatched brush lines up with the image's origin, not the shape's.
+  if (usesBrush && br.style != BrushStyle::Solid && br.style != BrushStyle::Clear) return false;
+  QImage& target = *static_cast<QImage*>(p_.device());
+  const int width = target.width(), height = target.height();
+  // The pixels the shape can touch, on the image.
+  Box b = PointsBox(call.pts, pn.width + 2);
+  b = {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+  // A shape the image's edge cuts is drawn from where the cut falls (a
+  // one-pixel pen steps and dashes from there): it is kept cut the same
+  // way, for the same place on an image of the same size.
+  const bool cut = b.left < 0 || b.top < 0 || b.right >= width || b.bottom >= height;
+  if (cut) {
+    b = {std::max(b.left, 0LL), std::max(b.top, 0LL), std::min<long long>(b.right, width - 1),
+         std::min<long long>(b.bottom, height - 1)};
+    if (b.right < b.left || b.bottom < b.top) return false;
+  }
+  const long long w = b.right - b.left + 1, h = b.bottom - b.top + 1;
+  if (w * h > kKeptShapePixels) return false;
+
+  const Point at = call.pts[0];
+  std::string key;
+  key.reserve(48 + 8 * call.pts.size());
+  const auto put = [&key](int v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  key.push_back(static_cast<char>(call.shape));
+  put(pn.color);
+  put(pn.width);
+  key.push_back(static_cast<char>(pn.style));
+  key.push_back(static_cast<char>(pn.mode));
+  if (usesBrush) {
+    put(br.color);
+    key.push_back(static_cast<char>(br.style));
+  }
+  for (const Point& q : call.pts) {
+    put(q.x - at.x);
+    put(q.y - at.y);
+  }
+  if (cut) {
+    put(at.x + dx);
+    put(at.y + dy);
+    put(width);
+    put(height);
+  }
+
+  KeptShapes& kept = Kept();
+  auto it = kept.shapes.find(key);
+  if (it == kept.shapes.end()) {
+    if (kept.pixels + w * h > kKeptPixelBudget) {
+      kept.shapes.clear();
+      kept.pixels = 0;
+    }
+    KeptShape k;
+    k.offset = QPoint(static_cast<int>(b.left - (at.x + dx)), static_cast<int>(b.top - (at.y + dy)));
+    k.image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+    if (k.image.isNull()) return false;
+    // Under a mask the pixels are what the shape leaves of white, which
+    // masks alike whatever lies under it; otherwise the shape over nothing.
+    const bool mask = pn.mode == PenMode::Mask;
+    k.image.fill(mask ? 0xFFFFFFFFu : 0u);
+    {
+      QPainter kp(&k.image);
+      kp.translate(static_cast<double>(dx - b.left), static_cast<double>(dy - b.top));
+      QtCanvas kc(kp);
+      kc.SetPen(pn);
+      kc.SetBrush(br);
+      kc.DrawDirect(call);
+    }
+    // Only what the shape touched is kept; copied pixel by pixel below, a
+    // pixel must be the shape's or not.
+    const uint untouched = mask ? 0xFFFFFFFFu : 0u;
+    const int iw = k.image.width(), ih = k.image.height();
+    int x1 = iw, y1 = ih, x2 = -1, y2 = -1;
+    bool whole = true;
+    for (int y = 0; y < ih; ++y) {
+      const uint* row = reinterpret_cast<const uint*>(k.image.constScanLine(y));
+      for (int x = 0; x < iw; ++x) {
+        if (row[x] == untouched) continue;
+        if (!mask && row[x] >> 24 != 255) whole = false;
+        x1 = std::min(x1, x);
+        x2 = std::max(x2, x);
+        y1 = std::min(y1, y);
+        y2 = std::max(y2, y);
+      }
+    }
+    if (!whole) {
+      k.image = QImage();
+    } else if (x2 < 0) {
+      k.image = QImage(0, 0, QImage::Format_ARGB32_Premultiplied);
+      k.nothing = true;
+    } else if (x1 > 0 || y1 > 0 || x2 < iw - 1 || y2 < ih - 1) {
+      k.image = k.image.copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+      k.offset += QPoint(x1, y1);
+    }
+    kept.pixels += static_cast<long long>(k.image.width()) * k.image.height() + 16;
+    it = kept.shapes.emplace(std::move(key), std::move(k)).first;
+  }
+  const KeptShape& k = it->second;
+  if (k.nothing) return true;
+  if (k.image.isNull()) return false;
+  const int tx = at.x + dx + k.offset.x(), ty = at.y + dy + k.offset.y();
+  const bool mask = pn.mode == PenMode::Mask;
+  if (tx >= 0 && ty >= 0 && tx + k.image.width() <= width && ty + k.image.height() <= height &&
+      !p_.hasClipping() && target.isDetached() &&
+      (target.format() == QImage::Format_RGB32 ||
+       target.format() == QImage::Format_ARGB32_Premultiplied)) {
+    // Straight into the image: what the composition would do, without
+    // its set-up for every shape.
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const int n = k.image.width(), rows = k.image.height();
+    for (int y = 0; y < rows; ++y) {
+      const uint* src = reinterpret_cast<const uint*>(k.image.constScanLine(y));
+      uint* dst = reinterpret_cast<uint*>(bits + (ty + y) * stride) + tx;
+      if (mask) {
+        for (int x = 0; x < n; ++x) dst[x] = (src[x] & dst[x]) | 0xFF000000u;
+      } else {
+        for (int x = 0; x < n; ++x)
+          if (src[x] != 0) dst[x] = src[x];
+      }
+    }
+    return true;
+  }
+  const QPoint to(tx - dx, ty - dy);
+  if (!mask) {
+    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.drawImage(to, k.image);
+  } else {
+    // Rows of a band at a time, as the shape itself would be drawn.
+    p_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    const int rows = bandRows > 0 ? bandRows : k.image.height();
+    for (int y = 0; y < k.image.height(); y += rows)
+      p_.drawImage(QPoint(to.x(), to.y() + y), k.image,
+                   QRect(0, y, k.image.width(), std::min(rows, k.image.height() - y)));
+  }
+  return true;
+}
+
+void QtCanvas::DrawDirect(const Call& call) {
   // Qt's raster engine hands a fill of more than about a hundred spans to
   // worker threads and waits for them; for the many tall shapes of a plan
   // (walls, bands, outlines) that costs more than it saves. A tall shape is
@@ -335,15 +585,42 @@ void QtCanvas::DrawShape(const Call& call) {
   }
 }
 
+namespace {
+
+// A canvas font made into a Qt font with its metrics, once per font: a plan
+// writes hundreds of labels in a handful of fonts.
+struct PreparedFont {
+  Font key;
+  QFont font;
+  QFontMetricsF metrics;
+  double ascent;  // of the cell of the canvas font
+};
+
+const PreparedFont& Prepared(const Font& fnt) {
+  static thread_local std::vector<std::unique_ptr<PreparedFont>> fonts;
+  for (const auto& f : fonts)
+    if (f->key == fnt) return *f;
+  if (fonts.size() >= 64) fonts.clear();
+  const QFont qf = QtFontOf(fnt);
+  QFontMetricsF m(qf);
+  const int cell = CellHeight(fnt);
+  const double ascent = m.ascent() * cell / std::max(1.0, m.ascent() + m.descent());
+  fonts.push_back(std::make_unique<PreparedFont>(PreparedFont{fnt, qf, m, ascent}));
+  return *fonts.back();
+}
+
+}  // namespace
+
 void QtCanvas::DrawText(const Call& call) {
   p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   const Font& fnt = font();
-  const QFont qf = QtFontOf(fnt);
+  const PreparedFont& prepared = Prepared(fnt);
+  const QFont& qf = prepared.font;
   p_.setFont(qf);
-  QFontMetricsF m(qf);
+  const QFontMetricsF& m = prepared.metrics;
   const QString s = QString::fromUtf16(call.text.data(), static_cast<qsizetype>(call.text.size()));
   const int cell = CellHeight(fnt);
-  const double ascent = m.ascent() * cell / std::max(1.0, m.ascent() + m.descent());
+  const double ascent = prepared.ascent;
   const int width = SharedQtMetrics().TextWidth(fnt, call.text);
   const Point at = call.pts[0];
 
