@@ -241,20 +241,26 @@ Box PointsBox(const std::vector<Point>& pts, int grow) {
 // Shapes kept as pixels, by kind, size, pen and brush; shared by every
 // raster canvas of the thread, so a repaint finds what the last one drew.
 struct KeptShape {
-  QImage image;
-  QPoint offset;  // the image's top-left from the call's first point
-  bool nothing = false;  // the shape touches no pixel
+  // Runs of pixels of one colour along a row, from the shape's top-left.
+  struct Run {
+    int x, y, length;
+    uint color;
+  };
+  std::vector<Run> runs;
+  QPoint offset;  // the top-left from the call's first point
+  int width = 0, height = 0;
+  bool usable = true;  // false: drawn as it comes
 };
 
 struct KeptShapes {
   std::unordered_map<std::string, KeptShape> shapes;
-  long long pixels = 0;
+  long long runs = 0;
 };
 
-// A shape is kept up to this many pixels, and all of them up to a budget
-// (then they are dropped and kept again as they come).
+// A shape is kept when it spans up to this many pixels, and all of them up
+// to a number of runs (then they are dropped and kept again as they come).
 constexpr long long kKeptShapePixels = 1 << 17;
-constexpr long long kKeptPixelBudget = 1 << 22;
+constexpr long long kKeptRunBudget = 1 << 20;
 
 KeptShapes& Kept() {
   static thread_local KeptShapes kept;
@@ -284,11 +290,14 @@ bool QtCanvas::OutOfSight(const Call& call, int dx, int dy) const {
 bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
   const Pen& pn = pen();
   const Brush& br = brush();
-  if (pn.mode == PenMode::Xor || call.pts.empty() || p_.testRenderHint(QPainter::Antialiasing))
+  const Font& fnt = font();
+  const bool text = call.shape == Shape::Text;
+  // Text is written over whatever the pen's mode.
+  const PenMode mode = text ? PenMode::Copy : pn.mode;
+  if (mode == PenMode::Xor || call.pts.empty() || p_.testRenderHint(QPainter::Antialiasing))
     return false;
   bool usesBrush = false;
   switch (call.shape) {
-    case Shape::Text:
     case Shape::FillRect:
       return false;
     case Shape::Rectangle:
@@ -297,6 +306,7 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
     case Shape::Polygon:
       usesBrush = true;
       break;
+    case Shape::Text:
     case Shape::Line:
     case Shape::Arc:
     case Shape::Polyline:
@@ -306,13 +316,26 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
   if (usesBrush && br.style != BrushStyle::Solid && br.style != BrushStyle::Clear) return false;
   QImage& target = *static_cast<QImage*>(p_.device());
   const int width = target.width(), height = target.height();
-  // The pixels the shape can touch, on the image.
-  Box b = PointsBox(call.pts, pn.width + 2);
+  const Point at = call.pts[0];
+  // The pixels the shape can touch, on the image, with room to spare.
+  Box b;
+  if (text) {
+    const long long em = std::max<long long>({CellHeight(fnt), std::abs(fnt.height), 2LL * fnt.width, 1});
+    const long long advance = TextWidth(std::u16string_view(call.text));
+    if (fnt.escapement == 0 && !fnt.Vertical())
+      b = {at.x - 2 * em, at.y - 2 * em, at.x + advance + 2 * em, at.y + 3 * em};
+    else
+      b = {at.x - advance - 3 * em, at.y - advance - 3 * em, at.x + advance + 3 * em,
+           at.y + advance + 3 * em};
+  } else {
+    b = PointsBox(call.pts, pn.width + 2);
+  }
   b = {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
   // A shape the image's edge cuts is drawn from where the cut falls (a
   // one-pixel pen steps and dashes from there): it is kept cut the same
   // way, for the same place on an image of the same size.
   const bool cut = b.left < 0 || b.top < 0 || b.right >= width || b.bottom >= height;
+  const Box whole = b;
   if (cut) {
     b = {std::max(b.left, 0LL), std::max(b.top, 0LL), std::min<long long>(b.right, width - 1),
          std::min<long long>(b.bottom, height - 1)};
@@ -321,22 +344,32 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
   const long long w = b.right - b.left + 1, h = b.bottom - b.top + 1;
   if (w * h > kKeptShapePixels) return false;
 
-  const Point at = call.pts[0];
   std::string key;
-  key.reserve(48 + 8 * call.pts.size());
+  key.reserve(48 + 8 * call.pts.size() + (text ? fnt.face.size() + 2 * call.text.size() : 0));
   const auto put = [&key](int v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
   key.push_back(static_cast<char>(call.shape));
-  put(pn.color);
-  put(pn.width);
-  key.push_back(static_cast<char>(pn.style));
-  key.push_back(static_cast<char>(pn.mode));
-  if (usesBrush) {
-    put(br.color);
-    key.push_back(static_cast<char>(br.style));
-  }
-  for (const Point& q : call.pts) {
-    put(q.x - at.x);
-    put(q.y - at.y);
+  if (text) {
+    key.append(fnt.face);
+    key.push_back(0);
+    for (int v : {fnt.height, fnt.width, fnt.escapement, fnt.color}) put(v);
+    key.push_back(static_cast<char>(fnt.bold | fnt.italic << 1 | fnt.underline << 2));
+    // The brush paints the text's cell unless clear.
+    put(br.style == BrushStyle::Clear ? -1 : br.color);
+    put(static_cast<int>(call.text.size()));
+    key.append(reinterpret_cast<const char*>(call.text.data()), call.text.size() * sizeof(char16_t));
+  } else {
+    put(pn.color);
+    put(pn.width);
+    key.push_back(static_cast<char>(pn.style));
+    key.push_back(static_cast<char>(pn.mode));
+    if (usesBrush) {
+      put(br.color);
+      key.push_back(static_cast<char>(br.style));
+    }
+    for (const Point& q : call.pts) {
+      put(q.x - at.x);
+      put(q.y - at.y);
+    }
   }
   if (cut) {
     put(at.x + dx);
@@ -347,94 +380,105 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
 
   KeptShapes& kept = Kept();
   auto it = kept.shapes.find(key);
+  const bool mask = mode == PenMode::Mask;
   if (it == kept.shapes.end()) {
-    if (kept.pixels + w * h > kKeptPixelBudget) {
+    if (kept.runs > kKeptRunBudget) {
       kept.shapes.clear();
-      kept.pixels = 0;
+      kept.runs = 0;
     }
     KeptShape k;
     k.offset = QPoint(static_cast<int>(b.left - (at.x + dx)), static_cast<int>(b.top - (at.y + dy)));
-    k.image = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
-    if (k.image.isNull()) return false;
+    QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return false;
     // Under a mask the pixels are what the shape leaves of white, which
     // masks alike whatever lies under it; otherwise the shape over nothing.
-    const bool mask = pn.mode == PenMode::Mask;
-    k.image.fill(mask ? 0xFFFFFFFFu : 0u);
+    const uint untouched = mask ? 0xFFFFFFFFu : 0u;
+    image.fill(untouched);
     {
-      QPainter kp(&k.image);
+      QPainter kp(&image);
       kp.translate(static_cast<double>(dx - b.left), static_cast<double>(dy - b.top));
       QtCanvas kc(kp);
       kc.SetPen(pn);
       kc.SetBrush(br);
-      kc.DrawDirect(call);
+      kc.SetFont(fnt);
+      if (text)
+        kc.DrawText(call);
+      else
+        kc.DrawDirect(call);
     }
-    // Only what the shape touched is kept; copied pixel by pixel below, a
-    // pixel must be the shape's or not.
-    const uint untouched = mask ? 0xFFFFFFFFu : 0u;
-    const int iw = k.image.width(), ih = k.image.height();
+    // The touched pixels as runs; copied below, a pixel must be the
+    // shape's or not.
+    const int iw = image.width(), ih = image.height();
     int x1 = iw, y1 = ih, x2 = -1, y2 = -1;
-    bool whole = true;
+    bool opaque = true;
     for (int y = 0; y < ih; ++y) {
-      const uint* row = reinterpret_cast<const uint*>(k.image.constScanLine(y));
-      for (int x = 0; x < iw; ++x) {
-        if (row[x] == untouched) continue;
-        if (!mask && row[x] >> 24 != 255) whole = false;
+      const uint* row = reinterpret_cast<const uint*>(image.constScanLine(y));
+      for (int x = 0; x < iw;) {
+        const uint c = row[x];
+        if (c == untouched) {
+          ++x;
+          continue;
+        }
+        if (!mask && c >> 24 != 255) opaque = false;
+        int end = x + 1;
+        while (end < iw && row[end] == c) ++end;
+        k.runs.push_back({x, y, end - x, c});
         x1 = std::min(x1, x);
-        x2 = std::max(x2, x);
+        x2 = std::max(x2, end - 1);
         y1 = std::min(y1, y);
         y2 = std::max(y2, y);
+        x = end;
       }
     }
-    if (!whole) {
-      k.image = QImage();
-    } else if (x2 < 0) {
-      k.image = QImage(0, 0, QImage::Format_ARGB32_Premultiplied);
-      k.nothing = true;
-    } else if (x1 > 0 || y1 > 0 || x2 < iw - 1 || y2 < ih - 1) {
-      k.image = k.image.copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    // A pixel on a side the image's edge does not cut may have had
+    // neighbours beyond it: such a shape is drawn as it comes.
+    const bool spilled = x2 >= 0 && ((x1 == 0 && whole.left == b.left) ||
+                                     (y1 == 0 && whole.top == b.top) ||
+                                     (x2 == iw - 1 && whole.right == b.right) ||
+                                     (y2 == ih - 1 && whole.bottom == b.bottom));
+    if (!opaque || spilled) {
+      k.runs.clear();
+      k.usable = false;
+    } else if (x2 >= 0) {
+      for (KeptShape::Run& r : k.runs) {
+        r.x -= x1;
+        r.y -= y1;
+      }
       k.offset += QPoint(x1, y1);
+      k.width = x2 - x1 + 1;
+      k.height = y2 - y1 + 1;
     }
-    kept.pixels += static_cast<long long>(k.image.width()) * k.image.height() + 16;
+    k.runs.shrink_to_fit();
+    kept.runs += static_cast<long long>(k.runs.size()) + 4;
     it = kept.shapes.emplace(std::move(key), std::move(k)).first;
   }
   const KeptShape& k = it->second;
-  if (k.nothing) return true;
-  if (k.image.isNull()) return false;
+  if (!k.usable) return false;
+  if (k.runs.empty()) return true;  // the shape touches no pixel
   const int tx = at.x + dx + k.offset.x(), ty = at.y + dy + k.offset.y();
-  const bool mask = pn.mode == PenMode::Mask;
-  if (tx >= 0 && ty >= 0 && tx + k.image.width() <= width && ty + k.image.height() <= height &&
+  if (tx >= 0 && ty >= 0 && tx + k.width <= width && ty + k.height <= height &&
       !p_.hasClipping() && target.isDetached() &&
       (target.format() == QImage::Format_RGB32 ||
        target.format() == QImage::Format_ARGB32_Premultiplied)) {
-    // Straight into the image: what the composition would do, without
-    // its set-up for every shape.
+    // Straight into the image, as the composition would write: a copied
+    // pixel takes the colour, a masked one keeps what both have.
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
-    const int n = k.image.width(), rows = k.image.height();
-    for (int y = 0; y < rows; ++y) {
-      const uint* src = reinterpret_cast<const uint*>(k.image.constScanLine(y));
-      uint* dst = reinterpret_cast<uint*>(bits + (ty + y) * stride) + tx;
+    for (const KeptShape::Run& r : k.runs) {
+      uint* dst = reinterpret_cast<uint*>(bits + (ty + r.y) * stride) + tx + r.x;
       if (mask) {
-        for (int x = 0; x < n; ++x) dst[x] = (src[x] & dst[x]) | 0xFF000000u;
+        for (int i = 0; i < r.length; ++i) dst[i] &= r.color;
       } else {
-        for (int x = 0; x < n; ++x)
-          if (src[x] != 0) dst[x] = src[x];
+        std::fill_n(dst, r.length, r.color);
       }
     }
     return true;
   }
-  const QPoint to(tx - dx, ty - dy);
-  if (!mask) {
-    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_.drawImage(to, k.image);
-  } else {
-    // Rows of a band at a time, as the shape itself would be drawn.
-    p_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    const int rows = bandRows > 0 ? bandRows : k.image.height();
-    for (int y = 0; y < k.image.height(); y += rows)
-      p_.drawImage(QPoint(to.x(), to.y() + y), k.image,
-                   QRect(0, y, k.image.width(), std::min(rows, k.image.height() - y)));
-  }
+  // Under a clip or on another format, through the painter.
+  p_.setCompositionMode(mask ? QPainter::RasterOp_SourceAndDestination
+                             : QPainter::CompositionMode_SourceOver);
+  for (const KeptShape::Run& r : k.runs)
+    p_.fillRect(QRect(tx - dx + r.x, ty - dy + r.y, r.length, 1), QColor::fromRgba(r.color));
   return true;
 }
 
