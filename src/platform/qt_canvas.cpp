@@ -111,7 +111,11 @@ const QtTextMetrics& SharedQtMetrics() {
   return metrics;
 }
 
-QtCanvas::QtCanvas(QPainter& painter) : p_(painter) {
+namespace {
+thread_local long long canvasSerial = 0;
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter) : p_(painter), serial_(++canvasSerial) {
   InstallFontSubstitutes();
   p_.setRenderHint(QPainter::Antialiasing, false);
   p_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -211,6 +215,8 @@ bool QtCanvas::WholePixelImage(int& dx, int& dy) const {
   if (device == nullptr || device->devType() != QInternal::Image || p_.paintEngine() == nullptr ||
       p_.paintEngine()->type() != QPaintEngine::Raster)
     return false;
+  if (static_cast<const QImage*>(device)->devicePixelRatio() != 1.0 || p_.opacity() != 1.0)
+    return false;
   const QTransform t = p_.combinedTransform();
   if (t.type() > QTransform::TxTranslate) return false;
   if (!(std::abs(t.dx()) < 1e9 && std::abs(t.dy()) < 1e9)) return false;
@@ -250,6 +256,7 @@ struct KeptShape {
   QPoint offset;  // the top-left from the call's first point
   int width = 0, height = 0;
   bool usable = true;  // false: drawn as it comes
+  long long lastUsed = 0;  // the serial of the canvas that last drew it
 };
 
 struct KeptShapes {
@@ -258,7 +265,9 @@ struct KeptShapes {
 };
 
 // A shape is kept when it spans up to this many pixels, and all of them up
-// to a number of runs (then they are dropped and kept again as they come).
+// to a number of runs: beyond that the shapes the current canvas has not
+// drawn are dropped, and when that is not enough, the current canvas
+// draws the rest of its new shapes as they come.
 constexpr long long kKeptShapePixels = 1 << 17;
 constexpr long long kKeptRunBudget = 1 << 20;
 
@@ -344,8 +353,10 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
   const long long w = b.right - b.left + 1, h = b.bottom - b.top + 1;
   if (w * h > kKeptShapePixels) return false;
 
-  std::string key;
-  key.reserve(48 + 8 * call.pts.size() + (text ? fnt.face.size() + 2 * call.text.size() : 0));
+  // The key is built in one buffer per thread, so looking up a kept shape
+  // allocates nothing.
+  static thread_local std::string key;
+  key.clear();
   const auto put = [&key](int v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
   key.push_back(static_cast<char>(call.shape));
   if (text) {
@@ -383,8 +394,10 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
   const bool mask = mode == PenMode::Mask;
   if (it == kept.shapes.end()) {
     if (kept.runs > kKeptRunBudget) {
-      kept.shapes.clear();
+      std::erase_if(kept.shapes, [this](const auto& e) { return e.second.lastUsed != serial_; });
       kept.runs = 0;
+      for (const auto& e : kept.shapes) kept.runs += static_cast<long long>(e.second.runs.size()) + 4;
+      if (kept.runs > kKeptRunBudget) return false;
     }
     KeptShape k;
     k.offset = QPoint(static_cast<int>(b.left - (at.x + dx)), static_cast<int>(b.top - (at.y + dy)));
@@ -450,9 +463,10 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
     }
     k.runs.shrink_to_fit();
     kept.runs += static_cast<long long>(k.runs.size()) + 4;
-    it = kept.shapes.emplace(std::move(key), std::move(k)).first;
+    it = kept.shapes.emplace(key, std::move(k)).first;
   }
-  const KeptShape& k = it->second;
+  KeptShape& k = it->second;
+  k.lastUsed = serial_;
   if (!k.usable) return false;
   if (k.runs.empty()) return true;  // the shape touches no pixel
   const int tx = at.x + dx + k.offset.x(), ty = at.y + dy + k.offset.y();
@@ -465,11 +479,13 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     for (const KeptShape::Run& r : k.runs) {
-      uint* dst = reinterpret_cast<uint*>(bits + (ty + r.y) * stride) + tx + r.x;
+      uint* __restrict dst = reinterpret_cast<uint*>(bits + (ty + r.y) * stride) + tx + r.x;
+      const uint color = r.color;
+      const int length = r.length;
       if (mask) {
-        for (int i = 0; i < r.length; ++i) dst[i] &= r.color;
+        for (int i = 0; i < length; ++i) dst[i] &= color;
       } else {
-        std::fill_n(dst, r.length, r.color);
+        for (int i = 0; i < length; ++i) dst[i] = color;
       }
     }
     return true;

@@ -82,6 +82,9 @@ class QtCanvas : public Canvas {
   void FillInStrips(const QRect& r, const QBrush& brush);
 
   QPainter& p_;
+  // Which canvas of the thread this is: kept shapes this one used stay
+  // kept when room must be made.
+  long long serial_;
 };
 
 }  // namespace vk::platform
