@@ -210,20 +210,28 @@ void QtCanvas::Draw(const Call& call) {
   DrawDirect(call);
 }
 
-bool QtCanvas::WholePixelImage(int& dx, int& dy) const {
+bool QtCanvas::WholePixelImage(int& dx, int& dy) {
+  if (p_.opacity() != 1.0) return false;
   const QPaintDevice* device = p_.device();
-  if (device == nullptr || device->devType() != QInternal::Image || p_.paintEngine() == nullptr ||
-      p_.paintEngine()->type() != QPaintEngine::Raster)
-    return false;
-  if (static_cast<const QImage*>(device)->devicePixelRatio() != 1.0 || p_.opacity() != 1.0)
-    return false;
-  const QTransform t = p_.combinedTransform();
-  if (t.type() > QTransform::TxTranslate) return false;
-  if (!(std::abs(t.dx()) < 1e9 && std::abs(t.dy()) < 1e9)) return false;
-  if (t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy())) return false;
-  dx = static_cast<int>(t.dx());
-  dy = static_cast<int>(t.dy());
-  return true;
+  if (device != shift_.device || p_.viewTransformEnabled() || p_.worldTransform() != shift_.world) {
+    shift_.device = device;
+    shift_.world = p_.worldTransform();
+    shift_.whole = false;
+    if (device == nullptr || device->devType() != QInternal::Image || p_.paintEngine() == nullptr ||
+        p_.paintEngine()->type() != QPaintEngine::Raster ||
+        static_cast<const QImage*>(device)->devicePixelRatio() != 1.0)
+      return false;
+    const QTransform t = p_.combinedTransform();
+    if (t.type() > QTransform::TxTranslate) return false;
+    if (!(std::abs(t.dx()) < 1e9 && std::abs(t.dy()) < 1e9)) return false;
+    if (t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy())) return false;
+    shift_.dx = static_cast<int>(t.dx());
+    shift_.dy = static_cast<int>(t.dy());
+    shift_.whole = true;
+  }
+  dx = shift_.dx;
+  dy = shift_.dy;
+  return shift_.whole;
 }
 
 namespace {
@@ -278,19 +286,26 @@ KeptShapes& Kept() {
 
 }  // namespace
 
+namespace {
+
+// The box of a text of `advance` with room to spare for any glyph: its
+// cell and two cell heights around it, or, turned, the square its line can
+// sweep.
+Box TextBox(const Font& f, Point at, long long advance) {
+  const long long em = std::max<long long>({CellHeight(f), std::abs(f.height), 2LL * f.width, 1});
+  if (f.escapement == 0 && !f.Vertical())
+    return {at.x - 2 * em, at.y - 2 * em, at.x + advance + 2 * em, at.y + 3 * em};
+  const long long reach = advance + 3 * em;
+  return {at.x - reach, at.y - reach, at.x + reach, at.y + reach};
+}
+
+}  // namespace
+
 bool QtCanvas::OutOfSight(const Call& call, int dx, int dy) const {
   if (call.pts.empty()) return false;
-  Box b;
-  if (call.shape == Shape::Text) {
-    // Any turn of the line, any glyph of the font: a generous square
-    // around the anchor.
-    const Font& f = font();
-    const long long em = std::max<long long>({CellHeight(f), std::abs(f.height), 2LL * f.width, 1});
-    const long long reach = (static_cast<long long>(call.text.size()) + 2) * 2 * em + 8;
-    b = {call.pts[0].x - reach, call.pts[0].y - reach, call.pts[0].x + reach, call.pts[0].y + reach};
-  } else {
-    b = PointsBox(call.pts, pen().width + 2);
-  }
+  const Box b = call.shape == Shape::Text
+                    ? TextBox(font(), call.pts[0], TextWidth(std::u16string_view(call.text)))
+                    : PointsBox(call.pts, pen().width + 2);
   const QPaintDevice* device = p_.device();
   return b.right + dx < 0 || b.bottom + dy < 0 || b.left + dx >= device->width() ||
          b.top + dy >= device->height();
@@ -327,18 +342,8 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
   const int width = target.width(), height = target.height();
   const Point at = call.pts[0];
   // The pixels the shape can touch, on the image, with room to spare.
-  Box b;
-  if (text) {
-    const long long em = std::max<long long>({CellHeight(fnt), std::abs(fnt.height), 2LL * fnt.width, 1});
-    const long long advance = TextWidth(std::u16string_view(call.text));
-    if (fnt.escapement == 0 && !fnt.Vertical())
-      b = {at.x - 2 * em, at.y - 2 * em, at.x + advance + 2 * em, at.y + 3 * em};
-    else
-      b = {at.x - advance - 3 * em, at.y - advance - 3 * em, at.x + advance + 3 * em,
-           at.y + advance + 3 * em};
-  } else {
-    b = PointsBox(call.pts, pn.width + 2);
-  }
+  Box b = text ? TextBox(fnt, at, TextWidth(std::u16string_view(call.text)))
+               : PointsBox(call.pts, pn.width + 2);
   b = {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
   // A shape the image's edge cuts is drawn from where the cut falls (a
   // one-pixel pen steps and dashes from there): it is kept cut the same

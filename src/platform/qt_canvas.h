@@ -66,8 +66,9 @@ class QtCanvas : public Canvas {
   // The shape as QPainter draws it, in bands where needed.
   void DrawDirect(const Call& call);
   // Whether the painter draws on an image and shifts by whole pixels only;
-  // (dx, dy) is the shift.
-  bool WholePixelImage(int& dx, int& dy) const;
+  // (dx, dy) is the shift. Worked out again when the painter's transform or
+  // device changed.
+  bool WholePixelImage(int& dx, int& dy);
   // Whether the call cannot touch the image at all.
   bool OutOfSight(const Call& call, int dx, int dy) const;
   // Draws the call from kept pixels, keeping them first when new; false
@@ -85,6 +86,12 @@ class QtCanvas : public Canvas {
   // Which canvas of the thread this is: kept shapes this one used stay
   // kept when room must be made.
   long long serial_;
+  struct Shift {
+    const QPaintDevice* device = nullptr;
+    QTransform world;
+    bool whole = false;
+    int dx = 0, dy = 0;
+  } shift_;
 };
 
 }  // namespace vk::platform
