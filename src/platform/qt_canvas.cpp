@@ -255,9 +255,10 @@ Box PointsBox(const std::vector<Point>& pts, int grow) {
 // Shapes kept as pixels, by kind, size, pen and brush; shared by every
 // raster canvas of the thread, so a repaint finds what the last one drew.
 struct KeptShape {
-  // Runs of pixels of one colour along a row, from the shape's top-left.
+  // Blocks of pixels of one colour, from the shape's top-left: runs along
+  // a row, the same run in the rows below joined to it.
   struct Run {
-    int x, y, length;
+    int x, y, length, rows;
     uint color;
   };
   std::vector<Run> runs;
@@ -429,8 +430,12 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
     const int iw = image.width(), ih = image.height();
     int x1 = iw, y1 = ih, x2 = -1, y2 = -1;
     bool opaque = true;
+    // The blocks reaching the row above, in order along it.
+    std::vector<size_t> open, reaching;
     for (int y = 0; y < ih; ++y) {
       const uint* row = reinterpret_cast<const uint*>(image.constScanLine(y));
+      reaching.clear();
+      size_t j = 0;
       for (int x = 0; x < iw;) {
         const uint c = row[x];
         if (c == untouched) {
@@ -440,13 +445,22 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
         if (!mask && c >> 24 != 255) opaque = false;
         int end = x + 1;
         while (end < iw && row[end] == c) ++end;
-        k.runs.push_back({x, y, end - x, c});
+        while (j < open.size() && k.runs[open[j]].x < x) ++j;
+        if (j < open.size() && k.runs[open[j]].x == x && k.runs[open[j]].length == end - x &&
+            k.runs[open[j]].color == c) {
+          ++k.runs[open[j]].rows;
+          reaching.push_back(open[j++]);
+        } else {
+          k.runs.push_back({x, y, end - x, 1, c});
+          reaching.push_back(k.runs.size() - 1);
+        }
         x1 = std::min(x1, x);
         x2 = std::max(x2, end - 1);
         y1 = std::min(y1, y);
         y2 = std::max(y2, y);
         x = end;
       }
+      open.swap(reaching);
     }
     // A pixel on a side the image's edge does not cut may have had
     // neighbours beyond it: such a shape is drawn as it comes.
@@ -484,13 +498,15 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     for (const KeptShape::Run& r : k.runs) {
-      uint* __restrict dst = reinterpret_cast<uint*>(bits + (ty + r.y) * stride) + tx + r.x;
       const uint color = r.color;
       const int length = r.length;
-      if (mask) {
-        for (int i = 0; i < length; ++i) dst[i] &= color;
-      } else {
-        for (int i = 0; i < length; ++i) dst[i] = color;
+      for (int y = 0; y < r.rows; ++y) {
+        uint* __restrict dst = reinterpret_cast<uint*>(bits + (ty + r.y + y) * stride) + tx + r.x;
+        if (mask) {
+          for (int i = 0; i < length; ++i) dst[i] &= color;
+        } else {
+          for (int i = 0; i < length; ++i) dst[i] = color;
+        }
       }
     }
     return true;
@@ -499,7 +515,7 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
   p_.setCompositionMode(mask ? QPainter::RasterOp_SourceAndDestination
                              : QPainter::CompositionMode_SourceOver);
   for (const KeptShape::Run& r : k.runs)
-    p_.fillRect(QRect(tx - dx + r.x, ty - dy + r.y, r.length, 1), QColor::fromRgba(r.color));
+    FillInStrips(QRect(tx - dx + r.x, ty - dy + r.y, r.length, r.rows), QColor::fromRgba(r.color));
   return true;
 }
 
