@@ -9,9 +9,9 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <vector>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace vk::platform {
 
@@ -284,10 +284,6 @@ KeptShapes& Kept() {
   static thread_local KeptShapes kept;
   return kept;
 }
-
-}  // namespace
-
-namespace {
 
 // The box of a text of `advance` with room to spare for any glyph: its
 // cell and two cell heights around it, or, turned, the square its line can

@@ -79,7 +79,7 @@ class QtCanvas : public Canvas {
   QBrush QtBrush() const;
   void DrawText(const Call& call);
   void DrawShape(const Call& call);
-  // fillRect in strips of rows (see Draw).
+  // fillRect in strips of rows (see DrawDirect).
   void FillInStrips(const QRect& r, const QBrush& brush);
 
   QPainter& p_;
