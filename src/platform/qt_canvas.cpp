@@ -278,7 +278,7 @@ struct KeptShapes {
 // drawn are dropped, and when that is not enough, the current canvas
 // draws the rest of its new shapes as they come.
 constexpr long long kKeptShapePixels = 1 << 17;
-constexpr long long kKeptRunBudget = 1 << 20;
+constexpr long long kKeptRunBudget = 1 << 18;
 
 KeptShapes& Kept() {
   static thread_local KeptShapes kept;
