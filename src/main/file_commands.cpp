@@ -112,7 +112,8 @@ void FileCommands::AfterOpen() {
   d->view.ClosePairWarn = 1;
   vk::CheckToorishinn(*d);
   form_.CentreSheet();
-  vk::CenterToorishinn(*d, ui_, [this] { form_.InvalidateSheet(); });
+  // A house moved to the middle is no longer what its file holds.
+  if (vk::CenterToorishinn(*d, ui_, [this] { form_.InvalidateSheet(); })) d->view.DataModified = 1;
   form_.Sheet->ApplySheetScale();
   form_.CentreSheet();
   QRadioButton* const plans[] = {form_.Rgenkyou, form_.Rkaishu1, form_.Rkaishu2};

@@ -115,7 +115,9 @@ void TvorkelanForm::WireProgram() {
 
   // The overview after 新規作成 and 開く.
   Sheet->CenterToorishinn = [this] {
-    vk::CenterToorishinn(*doc_, ui_, [this] { ui_.RequestRepaint(); });
+    // A house moved to the middle is no longer what its file holds.
+    if (vk::CenterToorishinn(*doc_, ui_, [this] { ui_.RequestRepaint(); }))
+      doc_->view.DataModified = 1;
     UpdateSheetSize();
     CentreSheet();
   };

@@ -444,8 +444,8 @@ TEST_F(FileCommandsTest, AHouseNearLine20IsOfferedTheMiddle) {
   EXPECT_EQ(ui.messages[0].caption, "データ位置の問い合わせ");
   EXPECT_GT(Doc().model.Kabe.rec[0][0][0].x1, 90);
   EXPECT_GT(Doc().model.Kabe.rec[0][0][0].y1, 90);
-  // Moving it marks nothing modified.
-  EXPECT_EQ(Doc().view.DataModified, 0);
+  // The moved house is no longer what its file holds: closing asks first.
+  EXPECT_EQ(Doc().view.DataModified, 1);
 }
 
 TEST_F(FileCommandsTest, ARetrofitPlanOpensShown) {
