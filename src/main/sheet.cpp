@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -163,6 +164,17 @@ void PlanSheet::QueueAfterPaint() {
 
 void PlanSheet::RunAfterPaint() {
   queued_ = false;
+  // A repaint behind a modal dialog (the re-centring question, a dialog's
+  // own message) must not open the next message over it: what is due waits
+  // until that dialog is hidden.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (waitingFor_ != modal) {
+      if (waitingFor_) waitingFor_->removeEventFilter(this);
+      waitingFor_ = modal;
+      modal->installEventFilter(this);
+    }
+    return;
+  }
   std::vector<DeferredUi::Pending> messages;
   messages.swap(deferred_.pending);
   for (const auto& m : messages) form_.Ui().Message(m.caption, m.text, m.icon, m.buttons);
@@ -173,6 +185,15 @@ void PlanSheet::RunAfterPaint() {
     if (GaiyouDialog) GaiyouDialog();
     form_.StartupShow = 0;
   }
+}
+
+bool PlanSheet::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == waitingFor_ && event->type() == QEvent::Hide) {
+    waitingFor_->removeEventFilter(this);
+    waitingFor_ = nullptr;
+    QueueAfterPaint();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void PlanSheet::LoadCommandLineFile() {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -132,6 +133,7 @@ class PlanSheet : public QWidget {
   // The hover input of the pointer at (x, y), with the click state.
   vk::HoverInput HoverAt(int x, int y) const;
   // Takes the marks and the moved band point of a move or leave.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void KeepHover(const vk::HoverMarks& marks, const std::array<int, 6>* clickPixels);
   void UpdateBounds(const vk::Overlay& overlay);
 
@@ -141,6 +143,9 @@ class PlanSheet : public QWidget {
   vk::SheetInput input_;
   vk::HoverMarks hover_;
   DeferredUi deferred_;
+  // A modal dialog open when queued messages were due: they wait until it
+  // is hidden, so no message opens over a question still being answered.
+  QPointer<QWidget> waitingFor_;
   QImage image_;
   bool changed_ = true;
   bool queued_ = false;

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGroupBox>
@@ -404,6 +405,29 @@ TEST_F(FirstMinutes, TheCloseLinesWarningNamesBothLines) {
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].caption, "通り芯データの確認");
   EXPECT_EQ(s.ui.messages[0].text.substr(0, 17), "(  X49 )-(  X50 )");
+}
+
+TEST_F(FirstMinutes, AWarningDueWhileADialogIsOpenWaitsUntilItCloses) {
+  // The sheet repaints behind 概要; the close-lines warning that paint finds
+  // comes after the dialog is closed, never over it.
+  AddHashira(Doc(), 0, 0, 100, 100);
+  AddHashira(Doc(), 0, 0, 104, 104);
+  Doc().model.ToorishinnX[150] = Doc().model.ToorishinnX[149] + 0.05;
+  std::size_t whileOpen = 99;
+  s.WhenDialog("gaiyouDlg", [&](QWidget& d) {
+    Doc().view.ClosePairWarn = 1;
+    Form().InvalidateSheet();
+    Form().Sheet->repaint();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    whileOpen = s.ui.messages.size();
+    UserSession::PressIn(d, "OKBtn");
+  });
+  s.Press("Bgaiyou");
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  s.Settle();
+  EXPECT_EQ(whileOpen, 0u);
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].caption, "通り芯データの確認");
 }
 
 TEST_F(FirstMinutes, TheInputGroupAndTheWallListsAsTheFormHasThem) {
