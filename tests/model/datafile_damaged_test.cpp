@@ -264,6 +264,11 @@ TEST(DatafileDamaged, LettersInNumberFieldsAreRefused) {
       {"a sign inside a real", wallHeight, "  2-500"},
       {"an exponent without digits", wallHeight, " 2.500e"},
       {"a real beyond a double", wallHeight, "9e99999"},
+      // "%f" never writes an exponent, an infinity or a NaN.
+      {"an exponent", wallHeight, "  2.5e0"},
+      {"a large exponent", wallHeight, " -1e300"},
+      {"an infinity", wallHeight, "   -inf"},
+      {"a NaN", wallHeight, "    nan"},
       {"a NUL in a count", CountFieldOf(1, 1, EK_Kabe), std::string("   \0" "1", 5)},
   };
   auto d = HouseInMemory();
@@ -286,8 +291,8 @@ TEST(DatafileDamaged, NumbersAsPrintfWritesThemAreRead) {
     std::string text;
     double height;
   } cases[] = {
-      {"  2.500", 2.5}, {"2.5    ", 2.5}, {" +2.500", 2.5}, {"  2.5e0", 2.5},
-      {" 25E-01", 2.5}, {"    .25", 0.25}, {"     3.", 3.0}, {" -0.000", 0.0},
+      {"  2.500", 2.5}, {"2.5    ", 2.5},  {" +2.500", 2.5},          {"9999999", 9999999.0},
+      {"-99.999", -99.999}, {"    .25", 0.25}, {"     3.", 3.0}, {" -0.000", 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
