@@ -110,10 +110,14 @@ TEST_F(DatafileVkcalc, UnreadableFilesFailWithTheProgramsMessage) {
   WriteBytes(dir_ / "other.tyc", {'P', 'K', 3, 4, 0, 0});
   // Each message names the file on a line of its own, and the reason
   // where the system gives one.
-  auto damagedMsg = [](const fs::path& p) {
+  auto damagedMsg = [](const fs::path& p, const std::string& detail) {
     return "読込ファイルエラー: " +
-           FileMessageText("データが異常です。\n\n読み込みを中止します。", p) + "\n";
+           FileMessageText("データが異常です。\n\n読み込みを中止します。", p) + "\n" + detail +
+           "\n";
   };
+  const std::string marker = "区切りの「[kihon]」が決まった位置にありません。";
+  // An empty house is 20,713 bytes.
+  const std::string cut = "ファイルが途中で切れています（ファイルは 5000 バイト、要素がなくても 20713 バイトあります）。";
   auto unreadableMsg = [](const fs::path& p, int error) {
     return "読み込みエラー: " + FileMessageText("読み込み出来ないファイルです。", p, error) +
            "\n";
@@ -121,12 +125,12 @@ TEST_F(DatafileVkcalc, UnreadableFilesFailWithTheProgramsMessage) {
   struct Case {
     std::string args, err;
   } cases[] = {
-      {"info " + Quote(dir_ / "damaged.tyc"), damagedMsg(dir_ / "damaged.tyc")},
-      {"info " + Quote(dir_ / "short.tyc"), damagedMsg(dir_ / "short.tyc")},
+      {"info " + Quote(dir_ / "damaged.tyc"), damagedMsg(dir_ / "damaged.tyc", marker)},
+      {"info " + Quote(dir_ / "short.tyc"), damagedMsg(dir_ / "short.tyc", cut)},
       {"info " + Quote(dir_ / "other.tyc"), unreadableMsg(dir_ / "other.tyc", 0)},
       {"info " + Quote(dir_ / "missing.tyc"), unreadableMsg(dir_ / "missing.tyc", ENOENT)},
       {"resave " + Quote(dir_ / "damaged.tyc") + " " + Quote(dir_ / "out.tyc"),
-       damagedMsg(dir_ / "damaged.tyc")},
+       damagedMsg(dir_ / "damaged.tyc", marker)},
   };
   for (const Case& c : cases) {
     const RunResult r = Run(c.args);
