@@ -199,6 +199,12 @@ void ShowDamagedFileMessage(UserInterface& ui, std::string_view detail) {
   ui.Message("読込ファイルエラー", text, MsgIcon::Question, MsgButtons::Ok);
 }
 
+void ShowDamagedFileMessage(UserInterface& ui, const std::filesystem::path& path,
+                            std::string_view detail) {
+  ui.Message("読込ファイルエラー", FileMessageText(kDamagedText, path, detail), MsgIcon::Question,
+             MsgButtons::Ok);
+}
+
 void NoteLoadFault(std::string detail) {
   if (g_loadFault.empty()) g_loadFault = std::move(detail);
 }

@@ -215,6 +215,9 @@ void ShowDamagedFileMessage(UserInterface& ui);
 // The same with what is wrong on a line of its own below the file's path
 // (the record and field, a count beyond its table, a cut file).
 void ShowDamagedFileMessage(UserInterface& ui, std::string_view detail);
+// The same for the file at `path`: the path, then what is wrong.
+void ShowDamagedFileMessage(UserInterface& ui, const std::filesystem::path& path,
+                            std::string_view detail);
 
 // What a reader found wrong with the file being read, for the message of
 // a refused file: the first note of a load counts (LoadStaged clears it

@@ -260,7 +260,7 @@ void FieldReader::Short() {
 }
 
 int64_t FieldReader::Int64(int width) {
-  ++fields_;
+  if (ok_) ++fields_;
   const std::size_t at = pos_;
   auto s = Raw(width > 0 ? static_cast<std::size_t>(width) : 0);
   if (!ok_) return 0;
@@ -289,7 +289,7 @@ double FieldReader::Scaled(int width, double divisor) {
 }
 
 double FieldReader::Fixed(int width) {
-  ++fields_;
+  if (ok_) ++fields_;
   const std::size_t at = pos_;
   auto s = Raw(width > 0 ? static_cast<std::size_t>(width) : 0);
   if (!ok_) return 0.0;
@@ -302,7 +302,7 @@ double FieldReader::Fixed(int width) {
 }
 
 std::u16string FieldReader::Text16(int bytes) {
-  ++fields_;
+  if (ok_) ++fields_;
   auto s = Raw(bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
   std::u16string out;
   for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
@@ -314,7 +314,7 @@ std::u16string FieldReader::Text16(int bytes) {
 }
 
 std::string FieldReader::Text8(int bytes) {
-  ++fields_;
+  if (ok_) ++fields_;
   auto s = Raw(bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
   std::string out;
   for (uint8_t b : s) {

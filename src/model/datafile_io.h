@@ -71,7 +71,8 @@ class FieldReader {
   bool malformed() const { return malformed_; }
   std::size_t pos() const { return pos_; }
   // What failed first, where that field starts, and how many fields were
-  // begun (the failing one included): a place to name in a message.
+  // begun up to the failure (the failing one included): a place to name
+  // in a message.
   FieldFault fault() const { return fault_; }
   std::size_t faultAt() const { return faultAt_; }
   int fieldsRead() const { return fields_; }

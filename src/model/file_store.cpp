@@ -370,11 +370,14 @@ std::string FileErrorReason(int error) {
 }
 
 std::string FileMessageText(std::string_view text, const fs::path& path, int error) {
+  return FileMessageText(text, path, std::string_view(FileErrorReason(error)));
+}
+
+std::string FileMessageText(std::string_view text, const fs::path& path, std::string_view reason) {
   const std::u8string name = path.u8string();
   std::string s(text);
   s += "\n\n";
   s.append(name.begin(), name.end());
-  const std::string reason = FileErrorReason(error);
   if (!reason.empty()) {
     s += '\n';
     s += reason;

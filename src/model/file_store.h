@@ -91,5 +91,8 @@ std::string FileErrorReason(int error);
 // reason, when there is one, on the next (UTF-8).
 std::string FileMessageText(std::string_view text, const std::filesystem::path& path,
                             int error = 0);
+// The same with a reason of the caller's own (what is wrong in the file).
+std::string FileMessageText(std::string_view text, const std::filesystem::path& path,
+                            std::string_view reason);
 
 }  // namespace vk
