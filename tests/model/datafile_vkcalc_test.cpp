@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,9 +43,10 @@ class DatafileVkcalc : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  RunResult Run(const std::string& args) {
+  // `prefix` goes before the program (a time limit).
+  RunResult Run(const std::string& args, const std::string& prefix = "") {
     const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-    const std::string cmd = std::string("'") + VKCALC_PATH + "' " + args + " >'" + out.string() +
+    const std::string cmd = prefix + "'" + VKCALC_PATH + "' " + args + " >'" + out.string() +
                             "' 2>'" + err.string() + "'";
     const int status = std::system(cmd.c_str());
     RunResult r;
@@ -148,6 +150,49 @@ TEST_F(DatafileVkcalc, ResaveIntoAMissingFolderFails) {
       Run("resave " + Quote(dir_ / "in.tyc") + " " + Quote(dir_ / "no" / "out.tyc"));
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err.rfind("保存エラー: ファイルを保存できませんでした。", 0), 0u) << r.err;
+}
+
+// With --backup, resave saves as 上書き保存 does: the file it replaces
+// becomes its .BAK; without, no backup is made. A read-only target is
+// refused.
+TEST_F(DatafileVkcalc, ResaveWithBackupKeepsTheOldFile) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 2);
+  const fs::path in = dir_ / "in.tyc", out = dir_ / "out.tyc";
+  const std::vector<uint8_t> bytes = SaveDataFile(*d);
+  WriteBytes(in, bytes);
+  WriteBytes(out, {'o', 'l', 'd'});
+  RunResult r = Run("resave " + Quote(in) + " " + Quote(out));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "out.BAK"));
+  WriteBytes(out, {'o', 'l', 'd'});
+  r = Run("resave " + Quote(in) + " " + Quote(out) + " --backup");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadAll(out), std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(ReadAll(dir_ / "out.BAK"), "old");
+  // Nothing else is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
+  fs::permissions(out, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  r = Run("resave " + Quote(in) + " " + Quote(out) + " --backup");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "保存エラー: " +
+                       FileMessageText("ファイルを保存できませんでした。", out, EACCES) + "\n");
+  EXPECT_EQ(ReadAll(dir_ / "out.BAK"), "old");
+}
+
+// A FIFO is refused at once, never waited on.
+TEST_F(DatafileVkcalc, AFifoIsRefusedAtOnce) {
+  const fs::path fifo = dir_ / "pipe.tyc";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& cmd : {"info " + Quote(fifo), "results " + Quote(fifo),
+                                 "resave " + Quote(fifo) + " " + Quote(dir_ / "o.tyc")}) {
+    SCOPED_TRACE(cmd);
+    const RunResult r = Run(cmd, "timeout 10 ");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(FileMessageText("読み込み出来ないファイルです。", fifo, EINVAL)),
+              std::string::npos)
+        << r.err;
+  }
 }
 
 }  // namespace
