@@ -546,3 +546,32 @@ TEST(DatafileDamaged, TheMessageSaysWhatIsWrong) {
 
 }  // namespace
 }  // namespace vk
+
+namespace vk {
+namespace {
+
+// The older layouts read their numbers through the same fields: an
+// exponent is refused there too, with the field named. A "ytb" file is the
+// current layout without the designer's name and the hardware table.
+TEST(DatafileDamaged, AnExponentIsRefusedInAnOlderLayoutToo) {
+  std::vector<uint8_t> ytb = SaveDataFile(*SmallHouse());
+  ytb.resize(ytb.size() - 162 - ytc::kSetsuTableBlock);
+  ytb[2] = 'b';
+  {
+    auto d = NewDocument();
+    RecordingUi ui;
+    ASSERT_TRUE(LoadHouseBytes(ytb, "house.tyb", *d, ui));
+  }
+  const size_t wallHeight = LineOf(EK_Kabe) + 54 + 5 * 10;
+  Patch(ytb, wallHeight, "  1e300");
+  auto d = NewDocument();
+  RecordingUi ui;
+  EXPECT_FALSE(LoadHouseBytes(ytb, "house.tyb", *d, ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "データが異常です。\n\n読み込みを中止します。\n\n改修案１ 2階 壁 1 件目の 21 番目の欄（ファイルの " +
+                                     std::to_string(wallHeight + 1) +
+                                     " バイト目）が数値ではありません。");
+}
+
+}  // namespace
+}  // namespace vk
