@@ -88,13 +88,13 @@ std::vector<uint8_t> SaveDataFile(const Document& d);
 void SaveDataFile(const Document& d, std::ostream& out);
 
 // Writes the house to `path` through WriteFileReplacing (file_store.h):
-// a temporary file in the target's folder renamed over the target (the
-// file a symbolic link points to), which keeps its permissions; an
-// existing file of that name first becomes the same name with the
-// extension .BAK (an older backup is deleted) unless makeBackup is false.
-// On success DataModified becomes 0. A failure is told to the user with
-// the path and the reason, leaves the target (or its backup) and
-// DataModified as they were, and returns false.
+// with makeBackup the file it replaces is kept as the same name with the
+// extension .BAK, then a temporary file in the target's folder (the file
+// a symbolic link points to) is renamed over the target in one step,
+// keeping its permissions; the name never loses its house. On success
+// DataModified becomes 0. A failure is told to the user with the path and
+// the reason, leaves the target (or its backup) and DataModified as they
+// were, and returns false.
 bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInterface& ui,
                         bool makeBackup = true);
 

@@ -80,9 +80,9 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
 bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, YousoWork& work,
                  SpecTables& floor, UserInterface& ui);
 
-// Writes the file at `path` through a temporary file beside it; an existing
-// file of that name first becomes the same name with the extension .BAK
-// (an older backup is deleted). A failure is told to the user and leaves
+// Writes the file at `path` as WriteFileReplacing does (file_store.h): the
+// old file kept as the same name with the extension .BAK, then replaced in
+// one step. A failure is told to the user and leaves
 // the target as it was. Returns whether the file was written.
 bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const SpecTables& floor,
                  UserInterface& ui);
