@@ -21,6 +21,20 @@ const char* const kElementKindNames[ElementKindCount] = {
     "Hashira",        "Kabe",          "SpareLineA", "Yagiri", "YukaRect", "YukaTri",
     "YukaShiyouRect", "YukaShiyouTri", "Moji",       "Kiso",   "Sen",      "SpareLineB"};
 
+const char* const kPlanLabels[PlanCount] = {"現況", "改修案１", "改修案２"};
+
+std::string RecordPlace(int kind, int plan, int storey, int index) {
+  static constexpr const char* kKindLabels[ElementKindCount] = {
+      "柱",       "壁",       "予備線A",          "矢切",
+      "屋根・床（長方形）", "屋根・床（三角形）", "床仕様（長方形）", "床仕様（三角形）",
+      "文字",     "基礎",     "線",               "予備線B"};
+  std::string s = kPlanLabels[plan];
+  s += " " + std::to_string(storey + 1) + "階 ";
+  s += kKindLabels[kind];
+  if (index >= 0) s += " " + std::to_string(index + 1) + " 件目";
+  return s;
+}
+
 namespace {
 
 using namespace datafile_fields;
@@ -147,9 +161,75 @@ bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInte
 
 // ---- Reading ------------------------------------------------------------------
 
+namespace {
+
+constexpr std::string_view kDamagedText = "データが異常です。\n\n読み込みを中止します。";
+
+// The detail of the load in progress (one load at a time, on one thread).
+thread_local std::string g_loadFault;
+
+// A fault the reader left no note for, told by its kind.
+std::string LoadFaultText(LoadFault fault) {
+  switch (fault) {
+    case LoadFault::Short:
+      return "ファイルが途中で切れています。";
+    case LoadFault::Marker:
+      return "区切りの「[kihon]」が決まった位置にありません。";
+    case LoadFault::Count:
+      return "要素の件数が表の上限を超えています。";
+    case LoadFault::Index:
+      return "格子の番号、表示中の案または階数が範囲外です。";
+    case LoadFault::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
 void ShowDamagedFileMessage(UserInterface& ui) {
-  ui.Message("読込ファイルエラー", "データが異常です。\n\n読み込みを中止します。",
-             MsgIcon::Question, MsgButtons::Ok);
+  ui.Message("読込ファイルエラー", kDamagedText, MsgIcon::Question, MsgButtons::Ok);
+}
+
+void ShowDamagedFileMessage(UserInterface& ui, std::string_view detail) {
+  if (detail.empty()) return ShowDamagedFileMessage(ui);
+  std::string text(kDamagedText);
+  text += "\n\n";
+  text += detail;
+  ui.Message("読込ファイルエラー", text, MsgIcon::Question, MsgButtons::Ok);
+}
+
+void ShowDamagedFileMessage(UserInterface& ui, const std::filesystem::path& path,
+                            std::string_view detail) {
+  ui.Message("読込ファイルエラー", FileMessageText(kDamagedText, path, detail), MsgIcon::Question,
+             MsgButtons::Ok);
+}
+
+void NoteLoadFault(std::string detail) {
+  if (g_loadFault.empty()) g_loadFault = std::move(detail);
+}
+
+std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
+                           std::size_t fileOffset) {
+  std::string s(place);
+  if (!s.empty()) s += "の";
+  s += "欄（ファイルの " + std::to_string(fileOffset + 1) + " バイト目）";
+  switch (r.fault()) {
+    case io::FieldFault::NotNumber:
+      return s + "が数値ではありません。";
+    case io::FieldFault::OutOfRange:
+      return s + "の値が大きすぎます。";
+    case io::FieldFault::Short:
+      return s + "の途中でファイルが終わっています。";
+    case io::FieldFault::None:
+      break;
+  }
+  return {};
+}
+
+void NoteFieldFault(const io::FieldReader& r, std::string_view place) {
+  if (r.fault() == io::FieldFault::None) return;
+  NoteLoadFault(FieldFaultText(r, place, r.faultAt() + kMagicSize));
 }
 
 void ShowValuesOutsideTablesMessage(UserInterface& ui) {
@@ -206,9 +286,16 @@ void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad) {
 
 LoadFault ValidateLoadedHouse(const Document& staged) {
   const Model& m = staged.model;
-  if (!io::InRange(staged.view.PlanMode, 0, PlanCount - 1)) return LoadFault::Index;
+  if (!io::InRange(staged.view.PlanMode, 0, PlanCount - 1)) {
+    NoteLoadFault("表示中の案 " + std::to_string(staged.view.PlanMode) + " が範囲外です。");
+    return LoadFault::Index;
+  }
   for (int p = 0; p < PlanCount; ++p)
-    if (!io::InRange(m.TopStorey[p], 0, StoreyCount - 1)) return LoadFault::Index;
+    if (!io::InRange(m.TopStorey[p], 0, StoreyCount - 1)) {
+      NoteLoadFault(std::string(kPlanLabels[p]) + "の階数 " + std::to_string(m.TopStorey[p] + 1) +
+                    " が範囲外です。");
+      return LoadFault::Index;
+    }
   LoadFault fault = LoadFault::None;
   ForEachElementTable(m, [&](const auto& t) {
     for (int p = 0; p < PlanCount; ++p)
@@ -218,7 +305,11 @@ LoadFault ValidateLoadedHouse(const Document& staged) {
           continue;
         }
         for (int i = 0; i < t.count[p][s]; ++i)
-          if (!OnGrid(t.rec[p][s][i]) && fault == LoadFault::None) fault = LoadFault::Index;
+          if (!OnGrid(t.rec[p][s][i]) && fault == LoadFault::None) {
+            fault = LoadFault::Index;
+            NoteLoadFault(RecordPlace(KindOf<decltype(t.rec[p][s][i])>(), p, s, i) +
+                          "の格子の番号が範囲外です。");
+          }
       }
   });
   return fault;
@@ -246,10 +337,24 @@ LoadFault CheckFieldLayoutSize(std::span<const uint8_t> body, const FieldLayoutS
     for (int s = 0; s < StoreyCount; ++s)
       for (int kind : ytc::kCountLineOrder) {
         const int32_t n = r.Int(5);
-        if (!io::InRange(n, 0, kElementCapacity[kind])) fault = LoadFault::Count;
+        if (!r.ok()) break;
+        if (!io::InRange(n, 0, kElementCapacity[kind]) && fault == LoadFault::None) {
+          fault = LoadFault::Count;
+          NoteLoadFault(RecordPlace(kind, p, s) + "の件数 " + std::to_string(n) + " が上限 " +
+                        std::to_string(kElementCapacity[kind]) + " を超えています。");
+        }
         count[p][s][kind] = n;
       }
-  if (!r.ok()) return LoadFault::Short;
+  const std::string size = "ファイルは " + std::to_string(body.size() + kMagicSize) + " バイト";
+  if (!r.ok()) {
+    if (r.fault() == io::FieldFault::Short || r.fault() == io::FieldFault::None) {
+      NoteLoadFault("ファイルが途中で切れています（" + size + "、要素がなくても " +
+                    std::to_string(sizes.emptyBody + kMagicSize) + " バイトあります）。");
+    } else {
+      NoteFieldFault(r, "要素の件数");
+    }
+    return r.fault() == io::FieldFault::Short ? LoadFault::Short : LoadFault::Count;
+  }
   if (fault != LoadFault::None) return fault;
   int64_t need = sizes.emptyBody;
   for (int p = 0; p < PlanCount; ++p)
@@ -259,30 +364,47 @@ LoadFault CheckFieldLayoutSize(std::span<const uint8_t> body, const FieldLayoutS
       need += count[p][s][EK_Kabe] * sizes.perWallExtra;
       need += (count[p][s][EK_YukaRect] + count[p][s][EK_YukaTri]) * sizes.perYukaExtra;
     }
-  return static_cast<int64_t>(body.size()) < need ? LoadFault::Short : LoadFault::None;
+  if (static_cast<int64_t>(body.size()) >= need) return LoadFault::None;
+  NoteLoadFault(static_cast<int64_t>(body.size()) < sizes.emptyBody
+                    ? "ファイルが途中で切れています（" + size + "、要素がなくても " +
+                          std::to_string(sizes.emptyBody + kMagicSize) + " バイトあります）。"
+                    : "要素の件数がファイルにある要素より多くなっています（件数の分で " +
+                          std::to_string(need + kMagicSize) + " バイト、" + size + "）。");
+  return LoadFault::Short;
 }
 
 LoadFault ParseFieldLayout(Document& staged, std::span<const uint8_t> body, FieldLayout layout) {
   io::FieldReader r(body);
   In in{r, layout};
+  in.Block("壁要素の表");
   YousoTableBlock(in, staged);
+  in.Block("通り芯");
   GridBlock(in, staged);
+  in.Block("要素の件数");
   if (LoadFault f = ReadCounts(r, staged.model); f != LoadFault::None) return f;
   ForEachElementTable(staged.model, [&](auto& t) { TableLines(in, t); });
+  in.Block("区切り");
   auto marker = r.Raw(sizeof kMarkerText);
+  in.Check();
   if (!r.ok()) return LoadFault::Short;
   // Compared as a text: "[kihon]" and its NUL.
   if (std::memcmp(marker.data(), kMarkerText, sizeof kMarkerText) != 0) return LoadFault::Marker;
+  in.Block("計算方法");
   ModeBlock(in, staged);
+  in.Block("基本データ");
   KihonFirst(in, staged);
+  in.Block("壁・屋根・床の重さ");
   ExtensionBlock(in, staged);
+  in.Block("基本データ（続き）");
   KihonSecond(in, staged);
   // The older layouts end here: the designer's name and the joint-hardware
   // table keep what the house held.
   if (layout == FieldLayout::Ytc) {
     DesignerField(in, staged);
+    in.Block("接合金物の表");
     SetsuTableBlock(in, staged);
   }
+  in.Check();
   if (!r.ok()) return LoadFault::Short;
   return ValidateLoadedHouse(staged);
 }
@@ -305,6 +427,7 @@ LoadFault ParseDataFileYtc(Document& staged, std::span<const uint8_t> body) {
 
 bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
                 LayoutSizeCheck checkSize, LayoutParser parse, bool resetBeforeLoad) {
+  g_loadFault.clear();
   LoadFault fault = checkSize ? checkSize(body) : LoadFault::None;
   StagedHouse staged;
   if (fault == LoadFault::None) {
@@ -312,7 +435,8 @@ bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
     fault = parse(*staged, body);
   }
   if (fault != LoadFault::None) {
-    ShowDamagedFileMessage(ui);
+    ShowDamagedFileMessage(ui, g_loadFault.empty() ? LoadFaultText(fault) : g_loadFault);
+    g_loadFault.clear();
     return false;
   }
   CommitLoad(d, *staged, resetBeforeLoad);
@@ -390,6 +514,13 @@ class PathNamingUi : public UserInterface {
   PathNamingUi(UserInterface& ui, const std::filesystem::path& path) : ui_(ui), path_(path) {}
   MsgAnswer Message(std::string_view caption, std::string_view text, MsgIcon icon,
                     MsgButtons buttons) override {
+    // What is wrong with a damaged file follows the path.
+    if (text.starts_with(kDamagedText) && text.size() > kDamagedText.size() + 2) {
+      std::string s = FileMessageText(kDamagedText, path_);
+      s += '\n';
+      s += text.substr(kDamagedText.size() + 2);
+      return ui_.Message(caption, s, icon, buttons);
+    }
     return ui_.Message(caption, FileMessageText(text, path_), icon, buttons);
   }
 

@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <type_traits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/document.h"
@@ -24,6 +26,9 @@
 namespace vk {
 
 class UserInterface;
+namespace io {
+class FieldReader;
+}
 
 inline constexpr char kMagicYtc[] = "ytc";
 inline constexpr char kMagicYtb[] = "ytb";
@@ -83,13 +88,13 @@ std::vector<uint8_t> SaveDataFile(const Document& d);
 void SaveDataFile(const Document& d, std::ostream& out);
 
 // Writes the house to `path` through WriteFileReplacing (file_store.h):
-// a temporary file in the target's folder renamed over the target (the
-// file a symbolic link points to), which keeps its permissions; an
-// existing file of that name first becomes the same name with the
-// extension .BAK (an older backup is deleted) unless makeBackup is false.
-// On success DataModified becomes 0. A failure is told to the user with
-// the path and the reason, leaves the target (or its backup) and
-// DataModified as they were, and returns false.
+// with makeBackup the file it replaces is kept as the same name with the
+// extension .BAK, then a temporary file in the target's folder (the file
+// a symbolic link points to) is renamed over the target in one step,
+// keeping its permissions; the name never loses its house. On success
+// DataModified becomes 0. A failure is told to the user with the path and
+// the reason, leaves the target (or its backup) and DataModified as they
+// were, and returns false.
 bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInterface& ui,
                         bool makeBackup = true);
 
@@ -127,6 +132,33 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
                     UserInterface& ui, std::string* magicOut = nullptr);
 
 // ---- Pieces the readers of every layout share -----------------------------
+
+// ---- Places in a file, for the message of a damaged file -------------------
+
+// The names of the plans in messages: "現況", "改修案１", "改修案２".
+extern const char* const kPlanLabels[PlanCount];
+// A place among the element records: "現況 1階 壁" and, with an index
+// (from 0), " 3 件目".
+std::string RecordPlace(int kind, int plan, int storey, int index = -1);
+
+// The element kind (storage order) of a record type.
+template <typename Rec>
+constexpr int KindOf() {
+  using R = std::remove_cvref_t<Rec>;
+  if constexpr (std::is_same_v<R, HashiraRec>) return EK_Hashira;
+  else if constexpr (std::is_same_v<R, KabeRec>) return EK_Kabe;
+  else if constexpr (std::is_same_v<R, SpareLineARec>) return EK_SpareLineA;
+  else if constexpr (std::is_same_v<R, YagiriRec>) return EK_Yagiri;
+  else if constexpr (std::is_same_v<R, YukaRectRec>) return EK_YukaRect;
+  else if constexpr (std::is_same_v<R, YukaTriRec>) return EK_YukaTri;
+  else if constexpr (std::is_same_v<R, YukaShiyouRectRec>) return EK_YukaShiyouRect;
+  else if constexpr (std::is_same_v<R, YukaShiyouTriRec>) return EK_YukaShiyouTri;
+  else if constexpr (std::is_same_v<R, MojiRec>) return EK_Moji;
+  else if constexpr (std::is_same_v<R, KisoRec>) return EK_Kiso;
+  else if constexpr (std::is_same_v<R, SenRec>) return EK_Sen;
+  else return EK_SpareLineB;
+}
+
 
 // A staged house: a document of its own, of which the reader fills only
 // what the file holds (its element records and results are never cleared,
@@ -180,6 +212,25 @@ LoadFault ParseDataFileYtc(Document& staged, std::span<const uint8_t> body);
 LoadFault CheckDataFileYtcSize(std::span<const uint8_t> body);
 
 void ShowDamagedFileMessage(UserInterface& ui);
+// The same with what is wrong on a line of its own below the file's path
+// (the record and field, a count beyond its table, a cut file).
+void ShowDamagedFileMessage(UserInterface& ui, std::string_view detail);
+// The same for the file at `path`: the path, then what is wrong.
+void ShowDamagedFileMessage(UserInterface& ui, const std::filesystem::path& path,
+                            std::string_view detail);
+
+// What a reader found wrong with the file being read, for the message of
+// a refused file: the first note of a load counts (LoadStaged clears it
+// before the reader runs). A fault without a note is told by its kind.
+void NoteLoadFault(std::string detail);
+// Notes the failure of a field reader over a body read after the 4-byte
+// magic: the field at `place` ("現況 1階 壁 3 件目の 21 番目", or empty),
+// its offset in the file and why it failed.
+void NoteFieldFault(const io::FieldReader& r, std::string_view place);
+// The text for a failed field: "<place>の欄（ファイルの N バイト目）が数値で
+// はありません。" and the like; `fileOffset` counts from the file's start.
+std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
+                           std::size_t fileOffset);
 void ShowValuesOutsideTablesMessage(UserInterface& ui);
 void ShowUnreadableFileMessage(UserInterface& ui);
 // "ファイルを保存できませんでした。" with the path and, for an errno `error`

@@ -155,14 +155,35 @@ LoadFault CheckSize(std::span<const uint8_t> body, int countsAt, std::span<const
   for (int line = 0; line < PlanCount * StoreyCount; ++line) {
     for (std::size_t k = 0; k < kinds.size(); ++k) {
       const int32_t n = r.Int(5);
-      if (!io::InRange(n, 0, kElementCapacity[kinds[k]])) fault = LoadFault::Count;
-      else need += int64_t{n} * lineSizes[k];
+      if (r.ok() && !io::InRange(n, 0, kElementCapacity[kinds[k]])) {
+        if (fault == LoadFault::None)
+          NoteLoadFault(RecordPlace(kinds[k], line / StoreyCount, line % StoreyCount) + "の件数 " +
+                        std::to_string(n) + " が上限 " +
+                        std::to_string(kElementCapacity[kinds[k]]) + " を超えています。");
+        fault = LoadFault::Count;
+      } else {
+        need += int64_t{n} * lineSizes[k];
+      }
     }
     r.Skip(1);
   }
-  if (!r.ok()) return LoadFault::Short;
+  const std::string size = "ファイルは " + std::to_string(body.size() + kMagicSize) + " バイト";
+  if (!r.ok()) {
+    if (r.fault() == io::FieldFault::Short)
+      NoteLoadFault("ファイルが途中で切れています（" + size + "、要素がなくても " +
+                    std::to_string(fixedSize) + " バイトあります）。");
+    else
+      NoteFieldFault(r, "要素の件数");
+    return LoadFault::Short;
+  }
   if (fault != LoadFault::None) return fault;
-  return static_cast<int64_t>(body.size()) < need ? LoadFault::Short : LoadFault::None;
+  if (static_cast<int64_t>(body.size()) >= need) return LoadFault::None;
+  NoteLoadFault(static_cast<int64_t>(body.size()) < fixedSize - kMagicSize
+                    ? "ファイルが途中で切れています（" + size + "、要素がなくても " +
+                          std::to_string(fixedSize) + " バイトあります）。"
+                    : "要素の件数がファイルにある要素より多くなっています（件数の分で " +
+                          std::to_string(need + kMagicSize) + " バイト、" + size + "）。");
+  return LoadFault::Short;
 }
 
 }  // namespace datafile_2004

@@ -62,6 +62,10 @@ struct CodeTable {
 class Reader {
  public:
   explicit Reader(std::span<const uint8_t> body) : r_(body) {}
+  // A field that failed is told in the message of the refused file.
+  ~Reader() { NoteFieldFault(r_, ""); }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
 
   io::FieldReader& fields() { return r_; }
   bool ok() const { return r_.ok(); }
@@ -159,8 +163,15 @@ LoadFault ReadRecords(Reader& in, Table& t, Fill&& fill) {
         Rec rec;
         std::memset(&rec, 0, sizeof rec);
         const bool usable = fill(rec);
-        if (!in.ok()) return LoadFault::Short;
-        if (!usable) return LoadFault::Index;
+        if (!in.ok()) {
+          NoteFieldFault(in.fields(), RecordPlace(KindOf<Rec>(), p, s, i));
+          return LoadFault::Short;
+        }
+        if (!usable) {
+          NoteLoadFault(RecordPlace(KindOf<Rec>(), p, s, i) +
+                        "の格子の番号または種類の番号が範囲外です。");
+          return LoadFault::Index;
+        }
         std::memcpy(&t.rec[p][s][i], &rec, sizeof rec);
       }
     }

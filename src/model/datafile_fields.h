@@ -12,6 +12,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "model/datafile.h"
@@ -186,20 +187,58 @@ struct In {
   static constexpr bool kReading = true;
   io::FieldReader& r;
   FieldLayout layout = FieldLayout::Ytc;
+  // Where the reader is, for the message of a damaged file: a block, or
+  // a record of kind `kind` (-1: none); `first` counts the fields read
+  // before it.
+  const char* block = "";
+  int kind = -1, plan = 0, storey = 0, index = 0;
+  int first = 0;
+  bool noted = false;
 
-  void Int(int32_t& v, int width) { v = r.Int(width); }
+  void Block(const char* name) {
+    Check();
+    block = name;
+    kind = -1;
+    first = r.fieldsRead();
+  }
+  void Record(int k, int p, int s, int i) {
+    Check();
+    kind = k, plan = p, storey = s, index = i;
+    first = r.fieldsRead();
+  }
+  // Notes the first failing field with its place.
+  void Check() {
+    if (r.ok() || noted) return;
+    noted = true;
+    const std::string where = kind >= 0 ? RecordPlace(kind, plan, storey, index) : block;
+    NoteFieldFault(r, where + "の " + std::to_string(r.fieldsRead() - first) + " 番目");
+  }
+
+  void Int(int32_t& v, int width) {
+    v = r.Int(width);
+    Check();
+  }
   void Int1(int32_t& v) {
     v = r.Int(5);
     r.Skip(1);
+    Check();
   }
-  void Scaled(double& v, int width, int scale = 1000) { v = r.Scaled(width, scale); }
+  void Scaled(double& v, int width, int scale = 1000) {
+    v = r.Scaled(width, scale);
+    Check();
+  }
   void Scaled1(double& v) {
     v = r.Scaled(16);
     r.Skip(1);
+    Check();
   }
-  void Fixed(double& v, int width, int, bool = false) { v = r.Fixed(width); }
+  void Fixed(double& v, int width, int, bool = false) {
+    v = r.Fixed(width);
+    Check();
+  }
   template <std::size_t N>
   void Text(char16_t (&s)[N], TextWidth width, TextCut cut = TextCut::Plain) {
+    Check();
     if (layout == FieldLayout::Yta) {
       CopyText(s, N, DecodeCp932Field(r.Text8(width.cp932), cut));
       return;
@@ -231,9 +270,13 @@ struct In {
     }
     CopyText(s, N, t);
   }
-  void Nul() { r.Skip(1); }
+  void Nul() {
+    r.Skip(1);
+    Check();
+  }
   void NulExceptYta() {
     if (layout != FieldLayout::Yta) r.Skip(1);
+    Check();
   }
 };
 
@@ -434,6 +477,7 @@ void TableLines(IO& io, Table& t) {
       const int n = CountOf(t, p, s);
       for (int i = 0; i < n; ++i) {
         if constexpr (IO::kReading) {
+          io.Record(KindOf<Rec>(), p, s, i);
           Rec rec;
           std::memset(&rec, 0, sizeof rec);
           Line(io, rec);

@@ -197,19 +197,13 @@ std::optional<double> StrictRealField(std::string_view s) {
     if (text.empty()) text = "0";
     if (!fraction.empty()) text += "." + fraction;
   }
+  // No exponent: "%f" never writes one, and with it a field of seven
+  // characters could hold 1e300.
   if (digits == 0) return std::nullopt;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    text.push_back('e');
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) text.push_back(s[i++]);
-    std::size_t expDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) text.push_back(s[i++]), ++expDigits;
-    if (expDigits == 0) return std::nullopt;
-  }
   if (i != s.size()) return std::nullopt;
   double v = 0.0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v,
-                                 std::chars_format::general);
+                                 std::chars_format::fixed);
   if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
     return std::nullopt;
   return negative ? -v : v;
@@ -240,6 +234,7 @@ std::string_view FirstWord(std::string_view s, std::size_t maxBytes) {
 
 std::span<const uint8_t> FieldReader::Raw(std::size_t n) {
   if (!ok_ || n > remaining()) {
+    if (ok_) Short();
     ok_ = false;
     pos_ = data_.size();
     return {};
@@ -249,45 +244,65 @@ std::span<const uint8_t> FieldReader::Raw(std::size_t n) {
   return s;
 }
 
-void FieldReader::Malformed() {
+void FieldReader::Malformed(std::size_t at, FieldFault fault) {
   malformed_ = true;
   ok_ = false;
+  fault_ = fault;
+  faultAt_ = at;
   pos_ = data_.size();
 }
 
+void FieldReader::Short() {
+  if (fault_ == FieldFault::None) {
+    fault_ = FieldFault::Short;
+    faultAt_ = data_.size();
+  }
+}
+
 int64_t FieldReader::Int64(int width) {
+  if (ok_) ++fields_;
+  const std::size_t at = pos_;
   auto s = Raw(width > 0 ? static_cast<std::size_t>(width) : 0);
   if (!ok_) return 0;
   const std::optional<int64_t> v = StrictIntField(AsChars(s));
   if (!v) {
-    Malformed();
+    Malformed(at, FieldFault::NotNumber);
     return 0;
   }
   return *v;
 }
 
 int32_t FieldReader::Int(int width) {
-  return static_cast<int32_t>(std::clamp<int64_t>(Int64(width), std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  const std::size_t at = pos_;
+  const int64_t v = Int64(width);
+  // The writers keep every integer within 32 bits.
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+    Malformed(at, FieldFault::OutOfRange);
+    return 0;
+  }
+  return static_cast<int32_t>(v);
 }
 
 double FieldReader::Scaled(int width, double divisor) {
-  const int64_t v = Int64(width);
+  const int32_t v = Int(width);
   return divisor != 0.0 ? static_cast<double>(v) / divisor : 0.0;
 }
 
 double FieldReader::Fixed(int width) {
+  if (ok_) ++fields_;
+  const std::size_t at = pos_;
   auto s = Raw(width > 0 ? static_cast<std::size_t>(width) : 0);
   if (!ok_) return 0.0;
   const std::optional<double> v = StrictRealField(AsChars(s));
   if (!v) {
-    Malformed();
+    Malformed(at, FieldFault::NotNumber);
     return 0.0;
   }
   return *v;
 }
 
 std::u16string FieldReader::Text16(int bytes) {
+  if (ok_) ++fields_;
   auto s = Raw(bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
   std::u16string out;
   for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
@@ -299,6 +314,7 @@ std::u16string FieldReader::Text16(int bytes) {
 }
 
 std::string FieldReader::Text8(int bytes) {
+  if (ok_) ++fields_;
   auto s = Raw(bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
   std::string out;
   for (uint8_t b : s) {

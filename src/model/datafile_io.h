@@ -48,6 +48,14 @@ class FieldWriter {
   std::vector<uint8_t> out_;
 };
 
+// Why a FieldReader failed.
+enum class FieldFault {
+  None,
+  Short,       // the data ends inside a field
+  NotNumber,   // a number field holds what no printf format writes
+  OutOfRange,  // an integer beyond the 32 bits every writer keeps to
+};
+
 // Reads fields in order from a byte span. A read that would run past the
 // end takes nothing, returns 0 or an empty text and marks the reader
 // failed; so does a number field that holds anything but a number as the
@@ -62,10 +70,16 @@ class FieldReader {
   // Whether a number field failed the check (the reader is then failed).
   bool malformed() const { return malformed_; }
   std::size_t pos() const { return pos_; }
+  // What failed first, where that field starts, and how many fields were
+  // begun up to the failure (the failing one included): a place to name
+  // in a message.
+  FieldFault fault() const { return fault_; }
+  std::size_t faultAt() const { return faultAt_; }
+  int fieldsRead() const { return fields_; }
   std::size_t remaining() const { return data_.size() - pos_; }
 
-  // A decimal integer field of `width` bytes (see ParseIntField),
-  // saturated to 32 bits.
+  // A decimal integer field of `width` bytes (see StrictIntField); a value
+  // beyond 32 bits fails the reader (OutOfRange).
   int32_t Int(int width);
   int64_t Int64(int width);
   // A scaled integer field: its value divided by `divisor`.
@@ -83,8 +97,12 @@ class FieldReader {
 
  private:
   std::span<const uint8_t> data_;
-  void Malformed();
+  void Malformed(std::size_t at, FieldFault fault);
+  void Short();
   std::size_t pos_ = 0;
+  std::size_t faultAt_ = 0;
+  int fields_ = 0;
+  FieldFault fault_ = FieldFault::None;
   bool ok_ = true;
   bool malformed_ = false;
 };
@@ -105,8 +123,8 @@ double ParseFixedField(std::string_view s);
 std::optional<int64_t> StrictIntField(std::string_view s);
 // The same for a real ("%7.3f", "%-7.3f"): blanks, an optional sign,
 // digits with an optional decimal point and fraction (at least one digit),
-// an optional exponent, blanks. A value beyond the range of a double is
-// refused.
+// blanks. No exponent, no "inf" or "nan": "%f" writes none, so a field's
+// value stays within what its width can show.
 std::optional<double> StrictRealField(std::string_view s);
 
 // A lead byte of a CP932 double-byte character; the byte after it belongs

@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
+#include <string>
+#include <vector>
 
 namespace vk {
 
@@ -20,6 +21,10 @@ ssize_t FileSystemCalls::Write(int fd, const void* data, std::size_t n) {
 int FileSystemCalls::Fsync(int fd) { return ::fsync(fd); }
 int FileSystemCalls::Close(int fd) { return ::close(fd); }
 int FileSystemCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileSystemCalls::Link(const char* from, const char* to) { return ::link(from, to); }
+int FileSystemCalls::Fchown(int fd, uid_t owner, gid_t group) {
+  return ::fchown(fd, owner, group);
+}
 
 namespace {
 
@@ -59,6 +64,145 @@ fs::path BackupPathOf(const fs::path& path) {
   return backup;
 }
 
+namespace {
+
+// Writes all of `bytes` to `fd` from where it stands; 0 or errno.
+int WriteAll(FileSystemCalls& sys, int fd, std::span<const uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = sys.Write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// Gives a new file the owner, group and permissions of the file it stands
+// for. Only root may give a file away; a member of the file's group may
+// still keep the group. 0 or errno.
+int KeepProtections(FileSystemCalls& sys, int fd, const struct stat& old) {
+  if (sys.Fchown(fd, old.st_uid, old.st_gid) != 0)
+    (void)sys.Fchown(fd, static_cast<uid_t>(-1), old.st_gid);  // not ours to keep otherwise
+  return ::fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
+}
+
+// Creates `path` afresh (a file of that name left by a crash is removed,
+// never followed) and writes `bytes` to it, flushed and closed; with `old`
+// the file takes its protections. Removes it again on failure. 0 or errno.
+int WriteNewFile(FileSystemCalls& sys, const fs::path& path, std::span<const uint8_t> bytes,
+                 const struct stat* old) {
+  ::unlink(path.c_str());
+  const int fd = sys.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                          old ? 0600 : 0666);
+  if (fd < 0) return errno;
+  int e = WriteAll(sys, fd, bytes);
+  if (e == 0 && old) e = KeepProtections(sys, fd, *old);
+  if (e == 0 && sys.Fsync(fd) != 0) e = errno;
+  if (e != 0) {
+    sys.Close(fd);
+  } else if (sys.Close(fd) != 0) {
+    e = errno;
+  }
+  if (e != 0) ::unlink(path.c_str());
+  return e;
+}
+
+// The bytes of a file, whole; 0 or errno.
+int ReadAll(const fs::path& path, std::vector<uint8_t>& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno;
+  out.clear();
+  uint8_t buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      return e;
+    }
+    if (n == 0) break;
+    out.insert(out.end(), buf, buf + n);
+  }
+  ::close(fd);
+  return 0;
+}
+
+// A file system without hard links (or with a file at its link limit):
+// the backup is then a copy.
+bool NoLinkHere(int e) {
+  return e == EPERM || e == EOPNOTSUPP || e == EMLINK || e == ENOSYS || e == EXDEV;
+}
+
+// Makes `backup` hold what `target` holds now, without taking the
+// target's name away: a hard link (unless `copy`), else a copy, made under
+// a temporary name and renamed over an older backup in one step. 0 or
+// errno; on failure an older backup stays as it was.
+int MakeBackup(FileSystemCalls& sys, const fs::path& target, const struct stat& old,
+               const fs::path& backup, bool copy) {
+  fs::path tmp = backup;
+  tmp += ".vktmp";
+  ::unlink(tmp.c_str());
+  int e = 0;
+  if (copy || sys.Link(target.c_str(), tmp.c_str()) != 0) {
+    e = copy ? EPERM : errno;
+    if (!NoLinkHere(e)) return e;
+    std::vector<uint8_t> bytes;
+    if ((e = ReadAll(target, bytes)) != 0) return e;
+    if ((e = WriteNewFile(sys, tmp, bytes, &old)) != 0) return e;
+  }
+  if (sys.Rename(tmp.c_str(), backup.c_str()) != 0) {
+    e = errno;
+    ::unlink(tmp.c_str());
+    return e;
+  }
+  return 0;
+}
+
+// Flushes a folder, so that the names a save changed in it are on the
+// disk. A file system that cannot flush folders has nothing to flush.
+void SyncFolder(FileSystemCalls& sys, const fs::path& file) {
+  fs::path dir = file.parent_path();
+  if (dir.empty()) dir = ".";
+  const int fd = sys.Open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return;
+  (void)sys.Fsync(fd);
+  sys.Close(fd);
+}
+
+// Whether `path` names the file `st` describes.
+bool SameFile(const fs::path& path, const struct stat& st) {
+  struct stat other {};
+  return ::lstat(path.c_str(), &other) == 0 && other.st_ino == st.st_ino &&
+         other.st_dev == st.st_dev;
+}
+
+// A file the user may write: a write permission for someone (root writes
+// any file, but a file nobody may write is not to be replaced behind the
+// user's back either) and for this user.
+bool MayWrite(const fs::path& target, const struct stat& st) {
+  return (st.st_mode & 0222) != 0 && ::access(target.c_str(), W_OK) == 0;
+}
+
+// Writes `bytes` into the existing file in place: every name of a file
+// with several names shows the new content. 0 or errno.
+int WriteThrough(FileSystemCalls& sys, const fs::path& target, std::span<const uint8_t> bytes) {
+  const int fd = sys.Open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0);
+  if (fd < 0) return errno;
+  int e = WriteAll(sys, fd, bytes);
+  if (e == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) e = errno;
+  if (e == 0 && sys.Fsync(fd) != 0) e = errno;
+  if (e != 0) {
+    sys.Close(fd);
+  } else if (sys.Close(fd) != 0) {
+    e = errno;
+  }
+  return e;
+}
+
+}  // namespace
+
 bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bool makeBackup,
                         int* error) {
   FileSystemCalls& sys = CurrentFileSystemCalls();
@@ -78,70 +222,51 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
     err = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
     return false;
   }
+  if (exists && !MayWrite(target, old)) {
+    err = EACCES;
+    return false;
+  }
+
+  fs::path backup;
+  if (exists && BackupPathOf(target) != target) backup = BackupPathOf(target);
+  nlink_t names = exists ? old.st_nlink : 0;
+  if (names > 1 && !backup.empty()) {
+    // Names a stopped save of ours left on the file are not the user's: a
+    // backup not yet in place goes, a backup already linked is made.
+    fs::path tmp = backup;
+    tmp += ".vktmp";
+    if (SameFile(tmp, old)) {
+      ::unlink(tmp.c_str());
+      --names;
+    }
+    if (SameFile(backup, old)) {
+      --names;
+      makeBackup = false;
+    }
+  }
+  if (!makeBackup) backup.clear();
+  // Several names for one file: the backup must be a copy (a link would
+  // change with the file), and the file is written in place.
+  if (names > 1) {
+    if (!backup.empty() && (err = MakeBackup(sys, target, old, backup, true)) != 0) return false;
+    if ((err = WriteThrough(sys, target, bytes)) != 0) return false;
+    if (!backup.empty()) SyncFolder(sys, target);
+    return true;
+  }
 
   fs::path tmp = target;
   tmp += ".vktmp";
-  // A temporary file left by a crash is ours to replace; never follow a
-  // link of that name.
-  ::unlink(tmp.c_str());
-  const int fd = sys.Open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          exists ? 0600 : 0666);
-  if (fd < 0) {
-    err = errno;
-    return false;
-  }
-  auto fail = [&](int e) {
-    err = e;
+  if ((err = WriteNewFile(sys, tmp, bytes, exists ? &old : nullptr)) != 0) return false;
+  if (!backup.empty() && (err = MakeBackup(sys, target, old, backup, false)) != 0) {
     ::unlink(tmp.c_str());
     return false;
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = sys.Write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int e = n < 0 ? errno : ENOSPC;
-      sys.Close(fd);
-      return fail(e);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (exists) {
-    // The new file keeps the permissions (and, where we may, the owner)
-    // of the one it replaces.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-      // Not ours to give away: the permissions alone.
-    }
-    if (::fchmod(fd, old.st_mode & 07777) != 0) {
-      const int e = errno;
-      sys.Close(fd);
-      return fail(e);
-    }
-  }
-  if (sys.Fsync(fd) != 0) {
-    const int e = errno;
-    sys.Close(fd);
-    return fail(e);
-  }
-  if (sys.Close(fd) != 0) return fail(errno);
-
-  fs::path backup;
-  if (makeBackup && exists) {
-    backup = BackupPathOf(target);
-    if (backup == target) {
-      backup.clear();
-    } else if (sys.Rename(target.c_str(), backup.c_str()) != 0) {
-      // The rename replaces an older backup in one step, so a failure
-      // leaves that backup as it was.
-      return fail(errno);
-    }
   }
   if (sys.Rename(tmp.c_str(), target.c_str()) != 0) {
-    const int e = errno;
-    // Put the old file back where it was.
-    if (!backup.empty()) ::rename(backup.c_str(), target.c_str());
-    return fail(e);
+    err = errno;
+    ::unlink(tmp.c_str());
+    return false;
   }
+  SyncFolder(sys, target);
   return true;
 }
 
@@ -151,9 +276,17 @@ bool ReadWholeFile(const fs::path& path, std::size_t maxBytes, std::vector<uint8
   int& err = error ? *error : dummy;
   err = 0;
   out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting (a FIFO would wait for a writer), then only a
+  // regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     err = errno;
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
     return false;
   }
   uint8_t buf[1 << 16];
@@ -202,17 +335,49 @@ std::string FileErrorReason(int error) {
       return "入出力エラーが起きました。";
     case EINVAL:
       return "通常のファイルではありません。";
+    case EEXIST:
+      return "同じ名前のファイルがあります。";
+    case EBUSY:
+    case ETXTBSY:
+      return "ファイルが使用中です。";
+    case EFBIG:
+      return "ファイルが大きすぎます。";
+    case EXDEV:
+      return "別のドライブへは移せません。";
+    case EMFILE:
+    case ENFILE:
+      return "開いているファイルが多すぎます。";
+    case ENOMEM:
+      return "メモリが足りません。";
+    case EMLINK:
+      return "リンクの数が多すぎます。";
+    case ENXIO:
+    case ENODEV:
+      return "装置がありません。";
+    case EAGAIN:
+      return "ファイルを開けませんでした。しばらくしてからやり直して下さい。";
+    case EOPNOTSUPP:
+    case ENOSYS:
+      return "この場所では出来ない操作です。";
+    case ESTALE:
+    case ENOTCONN:
+    case ETIMEDOUT:
+      return "ネットワーク上のファイルに接続できません。";
     default:
-      return std::generic_category().message(error);
+      // Never the system's English text.
+      return "ファイル操作のエラーです（エラー番号 " + std::to_string(error) + "）。";
   }
 }
 
 std::string FileMessageText(std::string_view text, const fs::path& path, int error) {
+  return FileMessageText(text, path, std::string_view(FileErrorReason(error)));
+}
+
+std::string FileMessageText(std::string_view text, const fs::path& path, std::string_view reason) {
   const std::u8string name = path.u8string();
   std::string s(text);
   s += "\n\n";
   s.append(name.begin(), name.end());
-  const std::string reason = FileErrorReason(error);
   if (!reason.empty()) {
     s += '\n';
     s += reason;

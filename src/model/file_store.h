@@ -27,6 +27,8 @@ class FileSystemCalls {
   virtual int Fsync(int fd);
   virtual int Close(int fd);
   virtual int Rename(const char* from, const char* to);
+  virtual int Link(const char* from, const char* to);
+  virtual int Fchown(int fd, uid_t owner, gid_t group);
 };
 
 // The calls in use: the system's own unless a test installed others.
@@ -53,30 +55,44 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 std::filesystem::path BackupPathOf(const std::filesystem::path& path);
 
 // Writes `bytes` as the file `path` names (through symbolic links, so a
-// link keeps pointing at the new file). The bytes go to a temporary file
-// in the target's folder, which takes the permissions of the file it
-// replaces; with makeBackup an existing target becomes its backup (an
-// older backup deleted) just before the temporary file is renamed over
-// it (the rename replaces an older backup). On any failure the target is
-// as it was (moved back from its backup if the last rename failed), an
-// older backup stays unless the target had already replaced it, the
-// temporary file is removed, `error` receives errno and false is returned.
+// link keeps pointing at the new file). At every moment the name holds the
+// old file or the new one, whole:
+// - with makeBackup an existing target first gets its backup (BackupPathOf)
+//   without leaving its name: a hard link to it (a copy where the file
+//   system has no links), put in place of an older backup by one rename;
+// - the bytes go to a temporary file in the target's folder, which takes
+//   the permissions, the group and, where we may, the owner of the file it
+//   replaces, is flushed and renamed over the target in one step; then the
+//   folder is flushed.
+// A file with more than one name (hard links) is written through in place
+// after its backup (then a copy) is made, so every name keeps showing it.
+// A file the user may not write (no write permission, also for root) is
+// refused with EACCES, anything but a regular file with EISDIR or EINVAL.
+// On any failure the target is as it was, an older backup stays unless the
+// new one had already replaced it, temporary files are removed, `error`
+// receives errno and false is returned.
 bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                         bool makeBackup, int* error = nullptr);
 
-// Reads a whole file of at most maxBytes bytes (more is ignored). On
-// failure returns false with errno in `error`.
+// Reads a whole file of at most maxBytes bytes (more is ignored). Only a
+// regular file is read: a folder fails at once with EISDIR, a FIFO, device
+// or socket with EINVAL (never waiting for a writer). On failure returns
+// false with errno in `error`.
 bool ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                    std::vector<uint8_t>& out, int* error = nullptr);
 
 // The reason of a failed file operation as the messages show it (a
 // missing file, a folder, no permission, a full disk, a read-only place,
-// ...); empty for 0.
+// ...), always in Japanese, with the error number for an error it has no
+// words for; empty for 0.
 std::string FileErrorReason(int error);
 
 // A file message: the text, then the path on a line of its own and the
 // reason, when there is one, on the next (UTF-8).
 std::string FileMessageText(std::string_view text, const std::filesystem::path& path,
                             int error = 0);
+// The same with a reason of the caller's own (what is wrong in the file).
+std::string FileMessageText(std::string_view text, const std::filesystem::path& path,
+                            std::string_view reason);
 
 }  // namespace vk

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "model/datafile.h"
 #include "model/datafile_fields.h"
 #include "model/datafile_io.h"
+#include "model/file_store.h"
 #include "model/text.h"
 #include "platform/ui.h"
 
@@ -96,32 +97,69 @@ std::vector<uint8_t> WriteYd1(const YousoWork& work, const SpecTables& floor) {
 }
 
 Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWork& work,
-                 SpecTables& floor) {
+                 SpecTables& floor, std::string* reason) {
+  std::string dummy;
+  std::string& why = reason ? *reason : dummy;
+  why.clear();
   if (file.size() < static_cast<std::size_t>(yd1::kMagicSize) ||
-      std::memcmp(file.data(), kMagicYd1, yd1::kMagicSize) != 0)
+      std::memcmp(file.data(), kMagicYd1, yd1::kMagicSize) != 0) {
+    why = "先頭の 4 バイトが「yd1」ではありません。";
     return Yd1Fault::Magic;
+  }
   // The layout has one size; anything else was cut off or is not a table
   // file, and a half-read table would mix two sets of rows.
-  if (file.size() != static_cast<std::size_t>(yd1::kFileSize)) return Yd1Fault::Size;
+  if (file.size() != static_cast<std::size_t>(yd1::kFileSize)) {
+    why = std::string(file.size() < static_cast<std::size_t>(yd1::kFileSize)
+                          ? "ファイルが途中で切れています"
+                          : "ファイルが長すぎます") +
+          "（ファイルは " + std::to_string(file.size()) + " バイト、正しくは " +
+          std::to_string(yd1::kFileSize) + " バイト）。";
+    return Yd1Fault::Size;
+  }
 
   // Staged, so that nothing changes unless the whole file was read.
   YousoWork staged = work;
   io::FieldReader in(file.subspan(yd1::kMagicSize));
-  for (int i = 0; i < MenzaiRows; ++i)
-    ReadRow(in, staged.Menzai[i], true, IsUserFacingRow(i) || locks.menzai);
-  for (int i = 0; i < SujiRows; ++i)
-    ReadRow(in, staged.Suji[i], false, IsUserBraceRow(i) || locks.suji);
-  for (int i = 0; i < TsuchiRows; ++i) ReadRow(in, staged.Tsuchi[i], false, locks.tsuchi);
+  // The first failing field, named by its row and place in the row.
+  auto failed = [&](const std::string& row, int first, std::initializer_list<const char*> names) {
+    if (in.ok() || !why.empty()) return;
+    const int k = in.fieldsRead() - first - 1;
+    const std::string field = k >= 0 && k < static_cast<int>(names.size())
+                                  ? std::string(names.begin()[k])
+                                  : std::to_string(k + 1) + " 番目";
+    why = FieldFaultText(in, row + " の" + field, in.faultAt() + yd1::kMagicSize);
+  };
+  auto rows = [&](const char* table, YousoRec* r, int n, bool withHyouji, auto open) {
+    for (int i = 0; i < n; ++i) {
+      const int first = in.fieldsRead();
+      ReadRow(in, r[i], withHyouji, open(i));
+      if (withHyouji)
+        failed(std::string(table) + " No." + std::to_string(i + 1), first,
+               {"記号", "耐力", "剛性", "壁倍率", "診断", "表示", "名称"});
+      else
+        failed(std::string(table) + " No." + std::to_string(i + 1), first,
+               {"記号", "耐力", "剛性", "壁倍率", "診断", "名称"});
+    }
+  };
+  rows("面材", staged.Menzai, MenzaiRows, true,
+       [&](int i) { return IsUserFacingRow(i) || locks.menzai; });
+  rows("筋かい", staged.Suji, SujiRows, false,
+       [&](int i) { return IsUserBraceRow(i) || locks.suji; });
+  rows("土塗り壁", staged.Tsuchi, TsuchiRows, false, [&](int) { return locks.tsuchi; });
 
   struct FloorRow {
     std::u16string yukaName, hiuchiName;
     double yukaBai, hiuchiBai;
-  } rows[yd1::kFloorRows];
-  for (FloorRow& f : rows) {
+  } rowsRead[yd1::kFloorRows];
+  for (int i = 0; i < yd1::kFloorRows; ++i) {
+    FloorRow& f = rowsRead[i];
+    const int first = in.fieldsRead();
     f.yukaName = DecodeCp932Field(in.Text8(kNameBytes), TextCut::Plain);
     f.yukaBai = in.Scaled(kNumberWidth);
     f.hiuchiName = DecodeCp932Field(in.Text8(kNameBytes), TextCut::Plain);
     f.hiuchiBai = in.Scaled(kNumberWidth);
+    failed("床のユーザー定義 " + std::to_string(i + 1) + " 行目", first,
+           {"床仕様の名称", "床倍率", "火打ちの名称", "火打ちの倍率"});
   }
   if (!in.ok()) return Yd1Fault::Field;
 
@@ -130,10 +168,10 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
     const int y = yd1::kFirstYukaShiyouUserRow + i, h = yd1::kFirstHiuchiUserRow + i;
     // The name arrays keep their terminator: 32 single-byte characters
     // become 31.
-    CopyText(floor.YukaShiyouNames[y], rows[i].yukaName);
-    floor.YukaShiyouBai[y] = rows[i].yukaBai;
-    CopyText(floor.HiuchiNames[h], rows[i].hiuchiName);
-    floor.HiuchiBai[h] = rows[i].hiuchiBai;
+    CopyText(floor.YukaShiyouNames[y], rowsRead[i].yukaName);
+    floor.YukaShiyouBai[y] = rowsRead[i].yukaBai;
+    CopyText(floor.HiuchiNames[h], rowsRead[i].hiuchiName);
+    floor.HiuchiBai[h] = rowsRead[i].hiuchiBai;
   }
   return Yd1Fault::None;
 }
@@ -141,23 +179,26 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
 bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, YousoWork& work,
                  SpecTables& floor, UserInterface& ui) {
   std::vector<uint8_t> bytes;
-  std::ifstream f(path, std::ios::binary);
-  if (f) {
-    // One byte more than the layout is enough to tell a longer file.
-    bytes.resize(yd1::kFileSize + 1);
-    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(f.gcount(), 0)));
+  int error = 0;
+  // One byte more than the layout is enough to tell a longer file.
+  if (!ReadWholeFile(path, yd1::kFileSize + 1, bytes, &error)) {
+    ui.Message(kUnreadableCaption, FileMessageText(kUnreadableText, path, error),
+               MsgIcon::Information, MsgButtons::Ok);
+    return false;
   }
-  switch (ReadYd1(bytes, locks, work, floor)) {
+  std::string reason;
+  switch (ReadYd1(bytes, locks, work, floor, &reason)) {
     case Yd1Fault::None:
       return true;
     case Yd1Fault::Magic:
-      ui.Message("読み込みエラー", "Quellin2012の\n\nデータファイルではありません。",
+      ui.Message("読み込みエラー",
+                 FileMessageText("Quellin2012の\n\nデータファイルではありません。", path,
+                                 std::string_view(reason)),
                  MsgIcon::Information, MsgButtons::Ok);
       return false;
     case Yd1Fault::Size:
     case Yd1Fault::Field:
-      ShowDamagedFileMessage(ui);
+      ShowDamagedFileMessage(ui, path, reason);
       return false;
   }
   return false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/spec_tables.h"
@@ -69,17 +70,19 @@ enum class Yd1Fault {
 // only while its lock box is checked, the mud rows only while 土塗り壁 is);
 // the floor user rows go into `floor` at once. A file that fails either
 // check changes nothing.
+// `reason` (when given) receives what is wrong with a refused file, naming
+// the row and field.
 Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWork& work,
-                 SpecTables& floor);
+                 SpecTables& floor, std::string* reason = nullptr);
 
-// Reads the file at `path` as ReadYd1 does and tells the user why a file
-// was refused. Returns whether the rows were read.
+// Reads the file at `path` as ReadYd1 does (only a regular file) and tells
+// the user why a file was refused, with its path and the reason. Returns whether the rows were read.
 bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, YousoWork& work,
                  SpecTables& floor, UserInterface& ui);
 
-// Writes the file at `path` through a temporary file beside it; an existing
-// file of that name first becomes the same name with the extension .BAK
-// (an older backup is deleted). A failure is told to the user and leaves
+// Writes the file at `path` as WriteFileReplacing does (file_store.h): the
+// old file kept as the same name with the extension .BAK, then replaced in
+// one step. A failure is told to the user and leaves
 // the target as it was. Returns whether the file was written.
 bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const SpecTables& floor,
                  UserInterface& ui);

@@ -1,11 +1,13 @@
 #include "settings/yd2_file.h"
 
 #include <algorithm>
-#include <fstream>
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "model/datafile.h"
 #include "model/datafile_io.h"
+#include "model/file_store.h"
 #include "model/text.h"
 #include "platform/ui.h"
 
@@ -35,45 +37,76 @@ std::vector<uint8_t> SaveSetsuFile(ConstSetsuRows30 rows) {
   return w.Take();
 }
 
-int LoadSetsuFile(std::span<const uint8_t> file, SetsuRows30 rows) {
+SetsuFileFault LoadSetsuFile(std::span<const uint8_t> file, SetsuRows30 rows,
+                             std::string* reason) {
+  std::string dummy;
+  std::string& why = reason ? *reason : dummy;
+  why.clear();
   if (file.size() < kMagic.size() ||
-      std::string_view(reinterpret_cast<const char*>(file.data()), kMagic.size()) != kMagic)
-    return -1;
+      std::string_view(reinterpret_cast<const char*>(file.data()), kMagic.size()) != kMagic) {
+    why = "先頭の 4 バイトが「yd2」ではありません。";
+    return SetsuFileFault::Magic;
+  }
+  // The layout has one size; a shorter file was cut off, and taking the
+  // rows it reaches would mix two tables.
+  if (file.size() != static_cast<std::size_t>(kYd2FileSize)) {
+    why = std::string(file.size() < static_cast<std::size_t>(kYd2FileSize)
+                          ? "ファイルが途中で切れています"
+                          : "ファイルが長すぎます") +
+          "（ファイルは " + std::to_string(file.size()) + " バイト、正しくは " +
+          std::to_string(kYd2FileSize) + " バイト）。";
+    return SetsuFileFault::Size;
+  }
+  // Staged: the table changes only once every row was read.
+  std::array<SetsuRec, SetsuRows> staged;
+  std::copy(rows.begin(), rows.end(), staged.begin());
   io::FieldReader in(file.subspan(kMagic.size()));
-  int read = 0;
-  for (SetsuRec& row : rows) {
-    if (in.remaining() < static_cast<std::size_t>(kYd2RecordSize)) break;
+  for (int r = 0; r < SetsuRows; ++r) {
+    SetsuRec& row = staged[static_cast<std::size_t>(r)];
     const std::u16string name = in.Text16(kNameUnitsRead * 2);
     in.Skip(kYd2NameField - kNameUnitsRead * 2);
     const std::u16string symbol = in.Text16(kSymbolUnitsRead * 2);
     in.Skip(kYd2SymbolField - kSymbolUnitsRead * 2);
+    const std::size_t taAt = in.pos() + kMagic.size();
     const double ta = in.Scaled(kYd2TaField);
+    if (!in.ok()) {
+      why = FieldFaultText(in, "No." + std::to_string(r + 1) + " の Ta", taAt);
+      return SetsuFileFault::Field;
+    }
     CopyText(row.name, name);
     CopyText(row.symbol, symbol);
     row.Ta = ta;
-    ++read;
   }
-  return read;
+  std::copy(staged.begin(), staged.end(), rows.begin());
+  return SetsuFileFault::None;
 }
 
 bool LoadSetsuFileFromPath(const std::filesystem::path& path, SetsuRows30 rows,
                            UserInterface& ui) {
-  std::vector<uint8_t> bytes(kYd2FileSize);
-  std::ifstream f(path, std::ios::binary);
-  std::streamsize got = 0;
-  if (f) {
-    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    got = f.gcount();
-  }
-  // A folder opens but cannot be read; a short file only reaches its end.
-  const bool readable = f || f.eof();
-  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
-  if (!readable || LoadSetsuFile(bytes, rows) < 0) {
-    ui.Message("読み込みエラー", "Quellin2025の\n\n金物データファイルではありません。",
+  std::vector<uint8_t> bytes;
+  int error = 0;
+  // One byte more than the layout is enough to tell a longer file.
+  if (!ReadWholeFile(path, kYd2FileSize + 1, bytes, &error)) {
+    ui.Message(kUnreadableCaption, FileMessageText(kUnreadableText, path, error),
                MsgIcon::Information, MsgButtons::Ok);
     return false;
   }
-  return true;
+  std::string reason;
+  switch (LoadSetsuFile(bytes, rows, &reason)) {
+    case SetsuFileFault::None:
+      return true;
+    case SetsuFileFault::Magic:
+      ui.Message("読み込みエラー",
+                 FileMessageText("Quellin2025の\n\n金物データファイルではありません。", path,
+                                 std::string_view(reason)),
+                 MsgIcon::Information, MsgButtons::Ok);
+      return false;
+    case SetsuFileFault::Size:
+    case SetsuFileFault::Field:
+      ShowDamagedFileMessage(ui, path, reason);
+      return false;
+  }
+  return false;
 }
 
 bool SaveSetsuFileToPath(const std::filesystem::path& path, ConstSetsuRows30 rows,

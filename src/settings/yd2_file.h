@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/spec_tables.h"
@@ -29,23 +30,32 @@ using ConstSetsuRows30 = std::span<const SetsuRec, SetsuRows>;
 // and the padding is zero, so the same table always gives the same bytes.
 std::vector<uint8_t> SaveSetsuFile(ConstSetsuRows30 rows);
 
-// Reads a joint-hardware file into `rows`. A file that does not begin
-// with "yd2" and a NUL is refused: returns -1 and leaves every row as it
-// was. Otherwise each row whose whole record the file holds is replaced
-// (names and symbols cut to what a row keeps with its terminator), the
-// rows a short file does not reach keep their values, and the number of
-// rows replaced is returned.
-int LoadSetsuFile(std::span<const uint8_t> file, SetsuRows30 rows);
+enum class SetsuFileFault {
+  None,
+  Magic,  // not "yd2" and a NUL: another kind of file
+  Size,   // not 3,034 bytes: cut off, or not one of ours
+  Field,  // a Ta field holds what the writer never writes (a letter, a blank,
+          // an exponent, a point) or a value beyond 32 bits
+};
 
-// Reads the file at `path` as LoadSetsuFile does. A file that cannot be
-// read or is not a joint-hardware file is told to the user and changes
-// nothing. Returns whether rows were read.
+// Reads a whole joint-hardware file into a staged table and replaces the
+// 30 rows of `rows` only when the file was read whole and every field is
+// good (names and symbols cut to what a row keeps with its terminator);
+// otherwise `rows` stay as they were and `reason` (when given) receives
+// what is wrong, naming the row and field.
+SetsuFileFault LoadSetsuFile(std::span<const uint8_t> file, SetsuRows30 rows,
+                             std::string* reason = nullptr);
+
+// Reads the file at `path` as LoadSetsuFile does. Only a regular file is
+// read. A file that cannot be read, is not a joint-hardware file or is
+// damaged is told to the user with its path and the reason, and changes
+// nothing. Returns whether the rows were read.
 bool LoadSetsuFileFromPath(const std::filesystem::path& path, SetsuRows30 rows,
                            UserInterface& ui);
 
-// Writes `rows` to `path` through a temporary file; an existing file of
-// that name first becomes the same name with the extension .BAK (an older
-// backup is deleted). A failure is told to the user, leaves the target as
+// Writes `rows` to `path` as WriteFileReplacing does (file_store.h): the
+// old file kept as the same name with the extension .BAK, then replaced
+// in one step. A failure is told to the user, leaves the target as
 // it was and returns false.
 bool SaveSetsuFileToPath(const std::filesystem::path& path, ConstSetsuRows30 rows,
                          UserInterface& ui);

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <vector>
+
+#include "../support/chain_fuzz_check.h"
 
 #include "../support/older_fuzz_check.h"
 
@@ -17,6 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!broken.empty()) {
     std::fprintf(stderr, "%s_fuzz: %s\n", reader.name, broken.c_str());
     std::abort();
+  }
+  // A house the input loaded goes through the whole calculation.
+  static std::vector<uint8_t> last;
+  if (vk::SaveDataFile(*doc) != last) {
+    const std::string nonFinite = vk::test::CheckChainFinite(*doc);
+    if (!nonFinite.empty()) {
+      std::fprintf(stderr, "%s\n", nonFinite.c_str());
+      std::abort();
+    }
+    last = vk::SaveDataFile(*doc);
   }
   return 0;
 }

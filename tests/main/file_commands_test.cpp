@@ -182,6 +182,17 @@ TEST_F(FileCommandsTest, AFileNoReaderTakesChangesNothing) {
     EXPECT_TRUE(vk::SaveDataFile(Doc()) == before);
     EXPECT_EQ(gaiyouShown, 1);  // the overview follows every 開く
   }
+  // A FIFO is refused at once (never waited on), with the reason.
+  const fs::path fifo = Path("pipe.tyc");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ui.messages.clear();
+  Open(fifo);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+  EXPECT_EQ(ui.messages[0].text,
+            "読み込み出来ないファイルです。\n\n" + fifo.string() + "\n通常のファイルではありません。");
+  EXPECT_EQ(form->DataFileName, good.string());
+  EXPECT_TRUE(vk::SaveDataFile(Doc()) == before);
 }
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogStillShowsTheOverview) {

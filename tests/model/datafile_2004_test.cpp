@@ -492,7 +492,10 @@ TEST(Datafile2004, RecordsStartFromZero) {
 void ExpectDamaged(const RecordingUi& ui) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "読込ファイルエラー");
-  EXPECT_EQ(ui.messages[0].text, "データが異常です。\n\n読み込みを中止します。");
+  // Then what is wrong, on a line of its own.
+  const std::string damaged = "データが異常です。\n\n読み込みを中止します。\n\n";
+  EXPECT_TRUE(ui.messages[0].text.starts_with(damaged)) << ui.messages[0].text;
+  EXPECT_GT(ui.messages[0].text.size(), damaged.size() + 10) << ui.messages[0].text;
 }
 
 // Codes past their tables (after translation) open with one message and

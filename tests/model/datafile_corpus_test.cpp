@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "support/datafile_fuzz_check.h"
+#include "support/sample_houses.h"
 
 namespace vk {
 namespace {
@@ -42,6 +44,24 @@ TEST(DatafileCorpus, TheSeedsAreHousesThatLoad) {
     // save to its own bytes; the replay above checks the second save.)
     EXPECT_TRUE(LoadHouseBytes(bytes, name, *d, ui)) << name;
   }
+}
+
+// A house the calculation computes whole (storey heights, loads, walls of
+// every kind): the seed from which the fuzz target's chain check starts.
+// Regenerate it with
+//   VK_WRITE_FUZZ_SEEDS=1 build/test/test_model --gtest_filter='DatafileCorpus.*'
+TEST(DatafileCorpus, TheComputingSeedIsTheTwoStoreyHouse) {
+  const fs::path p = fs::path(VK_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "datafile" /
+                     "seed_two_storey_house.tyc";
+  auto d = NewDocument();
+  test::BuildTwoStoreyHouse(*d);
+  const std::vector<uint8_t> bytes = SaveDataFile(*d);
+  if (std::getenv("VK_WRITE_FUZZ_SEEDS")) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::ifstream f(p, std::ios::binary);
+  EXPECT_TRUE(std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), {}) == bytes);
 }
 
 }  // namespace

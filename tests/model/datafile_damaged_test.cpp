@@ -2,7 +2,12 @@
 // leaves the house in memory exactly as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -91,7 +96,10 @@ std::unique_ptr<Document> HouseInMemory() {
 void ExpectDamagedMessage(const RecordingUi& ui) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "読込ファイルエラー");
-  EXPECT_EQ(ui.messages[0].text, "データが異常です。\n\n読み込みを中止します。");
+  // Then what is wrong, on a line of its own.
+  const std::string damaged = "データが異常です。\n\n読み込みを中止します。\n\n";
+  EXPECT_TRUE(ui.messages[0].text.starts_with(damaged)) << ui.messages[0].text;
+  EXPECT_GT(ui.messages[0].text.size(), damaged.size() + 10) << ui.messages[0].text;
   EXPECT_EQ(ui.messages[0].icon, MsgIcon::Question);
   EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
 }
@@ -264,6 +272,11 @@ TEST(DatafileDamaged, LettersInNumberFieldsAreRefused) {
       {"a sign inside a real", wallHeight, "  2-500"},
       {"an exponent without digits", wallHeight, " 2.500e"},
       {"a real beyond a double", wallHeight, "9e99999"},
+      // "%f" never writes an exponent, an infinity or a NaN.
+      {"an exponent", wallHeight, "  2.5e0"},
+      {"a large exponent", wallHeight, " -1e300"},
+      {"an infinity", wallHeight, "   -inf"},
+      {"a NaN", wallHeight, "    nan"},
       {"a NUL in a count", CountFieldOf(1, 1, EK_Kabe), std::string("   \0" "1", 5)},
   };
   auto d = HouseInMemory();
@@ -286,8 +299,8 @@ TEST(DatafileDamaged, NumbersAsPrintfWritesThemAreRead) {
     std::string text;
     double height;
   } cases[] = {
-      {"  2.500", 2.5}, {"2.5    ", 2.5}, {" +2.500", 2.5}, {"  2.5e0", 2.5},
-      {" 25E-01", 2.5}, {"    .25", 0.25}, {"     3.", 3.0}, {" -0.000", 0.0},
+      {"  2.500", 2.5}, {"2.5    ", 2.5},  {" +2.500", 2.5},          {"9999999", 9999999.0},
+      {"-99.999", -99.999}, {"    .25", 0.25}, {"     3.", 3.0}, {" -0.000", 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -441,6 +454,123 @@ TEST(DatafileDamaged, A2004FileWithAnotherExtensionIsUnreadableAndChangesNothing
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
     EXPECT_TRUE(test::DocumentBytes(*d) == before);
   }
+}
+
+}  // namespace
+}  // namespace vk
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The message of a damaged file says what is wrong: the record and field,
+// a count beyond its table or beyond the records the file holds, a cut
+// file.
+TEST(DatafileDamaged, TheMessageSaysWhatIsWrong) {
+  auto small = SmallHouse();
+  small->model.Kaidaka[1][1] = 2.875;
+  const std::vector<uint8_t> clean = SaveDataFile(*small);
+  const size_t wallHeight = LineOf(EK_Kabe) + 54 + 5 * 10;  // the 21st field of the line
+  const std::string heightText = "            2875";
+  const auto found = std::search(clean.begin(), clean.end(), heightText.begin(), heightText.end());
+  ASSERT_NE(found, clean.end());
+  const size_t kaidaka = static_cast<size_t>(found - clean.begin());
+  const std::string wallField = "改修案１ 2階 壁 1 件目の 21 番目の欄（ファイルの " +
+                                std::to_string(wallHeight + 1) + " バイト目）";
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> damage;
+    std::string detail;  // the whole line, or its start when it ends in "…"
+  } cases[] = {
+      {"a letter in a wall height", [&](auto& f) { Patch(f, wallHeight, "  2.a00"); },
+       wallField + "が数値ではありません。"},
+      {"an exponent in a wall height", [&](auto& f) { Patch(f, wallHeight, " -1e300"); },
+       wallField + "が数値ではありません。"},
+      {"a storey height beyond 32 bits",
+       [&](auto& f) { Patch(f, kaidaka, "9999999999999999"); },
+       "基本データの…"},
+      {"a count beyond its table",
+       [&](auto& f) { Patch(f, CountFieldOf(1, 1, EK_Kabe), "  301"); },
+       "改修案１ 2階 壁の件数 301 が上限 300 を超えています。"},
+      {"a count larger than its records",
+       [&](auto& f) { Patch(f, CountFieldOf(1, 1, EK_Kabe), "    2"); },
+       // One more wall needs its line (144 bytes) and its weight (13).
+       "要素の件数がファイルにある要素より多くなっています（件数の分で " +
+           std::to_string(clean.size() + 144 + 13) + " バイト、ファイルは " +
+           std::to_string(clean.size()) + " バイト）。"},
+      {"a cut file", [&](auto& f) { f.resize(1000); },
+       "ファイルが途中で切れています（ファイルは 1000 バイト、要素がなくても 20713 "
+       "バイトあります）。"},
+      {"a damaged marker", [&](auto& f) { Patch(f, KihonOf(f) - 41 - 8, "[kohin]"); },
+       "区切りの「[kihon]」が決まった位置にありません。"},
+      {"a wall off the grid", [&](auto& f) { Patch(f, LineOf(EK_Kabe) + 5, "  200"); },
+       "改修案１ 2階 壁 1 件目の格子の番号が範囲外です。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> file = clean;
+    c.damage(file);
+    auto d = NewDocument();
+    RecordingUi ui;
+    EXPECT_FALSE(LoadHouseBytes(file, "house.tyc", *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string head = "データが異常です。\n\n読み込みを中止します。\n\n";
+    const std::string& text = ui.messages[0].text;
+    ASSERT_TRUE(text.starts_with(head)) << text;
+    const std::string detail = text.substr(head.size());
+    if (c.detail.ends_with("…")) {
+      EXPECT_TRUE(detail.starts_with(c.detail.substr(0, c.detail.size() - 3))) << detail;
+      EXPECT_TRUE(detail.ends_with("（ファイルの " + std::to_string(kaidaka + 1) +
+                                   " バイト目）の値が大きすぎます。"))
+          << detail;
+    } else {
+      EXPECT_EQ(detail, c.detail);
+    }
+  }
+  // Opened from a file, the path comes first and what is wrong after it.
+  const fs::path path = fs::temp_directory_path() / ("vk_damaged_" + std::to_string(::getpid()) + ".tyc");
+  std::vector<uint8_t> cut = clean;
+  cut.resize(1000);
+  { std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(cut.data()), 1000); }
+  auto d = NewDocument();
+  RecordingUi ui;
+  EXPECT_FALSE(LoadHouseFile(path, *d, ui));
+  fs::remove(path);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "データが異常です。\n\n読み込みを中止します。\n\n" + path.string() +
+                "\nファイルが途中で切れています（ファイルは 1000 バイト、要素がなくても 20713 "
+                "バイトあります）。");
+}
+
+}  // namespace
+}  // namespace vk
+
+namespace vk {
+namespace {
+
+// The older layouts read their numbers through the same fields: an
+// exponent is refused there too, with the field named. A "ytb" file is the
+// current layout without the designer's name and the hardware table.
+TEST(DatafileDamaged, AnExponentIsRefusedInAnOlderLayoutToo) {
+  std::vector<uint8_t> ytb = SaveDataFile(*SmallHouse());
+  ytb.resize(ytb.size() - 162 - ytc::kSetsuTableBlock);
+  ytb[2] = 'b';
+  {
+    auto d = NewDocument();
+    RecordingUi ui;
+    ASSERT_TRUE(LoadHouseBytes(ytb, "house.tyb", *d, ui));
+  }
+  const size_t wallHeight = LineOf(EK_Kabe) + 54 + 5 * 10;
+  Patch(ytb, wallHeight, "  1e300");
+  auto d = NewDocument();
+  RecordingUi ui;
+  EXPECT_FALSE(LoadHouseBytes(ytb, "house.tyb", *d, ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "データが異常です。\n\n読み込みを中止します。\n\n改修案１ 2階 壁 1 件目の 21 番目の欄（ファイルの " +
+                                     std::to_string(wallHeight + 1) +
+                                     " バイト目）が数値ではありません。");
 }
 
 }  // namespace

@@ -125,6 +125,37 @@ TEST(DatafileIoReader, ReadingPastTheEndFailsAndYieldsZero) {
   EXPECT_FALSE(r.ok());
 }
 
+// A failing reader tells what failed and where: the message names it.
+TEST(DatafileIoReader, AFailureKeepsItsKindAndPlace) {
+  struct Case {
+    const char* text;
+    FieldFault fault;
+    std::size_t at;
+    int fields;
+  } cases[] = {
+      {"   42 -1e3", FieldFault::NotNumber, 5, 2},  // an exponent in "%5.0f"
+      {"   42   inf", FieldFault::NotNumber, 5, 2},
+      {"   42    12345678901", FieldFault::OutOfRange, 5, 2},  // beyond 32 bits
+      {"   42   1", FieldFault::Short, 9, 2},                  // cut inside the field
+      {"   42  2.5", FieldFault::None, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string text = c.text;
+    FieldReader r({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    r.Int(5);
+    if (text.size() > 16) {
+      r.Scaled(static_cast<int>(text.size() - 5));
+    } else {
+      r.Fixed(static_cast<int>(c.fault == FieldFault::Short ? 6 : text.size() - 5));
+    }
+    EXPECT_EQ(r.ok(), c.fault == FieldFault::None);
+    EXPECT_EQ(r.fault(), c.fault);
+    EXPECT_EQ(r.faultAt(), c.at);
+    EXPECT_EQ(r.fieldsRead(), c.fields);
+  }
+}
+
 TEST(DatafileIoReader, Text16StopsAtTheFirstNul) {
   const uint8_t bytes[] = {'A', 0, 0x28, 0x67, 0, 0, 'Z', 0};
   FieldReader r(bytes);
@@ -182,7 +213,8 @@ TEST(DatafileIoParse, StrictFieldsTakeOnlyPrintfNumbers) {
     std::optional<double> value;
   } reals[] = {
       {"  1.250", 1.25}, {"-0.500 ", -0.5}, {".5", 0.5},     {"12.", 12.0},
-      {"7", 7.0},        {"1e5", 1e5},      {"2.5E-1", 0.25}, {"+2.5", 2.5},
+      {"7", 7.0},        {"1e5", {}},       {"2.5E-1", {}},   {"+2.5", 2.5},
+      {"1e300", {}},     {"-1e300", {}},    {"1E0", {}},      {"9999999", 9999999.0},
       {"  inf", {}},     {"nan", {}},       {".", {}},        {"-", {}},
       {"1e", {}},        {"1.2.3", {}},     {"1e999", {}},    {"2,5", {}},
       {"   ", {}},       {"1 .5", {}},

@@ -187,15 +187,18 @@ TEST_F(OlderVkcalc, UnreadableOrDamagedOlderFilesFailWithTheProgramsMessage) {
   // Each message names the file on a line of its own.
   const std::string damaged = "読込ファイルエラー: データが異常です。\n\n読み込みを中止します。";
   const std::string unreadable = "読み込みエラー: 読み込み出来ないファイルです。";
+  // What is wrong follows the path of a damaged file.
   struct Case {
     std::string name;
     const std::vector<uint8_t>& bytes;
-    std::string err;
+    std::string err, detail;
   } cases[] = {
-      {"house.tyc", ty0, unreadable},  // a 2004 file of another extension
-      {"house.ty", ty0, unreadable},
-      {"short.ytb", truncated, damaged},
-      {"grid.ty0", offGrid, damaged},
+      {"house.tyc", ty0, unreadable, ""},  // a 2004 file of another extension
+      {"house.ty", ty0, unreadable, ""},
+      {"short.ytb", truncated, damaged,
+       "ファイルが途中で切れています（ファイルは " + std::to_string(truncated.size()) +
+           " バイト、要素がなくても 18871 バイトあります）。\n"},
+      {"grid.ty0", offGrid, damaged, "現況 1階 柱 1 件目の格子の番号または種類の番号が範囲外です。\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,7 +207,7 @@ TEST_F(OlderVkcalc, UnreadableOrDamagedOlderFilesFailWithTheProgramsMessage) {
          {"info " + Quote(in), "resave " + Quote(in) + " " + Quote(dir_ / "out.tyc")}) {
       const RunResult r = Run(args);
       EXPECT_EQ(r.exitCode, 1);
-      EXPECT_EQ(r.err, c.err + "\n\n" + in.string() + "\n");
+      EXPECT_EQ(r.err, c.err + "\n\n" + in.string() + "\n" + c.detail);
       EXPECT_TRUE(r.out.empty());
     }
   }

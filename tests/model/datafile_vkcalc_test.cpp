@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,9 +43,10 @@ class DatafileVkcalc : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  RunResult Run(const std::string& args) {
+  // `prefix` goes before the program (a time limit).
+  RunResult Run(const std::string& args, const std::string& prefix = "") {
     const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-    const std::string cmd = std::string("'") + VKCALC_PATH + "' " + args + " >'" + out.string() +
+    const std::string cmd = prefix + "'" + VKCALC_PATH + "' " + args + " >'" + out.string() +
                             "' 2>'" + err.string() + "'";
     const int status = std::system(cmd.c_str());
     RunResult r;
@@ -110,10 +112,14 @@ TEST_F(DatafileVkcalc, UnreadableFilesFailWithTheProgramsMessage) {
   WriteBytes(dir_ / "other.tyc", {'P', 'K', 3, 4, 0, 0});
   // Each message names the file on a line of its own, and the reason
   // where the system gives one.
-  auto damagedMsg = [](const fs::path& p) {
+  auto damagedMsg = [](const fs::path& p, const std::string& detail) {
     return "読込ファイルエラー: " +
-           FileMessageText("データが異常です。\n\n読み込みを中止します。", p) + "\n";
+           FileMessageText("データが異常です。\n\n読み込みを中止します。", p) + "\n" + detail +
+           "\n";
   };
+  const std::string marker = "区切りの「[kihon]」が決まった位置にありません。";
+  // An empty house is 20,713 bytes.
+  const std::string cut = "ファイルが途中で切れています（ファイルは 5000 バイト、要素がなくても 20713 バイトあります）。";
   auto unreadableMsg = [](const fs::path& p, int error) {
     return "読み込みエラー: " + FileMessageText("読み込み出来ないファイルです。", p, error) +
            "\n";
@@ -121,12 +127,12 @@ TEST_F(DatafileVkcalc, UnreadableFilesFailWithTheProgramsMessage) {
   struct Case {
     std::string args, err;
   } cases[] = {
-      {"info " + Quote(dir_ / "damaged.tyc"), damagedMsg(dir_ / "damaged.tyc")},
-      {"info " + Quote(dir_ / "short.tyc"), damagedMsg(dir_ / "short.tyc")},
+      {"info " + Quote(dir_ / "damaged.tyc"), damagedMsg(dir_ / "damaged.tyc", marker)},
+      {"info " + Quote(dir_ / "short.tyc"), damagedMsg(dir_ / "short.tyc", cut)},
       {"info " + Quote(dir_ / "other.tyc"), unreadableMsg(dir_ / "other.tyc", 0)},
       {"info " + Quote(dir_ / "missing.tyc"), unreadableMsg(dir_ / "missing.tyc", ENOENT)},
       {"resave " + Quote(dir_ / "damaged.tyc") + " " + Quote(dir_ / "out.tyc"),
-       damagedMsg(dir_ / "damaged.tyc")},
+       damagedMsg(dir_ / "damaged.tyc", marker)},
   };
   for (const Case& c : cases) {
     const RunResult r = Run(c.args);
@@ -144,6 +150,49 @@ TEST_F(DatafileVkcalc, ResaveIntoAMissingFolderFails) {
       Run("resave " + Quote(dir_ / "in.tyc") + " " + Quote(dir_ / "no" / "out.tyc"));
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err.rfind("保存エラー: ファイルを保存できませんでした。", 0), 0u) << r.err;
+}
+
+// With --backup, resave saves as 上書き保存 does: the file it replaces
+// becomes its .BAK; without, no backup is made. A read-only target is
+// refused.
+TEST_F(DatafileVkcalc, ResaveWithBackupKeepsTheOldFile) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 2);
+  const fs::path in = dir_ / "in.tyc", out = dir_ / "out.tyc";
+  const std::vector<uint8_t> bytes = SaveDataFile(*d);
+  WriteBytes(in, bytes);
+  WriteBytes(out, {'o', 'l', 'd'});
+  RunResult r = Run("resave " + Quote(in) + " " + Quote(out));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "out.BAK"));
+  WriteBytes(out, {'o', 'l', 'd'});
+  r = Run("resave " + Quote(in) + " " + Quote(out) + " --backup");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadAll(out), std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(ReadAll(dir_ / "out.BAK"), "old");
+  // Nothing else is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
+  fs::permissions(out, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  r = Run("resave " + Quote(in) + " " + Quote(out) + " --backup");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "保存エラー: " +
+                       FileMessageText("ファイルを保存できませんでした。", out, EACCES) + "\n");
+  EXPECT_EQ(ReadAll(dir_ / "out.BAK"), "old");
+}
+
+// A FIFO is refused at once, never waited on.
+TEST_F(DatafileVkcalc, AFifoIsRefusedAtOnce) {
+  const fs::path fifo = dir_ / "pipe.tyc";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& cmd : {"info " + Quote(fifo), "results " + Quote(fifo),
+                                 "resave " + Quote(fifo) + " " + Quote(dir_ / "o.tyc")}) {
+    SCOPED_TRACE(cmd);
+    const RunResult r = Run(cmd, "timeout 10 ");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(FileMessageText("読み込み出来ないファイルです。", fifo, EINVAL)),
+              std::string::npos)
+        << r.err;
+  }
 }
 
 }  // namespace

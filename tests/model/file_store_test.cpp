@@ -10,6 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "model/datafile.h"
 #include "model/file_store.h"
@@ -75,6 +78,7 @@ TEST_F(FileStore, EveryFailingStepKeepsTheOldFileAndItsBackup) {
       {"a write error", Step::Write, EIO},
       {"the flush", Step::Fsync, EIO},
       {"the close", Step::Close, EDQUOT},
+      {"linking the backup", Step::Link, EIO},
       {"renaming to the backup", Step::RenameToBackup, EPERM},
       {"renaming over the target", Step::RenameOver, EXDEV},
   };
@@ -95,12 +99,12 @@ TEST_F(FileStore, EveryFailingStepKeepsTheOldFileAndItsBackup) {
     }
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(Read(target), "old house");
-    // The backup is the one before, or (once the old one was deleted) the
-    // old file itself: never lost, never half written.
+    // The backup is the one before, or (once it was replaced) the old
+    // file itself: never lost, never half written.
     const std::string backup = Read(dir_ / "house.BAK");
-    EXPECT_TRUE(backup == "older backup" || (c.step == Step::RenameOver && backup.empty()))
+    EXPECT_TRUE(backup == "older backup" || (c.step == Step::RenameOver && backup == "old house"))
         << backup;
-    EXPECT_EQ(Entries(), backup.empty() ? 1u : 2u) << "a temporary file was left";
+    EXPECT_EQ(Entries(), 2u) << "a temporary file was left";
     fs::remove(dir_ / "house.BAK");
   }
 }
@@ -134,7 +138,7 @@ TEST_F(FileStore, SavingThroughALinkReplacesTheFileItPointsTo) {
 }
 
 TEST_F(FileStore, TheReplacedFileKeepsItsPermissions) {
-  for (mode_t mode : {0600, 0640, 0444, 0755}) {
+  for (mode_t mode : {0600, 0640, 0604, 0755, 0200}) {
     SCOPED_TRACE(mode);
     const fs::path p = dir_ / "house.tyc";
     fs::remove(p);
@@ -150,6 +154,150 @@ TEST_F(FileStore, TheReplacedFileKeepsItsPermissions) {
   ASSERT_TRUE(Replace(dir_ / "fresh.tyc", "x"));
   EXPECT_EQ(Mode(dir_ / "fresh.tyc"), 0644u);
   ::umask(mask);
+}
+
+// Killed after any step, a save leaves the old file or the new one at
+// its name, byte for byte, and a whole backup.
+TEST_F(FileStore, AStopAtAnyStepLeavesTheOldOrTheNewFile) {
+  const fs::path target = dir_ / "house.tyc";
+  const std::string old(9000, 'o'), fresh(20000, 'n');
+  test::StopAtEveryStep(target, old, fresh, [&] { Replace(target, fresh); });
+}
+
+TEST_F(FileStore, AStoppedHouseSaveLeavesTheOldOrTheNewHouse) {
+  const fs::path target = dir_ / "house.tyc";
+  auto before = NewDocument();
+  const std::vector<uint8_t> oldBytes = SaveDataFile(*before);
+  auto d = NewDocument();
+  d->model.Kaidaka[0][0] = 2.75;
+  d->model.ModuleSize = 1.0;
+  const std::vector<uint8_t> newBytes = SaveDataFile(*d);
+  ASSERT_NE(oldBytes, newBytes);
+  SilentUserInterface ui;
+  test::StopAtEveryStep(target, std::string(oldBytes.begin(), oldBytes.end()),
+                        std::string(newBytes.begin(), newBytes.end()),
+                        [&] { SaveDataFileToPath(*d, target, ui); });
+}
+
+TEST_F(FileStore, AReadOnlyFileIsNotReplaced) {
+  const fs::path p = dir_ / "house.tyc";
+  Write(p, "old");
+  Write(dir_ / "house.BAK", "older");
+  ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+  int error = 0;
+  EXPECT_FALSE(Replace(p, "new", &error));
+  EXPECT_EQ(error, EACCES);
+  EXPECT_EQ(Read(p), "old");
+  EXPECT_EQ(Mode(p), 0444u);
+  EXPECT_EQ(Read(dir_ / "house.BAK"), "older");
+  EXPECT_EQ(Entries(), 2u);
+  test::RecordingUi ui;
+  auto d = NewDocument();
+  EXPECT_FALSE(SaveDataFileToPath(*d, p, ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "ファイルを保存できませんでした。\n\n" + p.string() + "\nアクセス権がありません。");
+}
+
+// Records the ownership changes a save asks for; refuses to give a file
+// away, as the system does for anyone but root.
+class NoGiveAwayCalls : public FileSystemCalls {
+ public:
+  std::vector<std::pair<uid_t, gid_t>> asked;
+  int Fchown(int fd, uid_t owner, gid_t group) override {
+    asked.emplace_back(owner, group);
+    if (owner != static_cast<uid_t>(-1)) {
+      errno = EPERM;
+      return -1;
+    }
+    return FileSystemCalls::Fchown(fd, owner, group);
+  }
+};
+
+TEST_F(FileStore, AGroupSharedFileKeepsItsGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "setting a file's group to any group needs root";
+  const fs::path p = dir_ / "house.tyc";
+  Write(p, "old");
+  const gid_t group = 4242;
+  ASSERT_EQ(::chown(p.c_str(), ::geteuid(), group), 0);
+  ASSERT_EQ(::chmod(p.c_str(), 0660), 0);
+  NoGiveAwayCalls calls;
+  {
+    ScopedFileSystemCalls use(calls);
+    ASSERT_TRUE(Replace(p, "new"));
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, group);
+  EXPECT_EQ(Mode(p), 0660u);
+  ASSERT_EQ(calls.asked.size(), 2u);
+  EXPECT_EQ(calls.asked[1], std::make_pair(static_cast<uid_t>(-1), group));
+}
+
+// A file with a second name (a hard link) is written through: both names
+// show the new house, and the backup is a copy of the old one.
+TEST_F(FileStore, AFileWithSeveralNamesKeepsThem) {
+  const fs::path p = dir_ / "house.tyc", other = dir_ / "shared.tyc";
+  Write(p, "old house");
+  ASSERT_EQ(::link(p.c_str(), other.c_str()), 0);
+  ASSERT_TRUE(Replace(p, "new"));
+  EXPECT_EQ(Read(p), "new");
+  EXPECT_EQ(Read(other), "new");
+  EXPECT_TRUE(fs::equivalent(p, other));
+  EXPECT_EQ(fs::hard_link_count(p), 2u);
+  EXPECT_EQ(Read(dir_ / "house.BAK"), "old house");
+  EXPECT_FALSE(fs::equivalent(p, dir_ / "house.BAK"));
+  EXPECT_EQ(Entries(), 3u);
+}
+
+// Where the file system has no hard links the backup is a copy.
+TEST_F(FileStore, WithoutLinksTheBackupIsACopy) {
+  const fs::path p = dir_ / "house.tyc";
+  Write(p, "old house");
+  ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+  FailingCalls calls;
+  calls.failAt = FailingCalls::Step::Link;
+  calls.error = EPERM;
+  {
+    ScopedFileSystemCalls use(calls);
+    ASSERT_TRUE(Replace(p, "new"));
+  }
+  EXPECT_EQ(Read(p), "new");
+  EXPECT_EQ(Read(dir_ / "house.BAK"), "old house");
+  EXPECT_EQ(Mode(dir_ / "house.BAK"), 0640u);
+  EXPECT_EQ(Entries(), 2u);
+}
+
+// Reading never waits on a FIFO and never reads a device or a folder.
+TEST_F(FileStore, OnlyRegularFilesAreRead) {
+  const fs::path fifo = dir_ / "pipe.tyc";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<uint8_t> bytes;
+  int error = 0;
+  EXPECT_FALSE(ReadWholeFile(fifo, 1000, bytes, &error));
+  EXPECT_EQ(error, EINVAL);
+  EXPECT_FALSE(ReadWholeFile(dir_, 1000, bytes, &error));
+  EXPECT_EQ(error, EISDIR);
+  EXPECT_FALSE(ReadWholeFile("/dev/null", 1000, bytes, &error));
+  EXPECT_EQ(error, EINVAL);
+  test::RecordingUi ui;
+  auto d = NewDocument();
+  EXPECT_FALSE(LoadHouseFile(fifo, *d, ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "読み込み出来ないファイルです。\n\n" + fifo.string() + "\n通常のファイルではありません。");
+}
+
+// Every reason is told in Japanese, never in the system's English.
+TEST(FileStoreReasons, NoReasonIsTheSystemsEnglish) {
+  for (int e = 1; e < 134; ++e) {
+    const std::string reason = FileErrorReason(e);
+    SCOPED_TRACE(e);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_NE(reason, std::generic_category().message(e));
+    for (char c : reason) EXPECT_FALSE(c >= 'a' && c <= 'z') << reason;
+  }
+  EXPECT_EQ(FileErrorReason(EEXIST), "同じ名前のファイルがあります。");
 }
 
 TEST_F(FileStore, AFolderOfThatNameIsNeverReplaced) {

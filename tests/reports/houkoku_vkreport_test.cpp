@@ -4,6 +4,9 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -77,6 +80,25 @@ TEST(SummaryThroughVkreport, PrintsTheScoresVkcalcHolds) {
     EXPECT_TRUE(page.contains(Q("評点＝ " + cut + " " + verdict(overall)))) << cut << "\n"
                                                                             << page.toStdString();
   }
+}
+
+// A FIFO is refused at once with the program's message, never waited on.
+TEST(SummaryThroughVkreport, AFifoIsRefusedAtOnce) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath(QStringLiteral("pipe.tyc"));
+  ASSERT_EQ(::mkfifo(fifo.toStdString().c_str(), 0600), 0);
+  QProcess p;
+  p.start(QStringLiteral(VKREPORT_PATH),
+          {fifo, QStringLiteral("--pdf"), dir.filePath(QStringLiteral("out.pdf"))});
+  ASSERT_TRUE(p.waitForFinished(10000));
+  EXPECT_EQ(p.exitCode(), 1);
+  // (Qt may put a line of its own first.)
+  const std::string err = p.readAllStandardError().toStdString();
+  EXPECT_TRUE(err.ends_with("vkreport: 読み込みエラー: " +
+                            FileMessageText("読み込み出来ないファイルです。", fifo.toStdString(),
+                                            EINVAL) +
+                            "\n"))
+      << err;
 }
 
 }  // namespace

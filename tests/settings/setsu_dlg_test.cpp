@@ -206,7 +206,10 @@ TEST_F(SetsuDlgTest, AForeignFileIsRefusedAndTheEditsStay) {
   QTest::mouseClick(dlg.Bload, Qt::LeftButton);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
-  EXPECT_EQ(ui.messages[0].text, "Quellin2025の\n\n金物データファイルではありません。");
+  // The file's path and the reason follow.
+  EXPECT_EQ(ui.messages[0].text, "Quellin2025の\n\n金物データファイルではありません。\n\n" +
+                                     PathIn("w.yd1").toStdString() +
+                                     "\n先頭の 4 バイトが「yd2」ではありません。");
   EXPECT_EQ(ui.messages[0].icon, vk::MsgIcon::Information);
   EXPECT_EQ(dlg.Em[15]->text(), QStringLiteral("入力中"));
   EXPECT_EQ(dlg.Em[0]->text(), QStringLiteral("接合部Ⅲ,Ⅳ <3kN\u3000"));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/text.h"
+#include "support/failing_file_calls.h"
 #include "support/recording_ui.h"
 
 namespace vk {
@@ -280,24 +281,71 @@ TEST_F(Yd1Files, AFailedSaveIsReportedAndLeavesTheTarget) {
   EXPECT_EQ(ui.messages.size(), 2u);
 }
 
+// Every refusal names the file and says why.
 TEST_F(Yd1Files, LoadingTellsWhyAFileWasRefused) {
   const std::vector<uint8_t> bytes = File();
   std::string hardware(bytes.begin(), bytes.end());
   hardware[2] = '2';
   Put(dir / "joints.yd2", hardware);
   Put(dir / "short.yd1", std::string(bytes.begin(), bytes.begin() + 100));
+  std::string garbled(bytes.begin(), bytes.end());
+  // 面材 No.41: its 剛性 (after the symbol and 耐力), "1e300".
+  const std::size_t gousei = 4 + 40 * 89 + 5 + 16;
+  garbled.replace(gousei, 16, "           1e300");
+  Put(dir / "garbled.yd1", garbled);
+  std::string floorRow(bytes.begin(), bytes.end());
+  // The 床倍率 of the third floor row, beyond 32 bits.
+  const std::size_t floorBai = yd1::kFloorOffset + 2 * yd1::kFloorRow + 32;
+  floorRow.replace(floorBai, 16, "     99999999999");
+  Put(dir / "floor.yd1", floorRow);
   Put(dir / "good.yd1", std::string(bytes.begin(), bytes.end()));
-  EXPECT_FALSE(LoadYd1File(dir / "joints.yd2", {}, work, t, ui));
-  EXPECT_FALSE(LoadYd1File(dir / "nowhere.yd1", {}, work, t, ui));
-  EXPECT_FALSE(LoadYd1File(dir / "short.yd1", {}, work, t, ui));
-  EXPECT_TRUE(LoadYd1File(dir / "good.yd1", {}, work, t, ui));
-  ASSERT_EQ(ui.messages.size(), 3u);
-  for (int i : {0, 1}) {
-    EXPECT_EQ(ui.messages[i].caption, "読み込みエラー");
-    EXPECT_EQ(ui.messages[i].text, "Quellin2012の\n\nデータファイルではありません。");
-    EXPECT_EQ(ui.messages[i].icon, MsgIcon::Information);
+  const std::string foreign = "Quellin2012の\n\nデータファイルではありません。\n\n";
+  const std::string damaged = "データが異常です。\n\n読み込みを中止します。\n\n";
+  const struct {
+    fs::path path;
+    std::string caption, text;
+  } cases[] = {
+      {dir / "joints.yd2", "読み込みエラー",
+       foreign + (dir / "joints.yd2").string() + "\n先頭の 4 バイトが「yd1」ではありません。"},
+      {dir / "nowhere.yd1", "読み込みエラー",
+       "読み込み出来ないファイルです。\n\n" + (dir / "nowhere.yd1").string() +
+           "\nファイルまたはフォルダがありません。"},
+      {dir, "読み込みエラー", "読み込み出来ないファイルです。\n\n" + dir.string() + "\nフォルダです。"},
+      {dir / "short.yd1", "読込ファイルエラー",
+       damaged + (dir / "short.yd1").string() +
+           "\nファイルが途中で切れています（ファイルは 100 バイト、正しくは 7099 バイト）。"},
+      {dir / "garbled.yd1", "読込ファイルエラー",
+       damaged + (dir / "garbled.yd1").string() + "\n面材 No.41 の剛性の欄（ファイルの " +
+           std::to_string(gousei + 1) + " バイト目）が数値ではありません。"},
+      {dir / "floor.yd1", "読込ファイルエラー",
+       damaged + (dir / "floor.yd1").string() + "\n床のユーザー定義 3 行目 の床倍率の欄（ファイルの " +
+           std::to_string(floorBai + 1) + " バイト目）の値が大きすぎます。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ui.messages.clear();
+    YousoWork before = work;
+    EXPECT_FALSE(LoadYd1File(c.path, {}, work, t, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, c.caption);
+    EXPECT_EQ(ui.messages[0].text, c.text);
+    EXPECT_EQ(std::memcmp(&before, &work, sizeof work), 0);
   }
-  EXPECT_EQ(ui.messages[2].text, "データが異常です。\n\n読み込みを中止します。");
+  ui.messages.clear();
+  EXPECT_TRUE(LoadYd1File(dir / "good.yd1", {}, work, t, ui));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// Stopped after any step, a save leaves the old file or the new one.
+TEST_F(Yd1Files, AStoppedSaveLeavesTheOldOrTheNewFile) {
+  const fs::path target = dir / "walls.yd1";
+  const std::vector<uint8_t> old = File();
+  work.Menzai[40].tairyoku = 9.25;
+  const std::vector<uint8_t> fresh = File();
+  ASSERT_NE(old, fresh);
+  test::StopAtEveryStep(target, std::string(old.begin(), old.end()),
+                        std::string(fresh.begin(), fresh.end()),
+                        [&] { SaveYd1File(target, work, t, ui); });
 }
 
 }  // namespace

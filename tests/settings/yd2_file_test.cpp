@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "model/document.h"
 #include "model/text.h"
+#include "support/failing_file_calls.h"
 #include "support/recording_ui.h"
 
 namespace {
@@ -121,7 +123,7 @@ TEST_F(Yd2Test, ReadsTheBuiltInFileIntoAnyTable) {
     vk::CopyText(r.symbol, u"y");
     r.Ta = 99;
   }
-  EXPECT_EQ(vk::LoadSetsuFile(FileOf(BuiltInRows()), other.SetsuTable), 30);
+  EXPECT_EQ(vk::LoadSetsuFile(FileOf(BuiltInRows()), other.SetsuTable), vk::SetsuFileFault::None);
   EXPECT_TRUE(Same(other.SetsuTable, tables.SetsuTable));
 }
 
@@ -138,35 +140,64 @@ TEST_F(Yd2Test, RefusesWhatIsNotAHardwareFile) {
     vk::InitSpecTables(t);
     t.SetsuTable[20].Ta = 12.5;
     vk::SpecTables before = t;
-    EXPECT_EQ(vk::LoadSetsuFile(file, t.SetsuTable), -1) << file.size();
+    EXPECT_EQ(vk::LoadSetsuFile(file, t.SetsuTable), vk::SetsuFileFault::Magic) << file.size();
     EXPECT_TRUE(Same(t.SetsuTable, before.SetsuTable));
   }
 }
 
-TEST_F(Yd2Test, ShortFileKeepsTheRowsItDoesNotReach) {
+// A file cut short, one too long, or with one bad Ta field is refused
+// whole: the table never mixes rows of the file with rows it held.
+TEST_F(Yd2Test, AFileIsTakenWholeOrNotAtAll) {
   std::vector<Row> rows(30, Row{u"読込", u"R", 2500});
   const Bytes whole = FileOf(rows);
+  const std::size_t ta10 = 4 + 101 * 9 + 85;  // Ta of No.10
+  auto cut = [&](std::size_t n) { return Bytes(whole.begin(), whole.begin() + static_cast<long>(n)); };
+  auto with = [&](std::size_t at, const std::string& text) {
+    Bytes b = whole;
+    std::memcpy(b.data() + at, text.data(), text.size());
+    return b;
+  };
+  Bytes longer = whole;
+  longer.push_back(0);
   const struct {
-    std::size_t size;
-    int rowsRead;
-  } cases[] = {{4, 0}, {4 + 101 * 10, 10}, {4 + 101 * 10 + 60, 10}, {3033, 29}, {3034, 30}};
+    const char* name;
+    Bytes file;
+    vk::SetsuFileFault fault;
+    std::string reason;
+  } cases[] = {
+      {"the magic alone", cut(4), vk::SetsuFileFault::Size,
+       "ファイルが途中で切れています（ファイルは 4 バイト、正しくは 3034 バイト）。"},
+      {"ten rows and a half", cut(4 + 101 * 10 + 60), vk::SetsuFileFault::Size,
+       "ファイルが途中で切れています（ファイルは 1074 バイト、正しくは 3034 バイト）。"},
+      {"one byte short", cut(3033), vk::SetsuFileFault::Size,
+       "ファイルが途中で切れています（ファイルは 3033 バイト、正しくは 3034 バイト）。"},
+      {"one byte more", longer, vk::SetsuFileFault::Size,
+       "ファイルが長すぎます（ファイルは 3035 バイト、正しくは 3034 バイト）。"},
+      {"a letter in Ta", with(ta10, "            25x0"), vk::SetsuFileFault::Field,
+       "No.10 の Taの欄（ファイルの 999 バイト目）が数値ではありません。"},
+      {"a blank Ta", with(ta10, std::string(16, ' ')), vk::SetsuFileFault::Field,
+       "No.10 の Taの欄（ファイルの 999 バイト目）が数値ではありません。"},
+      {"a point in Ta", with(ta10, "             9.9"), vk::SetsuFileFault::Field,
+       "No.10 の Taの欄（ファイルの 999 バイト目）が数値ではありません。"},
+      {"an exponent in Ta", with(ta10, "           1e300"), vk::SetsuFileFault::Field,
+       "No.10 の Taの欄（ファイルの 999 バイト目）が数値ではありません。"},
+      {"Ta beyond 32 bits", with(ta10, "     99999999999"), vk::SetsuFileFault::Field,
+       "No.10 の Taの欄（ファイルの 999 バイト目）の値が大きすぎます。"},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     vk::SpecTables t;
     vk::InitSpecTables(t);
-    const Bytes cut(whole.begin(), whole.begin() + static_cast<long>(c.size));
-    EXPECT_EQ(vk::LoadSetsuFile(cut, t.SetsuTable), c.rowsRead) << c.size;
-    for (int r = 0; r < 30; ++r) {
-      const vk::SetsuRec& expect = tables.SetsuTable[r];  // as it was
-      if (r < c.rowsRead) {
-        EXPECT_EQ(vk::TextOf(t.SetsuTable[r].name), u"読込") << c.size << " row " << r;
-        EXPECT_EQ(vk::TextOf(t.SetsuTable[r].symbol), u"R");
-        EXPECT_EQ(t.SetsuTable[r].Ta, 2.5);
-      } else {
-        EXPECT_EQ(std::memcmp(&t.SetsuTable[r], &expect, sizeof expect), 0)
-            << c.size << " row " << r;
-      }
-    }
+    const vk::SpecTables before = t;
+    std::string reason;
+    EXPECT_EQ(vk::LoadSetsuFile(c.file, t.SetsuTable, &reason), c.fault);
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_TRUE(Same(t.SetsuTable, before.SetsuTable));
   }
+  vk::SpecTables t;
+  vk::InitSpecTables(t);
+  EXPECT_EQ(vk::LoadSetsuFile(whole, t.SetsuTable), vk::SetsuFileFault::None);
+  EXPECT_EQ(t.SetsuTable[29].Ta, 2.5);
 }
 
 // Names and symbols end at their NUL or at 32 and 8 units, and a row keeps
@@ -189,12 +220,16 @@ TEST_F(Yd2Test, ReadsEachFieldAsTheFormatDefinesIt) {
   symbol[10] = 0x33;
   file.insert(file.end(), symbol.begin(), symbol.end());
   PutAscii(file, "           -1500");
-  // Row 2: blanks only in Ta, an empty name.
+  // Row 2: an empty name.
   PutText(file, u"", 66);
   PutText(file, u"Z", 19);
-  PutAscii(file, "                ");
+  PutAscii(file, "               0");
+  // The other rows as built in.
+  const std::vector<Row> rest = BuiltInRows();
+  const Bytes builtIn = FileOf(rest);
+  file.insert(file.end(), builtIn.begin() + 4 + 101 * 3, builtIn.end());
 
-  EXPECT_EQ(vk::LoadSetsuFile(file, Rows()), 3);
+  EXPECT_EQ(vk::LoadSetsuFile(file, Rows()), vk::SetsuFileFault::None);
   EXPECT_EQ(vk::TextOf(tables.SetsuTable[0].name), std::u16string(31, u'あ'));
   EXPECT_EQ(tables.SetsuTable[0].name[31], u'\0');
   EXPECT_EQ(vk::TextOf(tables.SetsuTable[0].symbol), u"ABCDEFG");
@@ -205,7 +240,6 @@ TEST_F(Yd2Test, ReadsEachFieldAsTheFormatDefinesIt) {
   EXPECT_DOUBLE_EQ(tables.SetsuTable[1].Ta, -1.5);
   EXPECT_EQ(vk::TextOf(tables.SetsuTable[2].name), u"");
   EXPECT_EQ(tables.SetsuTable[2].Ta, 0.0);
-  // Rows the file does not reach stay.
   EXPECT_EQ(vk::TextOf(tables.SetsuTable[3].symbol), u"HO  ");
 }
 
@@ -221,7 +255,7 @@ TEST_F(Yd2Test, RoundTripKeepsEveryRow) {
   EXPECT_EQ(file.size(), 3034u);
   vk::SpecTables loaded;
   vk::InitSpecTables(loaded);
-  EXPECT_EQ(vk::LoadSetsuFile(file, loaded.SetsuTable), 30);
+  EXPECT_EQ(vk::LoadSetsuFile(file, loaded.SetsuTable), vk::SetsuFileFault::None);
   EXPECT_TRUE(Same(loaded.SetsuTable, saved.SetsuTable));
   // A 31-unit name still ends with its NUL in the file: byte 4 + 62.
   EXPECT_EQ(file[4 + 101 * 29 + 62], 0);
@@ -260,24 +294,49 @@ TEST_F(Yd2Test, FailedSaveIsReportedAndChangesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
 }
 
-TEST_F(Yd2Test, UnreadableOrForeignFilesAreRefusedWithTheMessage) {
+// Every refusal names the file and says why.
+TEST_F(Yd2Test, RefusedFilesAreNamedWithTheReason) {
   QTemporaryDir dir;
   const fs::path root(dir.path().toStdString());
   Bytes wall = FileOf(BuiltInRows());
   wall[2] = '1';
   WriteFile(root / "w.yd1", wall);
-  WriteFile(root / "empty.yd2", Bytes{});
+  WriteFile(root / "empty.yd2", Bytes{'y', 'd', '2', 0});
+  Bytes bad = FileOf(BuiltInRows());
+  std::memcpy(bad.data() + 4 + 85, "   x", 4);
+  WriteFile(root / "bad.yd2", bad);
   std::vector<Row> rows(30, Row{u"読込", u"R", 2500});
   WriteFile(root / "good.yd2", FileOf(rows));
-  const fs::path refused[] = {root / "none.yd2", root, root / "w.yd1", root / "empty.yd2"};
+  const fs::path fifo = root / "pipe.yd2";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string unreadable = "読み込み出来ないファイルです。\n\n";
+  const std::string foreign = "Quellin2025の\n\n金物データファイルではありません。\n\n";
+  const std::string damaged = "データが異常です。\n\n読み込みを中止します。\n\n";
+  const struct {
+    fs::path path;
+    std::string caption, text;
+  } cases[] = {
+      {root / "none.yd2", "読み込みエラー",
+       unreadable + (root / "none.yd2").string() + "\nファイルまたはフォルダがありません。"},
+      {root, "読み込みエラー", unreadable + root.string() + "\nフォルダです。"},
+      {fifo, "読み込みエラー", unreadable + fifo.string() + "\n通常のファイルではありません。"},
+      {root / "w.yd1", "読み込みエラー",
+       foreign + (root / "w.yd1").string() + "\n先頭の 4 バイトが「yd2」ではありません。"},
+      {root / "empty.yd2", "読込ファイルエラー",
+       damaged + (root / "empty.yd2").string() +
+           "\nファイルが途中で切れています（ファイルは 4 バイト、正しくは 3034 バイト）。"},
+      {root / "bad.yd2", "読込ファイルエラー",
+       damaged + (root / "bad.yd2").string() +
+           "\nNo.1 の Taの欄（ファイルの 90 バイト目）が数値ではありません。"},
+  };
   const vk::SpecTables before = tables;
-  for (const fs::path& p : refused) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     ui.messages.clear();
-    EXPECT_FALSE(vk::LoadSetsuFileFromPath(p, Rows(), ui)) << p;
-    ASSERT_EQ(ui.messages.size(), 1u) << p;
-    EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
-    EXPECT_EQ(ui.messages[0].text, "Quellin2025の\n\n金物データファイルではありません。");
-    EXPECT_EQ(ui.messages[0].icon, vk::MsgIcon::Information);
+    EXPECT_FALSE(vk::LoadSetsuFileFromPath(c.path, Rows(), ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, c.caption);
+    EXPECT_EQ(ui.messages[0].text, c.text);
     EXPECT_EQ(ui.messages[0].buttons, vk::MsgButtons::Ok);
     EXPECT_TRUE(Same(tables.SetsuTable, before.SetsuTable));
   }
@@ -285,6 +344,18 @@ TEST_F(Yd2Test, UnreadableOrForeignFilesAreRefusedWithTheMessage) {
   EXPECT_TRUE(vk::LoadSetsuFileFromPath(root / "good.yd2", Rows(), ui));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(tables.SetsuTable[0].Ta, 2.5);
+}
+
+// Stopped after any step, a save leaves the old file or the new one.
+TEST_F(Yd2Test, AStoppedSaveLeavesTheOldOrTheNewFile) {
+  QTemporaryDir dir;
+  const fs::path target = fs::path(dir.path().toStdString()) / "a.yd2";
+  const Bytes fresh = vk::SaveSetsuFile(tables.SetsuTable);
+  std::vector<Row> rows(30, Row{u"旧", u"O", 1000});
+  const Bytes old = FileOf(rows);
+  vk::test::StopAtEveryStep(target, std::string(old.begin(), old.end()),
+                            std::string(fresh.begin(), fresh.end()),
+                            [&] { vk::SaveSetsuFileToPath(target, tables.SetsuTable, ui); });
 }
 
 }  // namespace

@@ -3,8 +3,14 @@
 // with ScopedFileSystemCalls.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "model/file_store.h"
@@ -15,7 +21,7 @@ namespace vk::test {
 // bytes through first.
 class FailingCalls : public FileSystemCalls {
  public:
-  enum class Step { None, Open, Write, Fsync, Close, RenameToBackup, RenameOver };
+  enum class Step { None, Open, Write, Fsync, Close, Link, RenameToBackup, RenameOver };
   Step failAt = Step::None;
   int error = EIO;
   std::size_t writeLimit = 0;  // bytes a failing Write lets through first
@@ -49,6 +55,10 @@ class FailingCalls : public FileSystemCalls {
       return Fail();
     return FileSystemCalls::Rename(from, to);
   }
+  int Link(const char* from, const char* to) override {
+    if (failAt == Step::Link) return Fail();
+    return FileSystemCalls::Link(from, to);
+  }
 
  private:
   int Fail() {
@@ -56,5 +66,108 @@ class FailingCalls : public FileSystemCalls {
     return -1;
   }
 };
+
+// Stops a save for good after `stopAfter` file-system calls, as if the
+// program were killed there: the next call throws Crash, and nothing after
+// it (not even the clean-up of a failure) runs. `calls` counts the calls
+// made, so a save that ran through tells how many steps it has.
+class CrashingCalls : public FileSystemCalls {
+ public:
+  struct Crash {};
+  int stopAfter = -1;  // -1: never
+  int calls = 0;
+
+  int Open(const char* path, int flags, mode_t mode) override {
+    Step();
+    return FileSystemCalls::Open(path, flags, mode);
+  }
+  ssize_t Write(int fd, const void* data, std::size_t n) override {
+    Step();
+    // Half of a large write, so that a stop between writes leaves a
+    // half-written file.
+    return FileSystemCalls::Write(fd, data, n > 4096 ? n / 2 : n);
+  }
+  int Fsync(int fd) override {
+    Step();
+    return FileSystemCalls::Fsync(fd);
+  }
+  int Close(int fd) override {
+    Step();
+    return FileSystemCalls::Close(fd);
+  }
+  int Rename(const char* from, const char* to) override {
+    Step();
+    return FileSystemCalls::Rename(from, to);
+  }
+  int Link(const char* from, const char* to) override {
+    Step();
+    return FileSystemCalls::Link(from, to);
+  }
+  int Fchown(int fd, uid_t owner, gid_t group) override {
+    Step();
+    return FileSystemCalls::Fchown(fd, owner, group);
+  }
+
+ private:
+  void Step() {
+    if (calls == stopAfter) throw Crash{};
+    ++calls;
+  }
+};
+
+inline std::string FileText(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Stops `save` (which writes `newBytes` over `target`, holding `oldBytes`,
+// with a backup) after each of its file-system calls in turn, as a kill
+// would, and checks after every stop that the name holds the old file or
+// the new one, whole, and the backup the older backup or the old file.
+// Files a stopped save left behind stay for the next attempt, as after a
+// real crash. Ends with a save that runs through; returns its number of
+// steps.
+inline int StopAtEveryStep(const std::filesystem::path& target, const std::string& oldBytes,
+                           const std::string& newBytes, const std::function<void()>& save) {
+  namespace fs = std::filesystem;
+  const fs::path backup = BackupPathOf(target);
+  int steps = 0;
+  for (int stop = 0;; ++stop) {
+    SCOPED_TRACE("stopped after " + std::to_string(stop) + " steps");
+    // Fresh files: a name left linked to another by the stop must not
+    // carry these writes over.
+    fs::remove(target);
+    fs::remove(backup);
+    std::ofstream(target, std::ios::binary) << oldBytes;
+    std::ofstream(backup, std::ios::binary) << "older backup";
+    CrashingCalls calls;
+    calls.stopAfter = stop;
+    bool stopped = false;
+    {
+      ScopedFileSystemCalls use(calls);
+      try {
+        save();
+      } catch (const CrashingCalls::Crash&) {
+        stopped = true;
+      }
+    }
+    const std::string now = FileText(target);
+    EXPECT_TRUE(now == oldBytes || now == newBytes) << "the name holds " << now.size() << " bytes";
+    const std::string kept = FileText(backup);
+    EXPECT_TRUE(kept == "older backup" || kept == oldBytes) << "the backup holds " << kept;
+    if (!stopped) {
+      EXPECT_EQ(now, newBytes);
+      EXPECT_EQ(kept, oldBytes);
+      steps = calls.calls;
+      break;
+    }
+    if (stop > 1000) {
+      ADD_FAILURE() << "the save never ends";
+      break;
+    }
+  }
+  EXPECT_GE(steps, 8) << "a save with backup makes at least eight file-system calls";
+  return steps;
+}
 
 }  // namespace vk::test

@@ -87,15 +87,25 @@ int CmdInfo(const Args& args) {
 }
 
 int CmdResave(const Args& args) {
-  if (args.size() != 2) {
-    std::fprintf(stderr, "usage: vkcalc resave IN OUT\n");
+  // With --backup the save is the window's 上書き保存: an existing OUT is
+  // kept as its .BAK backup, then replaced in one step.
+  Args files;
+  bool backup = false;
+  for (const std::string& a : args) {
+    if (a == "--backup")
+      backup = true;
+    else
+      files.push_back(a);
+  }
+  if (files.size() != 2) {
+    std::fprintf(stderr, "usage: vkcalc resave IN OUT [--backup]\n");
     return 2;
   }
   try {
     auto d = vk::NewDocument();
     LastMessageUi ui;
-    if (!vk::LoadHouseFile(args[0], *d, ui)) return Fail(ui.last);
-    if (!vk::SaveDataFileToPath(*d, args[1], ui, false)) return Fail(ui.last);
+    if (!vk::LoadHouseFile(files[0], *d, ui)) return Fail(ui.last);
+    if (!vk::SaveDataFileToPath(*d, files[1], ui, backup)) return Fail(ui.last);
     return 0;
   } catch (const std::exception& e) {
     return Fail(std::string("vkcalc resave: ") + e.what());

@@ -1,6 +1,8 @@
 // vkcalc: reads and checks house files from the command line.
 //   vkcalc info FILE            layout and element counts as JSON
-//   vkcalc resave IN OUT        rewrite IN in the current layout
+//   vkcalc resave IN OUT [--backup]
+//                               rewrite IN in the current layout (with
+//                               --backup as 上書き保存 saves: OUT kept as .BAK)
 //   vkcalc results FILE [--plan N] [--runs N]
 //                               run the calculation and print the results
 //   vkcalc eval CASES.json      evaluate the one-wall functions

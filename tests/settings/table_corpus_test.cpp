@@ -1,0 +1,93 @@
+// The fuzz corpora of the table-file readers (.yd1, .yd2): their seeds are
+// the files the writers write for the built-in tables (regenerate them with
+//   VK_WRITE_FUZZ_SEEDS=1 build/test/test_settings --gtest_filter='TableCorpus.*'
+// after a writer changes), and every input in them, seeds and inputs that
+// once broke a reader alike, keeps the readers' promises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/table_fuzz_check.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CorpusOf(const std::string& target) {
+  return fs::path(VK_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / target;
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), {});
+}
+
+struct Seed {
+  std::string target, name;
+  std::vector<uint8_t> bytes;
+};
+
+std::vector<Seed> Seeds() {
+  auto t = std::make_unique<SpecTables>();
+  InitSpecTables(*t);
+  YousoWork work{};
+  CopyTablesToWork(*t, work);
+  std::vector<Seed> seeds = {
+      {"yd1", "seed_builtin.yd1", WriteYd1(work, *t)},
+      {"yd2", "seed_builtin.yd2", SaveSetsuFile(t->SetsuTable)},
+  };
+  // User rows with values of every sign and size the fields hold.
+  work.Menzai[40].tairyoku = -12.345;
+  work.Menzai[44].gousei = 2147483.647;
+  work.Suji[10].bairitsu = 4.5;
+  t->YukaShiyouBai[17] = 0.39;
+  t->SetsuTable[29].Ta = 2147483.647;
+  t->SetsuTable[15].Ta = -7.5;
+  seeds.push_back({"yd1", "seed_user_rows.yd1", WriteYd1(work, *t)});
+  seeds.push_back({"yd2", "seed_user_rows.yd2", SaveSetsuFile(t->SetsuTable)});
+  return seeds;
+}
+
+TEST(TableCorpus, TheSeedsAreWhatTheWritersWrite) {
+  const bool write = std::getenv("VK_WRITE_FUZZ_SEEDS") != nullptr;
+  for (const Seed& s : Seeds()) {
+    const fs::path p = CorpusOf(s.target) / s.name;
+    if (write) {
+      fs::create_directories(p.parent_path());
+      std::ofstream f(p, std::ios::binary | std::ios::trunc);
+      f.write(reinterpret_cast<const char*>(s.bytes.data()),
+              static_cast<std::streamsize>(s.bytes.size()));
+    }
+    EXPECT_TRUE(ReadBytes(p) == s.bytes) << p << " is not what the writer writes";
+  }
+}
+
+TEST(TableCorpus, EveryInputKeepsItsPromises) {
+  for (const char* target : {"yd1", "yd2"}) {
+    const fs::path dir = CorpusOf(target);
+    ASSERT_TRUE(fs::is_directory(dir)) << dir;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.is_regular_file()) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 2u) << dir;
+    for (const fs::path& p : files) {
+      const std::vector<uint8_t> bytes = ReadBytes(p);
+      EXPECT_EQ(std::string(target) == "yd1" ? test::CheckYd1Input(bytes)
+                                             : test::CheckYd2Input(bytes),
+                "")
+          << target << "/" << p.filename();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,0 +1,47 @@
+// The calculation chain over a house a fuzz target has read: every plan
+// computed as a paint computes it, and every result the chain leaves (all
+// that `vkcalc results` prints) must be a finite number.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "../../tools/vkcalc/results_run.h"
+#include "model/document.h"
+#include "platform/ui.h"
+
+namespace vk::test {
+
+// The path of the first non-finite number in `j`, or an empty text.
+inline std::string FirstNonFinite(const nlohmann::json& j, const std::string& path = "") {
+  if (j.is_number_float()) return std::isfinite(j.get<double>()) ? std::string() : path;
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      std::string found = FirstNonFinite(it.value(), path + "." + it.key());
+      if (!found.empty()) return found;
+    }
+  } else if (j.is_array()) {
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      std::string found = FirstNonFinite(j[i], path + "[" + std::to_string(i) + "]");
+      if (!found.empty()) return found;
+    }
+  }
+  return {};
+}
+
+// Opens the house as the program does after reading it and runs the chain
+// for each plan; returns an empty text, or where a result is not finite.
+inline std::string CheckChainFinite(Document& d) {
+  SilentUserInterface ui;
+  vkcalc::FinishOpen(d);
+  for (int plan = 0; plan < PlanCount; ++plan) {
+    vkcalc::RunAsPaint(d, plan, 2, ui);
+    const std::string where = FirstNonFinite(vkcalc::DumpAllResults(d, plan));
+    if (!where.empty()) return "plan " + std::to_string(plan) + ": " + where + " is not finite";
+  }
+  return {};
+}
+
+}  // namespace vk::test
