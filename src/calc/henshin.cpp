@@ -111,64 +111,72 @@ StoreySet SetOf(Results& r, int p, int s, bool snow) {
 }
 
 // Adds every wall of the storey to the sums of each storey case and keeps
-// the end coordinates and moment products on the wall.
-void WallPass(Document& d, int p, int s, bool snow) {
+// the end coordinates and moment products on the wall. Each wall's sixteen
+// doubles are cleared first: some are written only in some cases and only
+// for sloping walls, so that none is left from an earlier run. One walk
+// over the walls does both sets, each set's sums in wall order.
+void WallPass(Document& d, int p, int s, int n, bool snowActive) {
   Results& r = d.results;
-  StoreySet set = SetOf(r, p, s, snow);
-  const int n = ElementCount(d.model.Kabe, p, s);
+  const StoreySet sets[2] = {SetOf(r, p, s, false), SetOf(r, p, s, true)};
   for (int w = 0; w < n; ++w) {
+    ClearSixteen(r, p, s, w, false);
+    ClearSixteen(r, p, s, w, true);
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
     if (!KabeOnGrid(k)) continue;
     const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
     const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
     const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
-    for (int c = 0; c < StoreyCaseCount; ++c) {
-      const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
-      const WallValues vx = ValuesOf(r, p, s, w, wx, snow);
-      const WallValues vy = ValuesOf(r, p, s, w, wy, snow);
-      set.qx[c] += vx.qx;
-      set.kx[c] += vx.kx;
-      set.qy[c] += vy.qy;
-      set.ky[c] += vy.ky;
-      if (!snow) {
-        r.SonzaiKaberyouX[p][s][c] += vx.lx;
-        r.SonzaiKaberyouY[p][s][c] += vy.ly;
-      }
-      SixteenOf(r, p, s, w, c, snow, kX1) = x1;
-      SixteenOf(r, p, s, w, c, snow, kY1) = y1;
-      SixteenOf(r, p, s, w, c, snow, kX2) = x2;
-      SixteenOf(r, p, s, w, c, snow, kY2) = y2;
-      const double kx = vx.kx, ky = vy.ky;
-      if (!sloping) {
-        set.lineX[k.y1][c] += kx;
-        set.lineY[k.x1][c] += ky;
-        set.momY[c] += ky * x1;
-        set.momX[c] += kx * y1;
-        SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1;
-        SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1;
-      } else {
-        // A sloping wall stands on two lines in each direction and counts
-        // half at each.
-        set.lineX[k.y1][c] += kx / 2;
-        set.lineX[k.y2][c] += kx / 2;
-        set.lineY[k.x1][c] += ky / 2;
-        set.lineY[k.x2][c] += ky / 2;
-        set.momY[c] += ky * x1 / 2;
-        set.momY[c] += ky * x2 / 2;
-        set.momX[c] += kx * y1 / 2;
-        set.momX[c] += kx * y2 / 2;
-        SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1 / 2;
-        SixteenOf(r, p, s, w, wx, snow, kMomX2) = ky * x2 / 2;
-        SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1 / 2;
-        SixteenOf(r, p, s, w, wy, snow, kMomY2) = kx * y2 / 2;
+    for (int si = 0; si < (snowActive ? 2 : 1); ++si) {
+      const bool snow = si == 1;
+      const StoreySet& set = sets[si];
+      for (int c = 0; c < StoreyCaseCount; ++c) {
+        const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
+        const WallValues vx = ValuesOf(r, p, s, w, wx, snow);
+        const WallValues vy = ValuesOf(r, p, s, w, wy, snow);
+        set.qx[c] += vx.qx;
+        set.kx[c] += vx.kx;
+        set.qy[c] += vy.qy;
+        set.ky[c] += vy.ky;
+        if (!snow) {
+          r.SonzaiKaberyouX[p][s][c] += vx.lx;
+          r.SonzaiKaberyouY[p][s][c] += vy.ly;
+        }
+        SixteenOf(r, p, s, w, c, snow, kX1) = x1;
+        SixteenOf(r, p, s, w, c, snow, kY1) = y1;
+        SixteenOf(r, p, s, w, c, snow, kX2) = x2;
+        SixteenOf(r, p, s, w, c, snow, kY2) = y2;
+        const double kx = vx.kx, ky = vy.ky;
+        if (!sloping) {
+          set.lineX[k.y1][c] += kx;
+          set.lineY[k.x1][c] += ky;
+          set.momY[c] += ky * x1;
+          set.momX[c] += kx * y1;
+          SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1;
+          SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1;
+        } else {
+          // A sloping wall stands on two lines in each direction and counts
+          // half at each.
+          set.lineX[k.y1][c] += kx / 2;
+          set.lineX[k.y2][c] += kx / 2;
+          set.lineY[k.x1][c] += ky / 2;
+          set.lineY[k.x2][c] += ky / 2;
+          set.momY[c] += ky * x1 / 2;
+          set.momY[c] += ky * x2 / 2;
+          set.momX[c] += kx * y1 / 2;
+          set.momX[c] += kx * y2 / 2;
+          SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1 / 2;
+          SixteenOf(r, p, s, w, wx, snow, kMomX2) = ky * x2 / 2;
+          SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1 / 2;
+          SixteenOf(r, p, s, w, wy, snow, kMomY2) = kx * y2 / 2;
+        }
       }
     }
   }
 }
 
-// Centre of rigidity, eccentricities, torsional stiffness, elastic radii
-// and eccentricity ratios of storey case c.
-void CentreAndTorsion(Document& d, int p, int s, int c, bool snow) {
+// Centre of rigidity and eccentricities of storey case c, and the columns'
+// torsion terms under the traditional method.
+void Centre(Document& d, int p, int s, int c, bool snow) {
   Results& r = d.results;
   StoreySet set = SetOf(r, p, s, snow);
   const double xs = set.ky[c] != 0.0 ? set.momY[c] / set.ky[c] : 0.0;
@@ -185,38 +193,58 @@ void CentreAndTorsion(Document& d, int p, int s, int c, bool snow) {
     else
       SetHashiraOffsets(d, s, c);
   }
+}
 
-  const int n = ElementCount(d.model.Kabe, p, s);
+// The walls' distances from the centre of rigidity and torsion terms, of
+// every storey case of both sets in one walk over the walls (each case's
+// sums still in wall order).
+void TorsionPass(Document& d, int p, int s, int n, bool snowActive) {
+  Results& r = d.results;
+  const StoreySet sets[2] = {SetOf(r, p, s, false), SetOf(r, p, s, true)};
   for (int w = 0; w < n; ++w) {
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
     if (!KabeOnGrid(k)) continue;
     const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
     const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
-    // The torsion takes the wall's own record of this case for both
-    // directions.
-    const WallValues v = ValuesOf(r, p, s, w, c, snow);
-    const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
-    SixteenOf(r, p, s, w, c, snow, kDx1) = dx1;
-    SixteenOf(r, p, s, w, c, snow, kDy1) = dy1;
-    SixteenOf(r, p, s, w, c, snow, kDx2) = dx2;
-    SixteenOf(r, p, s, w, c, snow, kDy2) = dy2;
-    double n1x, n1y, n2x = 0.0, n2y = 0.0;
-    if (x1 == x2 || y1 == y2) {
-      n1x = v.ky * dx1 * dx1;
-      n1y = v.kx * dy1 * dy1;
-    } else {
-      n1x = v.ky * dx1 * dx1 / 2;
-      n1y = v.kx * dy1 * dy1 / 2;
-      n2x = v.ky * dx2 * dx2 / 2;
-      n2y = v.kx * dy2 * dy2 / 2;
+    const bool straight = x1 == x2 || y1 == y2;
+    for (int c = 0; c < StoreyCaseCount; ++c) {
+      for (int si = 0; si < (snowActive ? 2 : 1); ++si) {
+        const bool snow = si == 1;
+        const StoreySet& set = sets[si];
+        const double xs = set.goushinX[c], ys = set.goushinY[c];
+        // The torsion takes the wall's own record of this case for both
+        // directions.
+        const WallValues v = ValuesOf(r, p, s, w, c, snow);
+        const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
+        SixteenOf(r, p, s, w, c, snow, kDx1) = dx1;
+        SixteenOf(r, p, s, w, c, snow, kDy1) = dy1;
+        SixteenOf(r, p, s, w, c, snow, kDx2) = dx2;
+        SixteenOf(r, p, s, w, c, snow, kDy2) = dy2;
+        double n1x, n1y, n2x = 0.0, n2y = 0.0;
+        if (straight) {
+          n1x = v.ky * dx1 * dx1;
+          n1y = v.kx * dy1 * dy1;
+        } else {
+          n1x = v.ky * dx1 * dx1 / 2;
+          n1y = v.kx * dy1 * dy1 / 2;
+          n2x = v.ky * dx2 * dx2 / 2;
+          n2y = v.kx * dy2 * dy2 / 2;
+        }
+        set.ix[c] += n1x + n2x;
+        set.iy[c] += n1y + n2y;
+        SixteenOf(r, p, s, w, c, snow, kNejiriX1) = n1x;
+        SixteenOf(r, p, s, w, c, snow, kNejiriY1) = n1y;
+        SixteenOf(r, p, s, w, c, snow, kNejiriX2) = n2x;
+        SixteenOf(r, p, s, w, c, snow, kNejiriY2) = n2y;
+      }
     }
-    set.ix[c] += n1x + n2x;
-    set.iy[c] += n1y + n2y;
-    SixteenOf(r, p, s, w, c, snow, kNejiriX1) = n1x;
-    SixteenOf(r, p, s, w, c, snow, kNejiriY1) = n1y;
-    SixteenOf(r, p, s, w, c, snow, kNejiriX2) = n2x;
-    SixteenOf(r, p, s, w, c, snow, kNejiriY2) = n2y;
   }
+}
+
+// Torsional stiffness, elastic radii and eccentricity ratios of storey
+// case c.
+void Torsion(Document& d, int p, int s, int c, bool snow) {
+  StoreySet set = SetOf(d.results, p, s, snow);
   const double kr = set.ix[c] + set.iy[c];
   set.kr[c] = kr;
   const double rex = set.kx[c] != 0.0 ? std::sqrt(std::max(0.0, kr / set.kx[c])) : 0.0;
@@ -312,21 +340,17 @@ void CalcStoreySums(Document& d, int s) {
   const int n = ElementCount(d.model.Kabe, p, s);
   if (n == 0) return;
 
-  // Some of the sixteen per-wall doubles are written only in some cases
-  // and only for sloping walls, and the snow ones only with snow: clear
-  // them all first so that none is left from an earlier run.
-  for (int w = 0; w < n; ++w) {
-    ClearSixteen(d.results, p, s, w, false);
-    ClearSixteen(d.results, p, s, w, true);
-  }
-
-  WallPass(d, p, s, false);
-  if (snow) WallPass(d, p, s, true);
+  WallPass(d, p, s, n, snow);
   for (int c = 0; c < StoreyCaseCount; ++c) {
-    CentreAndTorsion(d, p, s, c, false);
+    Centre(d, p, s, c, false);
+    if (snow) Centre(d, p, s, c, true);
+  }
+  TorsionPass(d, p, s, n, snow);
+  for (int c = 0; c < StoreyCaseCount; ++c) {
+    Torsion(d, p, s, c, false);
     CalcLineForce(d, s, c);
     if (snow) {
-      CentreAndTorsion(d, p, s, c, true);
+      Torsion(d, p, s, c, true);
       CalcLineForceSnow(d, s, c);
     }
   }
