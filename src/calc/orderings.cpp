@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <climits>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -99,54 +97,22 @@ bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
 // The first exchange pass of a line list: for each i, entry i is exchanged
 // with every later entry whose line comes first (higher when `linesDown`)
 // than the line held at i at that moment. The entries it is exchanged with
-// form a chain of lines each coming before the last. A tree of the smallest
-// key (the line, negated when `linesDown`) over spans of the list finds each
-// next link of the chain without scanning the entries between, and the
-// exchanges are then made in order along it.
+// form a chain of lines each coming before the last; the chain is found in
+// one scan without a branch on the lines (which follow no pattern), and
+// then the exchanges are made in order along it.
 void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
-  if (n < 2) return;
-  constexpr int kLeaves = 1024;  // a power of two above 2 * KabeMax
-  static_assert(kLeaves >= 2 * KabeMax);
-  constexpr int32_t kNone = INT32_MAX;
-  int leaves = 1;
-  while (leaves < n) leaves *= 2;
-  int32_t tree[2 * kLeaves];
-  auto key = [linesDown](const LineEntry& a) { return linesDown ? -a.line : a.line; };
-  for (int i = 0; i < leaves; ++i) tree[leaves + i] = i < n ? key(e[i]) : kNone;
-  for (int v = leaves - 1; v >= 1; --v) tree[v] = std::min(tree[2 * v], tree[2 * v + 1]);
-  auto set = [&](int i) {
-    int v = leaves + i;
-    tree[v] = key(e[i]);
-    for (v /= 2; v >= 1; v /= 2) tree[v] = std::min(tree[2 * v], tree[2 * v + 1]);
-  };
-  // The first entry from `from` on whose key is below `held`, or -1.
-  auto firstBelow = [&](int from, int32_t held) {
-    if (from >= n) return -1;
-    int v = leaves + from;
-    for (;;) {
-      if (tree[v] < held) break;
-      while (v & 1) v /= 2;  // up while a right child
-      if (v == 0) return -1;  // past the root
-      ++v;                    // the next span to the right
-    }
-    while (v < leaves) {
-      v *= 2;
-      if (!(tree[v] < held)) ++v;
-    }
-    return v - leaves;
-  };
   int chain[2 * KabeMax];
   for (int i = 0; i + 1 < n; ++i) {
     int count = 0;
-    int32_t held = key(e[i]);
-    for (int j = firstBelow(i + 1, held); j >= 0; j = firstBelow(j + 1, held)) {
-      chain[count++] = j;
-      held = key(e[j]);
+    int32_t held = e[i].line;
+    for (int j = i + 1; j < n; ++j) {
+      const int32_t line = e[j].line;
+      const bool exchange = linesDown ? line > held : line < held;
+      chain[count] = j;
+      count += exchange;
+      held = exchange ? line : held;
     }
-    if (count == 0) continue;
     for (int t = 0; t < count; ++t) std::swap(e[i], e[chain[t]]);
-    set(i);
-    for (int t = 0; t < count; ++t) set(chain[t]);
   }
 }
 
