@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 
@@ -560,15 +562,24 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const int frameRekka = std::clamp(k.deterioration & 3, 0, 2);
     double joint = 0, jointSnow = 0;
 
-    // A case's values depend on the case only through the brace table it
-    // selects: they are computed for the first case that selects a table,
-    // and the later cases on that table take them over. The wall factor
-    // reads the main table whatever the case.
-    const double bairitsu =
-        KabeBairitsu(d.tables, fs,
-                     KabeArgsOf(k, p0.KabeNagasa, SujiMain, ks.storey, p0.MenzaiCountL,
-                                p0.MenzaiCountR, word, p0.KaikouRenzokuMode));
-    int firstCase[3] = {-1, -1, -1};  // by SujiSelector
+    // A case's values depend on the case only through its base strength
+    // and stiffness (which the brace table it selects may change): they are
+    // computed for the first case with a pair of them, and the later cases
+    // with the same pair take them over. The wall factor reads the main
+    // table whatever the case.
+    const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, SujiMain, ks.storey, p0.MenzaiCountL,
+                                     p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
+    const double bairitsu = KabeBairitsu(d.tables, fs, args);
+    const bool gouseiIsTairyoku = st.ShindanHou == 2 || st.ShindanHou == 3;
+    const KabeSelectorValues base = KabeValuesBySelector(d.tables, fs, args, !gouseiIsTairyoku);
+    const double kaikou = opening ? OpeningFactor(st, p0) : 1.0;
+    const bool openingTable = opening && TakesOpeningTable(st, p0);
+    // The cases computed so far, by the bits of their base values.
+    struct Computed {
+      uint64_t tairyoku, gousei;
+      int c;
+    } computed[WallCaseCount];
+    int computedCount = 0;
     for (int c = 0; c < WallCaseCount; ++c) {
       KabePropRec& p = props[c];
       int sel = SujiMain;
@@ -576,21 +587,22 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       if (c == 2) sel = fx ? SujiCompression : SujiTension;
       if (c == 3) sel = fy ? SujiTension : SujiCompression;
       if (c == 4) sel = fy ? SujiCompression : SujiTension;
-      if (firstCase[sel] >= 0) {
-        CopyCaseValues(props[firstCase[sel]], snowVals[firstCase[sel]], p, snowVals[c]);
+      double kijunTairyoku = base.tairyoku[sel];
+      double kijunGousei = gouseiIsTairyoku ? kijunTairyoku : base.gousei[sel];
+      if (openingTable) kijunTairyoku = kijunGousei = OpeningTable(kOpeningStrengthTable, cls);
+      const uint64_t keyT = std::bit_cast<uint64_t>(kijunTairyoku);
+      const uint64_t keyG = std::bit_cast<uint64_t>(kijunGousei);
+      int same = -1;
+      for (int i = 0; i < computedCount && same < 0; ++i)
+        if (computed[i].tairyoku == keyT && computed[i].gousei == keyG) same = computed[i].c;
+      if (same >= 0) {
+        CopyCaseValues(props[same], snowVals[same], p, snowVals[c]);
         continue;
       }
-      firstCase[sel] = c;
-      const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, sel, ks.storey, p0.MenzaiCountL,
-                                       p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
-      p.KijunTairyoku = KabeTairyoku(d.tables, fs, args);
-      p.KijunGousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? p.KijunTairyoku
-                                                                 : KabeGousei(d.tables, fs, args);
+      computed[computedCount++] = {keyT, keyG, c};
+      p.KijunTairyoku = kijunTairyoku;
+      p.KijunGousei = kijunGousei;
       p.Bairitsu = bairitsu;
-
-      const double kaikou = opening ? OpeningFactor(st, p0) : 1.0;
-      if (opening && TakesOpeningTable(st, p0))
-        p.KijunTairyoku = p.KijunGousei = OpeningTable(kOpeningStrengthTable, cls);
       p0.KaikouKeisuu = kaikou;
 
       const double Qw = p.KijunTairyoku * kaikou;
