@@ -2,6 +2,7 @@
 // sums, from the per-wall values of the plan shown.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/rigidity.h"
 #include "calc/rigidity_internal.h"
@@ -30,23 +31,33 @@ constexpr double KabePropRec::*kSixteenField[kSixteenCount] = {
     &KabePropRec::NejiriY2};
 static_assert(int{KPS_KabeX1} + int{kSixteenCount} - 1 == int{KPS_NejiriY2});
 
-double& SixteenOf(Results& r, int p, int s, int w, int k, bool snow, int i) {
-  if (snow) return r.KabePropSnow[p][s][w][k][int{KPS_KabeX1} + i];
-  return r.KabeProp[p][s][w][k].*kSixteenField[i];
+// Entry i of the sixteen of wall w in wall case k, of the normal or the
+// snow set.
+template <bool kSnow, int kI>
+double& Sixteen(Results& r, int p, int s, int w, int k) {
+  if constexpr (kSnow)
+    return r.KabePropSnow[p][s][w][k][int{KPS_KabeX1} + kI];
+  else
+    return r.KabeProp[p][s][w][k].*kSixteenField[kI];
 }
 
-void ClearSixteen(Results& r, int p, int s, int w, bool snow) {
-  for (int k = 0; k < WallCaseCount; ++k)
-    for (int i = 0; i < kSixteenCount; ++i) SixteenOf(r, p, s, w, k, snow, i) = 0.0;
+template <bool kSnow, int... kI>
+void ClearSixteenOf(Results& r, int p, int s, int w, std::integer_sequence<int, kI...>) {
+  for (int k = 0; k < WallCaseCount; ++k) ((Sixteen<kSnow, kI>(r, p, s, w, k) = 0.0), ...);
+}
+template <bool kSnow>
+void ClearSixteen(Results& r, int p, int s, int w) {
+  ClearSixteenOf<kSnow>(r, p, s, w, std::make_integer_sequence<int, kSixteenCount>{});
 }
 
 // Strength, stiffness and wall quantity of one wall in one wall case.
 struct WallValues {
   double qx = 0, qy = 0, kx = 0, ky = 0, lx = 0, ly = 0;
 };
-WallValues ValuesOf(const Results& r, int p, int s, int w, int k, bool snow) {
+template <bool kSnow>
+WallValues ValuesOf(const Results& r, int p, int s, int w, int k) {
   WallValues v;
-  if (snow) {
+  if constexpr (kSnow) {
     const double* a = r.KabePropSnow[p][s][w][k];
     v.qx = a[kSnowTairyokuX];
     v.qy = a[kSnowTairyokuY];
@@ -110,6 +121,56 @@ StoreySet SetOf(Results& r, int p, int s, bool snow) {
           r.LineForce[LF_StiffnessSnowY][p][s]};
 }
 
+// Adds one wall to the sums of each storey case of one set and keeps its
+// end coordinates and moment products.
+template <bool kSnow>
+void AddWall(Document& d, const StoreySet& set, int p, int s, int w, const KabeRec& k, double x1,
+             double y1, double x2, double y2) {
+  Results& r = d.results;
+  const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
+  for (int c = 0; c < StoreyCaseCount; ++c) {
+    const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
+    const WallValues vx = ValuesOf<kSnow>(r, p, s, w, wx);
+    const WallValues vy = ValuesOf<kSnow>(r, p, s, w, wy);
+    set.qx[c] += vx.qx;
+    set.kx[c] += vx.kx;
+    set.qy[c] += vy.qy;
+    set.ky[c] += vy.ky;
+    if constexpr (!kSnow) {
+      r.SonzaiKaberyouX[p][s][c] += vx.lx;
+      r.SonzaiKaberyouY[p][s][c] += vy.ly;
+    }
+    Sixteen<kSnow, kX1>(r, p, s, w, c) = x1;
+    Sixteen<kSnow, kY1>(r, p, s, w, c) = y1;
+    Sixteen<kSnow, kX2>(r, p, s, w, c) = x2;
+    Sixteen<kSnow, kY2>(r, p, s, w, c) = y2;
+    const double kx = vx.kx, ky = vy.ky;
+    if (!sloping) {
+      set.lineX[k.y1][c] += kx;
+      set.lineY[k.x1][c] += ky;
+      set.momY[c] += ky * x1;
+      set.momX[c] += kx * y1;
+      Sixteen<kSnow, kMomX1>(r, p, s, w, wx) = ky * x1;
+      Sixteen<kSnow, kMomY1>(r, p, s, w, wy) = kx * y1;
+    } else {
+      // A sloping wall stands on two lines in each direction and counts
+      // half at each.
+      set.lineX[k.y1][c] += kx / 2;
+      set.lineX[k.y2][c] += kx / 2;
+      set.lineY[k.x1][c] += ky / 2;
+      set.lineY[k.x2][c] += ky / 2;
+      set.momY[c] += ky * x1 / 2;
+      set.momY[c] += ky * x2 / 2;
+      set.momX[c] += kx * y1 / 2;
+      set.momX[c] += kx * y2 / 2;
+      Sixteen<kSnow, kMomX1>(r, p, s, w, wx) = ky * x1 / 2;
+      Sixteen<kSnow, kMomX2>(r, p, s, w, wx) = ky * x2 / 2;
+      Sixteen<kSnow, kMomY1>(r, p, s, w, wy) = kx * y1 / 2;
+      Sixteen<kSnow, kMomY2>(r, p, s, w, wy) = kx * y2 / 2;
+    }
+  }
+}
+
 // Adds every wall of the storey to the sums of each storey case and keeps
 // the end coordinates and moment products on the wall. Each wall's sixteen
 // doubles are cleared first: some are written only in some cases and only
@@ -117,60 +178,16 @@ StoreySet SetOf(Results& r, int p, int s, bool snow) {
 // over the walls does both sets, each set's sums in wall order.
 void WallPass(Document& d, int p, int s, int n, bool snowActive) {
   Results& r = d.results;
-  const StoreySet sets[2] = {SetOf(r, p, s, false), SetOf(r, p, s, true)};
+  const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
   for (int w = 0; w < n; ++w) {
-    ClearSixteen(r, p, s, w, false);
-    ClearSixteen(r, p, s, w, true);
+    ClearSixteen<false>(r, p, s, w);
+    ClearSixteen<true>(r, p, s, w);
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
     if (!KabeOnGrid(k)) continue;
     const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
     const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
-    const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
-    for (int si = 0; si < (snowActive ? 2 : 1); ++si) {
-      const bool snow = si == 1;
-      const StoreySet& set = sets[si];
-      for (int c = 0; c < StoreyCaseCount; ++c) {
-        const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
-        const WallValues vx = ValuesOf(r, p, s, w, wx, snow);
-        const WallValues vy = ValuesOf(r, p, s, w, wy, snow);
-        set.qx[c] += vx.qx;
-        set.kx[c] += vx.kx;
-        set.qy[c] += vy.qy;
-        set.ky[c] += vy.ky;
-        if (!snow) {
-          r.SonzaiKaberyouX[p][s][c] += vx.lx;
-          r.SonzaiKaberyouY[p][s][c] += vy.ly;
-        }
-        SixteenOf(r, p, s, w, c, snow, kX1) = x1;
-        SixteenOf(r, p, s, w, c, snow, kY1) = y1;
-        SixteenOf(r, p, s, w, c, snow, kX2) = x2;
-        SixteenOf(r, p, s, w, c, snow, kY2) = y2;
-        const double kx = vx.kx, ky = vy.ky;
-        if (!sloping) {
-          set.lineX[k.y1][c] += kx;
-          set.lineY[k.x1][c] += ky;
-          set.momY[c] += ky * x1;
-          set.momX[c] += kx * y1;
-          SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1;
-          SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1;
-        } else {
-          // A sloping wall stands on two lines in each direction and counts
-          // half at each.
-          set.lineX[k.y1][c] += kx / 2;
-          set.lineX[k.y2][c] += kx / 2;
-          set.lineY[k.x1][c] += ky / 2;
-          set.lineY[k.x2][c] += ky / 2;
-          set.momY[c] += ky * x1 / 2;
-          set.momY[c] += ky * x2 / 2;
-          set.momX[c] += kx * y1 / 2;
-          set.momX[c] += kx * y2 / 2;
-          SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1 / 2;
-          SixteenOf(r, p, s, w, wx, snow, kMomX2) = ky * x2 / 2;
-          SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1 / 2;
-          SixteenOf(r, p, s, w, wy, snow, kMomY2) = kx * y2 / 2;
-        }
-      }
-    }
+    AddWall<false>(d, normal, p, s, w, k, x1, y1, x2, y2);
+    if (snowActive) AddWall<true>(d, snow, p, s, w, k, x1, y1, x2, y2);
   }
 }
 
@@ -195,48 +212,51 @@ void Centre(Document& d, int p, int s, int c, bool snow) {
   }
 }
 
+// One wall's distances from the centre of rigidity and torsion terms in
+// storey case c of one set. The torsion takes the wall's own record of the
+// case for both directions.
+template <bool kSnow>
+void AddWallTorsion(Results& r, const StoreySet& set, int p, int s, int w, int c, double x1,
+                    double y1, double x2, double y2) {
+  const double xs = set.goushinX[c], ys = set.goushinY[c];
+  const WallValues v = ValuesOf<kSnow>(r, p, s, w, c);
+  const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
+  Sixteen<kSnow, kDx1>(r, p, s, w, c) = dx1;
+  Sixteen<kSnow, kDy1>(r, p, s, w, c) = dy1;
+  Sixteen<kSnow, kDx2>(r, p, s, w, c) = dx2;
+  Sixteen<kSnow, kDy2>(r, p, s, w, c) = dy2;
+  double n1x, n1y, n2x = 0.0, n2y = 0.0;
+  if (x1 == x2 || y1 == y2) {
+    n1x = v.ky * dx1 * dx1;
+    n1y = v.kx * dy1 * dy1;
+  } else {
+    n1x = v.ky * dx1 * dx1 / 2;
+    n1y = v.kx * dy1 * dy1 / 2;
+    n2x = v.ky * dx2 * dx2 / 2;
+    n2y = v.kx * dy2 * dy2 / 2;
+  }
+  set.ix[c] += n1x + n2x;
+  set.iy[c] += n1y + n2y;
+  Sixteen<kSnow, kNejiriX1>(r, p, s, w, c) = n1x;
+  Sixteen<kSnow, kNejiriY1>(r, p, s, w, c) = n1y;
+  Sixteen<kSnow, kNejiriX2>(r, p, s, w, c) = n2x;
+  Sixteen<kSnow, kNejiriY2>(r, p, s, w, c) = n2y;
+}
+
 // The walls' distances from the centre of rigidity and torsion terms, of
 // every storey case of both sets in one walk over the walls (each case's
 // sums still in wall order).
 void TorsionPass(Document& d, int p, int s, int n, bool snowActive) {
   Results& r = d.results;
-  const StoreySet sets[2] = {SetOf(r, p, s, false), SetOf(r, p, s, true)};
+  const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
   for (int w = 0; w < n; ++w) {
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
     if (!KabeOnGrid(k)) continue;
     const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
     const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
-    const bool straight = x1 == x2 || y1 == y2;
     for (int c = 0; c < StoreyCaseCount; ++c) {
-      for (int si = 0; si < (snowActive ? 2 : 1); ++si) {
-        const bool snow = si == 1;
-        const StoreySet& set = sets[si];
-        const double xs = set.goushinX[c], ys = set.goushinY[c];
-        // The torsion takes the wall's own record of this case for both
-        // directions.
-        const WallValues v = ValuesOf(r, p, s, w, c, snow);
-        const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
-        SixteenOf(r, p, s, w, c, snow, kDx1) = dx1;
-        SixteenOf(r, p, s, w, c, snow, kDy1) = dy1;
-        SixteenOf(r, p, s, w, c, snow, kDx2) = dx2;
-        SixteenOf(r, p, s, w, c, snow, kDy2) = dy2;
-        double n1x, n1y, n2x = 0.0, n2y = 0.0;
-        if (straight) {
-          n1x = v.ky * dx1 * dx1;
-          n1y = v.kx * dy1 * dy1;
-        } else {
-          n1x = v.ky * dx1 * dx1 / 2;
-          n1y = v.kx * dy1 * dy1 / 2;
-          n2x = v.ky * dx2 * dx2 / 2;
-          n2y = v.kx * dy2 * dy2 / 2;
-        }
-        set.ix[c] += n1x + n2x;
-        set.iy[c] += n1y + n2y;
-        SixteenOf(r, p, s, w, c, snow, kNejiriX1) = n1x;
-        SixteenOf(r, p, s, w, c, snow, kNejiriY1) = n1y;
-        SixteenOf(r, p, s, w, c, snow, kNejiriX2) = n2x;
-        SixteenOf(r, p, s, w, c, snow, kNejiriY2) = n2y;
-      }
+      AddWallTorsion<false>(r, normal, p, s, w, c, x1, y1, x2, y2);
+      if (snowActive) AddWallTorsion<true>(r, snow, p, s, w, c, x1, y1, x2, y2);
     }
   }
 }
