@@ -100,20 +100,53 @@ bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
 // form a chain of lines each coming before the last; the chain is found in
 // one scan without a branch on the lines (which follow no pattern), and
 // then the exchanges are made in order along it.
-void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
+//
+// Each pass brings the first line of the entries from i on to i, so that
+// line is known beforehand from a count of the lines: when entry i holds it
+// there is nothing to exchange, and otherwise the scan ends where the chain
+// reaches it. (Entries are on the grid: lines are grid indexes.)
+template <bool kLinesDown>
+void ExchangeByLineIn(LineEntry* e, int n) {
+  static_assert(ToorishinnCountX == ToorishinnCountY);
+  constexpr int kLines = ToorishinnCountY;
+  // Lines as ranks, the first line to come lowest, kept apart from the
+  // entries so that the scans read them closely packed.
+  auto rankOf = [](int32_t line) { return kLinesDown ? kLines - 1 - line : line; };
+  int32_t rank[2 * KabeMax];
+  int left[kLines] = {};  // entries from i on, by rank
+  for (int i = 0; i < n; ++i) ++left[rank[i] = rankOf(e[i].line)];
+  int first = 0;  // the lowest rank from i on
   int chain[2 * KabeMax];
   for (int i = 0; i + 1 < n; ++i) {
+    while (left[first] == 0) ++first;
+    --left[first];  // entry i takes it
+    int32_t held = rank[i];
+    if (held == first) continue;
     int count = 0;
-    int32_t held = e[i].line;
-    for (int j = i + 1; j < n; ++j) {
-      const int32_t line = e[j].line;
-      const bool exchange = linesDown ? line > held : line < held;
-      chain[count] = j;
-      count += exchange;
-      held = exchange ? line : held;
+    constexpr int kBlock = 8;
+    for (int j = i + 1; j < n;) {
+      const int end = std::min(j + kBlock, n);
+      for (; j < end; ++j) {
+        const int32_t r = rank[j];
+        const bool exchange = r < held;
+        chain[count] = j;
+        count += exchange;
+        held = exchange ? r : held;
+      }
+      if (held == first) break;
     }
-    for (int t = 0; t < count; ++t) std::swap(e[i], e[chain[t]]);
+    for (int t = 0; t < count; ++t) {
+      std::swap(e[i], e[chain[t]]);
+      std::swap(rank[i], rank[chain[t]]);
+    }
   }
+}
+
+void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
+  if (linesDown)
+    ExchangeByLineIn<true>(e, n);
+  else
+    ExchangeByLineIn<false>(e, n);
 }
 
 }  // namespace
