@@ -31,49 +31,29 @@ constexpr double KabePropRec::*kSixteenField[kSixteenCount] = {
     &KabePropRec::NejiriY2};
 static_assert(int{KPS_KabeX1} + int{kSixteenCount} - 1 == int{KPS_NejiriY2});
 
-// Entry i of the sixteen of wall w in wall case k, of the normal or the
-// snow set.
-template <bool kSnow, int kI>
-double& Sixteen(Results& r, int p, int s, int w, int k) {
-  if constexpr (kSnow)
-    return r.KabePropSnow[p][s][w][k][int{KPS_KabeX1} + kI];
-  else
-    return r.KabeProp[p][s][w][k].*kSixteenField[kI];
-}
-
-template <bool kSnow, int... kI>
-void ClearSixteenOf(Results& r, int p, int s, int w, std::integer_sequence<int, kI...>) {
-  for (int k = 0; k < WallCaseCount; ++k) ((Sixteen<kSnow, kI>(r, p, s, w, k) = 0.0), ...);
-}
-template <bool kSnow>
-void ClearSixteen(Results& r, int p, int s, int w) {
-  ClearSixteenOf<kSnow>(r, p, s, w, std::make_integer_sequence<int, kSixteenCount>{});
-}
-
-// Strength, stiffness and wall quantity of one wall in one wall case.
-struct WallValues {
-  double qx = 0, qy = 0, kx = 0, ky = 0, lx = 0, ly = 0;
-};
-template <bool kSnow>
-WallValues ValuesOf(const Results& r, int p, int s, int w, int k) {
-  WallValues v;
-  if constexpr (kSnow) {
-    const double* a = r.KabePropSnow[p][s][w][k];
-    v.qx = a[kSnowTairyokuX];
-    v.qy = a[kSnowTairyokuY];
-    v.kx = a[kSnowGouseiX];
-    v.ky = a[kSnowGouseiY];
-  } else {
-    const KabePropRec& a = r.KabeProp[p][s][w][k];
-    v.qx = a.TairyokuX;
-    v.qy = a.TairyokuY;
-    v.kx = a.GouseiX;
-    v.ky = a.GouseiY;
-    v.lx = a.KaberyouX;
-    v.ly = a.KaberyouY;
+// The five wall-case records of one wall, normal and snow.
+struct WallRecords {
+  KabePropRec* normal;
+  double (*snow)[KabePropSnowCount];
+  WallRecords(Results& r, int p, int s, int w)
+      : normal(r.KabeProp[p][s][w]), snow(r.KabePropSnow[p][s][w]) {}
+  template <bool kSnow, int kI>
+  double& Sixteen(int k) const {
+    if constexpr (kSnow)
+      return snow[k][int{KPS_KabeX1} + kI];
+    else
+      return normal[k].*kSixteenField[kI];
   }
-  return v;
-}
+  // Sets the sixteen of every case of one set to 0.
+  template <bool kSnow>
+  void ClearSixteen() const {
+    ClearSixteenOf<kSnow>(std::make_integer_sequence<int, kSixteenCount>{});
+  }
+  template <bool kSnow, int... kI>
+  void ClearSixteenOf(std::integer_sequence<int, kI...>) const {
+    for (int k = 0; k < WallCaseCount; ++k) ((Sixteen<kSnow, kI>(k) = 0.0), ...);
+  }
+};
 
 // The storey results of one set (normal or snow) of one plan and storey,
 // each indexed by storey case.
@@ -124,49 +104,60 @@ StoreySet SetOf(Results& r, int p, int s, bool snow) {
 // Adds one wall to the sums of each storey case of one set and keeps its
 // end coordinates and moment products.
 template <bool kSnow>
-void AddWall(Document& d, const StoreySet& set, int p, int s, int w, const KabeRec& k, double x1,
-             double y1, double x2, double y2) {
-  Results& r = d.results;
+void AddWall(const StoreySet& set, double* sonzaiX, double* sonzaiY, const WallRecords& rec,
+             const KabeRec& k, double x1, double y1, double x2, double y2) {
   const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
+  double(*lineX)[StoreyCaseCount] = set.lineX;
+  double(*lineY)[StoreyCaseCount] = set.lineY;
   for (int c = 0; c < StoreyCaseCount; ++c) {
     const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
-    const WallValues vx = ValuesOf<kSnow>(r, p, s, w, wx);
-    const WallValues vy = ValuesOf<kSnow>(r, p, s, w, wy);
-    set.qx[c] += vx.qx;
-    set.kx[c] += vx.kx;
-    set.qy[c] += vy.qy;
-    set.ky[c] += vy.ky;
-    if constexpr (!kSnow) {
-      r.SonzaiKaberyouX[p][s][c] += vx.lx;
-      r.SonzaiKaberyouY[p][s][c] += vy.ly;
+    double vxq, vxk, vyq, vyk;
+    if constexpr (kSnow) {
+      vxq = rec.snow[wx][kSnowTairyokuX];
+      vxk = rec.snow[wx][kSnowGouseiX];
+      vyq = rec.snow[wy][kSnowTairyokuY];
+      vyk = rec.snow[wy][kSnowGouseiY];
+    } else {
+      vxq = rec.normal[wx].TairyokuX;
+      vxk = rec.normal[wx].GouseiX;
+      vyq = rec.normal[wy].TairyokuY;
+      vyk = rec.normal[wy].GouseiY;
     }
-    Sixteen<kSnow, kX1>(r, p, s, w, c) = x1;
-    Sixteen<kSnow, kY1>(r, p, s, w, c) = y1;
-    Sixteen<kSnow, kX2>(r, p, s, w, c) = x2;
-    Sixteen<kSnow, kY2>(r, p, s, w, c) = y2;
-    const double kx = vx.kx, ky = vy.ky;
+    set.qx[c] += vxq;
+    set.kx[c] += vxk;
+    set.qy[c] += vyq;
+    set.ky[c] += vyk;
+    if constexpr (!kSnow) {
+      sonzaiX[c] += rec.normal[wx].KaberyouX;
+      sonzaiY[c] += rec.normal[wy].KaberyouY;
+    }
+    rec.Sixteen<kSnow, kX1>(c) = x1;
+    rec.Sixteen<kSnow, kY1>(c) = y1;
+    rec.Sixteen<kSnow, kX2>(c) = x2;
+    rec.Sixteen<kSnow, kY2>(c) = y2;
+    const double kx = vxk, ky = vyk;
     if (!sloping) {
-      set.lineX[k.y1][c] += kx;
-      set.lineY[k.x1][c] += ky;
+      lineX[k.y1][c] += kx;
+      lineY[k.x1][c] += ky;
       set.momY[c] += ky * x1;
       set.momX[c] += kx * y1;
-      Sixteen<kSnow, kMomX1>(r, p, s, w, wx) = ky * x1;
-      Sixteen<kSnow, kMomY1>(r, p, s, w, wy) = kx * y1;
+      rec.Sixteen<kSnow, kMomX1>(wx) = ky * x1;
+      rec.Sixteen<kSnow, kMomY1>(wy) = kx * y1;
     } else {
       // A sloping wall stands on two lines in each direction and counts
       // half at each.
-      set.lineX[k.y1][c] += kx / 2;
-      set.lineX[k.y2][c] += kx / 2;
-      set.lineY[k.x1][c] += ky / 2;
-      set.lineY[k.x2][c] += ky / 2;
+      lineX[k.y1][c] += kx / 2;
+      lineX[k.y2][c] += kx / 2;
+      lineY[k.x1][c] += ky / 2;
+      lineY[k.x2][c] += ky / 2;
       set.momY[c] += ky * x1 / 2;
       set.momY[c] += ky * x2 / 2;
       set.momX[c] += kx * y1 / 2;
       set.momX[c] += kx * y2 / 2;
-      Sixteen<kSnow, kMomX1>(r, p, s, w, wx) = ky * x1 / 2;
-      Sixteen<kSnow, kMomX2>(r, p, s, w, wx) = ky * x2 / 2;
-      Sixteen<kSnow, kMomY1>(r, p, s, w, wy) = kx * y1 / 2;
-      Sixteen<kSnow, kMomY2>(r, p, s, w, wy) = kx * y2 / 2;
+      rec.Sixteen<kSnow, kMomX1>(wx) = ky * x1 / 2;
+      rec.Sixteen<kSnow, kMomX2>(wx) = ky * x2 / 2;
+      rec.Sixteen<kSnow, kMomY1>(wy) = kx * y1 / 2;
+      rec.Sixteen<kSnow, kMomY2>(wy) = kx * y2 / 2;
     }
   }
 }
@@ -179,15 +170,18 @@ void AddWall(Document& d, const StoreySet& set, int p, int s, int w, const KabeR
 void WallPass(Document& d, int p, int s, int n, bool snowActive) {
   Results& r = d.results;
   const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
+  double* sonzaiX = r.SonzaiKaberyouX[p][s];
+  double* sonzaiY = r.SonzaiKaberyouY[p][s];
   for (int w = 0; w < n; ++w) {
-    ClearSixteen<false>(r, p, s, w);
-    ClearSixteen<true>(r, p, s, w);
+    const WallRecords rec(r, p, s, w);
+    rec.ClearSixteen<false>();
+    rec.ClearSixteen<true>();
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
     if (!KabeOnGrid(k)) continue;
     const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
     const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
-    AddWall<false>(d, normal, p, s, w, k, x1, y1, x2, y2);
-    if (snowActive) AddWall<true>(d, snow, p, s, w, k, x1, y1, x2, y2);
+    AddWall<false>(normal, sonzaiX, sonzaiY, rec, k, x1, y1, x2, y2);
+    if (snowActive) AddWall<true>(snow, sonzaiX, sonzaiY, rec, k, x1, y1, x2, y2);
   }
 }
 
@@ -216,31 +210,38 @@ void Centre(Document& d, int p, int s, int c, bool snow) {
 // storey case c of one set. The torsion takes the wall's own record of the
 // case for both directions.
 template <bool kSnow>
-void AddWallTorsion(Results& r, const StoreySet& set, int p, int s, int w, int c, double x1,
-                    double y1, double x2, double y2) {
+void AddWallTorsion(const StoreySet& set, const WallRecords& rec, int c, double x1, double y1,
+                    double x2, double y2) {
   const double xs = set.goushinX[c], ys = set.goushinY[c];
-  const WallValues v = ValuesOf<kSnow>(r, p, s, w, c);
+  double kx, ky;
+  if constexpr (kSnow) {
+    kx = rec.snow[c][kSnowGouseiX];
+    ky = rec.snow[c][kSnowGouseiY];
+  } else {
+    kx = rec.normal[c].GouseiX;
+    ky = rec.normal[c].GouseiY;
+  }
   const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
-  Sixteen<kSnow, kDx1>(r, p, s, w, c) = dx1;
-  Sixteen<kSnow, kDy1>(r, p, s, w, c) = dy1;
-  Sixteen<kSnow, kDx2>(r, p, s, w, c) = dx2;
-  Sixteen<kSnow, kDy2>(r, p, s, w, c) = dy2;
+  rec.Sixteen<kSnow, kDx1>(c) = dx1;
+  rec.Sixteen<kSnow, kDy1>(c) = dy1;
+  rec.Sixteen<kSnow, kDx2>(c) = dx2;
+  rec.Sixteen<kSnow, kDy2>(c) = dy2;
   double n1x, n1y, n2x = 0.0, n2y = 0.0;
   if (x1 == x2 || y1 == y2) {
-    n1x = v.ky * dx1 * dx1;
-    n1y = v.kx * dy1 * dy1;
+    n1x = ky * dx1 * dx1;
+    n1y = kx * dy1 * dy1;
   } else {
-    n1x = v.ky * dx1 * dx1 / 2;
-    n1y = v.kx * dy1 * dy1 / 2;
-    n2x = v.ky * dx2 * dx2 / 2;
-    n2y = v.kx * dy2 * dy2 / 2;
+    n1x = ky * dx1 * dx1 / 2;
+    n1y = kx * dy1 * dy1 / 2;
+    n2x = ky * dx2 * dx2 / 2;
+    n2y = kx * dy2 * dy2 / 2;
   }
   set.ix[c] += n1x + n2x;
   set.iy[c] += n1y + n2y;
-  Sixteen<kSnow, kNejiriX1>(r, p, s, w, c) = n1x;
-  Sixteen<kSnow, kNejiriY1>(r, p, s, w, c) = n1y;
-  Sixteen<kSnow, kNejiriX2>(r, p, s, w, c) = n2x;
-  Sixteen<kSnow, kNejiriY2>(r, p, s, w, c) = n2y;
+  rec.Sixteen<kSnow, kNejiriX1>(c) = n1x;
+  rec.Sixteen<kSnow, kNejiriY1>(c) = n1y;
+  rec.Sixteen<kSnow, kNejiriX2>(c) = n2x;
+  rec.Sixteen<kSnow, kNejiriY2>(c) = n2y;
 }
 
 // The walls' distances from the centre of rigidity and torsion terms, of
@@ -254,9 +255,10 @@ void TorsionPass(Document& d, int p, int s, int n, bool snowActive) {
     if (!KabeOnGrid(k)) continue;
     const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
     const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
+    const WallRecords rec(r, p, s, w);
     for (int c = 0; c < StoreyCaseCount; ++c) {
-      AddWallTorsion<false>(r, normal, p, s, w, c, x1, y1, x2, y2);
-      if (snowActive) AddWallTorsion<true>(r, snow, p, s, w, c, x1, y1, x2, y2);
+      AddWallTorsion<false>(normal, rec, c, x1, y1, x2, y2);
+      if (snowActive) AddWallTorsion<true>(snow, rec, c, x1, y1, x2, y2);
     }
   }
 }
