@@ -47,10 +47,15 @@ struct WallRecords {
   // Sets the sixteen of every case of one set to 0.
   template <bool kSnow>
   void ClearSixteen() const {
-    ClearSixteenOf<kSnow>(std::make_integer_sequence<int, kSixteenCount>{});
+    Clear<kSnow>(std::make_integer_sequence<int, kSixteenCount>{});
+  }
+  // Sets the four moment products of every case of one set to 0.
+  template <bool kSnow>
+  void ClearMoments() const {
+    Clear<kSnow>(std::integer_sequence<int, kMomX1, kMomY1, kMomX2, kMomY2>{});
   }
   template <bool kSnow, int... kI>
-  void ClearSixteenOf(std::integer_sequence<int, kI...>) const {
+  void Clear(std::integer_sequence<int, kI...>) const {
     for (int k = 0; k < WallCaseCount; ++k) ((Sixteen<kSnow, kI>(k) = 0.0), ...);
   }
 };
@@ -163,9 +168,12 @@ void AddWall(const StoreySet& set, double* sonzaiX, double* sonzaiY, const WallR
 }
 
 // Adds every wall of the storey to the sums of each storey case and keeps
-// the end coordinates and moment products on the wall. Each wall's sixteen
-// doubles are cleared first: some are written only in some cases and only
-// for sloping walls, so that none is left from an earlier run. One walk
+// the end coordinates and moment products on the wall. Of a set's sixteen
+// doubles of a wall on the grid, this walk and the torsion walk write the
+// end coordinates, distances and torsion terms of every case, but the
+// moment products only in some cases and only for sloping walls: those are
+// cleared first, and all sixteen of a set that is not computed and of a
+// wall off the grid, so that none is left from an earlier run. One walk
 // over the walls does both sets, each set's sums in wall order.
 void WallPass(Document& d, int p, int s, int n, bool snowActive) {
   Results& r = d.results;
@@ -174,10 +182,17 @@ void WallPass(Document& d, int p, int s, int n, bool snowActive) {
   double* sonzaiY = r.SonzaiKaberyouY[p][s];
   for (int w = 0; w < n; ++w) {
     const WallRecords rec(r, p, s, w);
-    rec.ClearSixteen<false>();
-    rec.ClearSixteen<true>();
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
-    if (!KabeOnGrid(k)) continue;
+    if (!KabeOnGrid(k)) {
+      rec.ClearSixteen<false>();
+      rec.ClearSixteen<true>();
+      continue;
+    }
+    rec.ClearMoments<false>();
+    if (snowActive)
+      rec.ClearMoments<true>();
+    else
+      rec.ClearSixteen<true>();
     const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
     const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
     AddWall<false>(normal, sonzaiX, sonzaiY, rec, k, x1, y1, x2, y2);
