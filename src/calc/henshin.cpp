@@ -2,6 +2,7 @@
 // sums, from the per-wall values of the plan shown.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/rigidity.h"
 #include "calc/rigidity_internal.h"
@@ -30,39 +31,34 @@ constexpr double KabePropRec::*kSixteenField[kSixteenCount] = {
     &KabePropRec::NejiriY2};
 static_assert(int{KPS_KabeX1} + int{kSixteenCount} - 1 == int{KPS_NejiriY2});
 
-double& SixteenOf(Results& r, int p, int s, int w, int k, bool snow, int i) {
-  if (snow) return r.KabePropSnow[p][s][w][k][int{KPS_KabeX1} + i];
-  return r.KabeProp[p][s][w][k].*kSixteenField[i];
-}
-
-void ClearSixteen(Results& r, int p, int s, int w, bool snow) {
-  for (int k = 0; k < WallCaseCount; ++k)
-    for (int i = 0; i < kSixteenCount; ++i) SixteenOf(r, p, s, w, k, snow, i) = 0.0;
-}
-
-// Strength, stiffness and wall quantity of one wall in one wall case.
-struct WallValues {
-  double qx = 0, qy = 0, kx = 0, ky = 0, lx = 0, ly = 0;
-};
-WallValues ValuesOf(const Results& r, int p, int s, int w, int k, bool snow) {
-  WallValues v;
-  if (snow) {
-    const double* a = r.KabePropSnow[p][s][w][k];
-    v.qx = a[kSnowTairyokuX];
-    v.qy = a[kSnowTairyokuY];
-    v.kx = a[kSnowGouseiX];
-    v.ky = a[kSnowGouseiY];
-  } else {
-    const KabePropRec& a = r.KabeProp[p][s][w][k];
-    v.qx = a.TairyokuX;
-    v.qy = a.TairyokuY;
-    v.kx = a.GouseiX;
-    v.ky = a.GouseiY;
-    v.lx = a.KaberyouX;
-    v.ly = a.KaberyouY;
+// The five wall-case records of one wall, normal and snow.
+struct WallRecords {
+  KabePropRec* normal;
+  double (*snow)[KabePropSnowCount];
+  WallRecords(Results& r, int p, int s, int w)
+      : normal(r.KabeProp[p][s][w]), snow(r.KabePropSnow[p][s][w]) {}
+  template <bool kSnow, int kI>
+  double& Sixteen(int k) const {
+    if constexpr (kSnow)
+      return snow[k][int{KPS_KabeX1} + kI];
+    else
+      return normal[k].*kSixteenField[kI];
   }
-  return v;
-}
+  // Sets the sixteen of every case of one set to 0.
+  template <bool kSnow>
+  void ClearSixteen() const {
+    Clear<kSnow>(std::make_integer_sequence<int, kSixteenCount>{});
+  }
+  // Sets the four moment products of every case of one set to 0.
+  template <bool kSnow>
+  void ClearMoments() const {
+    Clear<kSnow>(std::integer_sequence<int, kMomX1, kMomY1, kMomX2, kMomY2>{});
+  }
+  template <bool kSnow, int... kI>
+  void Clear(std::integer_sequence<int, kI...>) const {
+    for (int k = 0; k < WallCaseCount; ++k) ((Sixteen<kSnow, kI>(k) = 0.0), ...);
+  }
+};
 
 // The storey results of one set (normal or snow) of one plan and storey,
 // each indexed by storey case.
@@ -110,65 +106,103 @@ StoreySet SetOf(Results& r, int p, int s, bool snow) {
           r.LineForce[LF_StiffnessSnowY][p][s]};
 }
 
-// Adds every wall of the storey to the sums of each storey case and keeps
-// the end coordinates and moment products on the wall.
-void WallPass(Document& d, int p, int s, bool snow) {
-  Results& r = d.results;
-  StoreySet set = SetOf(r, p, s, snow);
-  const int n = ElementCount(d.model.Kabe, p, s);
-  for (int w = 0; w < n; ++w) {
-    const KabeRec& k = d.model.Kabe.rec[p][s][w];
-    if (!KabeOnGrid(k)) continue;
-    const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
-    const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
-    const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
-    for (int c = 0; c < StoreyCaseCount; ++c) {
-      const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
-      const WallValues vx = ValuesOf(r, p, s, w, wx, snow);
-      const WallValues vy = ValuesOf(r, p, s, w, wy, snow);
-      set.qx[c] += vx.qx;
-      set.kx[c] += vx.kx;
-      set.qy[c] += vy.qy;
-      set.ky[c] += vy.ky;
-      if (!snow) {
-        r.SonzaiKaberyouX[p][s][c] += vx.lx;
-        r.SonzaiKaberyouY[p][s][c] += vy.ly;
-      }
-      SixteenOf(r, p, s, w, c, snow, kX1) = x1;
-      SixteenOf(r, p, s, w, c, snow, kY1) = y1;
-      SixteenOf(r, p, s, w, c, snow, kX2) = x2;
-      SixteenOf(r, p, s, w, c, snow, kY2) = y2;
-      const double kx = vx.kx, ky = vy.ky;
-      if (!sloping) {
-        set.lineX[k.y1][c] += kx;
-        set.lineY[k.x1][c] += ky;
-        set.momY[c] += ky * x1;
-        set.momX[c] += kx * y1;
-        SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1;
-        SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1;
-      } else {
-        // A sloping wall stands on two lines in each direction and counts
-        // half at each.
-        set.lineX[k.y1][c] += kx / 2;
-        set.lineX[k.y2][c] += kx / 2;
-        set.lineY[k.x1][c] += ky / 2;
-        set.lineY[k.x2][c] += ky / 2;
-        set.momY[c] += ky * x1 / 2;
-        set.momY[c] += ky * x2 / 2;
-        set.momX[c] += kx * y1 / 2;
-        set.momX[c] += kx * y2 / 2;
-        SixteenOf(r, p, s, w, wx, snow, kMomX1) = ky * x1 / 2;
-        SixteenOf(r, p, s, w, wx, snow, kMomX2) = ky * x2 / 2;
-        SixteenOf(r, p, s, w, wy, snow, kMomY1) = kx * y1 / 2;
-        SixteenOf(r, p, s, w, wy, snow, kMomY2) = kx * y2 / 2;
-      }
+// Adds one wall to the sums of each storey case of one set and keeps its
+// end coordinates and moment products.
+template <bool kSnow>
+void AddWall(const StoreySet& set, double* sonzaiX, double* sonzaiY, const WallRecords& rec,
+             const KabeRec& k, double x1, double y1, double x2, double y2) {
+  const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
+  double(*lineX)[StoreyCaseCount] = set.lineX;
+  double(*lineY)[StoreyCaseCount] = set.lineY;
+  for (int c = 0; c < StoreyCaseCount; ++c) {
+    const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
+    double vxq, vxk, vyq, vyk;
+    if constexpr (kSnow) {
+      vxq = rec.snow[wx][kSnowTairyokuX];
+      vxk = rec.snow[wx][kSnowGouseiX];
+      vyq = rec.snow[wy][kSnowTairyokuY];
+      vyk = rec.snow[wy][kSnowGouseiY];
+    } else {
+      vxq = rec.normal[wx].TairyokuX;
+      vxk = rec.normal[wx].GouseiX;
+      vyq = rec.normal[wy].TairyokuY;
+      vyk = rec.normal[wy].GouseiY;
+    }
+    set.qx[c] += vxq;
+    set.kx[c] += vxk;
+    set.qy[c] += vyq;
+    set.ky[c] += vyk;
+    if constexpr (!kSnow) {
+      sonzaiX[c] += rec.normal[wx].KaberyouX;
+      sonzaiY[c] += rec.normal[wy].KaberyouY;
+    }
+    rec.Sixteen<kSnow, kX1>(c) = x1;
+    rec.Sixteen<kSnow, kY1>(c) = y1;
+    rec.Sixteen<kSnow, kX2>(c) = x2;
+    rec.Sixteen<kSnow, kY2>(c) = y2;
+    const double kx = vxk, ky = vyk;
+    if (!sloping) {
+      lineX[k.y1][c] += kx;
+      lineY[k.x1][c] += ky;
+      set.momY[c] += ky * x1;
+      set.momX[c] += kx * y1;
+      rec.Sixteen<kSnow, kMomX1>(wx) = ky * x1;
+      rec.Sixteen<kSnow, kMomY1>(wy) = kx * y1;
+    } else {
+      // A sloping wall stands on two lines in each direction and counts
+      // half at each.
+      lineX[k.y1][c] += kx / 2;
+      lineX[k.y2][c] += kx / 2;
+      lineY[k.x1][c] += ky / 2;
+      lineY[k.x2][c] += ky / 2;
+      set.momY[c] += ky * x1 / 2;
+      set.momY[c] += ky * x2 / 2;
+      set.momX[c] += kx * y1 / 2;
+      set.momX[c] += kx * y2 / 2;
+      rec.Sixteen<kSnow, kMomX1>(wx) = ky * x1 / 2;
+      rec.Sixteen<kSnow, kMomX2>(wx) = ky * x2 / 2;
+      rec.Sixteen<kSnow, kMomY1>(wy) = kx * y1 / 2;
+      rec.Sixteen<kSnow, kMomY2>(wy) = kx * y2 / 2;
     }
   }
 }
 
-// Centre of rigidity, eccentricities, torsional stiffness, elastic radii
-// and eccentricity ratios of storey case c.
-void CentreAndTorsion(Document& d, int p, int s, int c, bool snow) {
+// Adds every wall of the storey to the sums of each storey case and keeps
+// the end coordinates and moment products on the wall. Of a set's sixteen
+// doubles of a wall on the grid, this walk and the torsion walk write the
+// end coordinates, distances and torsion terms of every case, but the
+// moment products only in some cases and only for sloping walls: those are
+// cleared first, and all sixteen of a set that is not computed and of a
+// wall off the grid, so that none is left from an earlier run. One walk
+// over the walls does both sets, each set's sums in wall order.
+void WallPass(Document& d, int p, int s, int n, bool snowActive) {
+  Results& r = d.results;
+  const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
+  double* sonzaiX = r.SonzaiKaberyouX[p][s];
+  double* sonzaiY = r.SonzaiKaberyouY[p][s];
+  for (int w = 0; w < n; ++w) {
+    const WallRecords rec(r, p, s, w);
+    const KabeRec& k = d.model.Kabe.rec[p][s][w];
+    if (!KabeOnGrid(k)) {
+      rec.ClearSixteen<false>();
+      rec.ClearSixteen<true>();
+      continue;
+    }
+    rec.ClearMoments<false>();
+    if (snowActive)
+      rec.ClearMoments<true>();
+    else
+      rec.ClearSixteen<true>();
+    const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
+    const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
+    AddWall<false>(normal, sonzaiX, sonzaiY, rec, k, x1, y1, x2, y2);
+    if (snowActive) AddWall<true>(snow, sonzaiX, sonzaiY, rec, k, x1, y1, x2, y2);
+  }
+}
+
+// Centre of rigidity and eccentricities of storey case c, and the columns'
+// torsion terms under the traditional method.
+void Centre(Document& d, int p, int s, int c, bool snow) {
   Results& r = d.results;
   StoreySet set = SetOf(r, p, s, snow);
   const double xs = set.ky[c] != 0.0 ? set.momY[c] / set.ky[c] : 0.0;
@@ -185,38 +219,69 @@ void CentreAndTorsion(Document& d, int p, int s, int c, bool snow) {
     else
       SetHashiraOffsets(d, s, c);
   }
+}
 
-  const int n = ElementCount(d.model.Kabe, p, s);
+// One wall's distances from the centre of rigidity and torsion terms in
+// storey case c of one set. The torsion takes the wall's own record of the
+// case for both directions.
+template <bool kSnow>
+void AddWallTorsion(const StoreySet& set, const WallRecords& rec, int c, double x1, double y1,
+                    double x2, double y2) {
+  const double xs = set.goushinX[c], ys = set.goushinY[c];
+  double kx, ky;
+  if constexpr (kSnow) {
+    kx = rec.snow[c][kSnowGouseiX];
+    ky = rec.snow[c][kSnowGouseiY];
+  } else {
+    kx = rec.normal[c].GouseiX;
+    ky = rec.normal[c].GouseiY;
+  }
+  const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
+  rec.Sixteen<kSnow, kDx1>(c) = dx1;
+  rec.Sixteen<kSnow, kDy1>(c) = dy1;
+  rec.Sixteen<kSnow, kDx2>(c) = dx2;
+  rec.Sixteen<kSnow, kDy2>(c) = dy2;
+  double n1x, n1y, n2x = 0.0, n2y = 0.0;
+  if (x1 == x2 || y1 == y2) {
+    n1x = ky * dx1 * dx1;
+    n1y = kx * dy1 * dy1;
+  } else {
+    n1x = ky * dx1 * dx1 / 2;
+    n1y = kx * dy1 * dy1 / 2;
+    n2x = ky * dx2 * dx2 / 2;
+    n2y = kx * dy2 * dy2 / 2;
+  }
+  set.ix[c] += n1x + n2x;
+  set.iy[c] += n1y + n2y;
+  rec.Sixteen<kSnow, kNejiriX1>(c) = n1x;
+  rec.Sixteen<kSnow, kNejiriY1>(c) = n1y;
+  rec.Sixteen<kSnow, kNejiriX2>(c) = n2x;
+  rec.Sixteen<kSnow, kNejiriY2>(c) = n2y;
+}
+
+// The walls' distances from the centre of rigidity and torsion terms, of
+// every storey case of both sets in one walk over the walls (each case's
+// sums still in wall order).
+void TorsionPass(Document& d, int p, int s, int n, bool snowActive) {
+  Results& r = d.results;
+  const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
   for (int w = 0; w < n; ++w) {
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
     if (!KabeOnGrid(k)) continue;
     const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
     const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
-    // The torsion takes the wall's own record of this case for both
-    // directions.
-    const WallValues v = ValuesOf(r, p, s, w, c, snow);
-    const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
-    SixteenOf(r, p, s, w, c, snow, kDx1) = dx1;
-    SixteenOf(r, p, s, w, c, snow, kDy1) = dy1;
-    SixteenOf(r, p, s, w, c, snow, kDx2) = dx2;
-    SixteenOf(r, p, s, w, c, snow, kDy2) = dy2;
-    double n1x, n1y, n2x = 0.0, n2y = 0.0;
-    if (x1 == x2 || y1 == y2) {
-      n1x = v.ky * dx1 * dx1;
-      n1y = v.kx * dy1 * dy1;
-    } else {
-      n1x = v.ky * dx1 * dx1 / 2;
-      n1y = v.kx * dy1 * dy1 / 2;
-      n2x = v.ky * dx2 * dx2 / 2;
-      n2y = v.kx * dy2 * dy2 / 2;
+    const WallRecords rec(r, p, s, w);
+    for (int c = 0; c < StoreyCaseCount; ++c) {
+      AddWallTorsion<false>(normal, rec, c, x1, y1, x2, y2);
+      if (snowActive) AddWallTorsion<true>(snow, rec, c, x1, y1, x2, y2);
     }
-    set.ix[c] += n1x + n2x;
-    set.iy[c] += n1y + n2y;
-    SixteenOf(r, p, s, w, c, snow, kNejiriX1) = n1x;
-    SixteenOf(r, p, s, w, c, snow, kNejiriY1) = n1y;
-    SixteenOf(r, p, s, w, c, snow, kNejiriX2) = n2x;
-    SixteenOf(r, p, s, w, c, snow, kNejiriY2) = n2y;
   }
+}
+
+// Torsional stiffness, elastic radii and eccentricity ratios of storey
+// case c.
+void Torsion(Document& d, int p, int s, int c, bool snow) {
+  StoreySet set = SetOf(d.results, p, s, snow);
   const double kr = set.ix[c] + set.iy[c];
   set.kr[c] = kr;
   const double rex = set.kx[c] != 0.0 ? std::sqrt(std::max(0.0, kr / set.kx[c])) : 0.0;
@@ -312,21 +377,17 @@ void CalcStoreySums(Document& d, int s) {
   const int n = ElementCount(d.model.Kabe, p, s);
   if (n == 0) return;
 
-  // Some of the sixteen per-wall doubles are written only in some cases
-  // and only for sloping walls, and the snow ones only with snow: clear
-  // them all first so that none is left from an earlier run.
-  for (int w = 0; w < n; ++w) {
-    ClearSixteen(d.results, p, s, w, false);
-    ClearSixteen(d.results, p, s, w, true);
-  }
-
-  WallPass(d, p, s, false);
-  if (snow) WallPass(d, p, s, true);
+  WallPass(d, p, s, n, snow);
   for (int c = 0; c < StoreyCaseCount; ++c) {
-    CentreAndTorsion(d, p, s, c, false);
+    Centre(d, p, s, c, false);
+    if (snow) Centre(d, p, s, c, true);
+  }
+  TorsionPass(d, p, s, n, snow);
+  for (int c = 0; c < StoreyCaseCount; ++c) {
+    Torsion(d, p, s, c, false);
     CalcLineForce(d, s, c);
     if (snow) {
-      CentreAndTorsion(d, p, s, c, true);
+      Torsion(d, p, s, c, true);
       CalcLineForceSnow(d, s, c);
     }
   }

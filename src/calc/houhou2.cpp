@@ -333,14 +333,13 @@ void ClearHouhou2Fields(Document& d) {
   for (int s = 0; s < StoreyCount; ++s) {
     for (int i = 0; i < HashiraMax; ++i) {
       HashiraResultRec& h = d.results.HashiraResult[p][s][i];
-      for (double* f :
-           {&h.ToHalfLenX, &h.ToHalfLenY, &h.ToKijunX, &h.ToKijunY, &h.MadoHalfLenX,
-            &h.MadoHalfLenY, &h.MadoKijunX, &h.MadoKijunY, &h.ToTairyokuX, &h.ToTairyokuY,
-            &h.ToGouseiX, &h.ToGouseiY, &h.MadoTairyokuX, &h.MadoTairyokuY, &h.MadoGouseiX,
-            &h.MadoGouseiY, &h.HashiraTairyokuX, &h.HashiraTairyokuY, &h.HashiraGouseiX,
-            &h.HashiraGouseiY, &h.HashiraX, &h.HashiraY, &h.HashiraMomentY, &h.HashiraMomentX,
-            &h.HashiraDx, &h.HashiraDy, &h.HashiraNejiriX, &h.HashiraNejiriY})
-        *f = 0.0;
+      h.ToHalfLenX = h.ToHalfLenY = h.ToKijunX = h.ToKijunY = 0.0;
+      h.MadoHalfLenX = h.MadoHalfLenY = h.MadoKijunX = h.MadoKijunY = 0.0;
+      h.ToTairyokuX = h.ToTairyokuY = h.ToGouseiX = h.ToGouseiY = 0.0;
+      h.MadoTairyokuX = h.MadoTairyokuY = h.MadoGouseiX = h.MadoGouseiY = 0.0;
+      h.HashiraTairyokuX = h.HashiraTairyokuY = h.HashiraGouseiX = h.HashiraGouseiY = 0.0;
+      h.HashiraX = h.HashiraY = h.HashiraMomentY = h.HashiraMomentX = 0.0;
+      h.HashiraDx = h.HashiraDy = h.HashiraNejiriX = h.HashiraNejiriY = 0.0;
       h.HashiraMinusFlag = 0;
       h.KabeTanFlagX = 0;
       h.KabeTanFlagY = 0;

@@ -266,57 +266,112 @@ void BuildKabeSegments(KabeStorey& ks) {
     if (!SegmentValid(seg[i]) || (seg[i][0] == seg[i][2] && seg[i][1] == seg[i][3]))
       removed[i] = true;
   }
+  // Two segments change each other only when they lie on one line: both
+  // along the same X line, both along the same Y line, or both sloping
+  // (those are compared with one another as before). Every change keeps a
+  // segment on its line, so the pairs of each such group are taken in the
+  // order of the full double loop, and other pairs are skipped. Should a
+  // sloping pair ever leave a segment along a grid line (two collinear
+  // sloping segments from one point), the whole list is taken again pair
+  // by pair from a copy.
+  int32_t saved[KabeSegmentMax][5];
+  bool savedRemoved[KabeSegmentMax];
+  std::copy(&seg[0][0], &seg[0][0] + 5 * n, &saved[0][0]);
+  std::copy(removed, removed + n, savedRemoved);
+  // The groups: segments along Y at each x index, along X at each y index,
+  // and the sloping ones.
+  constexpr int kVertical = 0, kHorizontal = ToorishinnCountX,
+                kSloping = ToorishinnCountX + ToorishinnCountY, kGroups = kSloping + 1;
+  static_assert(ToorishinnCountX == ToorishinnCountY);
+  int groupOf[KabeSegmentMax];
+  int groupCount[kGroups + 1] = {};
   for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n && !removed[i]; ++j) {
-      if (i == j || removed[j]) continue;
-      int32_t* a = seg[i];
-      int32_t* b = seg[j];
-      const bool same = a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
-      const bool reversed = a[0] == b[2] && a[1] == b[3] && a[2] == b[0] && a[3] == b[1];
-      if (same || reversed) {
-        removed[i] = removed[j] = true;
-        continue;
-      }
-      const bool aVert = a[0] == a[2], bVert = b[0] == b[2];
-      const bool aHorz = a[1] == a[3], bHorz = b[1] == b[3];
-      // Along one grid line: keep the parts covered by exactly one of the
-      // two. `c` is the coordinate along the line, `fixed` the line.
-      auto alongLine = [&](int c, int fixed) {
-        int v[4] = {a[c], a[c + 2], b[c], b[c + 2]};
-        std::sort(v, v + 4);
-        const int line = a[fixed];
-        auto set = [&](int32_t* s, int from, int to) {
-          s[fixed] = line, s[fixed + 2] = line, s[c] = from, s[c + 2] = to;
-        };
-        if (v[1] == v[2]) {
-          set(a, v[0], v[3]);
-          removed[j] = true;
-          if (v[0] == v[3]) removed[i] = true;
-        } else {
-          set(a, v[0], v[1]);
-          set(b, v[2], v[3]);
-          if (v[0] == v[1]) removed[i] = true;
-          if (v[2] == v[3]) removed[j] = true;
-        }
-      };
-      if (aVert && bVert) {
-        if (a[0] == b[0]) alongLine(1, 0);
-        continue;
-      }
-      if (aHorz && bHorz) {
-        if (a[1] == b[1]) alongLine(0, 1);
-        continue;
-      }
-      if (aVert || bVert || aHorz || bHorz) continue;
-      // Two sloping segments on one line.
-      if (std::fabs(Cross(m, a[0], a[1], a[2], a[3], b[0], b[1])) > kCrossTolerance) continue;
-      if (std::fabs(Cross(m, a[0], a[1], a[2], a[3], b[2], b[3])) > kCrossTolerance) continue;
-      std::pair<int, int> p[4] = {{a[0], a[1]}, {a[2], a[3]}, {b[0], b[1]}, {b[2], b[3]}};
-      std::stable_sort(p, p + 4,
-                       [](const auto& l, const auto& r2) { return l.second < r2.second; });
-      a[0] = p[0].first, a[1] = p[0].second, a[2] = p[1].first, a[3] = p[1].second;
-      b[0] = p[2].first, b[1] = p[2].second, b[2] = p[3].first, b[3] = p[3].second;
+    groupOf[i] = -1;
+    if (removed[i]) continue;
+    const int32_t* a = seg[i];
+    groupOf[i] = a[0] == a[2] ? kVertical + a[0] : a[1] == a[3] ? kHorizontal + a[1] : kSloping;
+    ++groupCount[groupOf[i] + 1];
+  }
+  for (int g = 0; g < kGroups; ++g) groupCount[g + 1] += groupCount[g];
+  int member[KabeSegmentMax];
+  {
+    int fill[kGroups];
+    std::copy(groupCount, groupCount + kGroups, fill);
+    for (int i = 0; i < n; ++i)
+      if (groupOf[i] >= 0) member[fill[groupOf[i]]++] = i;
+  }
+  auto pair = [&](int i, int j) {
+    int32_t* a = seg[i];
+    int32_t* b = seg[j];
+    const bool same = a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
+    const bool reversed = a[0] == b[2] && a[1] == b[3] && a[2] == b[0] && a[3] == b[1];
+    if (same || reversed) {
+      removed[i] = removed[j] = true;
+      return;
     }
+    const bool aVert = a[0] == a[2], bVert = b[0] == b[2];
+    const bool aHorz = a[1] == a[3], bHorz = b[1] == b[3];
+    // Along one grid line: keep the parts covered by exactly one of the
+    // two. `c` is the coordinate along the line, `fixed` the line.
+    auto alongLine = [&](int c, int fixed) {
+      int v[4] = {a[c], a[c + 2], b[c], b[c + 2]};
+      std::sort(v, v + 4);
+      const int line = a[fixed];
+      auto set = [&](int32_t* s, int from, int to) {
+        s[fixed] = line, s[fixed + 2] = line, s[c] = from, s[c + 2] = to;
+      };
+      if (v[1] == v[2]) {
+        set(a, v[0], v[3]);
+        removed[j] = true;
+        if (v[0] == v[3]) removed[i] = true;
+      } else {
+        set(a, v[0], v[1]);
+        set(b, v[2], v[3]);
+        if (v[0] == v[1]) removed[i] = true;
+        if (v[2] == v[3]) removed[j] = true;
+      }
+    };
+    if (aVert && bVert) {
+      if (a[0] == b[0]) alongLine(1, 0);
+      return;
+    }
+    if (aHorz && bHorz) {
+      if (a[1] == b[1]) alongLine(0, 1);
+      return;
+    }
+    if (aVert || bVert || aHorz || bHorz) return;
+    // Two sloping segments on one line.
+    if (std::fabs(Cross(m, a[0], a[1], a[2], a[3], b[0], b[1])) > kCrossTolerance) return;
+    if (std::fabs(Cross(m, a[0], a[1], a[2], a[3], b[2], b[3])) > kCrossTolerance) return;
+    std::pair<int, int> p[4] = {{a[0], a[1]}, {a[2], a[3]}, {b[0], b[1]}, {b[2], b[3]}};
+    std::stable_sort(p, p + 4,
+                     [](const auto& l, const auto& r2) { return l.second < r2.second; });
+    a[0] = p[0].first, a[1] = p[0].second, a[2] = p[1].first, a[3] = p[1].second;
+    b[0] = p[2].first, b[1] = p[2].second, b[2] = p[3].first, b[3] = p[3].second;
+  };
+  bool leftLine = false;
+  for (int i = 0; i < n && !leftLine; ++i) {
+    if (groupOf[i] < 0) continue;
+    const int g = groupOf[i];
+    for (int k = groupCount[g]; k < groupCount[g + 1] && !removed[i]; ++k) {
+      const int j = member[k];
+      if (i == j || removed[j]) continue;
+      pair(i, j);
+      if (g == kSloping && ((seg[i][0] == seg[i][2] || seg[i][1] == seg[i][3]) ||
+                            (seg[j][0] == seg[j][2] || seg[j][1] == seg[j][3]))) {
+        leftLine = true;
+        break;
+      }
+    }
+  }
+  if (leftLine) {
+    std::copy(&saved[0][0], &saved[0][0] + 5 * n, &seg[0][0]);
+    std::copy(savedRemoved, savedRemoved + n, removed);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n && !removed[i]; ++j) {
+        if (i == j || removed[j]) continue;
+        pair(i, j);
+      }
   }
 
   // 4. Compaction.
@@ -331,14 +386,46 @@ void BuildKabeSegments(KabeStorey& ks) {
     for (int f = 0; f < 5; ++f) seg[i][f] = 0;
   r.KabeSegmentCount[storey] = kept;
 
-  // 5. Wall classes: opening band, + 8 for a wall inside the outline.
+  // 5. Wall classes: opening band, + 8 for a wall inside the outline. A
+  // wall along Y can lie only on a segment along Y on its own x index, one
+  // along X only on a segment along X on its y index: those are listed by
+  // their index. Sloping walls are tried on every segment.
+  int alongYStart[ToorishinnCountX + 1] = {}, alongXStart[ToorishinnCountY + 1] = {};
+  int alongY[KabeSegmentMax], alongX[KabeSegmentMax];
+  for (int i = 0; i < kept; ++i) {
+    if (!SegmentValid(seg[i])) continue;
+    if (seg[i][0] == seg[i][2]) ++alongYStart[seg[i][0] + 1];
+    if (seg[i][1] == seg[i][3]) ++alongXStart[seg[i][1] + 1];
+  }
+  for (int x = 0; x < ToorishinnCountX; ++x) alongYStart[x + 1] += alongYStart[x];
+  for (int y = 0; y < ToorishinnCountY; ++y) alongXStart[y + 1] += alongXStart[y];
+  {
+    int fillY[ToorishinnCountX], fillX[ToorishinnCountY];
+    std::copy(alongYStart, alongYStart + ToorishinnCountX, fillY);
+    std::copy(alongXStart, alongXStart + ToorishinnCountY, fillX);
+    for (int i = 0; i < kept; ++i) {
+      if (!SegmentValid(seg[i])) continue;
+      if (seg[i][0] == seg[i][2]) alongY[fillY[seg[i][0]]++] = i;
+      if (seg[i][1] == seg[i][3]) alongX[fillX[seg[i][1]]++] = i;
+    }
+  }
   for (int w = 0; w < ks.count; ++w) {
     const KabeRec& k = ks.Wall(w);
     int opening = k.opening;
     if (opening < 0) opening = 0;
     if (opening > 3) opening = 3;  // unknown kinds count as full openings
     bool onOutline = false;
-    for (int i = 0; i < kept && !onOutline; ++i) onOutline = KabeOnSegment(m, k, seg[i]);
+    if (calc::InGrid(k.x1, k.y1) && calc::InGrid(k.x2, k.y2)) {
+      if (k.x1 == k.x2) {
+        for (int e = alongYStart[k.x1]; e < alongYStart[k.x1 + 1] && !onOutline; ++e)
+          onOutline = KabeOnSegment(m, k, seg[alongY[e]]);
+      } else if (k.y1 == k.y2) {
+        for (int e = alongXStart[k.y1]; e < alongXStart[k.y1 + 1] && !onOutline; ++e)
+          onOutline = KabeOnSegment(m, k, seg[alongX[e]]);
+      } else {
+        for (int i = 0; i < kept && !onOutline; ++i) onOutline = KabeOnSegment(m, k, seg[i]);
+      }
+    }
     ks.Prop(w).KabeClass = std::max(0, 3 * opening - 2) + (onOutline ? 0 : 8);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "calc/kabe_juuryou.h"
 #include "calc/kabe_tairyoku.h"
 #include "calc/kabe_teigen.h"
+#include "calc/node_index.h"
 
 namespace vk {
 
@@ -141,24 +144,42 @@ void SetGeometry(KabeStorey& ks, StoreyWork& work) {
 // 6.1 Facing count flags of short walls continued by a bearing wall that
 // carries the same facing.
 void SetCountFlags(KabeStorey& ks) {
+  bool anyShort = false;
+  for (int w = 0; w < ks.count && !anyShort; ++w)
+    anyShort = ks.geo[w].valid && ks.geo[w].length < 0.6;
+  if (!anyShort) return;
+  // The walls on the grid by the node of their sorted start and of their
+  // sorted end: a wall joined to a short wall has an end on one of its two.
+  // The flags are or-ed, so the order of the walls found does not matter.
+  auto index = std::make_unique<std::array<ChainIndex<KabeMax, 1024>, 2>>();
+  ChainIndex<KabeMax, 1024>& starts = (*index)[0];
+  ChainIndex<KabeMax, 1024>& ends = (*index)[1];
+  starts.Clear();
+  ends.Clear();
+  for (int o = ks.count - 1; o >= 0; --o) {
+    if (!ks.geo[o].valid) continue;
+    starts.Add(KabeStorey::NodeKey(ks.geo[o].x1, ks.geo[o].y1), o);
+    ends.Add(KabeStorey::NodeKey(ks.geo[o].x2, ks.geo[o].y2), o);
+  }
   for (int w = 0; w < ks.count; ++w) {
     const KabeGeo& g = ks.geo[w];
     if (!g.valid || g.length >= 0.6) continue;
     KabePropRec& p = ks.Prop(w);
     const KabeRec& k = ks.Wall(w);
-    for (int o = 0; o < ks.count; ++o) {
-      if (o == w || !ks.geo[o].valid) continue;
+    auto consider = [&](int o) {
+      if (o == w) return;
       const int cls = ks.Prop(o).KabeClass;
-      if (cls != 0 && cls != 8) continue;
+      if (cls != 0 && cls != 8) return;
       const KabeGeo& h = ks.geo[o];
-      const bool joined = (h.x1 == g.x1 && h.y1 == g.y1) || (h.x1 == g.x2 && h.y1 == g.y2) ||
-                          (h.x2 == g.x1 && h.y2 == g.y1) || (h.x2 == g.x2 && h.y2 == g.y2);
-      if (!joined || !SlopesMatch(g.slope, h.slope)) continue;
-      if (g.length + h.length < 0.6) continue;
+      if (!SlopesMatch(g.slope, h.slope)) return;
+      if (g.length + h.length < 0.6) return;
       const KabeRec& ko = ks.Wall(o);
       if (ko.facingRowA == k.facingRowA) p.MenzaiCountL |= 1;
       if (ko.facingRowB == k.facingRowB) p.MenzaiCountR |= 2;
-    }
+    };
+    for (const auto* list : {&starts, &ends})
+      for (uint64_t node : {KabeStorey::NodeKey(g.x1, g.y1), KabeStorey::NodeKey(g.x2, g.y2)})
+        for (int o = list->First(node); o >= 0; o = list->Next(o)) consider(o);
   }
 }
 
@@ -539,7 +560,12 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
   Results& r = d.results;
   const int top = calc::TopStoreyOf(d, ks.plan);
   const bool snow = st.SnowLoad != 0;
-  const int hashiraCount = calc::ElementCount(d.model.Hashira, ks.plan, ks.storey);
+  // The storey's columns by node, for the joint values the walls raise on
+  // the columns at their ends.
+  HashiraNodeIndex columns;
+  if (st.Kaiteiban != 0)
+    columns.Build(d.model.Hashira.rec[ks.plan][ks.storey],
+                  calc::ElementCount(d.model.Hashira, ks.plan, ks.storey));
   for (int w = 0; w < ks.count; ++w) {
     const KabeRec& k = ks.Wall(w);
     KabePropRec* props = r.KabeProp[ks.plan][ks.storey][w];
@@ -560,15 +586,24 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const int frameRekka = std::clamp(k.deterioration & 3, 0, 2);
     double joint = 0, jointSnow = 0;
 
-    // A case's values depend on the case only through the brace table it
-    // selects: they are computed for the first case that selects a table,
-    // and the later cases on that table take them over. The wall factor
-    // reads the main table whatever the case.
-    const double bairitsu =
-        KabeBairitsu(d.tables, fs,
-                     KabeArgsOf(k, p0.KabeNagasa, SujiMain, ks.storey, p0.MenzaiCountL,
-                                p0.MenzaiCountR, word, p0.KaikouRenzokuMode));
-    int firstCase[3] = {-1, -1, -1};  // by SujiSelector
+    // A case's values depend on the case only through its base strength
+    // and stiffness (which the brace table it selects may change): they are
+    // computed for the first case with a pair of them, and the later cases
+    // with the same pair take them over. The wall factor reads the main
+    // table whatever the case.
+    const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, SujiMain, ks.storey, p0.MenzaiCountL,
+                                     p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
+    const double bairitsu = KabeBairitsu(d.tables, fs, args);
+    const bool gouseiIsTairyoku = st.ShindanHou == 2 || st.ShindanHou == 3;
+    const KabeSelectorValues base = KabeValuesBySelector(d.tables, fs, args, !gouseiIsTairyoku);
+    const double kaikou = opening ? OpeningFactor(st, p0) : 1.0;
+    const bool openingTable = opening && TakesOpeningTable(st, p0);
+    // The cases computed so far, by the bits of their base values.
+    struct Computed {
+      uint64_t tairyoku, gousei;
+      int c;
+    } computed[WallCaseCount];
+    int computedCount = 0;
     for (int c = 0; c < WallCaseCount; ++c) {
       KabePropRec& p = props[c];
       int sel = SujiMain;
@@ -576,21 +611,22 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       if (c == 2) sel = fx ? SujiCompression : SujiTension;
       if (c == 3) sel = fy ? SujiTension : SujiCompression;
       if (c == 4) sel = fy ? SujiCompression : SujiTension;
-      if (firstCase[sel] >= 0) {
-        CopyCaseValues(props[firstCase[sel]], snowVals[firstCase[sel]], p, snowVals[c]);
+      double kijunTairyoku = base.tairyoku[sel];
+      double kijunGousei = gouseiIsTairyoku ? kijunTairyoku : base.gousei[sel];
+      if (openingTable) kijunTairyoku = kijunGousei = OpeningTable(kOpeningStrengthTable, cls);
+      const uint64_t keyT = std::bit_cast<uint64_t>(kijunTairyoku);
+      const uint64_t keyG = std::bit_cast<uint64_t>(kijunGousei);
+      int same = -1;
+      for (int i = 0; i < computedCount && same < 0; ++i)
+        if (computed[i].tairyoku == keyT && computed[i].gousei == keyG) same = computed[i].c;
+      if (same >= 0) {
+        CopyCaseValues(props[same], snowVals[same], p, snowVals[c]);
         continue;
       }
-      firstCase[sel] = c;
-      const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, sel, ks.storey, p0.MenzaiCountL,
-                                       p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
-      p.KijunTairyoku = KabeTairyoku(d.tables, fs, args);
-      p.KijunGousei = (st.ShindanHou == 2 || st.ShindanHou == 3) ? p.KijunTairyoku
-                                                                 : KabeGousei(d.tables, fs, args);
+      computed[computedCount++] = {keyT, keyG, c};
+      p.KijunTairyoku = kijunTairyoku;
+      p.KijunGousei = kijunGousei;
       p.Bairitsu = bairitsu;
-
-      const double kaikou = opening ? OpeningFactor(st, p0) : 1.0;
-      if (opening && TakesOpeningTable(st, p0))
-        p.KijunTairyoku = p.KijunGousei = OpeningTable(kOpeningStrengthTable, cls);
       p0.KaikouKeisuu = kaikou;
 
       const double Qw = p.KijunTairyoku * kaikou;
@@ -662,15 +698,16 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     if (st.Kaiteiban != 0 && ks.geo[w].valid) {
       const bool alongX = k.y1 == k.y2 || (k.x1 != k.x2 && k.y1 != k.y2);
       const bool alongY = k.x1 == k.x2 || (k.x1 != k.x2 && k.y1 != k.y2);
-      for (int h = 0; h < hashiraCount; ++h) {
-        const HashiraRec& col = d.model.Hashira.rec[ks.plan][ks.storey][h];
-        const bool atEnd = (col.x == k.x1 && col.y == k.y1) || (col.x == k.x2 && col.y == k.y2);
-        if (!atEnd) continue;
+      // Raising is taking the larger value, so a column on both ends (a
+      // wall without length) may be raised twice.
+      auto raise = [&](int h) {
         HashiraResultRec& hr = r.HashiraResult[ks.plan][ks.storey][h];
         HashiraResultSnowRec& hs = r.HashiraResultSnow[ks.plan][ks.storey][h];
         if (alongX) RaiseJoint(hr.SetsuKabeX, joint), RaiseJoint(hs.SetsuKabeX, jointSnow);
         if (alongY) RaiseJoint(hr.SetsuKabeY, joint), RaiseJoint(hs.SetsuKabeY, jointSnow);
-      }
+      };
+      columns.ForEachAt(k.x1, k.y1, raise);
+      columns.ForEachAt(k.x2, k.y2, raise);
     }
   }
 }

@@ -260,6 +260,38 @@ double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs
          FacingTerms(t, s, a, Column::Gousei, H);
 }
 
+KabeSelectorValues KabeValuesBySelector(const SpecTables& t, const KabeFuncSettings& s,
+                                        const KabeArgs& a, bool withGousei) {
+  // The same sums as KabeTairyoku and KabeGousei, term by term and in the
+  // same order: only the brace term reads the selector.
+  KabeSelectorValues v{};
+  KabeArgs b = a;
+  const double H = ReferenceHeight(s, a);
+  const double mudT = MudTerm(t, s, a, Column::Tairyoku, H);
+  const double facingT = FacingTerms(t, s, a, Column::Tairyoku, H);
+  const bool unknown2 = s.ShindanHou == 2 && AllUnknown(a) && a.length > kPanelMinLength;
+  const double cap = (s.ShindanHou == 2 || s.ShindanHou == 3) ? 10.0 : 14.0;
+  for (int sel = 0; sel < 3; ++sel) {
+    b.selector = sel;
+    double total = BraceTerm(t, s, b, Column::Tairyoku, H) + mudT + facingT;
+    if (unknown2) total = 2.0;
+    v.tairyoku[sel] = total > cap ? cap : total;
+  }
+  if (!withGousei) return v;
+  if (s.ShindanHou == 2 || s.ShindanHou == 3) {
+    for (int sel = 0; sel < 3; ++sel)
+      v.gousei[sel] = s.ShindanHou == 2 && AllUnknown(a) ? 2.0 : v.tairyoku[sel];
+    return v;
+  }
+  const double mudG = MudTerm(t, s, a, Column::Gousei, H);
+  const double facingG = FacingTerms(t, s, a, Column::Gousei, H);
+  for (int sel = 0; sel < 3; ++sel) {
+    b.selector = sel;
+    v.gousei[sel] = BraceTerm(t, s, b, Column::Gousei, H) + mudG + facingG;
+  }
+  return v;
+}
+
 double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a) {
   const double H = ReferenceHeight(s, a);
   const double brace = BraceTerm(t, s, a, Column::Bairitsu, H);

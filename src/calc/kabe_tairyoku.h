@@ -67,6 +67,17 @@ double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs
 // Wall factor 壁倍率.
 double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a);
 
+// Base strength (KabeTairyoku) and stiffness (KabeGousei) of one wall for
+// each brace table selector (indexed by SujiSelector; a.selector is not
+// read), computing once the terms the tables do not change. With
+// `withGousei` false the stiffnesses are left alone.
+struct KabeSelectorValues {
+  double tairyoku[3];
+  double gousei[3];
+};
+KabeSelectorValues KabeValuesBySelector(const SpecTables& t, const KabeFuncSettings& s,
+                                        const KabeArgs& a, bool withGousei);
+
 // The same with the 22 arguments in their order.
 double KabeTairyoku(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
                     int braceKind, int braceEnd, int braceCross, int mudRow, int facingRowA,

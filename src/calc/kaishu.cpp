@@ -93,7 +93,14 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
     }
     const KabeRec* walls = m.Kabe.Row(a, s);
     const KabeRec* currentWalls = m.Kabe.Row(0, s);
-    for (int w = 0, nw = calc::ElementCount(m.Kabe, a, s); w < nw; ++w) {
+    const int nw = calc::ElementCount(m.Kabe, a, s);
+    // The records read below are seldom in the cache (the plan is not the
+    // one shown): ask for them all first so that they arrive together.
+    for (int w = 0; w < nw; ++w) __builtin_prefetch(&r.KabeProp[a][s][w][0], 1);
+    if (s == 0)
+      for (int c = 0; c < calc::ElementCount(m.Hashira, a, 0); ++c)
+        __builtin_prefetch(&r.HashiraResult[a][0][c].NchiX);
+    for (int w = 0; w < nw; ++w) {
       const KabeRec& wall = walls[w];
       KabePropRec& wp = r.KabeProp[a][s][w][0];
       int bits = 0;

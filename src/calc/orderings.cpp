@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <utility>
 #include <vector>
@@ -97,23 +98,100 @@ bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
 // The first exchange pass of a line list: for each i, entry i is exchanged
 // with every later entry whose line comes first (higher when `linesDown`)
 // than the line held at i at that moment. The entries it is exchanged with
-// form a chain of lines each coming before the last; the chain is found in
-// one scan without a branch on the lines (which follow no pattern), and
-// then the exchanges are made in order along it.
-void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
-  int chain[2 * KabeMax];
-  for (int i = 0; i + 1 < n; ++i) {
-    int count = 0;
-    int32_t held = e[i].line;
-    for (int j = i + 1; j < n; ++j) {
-      const int32_t line = e[j].line;
-      const bool exchange = linesDown ? line > held : line < held;
-      chain[count] = j;
-      count += exchange;
-      held = exchange ? line : held;
-    }
-    for (int t = 0; t < count; ++t) std::swap(e[i], e[chain[t]]);
+// form a chain: each is the first entry after i of a line that comes before
+// the line of the last. So the chain follows from where each line first
+// occurs after i, which the pass keeps up to date (per line, the positions
+// holding it as a bit set) as the exchanges move the entries, instead of
+// scanning the entries after i at every i.
+template <bool kLinesDown>
+void ExchangeByLineIn(LineEntry* e, int n) {
+  static_assert(ToorishinnCountX == ToorishinnCountY);
+  constexpr int kLines = ToorishinnCountY;
+  constexpr int kWords = (2 * KabeMax + 63) / 64;
+  constexpr int kNone = 2 * KabeMax;
+  // Lines as ranks 0 .. lines - 1 of the lines present, the first to come
+  // lowest.
+  int rankOfLine[kLines];
+  bool present[kLines] = {};
+  for (int i = 0; i < n; ++i) present[e[i].line] = true;
+  int lines = 0;
+  for (int k = 0; k < kLines; ++k) {
+    const int line = kLinesDown ? kLines - 1 - k : k;
+    if (present[line]) rankOfLine[line] = lines++;
   }
+  int rank[2 * KabeMax];
+  uint64_t at[kLines][kWords];  // by rank: the positions holding it
+  std::fill(&at[0][0], &at[0][0] + lines * kWords, uint64_t{0});
+  for (int i = 0; i < n; ++i) {
+    rank[i] = rankOfLine[e[i].line];
+    at[rank[i]][i / 64] |= uint64_t{1} << (i % 64);
+  }
+  // The first position after `from` holding rank v, or kNone.
+  auto firstAfter = [&](int v, int from) {
+    int pos = from + 1;
+    if (pos >= n) return kNone;
+    int w = pos / 64;
+    uint64_t bits = at[v][w] & (~uint64_t{0} << (pos % 64));
+    for (;;) {
+      if (bits) {
+        const int found = w * 64 + std::countr_zero(bits);
+        return found < n ? found : kNone;
+      }
+      if (++w >= kWords || w * 64 >= n) return kNone;
+      bits = at[v][w];
+    }
+  };
+  int first[kLines];  // by rank: its first position after i
+  for (int v = 0; v < lines; ++v) first[v] = firstAfter(v, 0);
+  int chain[kLines], chainRank[kLines];
+  int lowest[kLines];  // by rank v: the rank below v + 1 that occurs first
+  for (int i = 0; i + 1 < n; ++i) {
+    const int held = rank[i];
+    // The chain: the first occurrence of the earliest-occurring rank below
+    // the held one, then of the earliest below that, and so on.
+    int count = 0;
+    if (held > 0) {
+      lowest[0] = 0;
+      for (int v = 1; v < held; ++v)
+        lowest[v] = first[v] < first[lowest[v - 1]] ? v : lowest[v - 1];
+      for (int below = held; below > 0;) {
+        const int v = lowest[below - 1];
+        if (first[v] == kNone) break;
+        chain[count] = first[v];
+        chainRank[count++] = v;
+        below = v;
+      }
+    }
+    // The exchanges along the chain: each rank moves on to the next link,
+    // and the last (lowest) comes to i.
+    for (int t = 0; t < count; ++t) {
+      const int pos = chain[t];
+      const int from = t == 0 ? held : chainRank[t - 1];
+      at[chainRank[t]][pos / 64] &= ~(uint64_t{1} << (pos % 64));
+      at[from][pos / 64] |= uint64_t{1} << (pos % 64);
+      rank[pos] = from;
+      std::swap(e[i], e[pos]);
+    }
+    if (count > 0) {
+      at[held][i / 64] &= ~(uint64_t{1} << (i % 64));
+      rank[i] = chainRank[count - 1];
+      at[rank[i]][i / 64] |= uint64_t{1} << (i % 64);
+    }
+    // First positions after i + 1: those of the ranks that moved, and of
+    // the rank at i + 1, may have changed.
+    if (count > 0) {
+      first[held] = firstAfter(held, i + 1);
+      for (int t = 0; t < count; ++t) first[chainRank[t]] = firstAfter(chainRank[t], i + 1);
+    }
+    if (i + 1 < n) first[rank[i + 1]] = firstAfter(rank[i + 1], i + 1);
+  }
+}
+
+void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
+  if (linesDown)
+    ExchangeByLineIn<true>(e, n);
+  else
+    ExchangeByLineIn<false>(e, n);
 }
 
 }  // namespace

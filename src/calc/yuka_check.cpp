@@ -225,17 +225,18 @@ void CalcYukaCheck(Document& d) {
   for (int c = 0; c < StoreyCaseCount; ++c) {
     for (int s = top; s >= 0; --s) {
       const double w = r.YukaForcePerArea[p][s];
-      double netX[LineCount], netY[LineCount];
-      for (int k = 0; k < LineCount; ++k) {
-        netX[k] = r.LineForce[0][p][s][k][c];
-        netY[k] = r.LineForce[1][p][s][k][c];
-        // The walls of the storey above hand their force down into this floor.
-        if (s < top) {
-          netX[k] -= r.LineForce[0][p][s + 1][k][c];
-          netY[k] -= r.LineForce[1][p][s + 1][k][c];
-        }
-      }
       const auto& range = d.grid.StoreyRange;
+      // The net line loads, on the storey's lines: the checks read no other.
+      double netX[LineCount], netY[LineCount];
+      auto net = [&](double* out, int block, int first, int last) {
+        for (int k = std::max(first, 0); k <= std::min(last, LineCount - 1); ++k) {
+          out[k] = r.LineForce[block][p][s][k][c];
+          // The walls of the storey above hand their force down into this floor.
+          if (s < top) out[k] -= r.LineForce[block][p][s + 1][k][c];
+        }
+      };
+      net(netX, 0, range[2][p][s], range[3][p][s]);
+      net(netY, 1, range[0][p][s], range[1][p][s]);
       StoreyCheck check(r, p, s, c, w);
       check.Run({d.model.ToorishinnY,
                  range[2][p][s],
@@ -262,15 +263,18 @@ void CalcYukaCheck(Document& d) {
   const int passes = d.settings.SujikaiDirMode != 0 ? StoreyCaseCount : 1;
   for (int s = top; s >= 0; --s) {
     YukaVerdictRec& v = r.YukaVerdict[p][s];
+    // Only the lines the checks wrote can hold a failing flag.
+    const IndexSpan& used = r.ResultsUsed[p][s].lines;
+    const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
     for (int c = 0; c < passes; ++c) {
-      for (int k = 0; k < LineCount; ++k)
+      for (int k = lo; k < hi; ++k)
         for (int block : {0, 2, 1, 3})
           if (r.YukaAxisNG[block][p][s][k][c] == 0) {
             const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
             v.minRatioX = std::min(v.minRatioX, t);
             v.failX = 1;
           }
-      for (int k = LineCount - 1; k >= 0; --k)
+      for (int k = hi - 1; k >= lo; --k)
         for (int block : {4, 6, 5, 7})
           if (r.YukaAxisNG[block][p][s][k][c] == 0) {
             const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
