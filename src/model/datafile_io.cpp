@@ -1,8 +1,10 @@
 #include "model/datafile_io.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -35,9 +37,13 @@ void FieldWriter::PutPadded(std::string_view s, int width, bool leftAlign) {
   const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
   if (s.size() > w) s = s.substr(0, w);  // callers make it fit; never more than the width
   const std::size_t pad = w - s.size();
-  if (!leftAlign) out_.insert(out_.end(), pad, ' ');
-  out_.insert(out_.end(), s.begin(), s.end());
-  if (leftAlign) out_.insert(out_.end(), pad, ' ');
+  // Grown once and filled in place: a house file is tens of thousands of
+  // such fields.
+  const std::size_t at = out_.size();
+  out_.resize(at + w);
+  uint8_t* field = out_.data() + at;
+  std::memset(leftAlign ? field + s.size() : field, ' ', pad);
+  if (!s.empty()) std::memcpy(leftAlign ? field : field + pad, s.data(), s.size());
 }
 
 void FieldWriter::Int(int64_t v, int width) {
@@ -81,21 +87,31 @@ void FieldWriter::Fixed(double v, int width, int decimals, bool leftAlign) {
 }
 
 void FieldWriter::Text16(std::u16string_view text, int bytes) {
-  const std::size_t units = bytes > 0 ? static_cast<std::size_t>(bytes) / 2 : 0;
+  const std::size_t size = bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
+  const std::size_t at = out_.size();
+  out_.resize(at + size, 0);
+  uint8_t* field = out_.data() + at;
+  const char16_t* units = text.data();
+  const std::size_t limit = std::min(text.size(), size / 2);
   std::size_t n = 0;
-  for (; n < text.size() && n < units && text[n] != u'\0'; ++n) {
-    out_.push_back(static_cast<uint8_t>(text[n] & 0xff));
-    out_.push_back(static_cast<uint8_t>(text[n] >> 8));
+  while (n < limit && units[n] != u'\0') ++n;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n > 0) std::memcpy(field, units, 2 * n);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      field[2 * i] = static_cast<uint8_t>(units[i] & 0xff);
+      field[2 * i + 1] = static_cast<uint8_t>(units[i] >> 8);
+    }
   }
-  out_.insert(out_.end(), static_cast<std::size_t>(bytes) - n * 2, 0);
 }
 
 void FieldWriter::Text8(std::string_view text, int bytes) {
   const std::size_t cap = bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
-  std::size_t n = 0;
-  for (; n < text.size() && n < cap && text[n] != '\0'; ++n)
-    out_.push_back(static_cast<uint8_t>(text[n]));
-  out_.insert(out_.end(), cap - n, 0);
+  const std::size_t at = out_.size();
+  out_.resize(at + cap, 0);
+  uint8_t* field = out_.data() + at;
+  for (std::size_t n = 0; n < text.size() && n < cap && text[n] != '\0'; ++n)
+    field[n] = static_cast<uint8_t>(text[n]);
 }
 
 void FieldWriter::Raw(std::string_view bytes) {

@@ -27,9 +27,10 @@ inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& 
   // body alone.
   const bool ytc = input.size() >= 4 && input[0] == 'y' && input[1] == 't' && input[2] == 'c';
   if (!ytc || CheckDataFileYtcSize(body) != LoadFault::None) {
-    if (!LoadHouseBytes(input, "input.tyc", doc, ui) && SaveDataFile(doc) != before)
+    if (LoadHouseBytes(input, "input.tyc", doc, ui))
+      before = SaveDataFile(doc);
+    else if (SaveDataFile(doc) != before)
       return "a refused file changed the house (whole file)";
-    before = SaveDataFile(doc);
   }
 
   // The same bytes as the body after a magic.
