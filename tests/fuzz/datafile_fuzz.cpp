@@ -4,14 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "../support/datafile_fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One house for the whole run, as in the program: loads replace it.
   static vk::Document* doc = vk::NewDocument().release();
+  static std::vector<uint8_t> houseBytes = vk::SaveDataFile(*doc);
   const std::string broken =
-      vk::test::CheckDataFileInput(std::span<const uint8_t>(data, size), *doc);
+      vk::test::CheckDataFileInput(std::span<const uint8_t>(data, size), *doc, &houseBytes);
   if (!broken.empty()) {
     std::fprintf(stderr, "datafile_fuzz: %s\n", broken.c_str());
     std::abort();

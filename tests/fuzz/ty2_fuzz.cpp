@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "../support/older_fuzz_check.h"
 
@@ -12,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One house for the whole run, as in the program: loads replace it.
   static vk::Document* doc = vk::NewDocument().release();
   static const vk::test::OlderLayoutReader& reader = vk::test::OlderLayoutReaderNamed("ty2");
-  const std::string broken =
-      vk::test::CheckOlderLayoutInput(std::span<const uint8_t>(data, size), *doc, reader);
+  static std::vector<uint8_t> houseBytes = vk::SaveDataFile(*doc);
+  const std::string broken = vk::test::CheckOlderLayoutInput(std::span<const uint8_t>(data, size),
+                                                             *doc, reader, &houseBytes);
   if (!broken.empty()) {
     std::fprintf(stderr, "%s_fuzz: %s\n", reader.name, broken.c_str());
     std::abort();
