@@ -1,5 +1,6 @@
 // Every report of a house laid out as the preview does and printed to a
-// PDF as the print dialog does, on the typical two-storey house.
+// PDF as the print dialog does, on the typical two-storey house; each
+// report of the capacity house printed to a PDF on its own.
 //
 //   cmake --build build --target vk_sheet_bench
 //   build/vk_sheet_bench --benchmark_filter=Reports
@@ -32,32 +33,37 @@ void EnsureApplication() {
   static QGuiApplication app(argc, argv);
 }
 
-void BM_Reports_typical_two_storey_house(benchmark::State& state) {
+// Lays out the reports of the house built by `build`, for the plan
+// `plan`: with `preview`, every page as the preview's buttons step through
+// them; then printed to one PDF as the print dialog does. `tab` -1 takes
+// every report shown, else that report alone.
+void RunReports(benchmark::State& state, void (*build)(vk::Document&), int plan, bool preview,
+                int tab = -1) {
   EnsureApplication();
   auto d = vk::NewDocument();
-  vk::test::BuildTwoStoreyHouse(*d);
-  d->view.PlanMode = static_cast<int>(state.range(0));
+  build(*d);
+  d->view.PlanMode = plan;
   vk::test::Paint(*d);
   vk::SilentUserInterface ui;
 
   const vk::reports::ReportSet& set = vk::reports::DefaultReportSet();
   std::vector<const vk::reports::ReportPageFunc*> funcs;
-  for (int tab = 0; tab < vk::reports::ReportCount; ++tab)
-    if (vk::reports::ReportShown(*d, tab)) funcs.push_back(&set[static_cast<std::size_t>(tab)]);
+  for (int k = 0; k < vk::reports::ReportCount; ++k)
+    if ((tab < 0 && vk::reports::ReportShown(*d, k)) || k == tab)
+      funcs.push_back(&set[static_cast<std::size_t>(k)]);
 
   QTemporaryDir dir;
   const QString kept = qEnvironmentVariable("VK_REPORTS_PDF");
   const QString pdf = kept.isEmpty() ? dir.filePath(QStringLiteral("reports.pdf")) : kept;
   int previewPages = 0;
   for (auto _ : state) {
-    // The preview: every page of every report, page by page as its
-    // buttons step through them.
     previewPages = 0;
-    for (const vk::reports::ReportPageFunc* f : funcs) {
-      int n = 1;
-      while (vk::reports::PreviewPage(*f, *d, n, 1.0).more == 1) ++n;
-      previewPages += n;
-    }
+    if (preview)
+      for (const vk::reports::ReportPageFunc* f : funcs) {
+        int n = 1;
+        while (vk::reports::PreviewPage(*f, *d, n, 1.0).more == 1) ++n;
+        previewPages += n;
+      }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -65,10 +71,24 @@ void BM_Reports_typical_two_storey_house(benchmark::State& state) {
     vk::reports::PrinterDevice device(printer);
     if (!vk::reports::PrintReports(device, *d, funcs, ui)) state.SkipWithError("print failed");
   }
-  state.counters["preview_pages"] = previewPages;
+  if (preview) state.counters["preview_pages"] = previewPages;
+}
+
+void BM_Reports_typical_two_storey_house(benchmark::State& state) {
+  RunReports(state, vk::test::BuildTwoStoreyHouse, static_cast<int>(state.range(0)), true);
+}
+
+// One report of the capacity house (every element table full, three
+// storeys, snow) printed to a PDF; the argument is the report's tab.
+void BM_Reports_capacity_house_pdf(benchmark::State& state) {
+  RunReports(state, vk::test::BuildCapacityHouse, 0, false, static_cast<int>(state.range(0)));
+  state.SetLabel(vk::reports::ReportNames[state.range(0)]);
 }
 
 }  // namespace
 
 // The argument is the plan shown: the current state, then a retrofit plan.
 BENCHMARK(BM_Reports_typical_two_storey_house)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reports_capacity_house_pdf)
+    ->DenseRange(0, vk::reports::ReportCount - 1)
+    ->Unit(benchmark::kMillisecond);

@@ -171,19 +171,66 @@ bool UpdateToorishinnNames(Document& d) {
   return true;
 }
 
+namespace {
+
+// The name of a line outside the named extent, in the scheme of the names
+// inside it: beyond the extent's far end the counting goes on ("X10" after
+// "X 9"), before its first line it counts back ("X 0", "X-1"). The extent
+// is walked from `first` to `last` in `step` direction.
+std::u16string OutsideLineName(const int32_t* kinds, int first, int last, int step, char letter,
+                               int base, int line) {
+  const bool beyond = step > 0 ? line > last : line < last;
+  if (beyond) {
+    char16_t names[ToorishinnCountX][ToorishinnNameLen] = {};
+    NameLines(kinds, names, first, line, step, letter, base);
+    return std::u16string(TextOf(names[line]));
+  }
+  // Before the first line: the main lines from `line` up to the extent get
+  // the numbers just below its first main line, and sub lines the number
+  // of the main line before them ("X-1-1" before "X-1").
+  int mains = 0;
+  for (int t = line; t != first; t += step) mains += kinds[t] == 0 ? 1 : 0;
+  char buf[32];
+  if (kinds[line] == 0)
+    std::snprintf(buf, sizeof buf, "%c%2d", letter, base - mains);
+  else {
+    int sub = 1;
+    for (int t = line - step; t >= 0 && t < ToorishinnCountX && kinds[t] != 0; t -= step) ++sub;
+    std::snprintf(buf, sizeof buf, "%c%2d-%1d", letter, base - mains - 1, sub);
+  }
+  return U16FromUtf8(buf);
+}
+
+}  // namespace
+
 std::string ClosePairMessage(const Document& d) {
   const int index = d.grid.ClosePairIndex;
   if (index <= 0) return {};
-  std::u16string_view first, second;
+  const Model& m = d.model;
+  const int* r = d.grid.ToorishinnRange;
+  const int base = d.settings.ToorishinnNameBase;
+  // Every line of the pair has a name the user can find on the sheet.
+  const bool named = ExtentNamed(d.grid);
+  auto nameX = [&](int t) {
+    const std::u16string_view n = TextOf(d.grid.ToorishinnNameX[t]);
+    if (!n.empty() || !named) return std::u16string(n);
+    return OutsideLineName(m.ToorishinnKindX, r[0], r[1], 1, 'X', (base & 1) ? 1 : 0, t);
+  };
+  auto nameY = [&](int t) {
+    const std::u16string_view n = TextOf(d.grid.ToorishinnNameY[t]);
+    if (!n.empty() || !named) return std::u16string(n);
+    return OutsideLineName(m.ToorishinnKindY, r[3], r[2], -1, 'Y', (base & 2) ? 1 : 0, t);
+  };
+  std::u16string first, second;
   if (index < 200) {
     if (index + 1 >= ToorishinnCountX) return {};
-    first = TextOf(d.grid.ToorishinnNameX[index]);
-    second = TextOf(d.grid.ToorishinnNameX[index + 1]);
+    first = nameX(index);
+    second = nameX(index + 1);
   } else {
     const int i = index - 200;
     if (i < 0 || i + 1 >= ToorishinnCountY) return {};
-    first = TextOf(d.grid.ToorishinnNameY[i + 1]);
-    second = TextOf(d.grid.ToorishinnNameY[i]);
+    first = nameY(i + 1);
+    second = nameY(i);
   }
   std::u16string text =
       u"(" + PadTo5(first) + u" )-(" + PadTo5(second) + u" )の間隔が0.1未満です。";

@@ -432,12 +432,19 @@ ThashiraChangeDlg::ThashiraChangeDlg(Document& d, QWidget* parent) : QDialog(par
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     HashiraEditBlock& b = *block_;
     b.result = 5;
-    b.setsu = SetsuListRow(*c.Csetsu);
-    b.corner = Checked({c.Rdesumi0, c.Rdesumi1, c.Rdesumi2}, b.corner);
-    b.species = Checked({c.Rsugi, c.Rhinoki, c.Rkeyaki}, b.species);
-    b.sectionX = std::max(0, c.Cxdanmen->currentIndex());
-    b.sectionY = std::max(0, c.Cydanmen->currentIndex());
-    b.deterioration = Checked({c.Rzentai, c.Rbubun, c.Rnashi}, b.deterioration);
+    auto group = [this](std::initializer_list<QRadioButton*> radios, int shown, int keep) {
+      return Checked(radios, -1) == shownChecks_[shown] ? keep : Checked(radios, keep);
+    };
+    b.setsu = c.Csetsu->currentIndex() == shownRows_[0] ? shown_.setsu : SetsuListRow(*c.Csetsu);
+    b.corner = group({c.Rdesumi0, c.Rdesumi1, c.Rdesumi2}, 0, shown_.corner);
+    b.species = group({c.Rsugi, c.Rhinoki, c.Rkeyaki}, 1, shown_.species);
+    b.sectionX = c.Cxdanmen->currentIndex() == shownRows_[1]
+                     ? shown_.sectionX
+                     : std::max(0, c.Cxdanmen->currentIndex());
+    b.sectionY = c.Cydanmen->currentIndex() == shownRows_[2]
+                     ? shown_.sectionY
+                     : std::max(0, c.Cydanmen->currentIndex());
+    b.deterioration = group({c.Rzentai, c.Rbubun, c.Rnashi}, 2, shown_.deterioration);
     accept();
   });
   connect(Bshoukyo, &QPushButton::clicked, this, [this] {
@@ -465,6 +472,13 @@ void ThashiraChangeDlg::Edit(HashiraEditBlock& block) {
   Check({c.Rzentai, c.Rbubun, c.Rnashi}, block.deterioration);
   c.Cxdanmen->setCurrentIndex(std::clamp(block.sectionX, 0, 5));
   c.Cydanmen->setCurrentIndex(std::clamp(block.sectionY, 0, 6));
+  shown_ = block;
+  shownChecks_[0] = Checked({c.Rdesumi0, c.Rdesumi1, c.Rdesumi2}, -1);
+  shownChecks_[1] = Checked({c.Rsugi, c.Rhinoki, c.Rkeyaki}, -1);
+  shownChecks_[2] = Checked({c.Rzentai, c.Rbubun, c.Rnashi}, -1);
+  shownRows_[0] = c.Csetsu->currentIndex();
+  shownRows_[1] = c.Cxdanmen->currentIndex();
+  shownRows_[2] = c.Cydanmen->currentIndex();
   Lchuui->setVisible(block.result == 1);
   exec();
   block_ = nullptr;

@@ -138,6 +138,12 @@ class ThashiraChangeDlg : public QDialog {
  private:
   Document& d_;
   HashiraEditBlock* block_ = nullptr;
+  // The column as shown and what its lists and radio groups showed of it:
+  // OK keeps a code whose control the user left alone, one the control
+  // has no entry for included.
+  HashiraEditBlock shown_{};
+  int shownChecks_[3] = {};  // 出隅, 樹種, 劣化: the radio checked, or −1
+  int shownRows_[3] = {};    // 金物, X and Y sections: the list entry shown
 };
 
 }  // namespace vk

@@ -109,9 +109,18 @@ int EditKabe(Document& d, UserInterface& ui, KabeInput& in, int plan, int s, int
       return 1;
     }
     case KabeEditOk: {
-      // Only an OK whose values passed its checks changes the wall; a
-      // refused one, like the close box, leaves it as it was.
-      if (!b.written) return 1;
+      // An OK whose values the dialog refused keeps the attributes, but the
+      // wall still takes the direction of the picks (one undo step when
+      // that turns it round).
+      if (!b.written) {
+        KabeRec& w = t.rec[plan][s][i];
+        if (w.x1 != x1 || w.y1 != y1 || w.x2 != x2 || w.y2 != y2) {
+          UndoCheckpoint(d);
+          KabeRec& turned = t.rec[plan][s][i];
+          turned.x1 = x1, turned.y1 = y1, turned.x2 = x2, turned.y2 = y2;
+        }
+        return 1;
+      }
       // A diagnosis-only element may not reinforce a retrofit plan: asked
       // before anything changes, so いいえ leaves neither an undo nor a
       // redo step behind.

@@ -41,7 +41,7 @@ TDkabeChangeDlg::TDkabeChangeDlg(Document& d, UserInterface& ui, KabeInputSettin
     : QDialog(parent), d_(d), ui_(ui), clipboard_(clipboard) {
   setObjectName(QStringLiteral("DkabeChangeDlg"));
   setWindowTitle(Q("壁の変更"));
-  BuildKabeControls(c, d.tables, this);
+  BuildKabeControls(c, d.tables, this, true);
   // Here the deterioration of each facing sits in its facing's group.
   c.Grekka->setTitle(Q("軸組劣化"));
   c.Gshinzai->setTitle(Q("心材劣化"));
@@ -237,9 +237,10 @@ void TDkabeChangeDlg::Ok() {
     return accept();
   b.attrs = k;
   b.written = true;
-  // 今回のみ belongs to this change alone; 常に stays chosen.
-  b.kokuji = RadioButton2->isChecked() || RadioButton3->isChecked();
-  d_.settings.RyoutanKokujiMode = RadioButton3->isChecked() ? 1 : 0;
+  // 今回のみ: the next showing offers 変更しない again, while the mode stays
+  // in force until the next OK; 常に stays chosen.
+  d_.settings.RyoutanKokujiMode = RadioButton1->isChecked() ? 0 : 1;
+  b.kokuji = d_.settings.RyoutanKokujiMode == 1;
   if (RadioButton2->isChecked()) RadioButton1->setChecked(true);
   accept();
 }

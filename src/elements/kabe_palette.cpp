@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include "elements/sheet_view.h"
 #include "model/format.h"
@@ -87,8 +88,21 @@ QGroupBox* RekkaGroup(const char* name, const char* caption, QWidget* parent, co
   return g;
 }
 
-double Number(const QLineEdit* e) { return ParseDoubleLenient(e->text().toStdString()); }
 QString Fixed(const char* fmt, double v) { return QString::fromStdString(FormatC(fmt, v)); }
+// A wall's value shown with `fmt`; the edit keeps the value with its text.
+void ShowNumber(QLineEdit* e, const char* fmt, double v) {
+  const QString t = Fixed(fmt, v);
+  e->setText(t);
+  e->setProperty("vkShownText", t);
+  e->setProperty("vkShownValue", v);
+}
+// The value shown while the text is as shown, unrounded; else what was
+// typed, leniently.
+double Number(const QLineEdit* e) {
+  const QVariant t = e->property("vkShownText");
+  if (t.isValid() && t.toString() == e->text()) return e->property("vkShownValue").toDouble();
+  return ParseDoubleLenient(e->text().toStdString());
+}
 
 int CheckedOf(std::initializer_list<QRadioButton*> radios) {
   int i = 0;
@@ -98,14 +112,37 @@ int CheckedOf(std::initializer_list<QRadioButton*> radios) {
   }
   return -1;
 }
+// A radio group and a list show a stored code; they keep the code with
+// what they showed, so that reading them back while the user leaves them
+// alone gives the code itself, also one they have no entry for.
 void CheckOf(std::initializer_list<QRadioButton*> radios, int value) {
   int i = 0;
   for (QRadioButton* rb : radios) {
     if (i == value) rb->setChecked(true);
     ++i;
   }
+  QRadioButton* first = *radios.begin();
+  first->setProperty("vkShownChecked", CheckedOf(radios));
+  first->setProperty("vkShownCode", value);
 }
-void SetIndex(QComboBox* cb, int i) { cb->setCurrentIndex(i >= 0 && i < cb->count() ? i : 0); }
+int CodeOf(std::initializer_list<QRadioButton*> radios) {
+  const QRadioButton* first = *radios.begin();
+  const QVariant shown = first->property("vkShownChecked");
+  if (shown.isValid() && shown.toInt() == CheckedOf(radios))
+    return first->property("vkShownCode").toInt();
+  return std::max(0, CheckedOf(radios));
+}
+void SetIndex(QComboBox* cb, int i) {
+  cb->setCurrentIndex(i >= 0 && i < cb->count() ? i : 0);
+  cb->setProperty("vkShownIndex", cb->currentIndex());
+  cb->setProperty("vkShownCode", i);
+}
+int CodeOf(const QComboBox* cb) {
+  const QVariant shown = cb->property("vkShownIndex");
+  if (shown.isValid() && shown.toInt() == cb->currentIndex())
+    return cb->property("vkShownCode").toInt();
+  return std::max(0, cb->currentIndex());
+}
 
 // The brace list's SujiTable rows: rows 5 and 7 are the nailed variants
 // of entries 4 and 5.
@@ -113,7 +150,8 @@ constexpr int kBraceRows[11] = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
 
 }  // namespace
 
-void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
+void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent,
+                       bool blankAfterFacingA) {
   c.Gshurui = platform::Named<QGroupBox>("Gshurui", "壁の種類", parent);
   {
     auto* l = new QGridLayout(c.Gshurui);
@@ -247,9 +285,47 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent) {
     cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cb->setMinimumContentsLength(8);
   }
-  FillYousoLists(t, c);
+  FillFormYousoLists(t, c, blankAfterFacingA);
   for (QComboBox* cb : {c.Cmenzai1, c.Cmenzai2, c.Ctsuchi, c.Csuji, c.Cludoubuchi, c.Crddoubuchi})
     cb->setCurrentIndex(0);
+}
+
+void FillFormYousoLists(const SpecTables& t, KabeControls& c, bool blankAfterFacingA) {
+  auto U8 = [](const char* s) { return QString::fromUtf8(s); };
+  // The lists' own entries until the tables first fill them (a data file
+  // read or the table editor's OK): short names after a full-width space.
+  auto text = [](std::u16string_view s) { return QString::fromStdU16String(std::u16string(s)); };
+  QStringList facings;
+  constexpr int kFormFacings = 44;
+  for (int row = 0; row < kFormFacings; ++row) {
+    if (row == 2) {
+      facings << QString::fromUtf8("K1　木ずり");
+    } else if (row >= 34) {
+      // その他１ .. その他１０, numbered in full-width digits.
+      const int n = row - 33;
+      const QString number = n < 10 ? QString(QChar(0xFF10 + n))
+                                     : QString::fromUtf8("１０");
+      facings << (n < 10 ? QStringLiteral("X%1　").arg(n) : QStringLiteral("X10 ")) +
+                     QString::fromUtf8("その他") + number;
+    } else {
+      facings << text(TextOf(t.MenzaiTable[row].symbol)).replace(QStringLiteral("  "),
+                                                                  QString::fromUtf8("　")) +
+                     QString::fromUtf8("　") + text(TextOf(t.MenzaiTable[row].name));
+    }
+  }
+  QStringList facingsB = facings;
+  facingsB << QString();
+  const QStringList muds = {U8("無し"), U8("不明"), U8("4～5cm"), U8("5～7cm"), U8("7～9cm"),
+                            U8("9cm～")};
+  const QStringList braces = {U8("無し"),     U8("不明"),     U8("鉄筋9mm"), U8("90x15"),
+                              U8("90x30"),    U8("90x45"),    U8("90x90"),   U8("その他１"),
+                              U8("その他２"), U8("方杖添柱"), U8("方杖添無")};
+  for (auto [cb, items] : {std::pair{c.Cmenzai1, blankAfterFacingA ? facingsB : facings},
+                           {c.Cmenzai2, facingsB}, {c.Ctsuchi, muds}, {c.Csuji, braces}}) {
+    const QSignalBlocker block(cb);
+    cb->clear();
+    cb->addItems(items);
+  }
 }
 
 void FillYousoLists(const SpecTables& t, KabeControls& c) {
@@ -274,33 +350,33 @@ void FillYousoLists(const SpecTables& t, KabeControls& c) {
 }
 
 void ReadKabeControls(const KabeControls& c, KabeRec& k) {
-  k.opening = std::max(0, CheckedOf({c.Rmukaikou, c.Rmado, c.Rto, c.Rzenkaikou}));
+  k.opening = CodeOf({c.Rmukaikou, c.Rmado, c.Rto, c.Rzenkaikou});
   k.noStrength = c.Ctairyokunashi->isChecked() ? 1 : 0;
-  k.fitting = std::max(0, c.Cishou->currentIndex());
+  k.fitting = CodeOf(c.Cishou);
   k.wingStart = Number(c.Ehidari);
   k.wingEnd = Number(c.Emigi);
   k.flipInOut = c.Cnaigai->isChecked() ? 1 : 0;
   k.flipSide = c.Csayuu->isChecked() ? 1 : 0;
-  k.braceKind = std::max(0, c.Csuji->currentIndex());
-  k.braceEnd = std::max(0, CheckedOf({c.Rkugi, c.R15, c.R20, c.Rkitei}));
-  k.braceCross = c.Rtasuki->isChecked() ? 1 : 0;
-  k.mudRow = std::max(0, c.Ctsuchi->currentIndex());
-  k.facingRowA = std::max(0, c.Cmenzai1->currentIndex());
-  k.facingRowB = std::max(0, c.Cmenzai2->currentIndex());
-  k.furringA = std::max(0, c.Cludoubuchi->currentIndex());
-  k.furringB = std::max(0, c.Crddoubuchi->currentIndex());
+  k.braceKind = CodeOf(c.Csuji);
+  k.braceEnd = CodeOf({c.Rkugi, c.R15, c.R20, c.Rkitei});
+  k.braceCross = CodeOf({c.Rkatasuji, c.Rtasuki});
+  k.mudRow = CodeOf(c.Ctsuchi);
+  k.facingRowA = CodeOf(c.Cmenzai1);
+  k.facingRowB = CodeOf(c.Cmenzai2);
+  k.furringA = CodeOf(c.Cludoubuchi);
+  k.furringB = CodeOf(c.Crddoubuchi);
   k.height = Number(c.Etakasa);
   k.braceHeight = Number(c.Esujitakasa);
   k.mudHeight = Number(c.Etsuchitakasa);
   k.facingHeightA = Number(c.Elutakasa);
   k.facingHeightB = Number(c.Erdtakasa);
-  const int frame = std::max(0, CheckedOf({c.Rzentai, c.Rbubun, c.Rnashi}));
-  const int core = std::max(0, CheckedOf({c.Rshin0, c.Rshin1, c.Rshin2}));
-  const int facingA = std::max(0, CheckedOf({c.Rlmen0, c.Rlmen1, c.Rlmen2}));
-  const int facingB = std::max(0, CheckedOf({c.Rrmen0, c.Rrmen1, c.Rrmen2}));
-  k.deterioration = frame + 4 * core + 16 * facingA + 64 * facingB;
-  const int weight = CheckedOf({c.Romosa1, c.Romosa2, c.Romosa0});
-  k.weightClass = weight < 0 ? 0 : weight;
+  const int frame = CodeOf({c.Rzentai, c.Rbubun, c.Rnashi});
+  const int core = CodeOf({c.Rshin0, c.Rshin1, c.Rshin2});
+  const int facingA = CodeOf({c.Rlmen0, c.Rlmen1, c.Rlmen2});
+  const int facingB = CodeOf({c.Rrmen0, c.Rrmen1, c.Rrmen2});
+  // The bits above the four groups, which no control shows, stay.
+  k.deterioration = (k.deterioration & ~0xFF) + frame + 4 * core + 16 * facingA + 64 * facingB;
+  k.weightClass = CodeOf({c.Romosa1, c.Romosa2, c.Romosa0});
   k.weight = Number(c.Eomosa);
 }
 
@@ -316,8 +392,7 @@ void LoadKabeControls(KabeControls& c, const KabeRec& k, bool furrings, bool noS
   SetIndex(c.Csuji, k.braceKind);
   CheckOf({c.Rkugi, c.R15, c.R20, c.Rkitei}, k.braceEnd);
   SetIndex(c.Ctsuchi, k.mudRow);
-  if (k.braceCross == 0) c.Rkatasuji->setChecked(true);
-  if (k.braceCross == 1) c.Rtasuki->setChecked(true);
+  CheckOf({c.Rkatasuji, c.Rtasuki}, k.braceCross);
   SetIndex(c.Cmenzai1, k.facingRowA);
   SetIndex(c.Cmenzai2, k.facingRowB);
   if (furrings) {
@@ -330,17 +405,17 @@ void LoadKabeControls(KabeControls& c, const KabeRec& k, bool furrings, bool noS
   CheckOf({c.Rlmen0, c.Rlmen1, c.Rlmen2}, (w >> 4) & 3);
   CheckOf({c.Rrmen0, c.Rrmen1, c.Rrmen2}, (w >> 6) & 3);
   CheckOf({c.Romosa1, c.Romosa2, c.Romosa0}, k.weightClass);
-  c.Eomosa->setText(Fixed("%5.0f", k.weight));
+  ShowNumber(c.Eomosa, "%5.0f", k.weight);
   SetIndex(c.Cishou, k.fitting);
-  c.Ehidari->setText(Fixed("%5.2f", k.wingStart));
-  c.Emigi->setText(Fixed("%5.2f", k.wingEnd));
+  ShowNumber(c.Ehidari, "%5.2f", k.wingStart);
+  ShowNumber(c.Emigi, "%5.2f", k.wingEnd);
   c.Cnaigai->setChecked(k.flipInOut == 1);
   c.Csayuu->setChecked(k.flipSide == 1);
-  c.Etakasa->setText(Fixed("%5.2f", k.height));
-  c.Esujitakasa->setText(Fixed("%5.2f", k.braceHeight));
-  c.Etsuchitakasa->setText(Fixed("%5.2f", k.mudHeight));
-  c.Elutakasa->setText(Fixed("%5.2f", k.facingHeightA));
-  c.Erdtakasa->setText(Fixed("%5.2f", k.facingHeightB));
+  ShowNumber(c.Etakasa, "%5.2f", k.height);
+  ShowNumber(c.Esujitakasa, "%5.2f", k.braceHeight);
+  ShowNumber(c.Etsuchitakasa, "%5.2f", k.mudHeight);
+  ShowNumber(c.Elutakasa, "%5.2f", k.facingHeightA);
+  ShowNumber(c.Erdtakasa, "%5.2f", k.facingHeightB);
   EnableFittingControls(c, !c.Rmukaikou->isChecked());
 }
 

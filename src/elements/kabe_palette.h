@@ -56,8 +56,16 @@ struct KabeControls {
   QRadioButton *Rkatasuji, *Rtasuki, *Rkugi, *R15, *R20, *Rkitei;
 };
 
-// Builds the controls inside `parent` (groups not yet laid out).
-void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent);
+// Builds the controls inside `parent` (groups not yet laid out), the
+// element lists with their own entries (the edit dialog's 左上 facing list
+// with the blank 45th entry of the 右下 one).
+void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent,
+                       bool blankAfterFacingA = false);
+
+// The element lists' own entries, held until the tables first fill them:
+// 44 facings (symbol, full-width space, short name), a blank 45th on the
+// 右下 list (and on the 左上 one when asked), 6 mud walls, 11 braces.
+void FillFormYousoLists(const SpecTables& t, KabeControls& c, bool blankAfterFacingA);
 
 // Fills the mud-wall, brace and facing lists from the element tables
 // (a facing entry is its symbol, a space and its name; the others their

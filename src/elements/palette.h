@@ -1,14 +1,19 @@
-// The element palettes: small modeless windows beside the plan sheet that
-// hold the settings of the next element. One per input mode but 梁等; they
-// are created once, hidden, and shown only for their own mode. A palette
-// lands near the top right of the sheet at its first showing in the run
-// and afterwards stays wherever the user moved it.
+// The element palettes: small panels beside the plan sheet that hold the
+// settings of the next element. One per input mode but 梁等; they are
+// created once, hidden, and shown only for their own mode. Each sits in a
+// dock of the main window above the sheet, at its right beside the control
+// panel, so it never covers the sheet or a dialog; the user may float it (it then stays
+// with the main window, below its dialogs) or close it with its ×, which
+// hides it until its mode is chosen again.
 #pragma once
 
+#include <QDockWidget>
 #include <QSize>
 #include <QWidget>
 
 #include <array>
+
+class QMainWindow;
 
 namespace vk {
 
@@ -35,12 +40,15 @@ class ElementPalette : public QWidget {
   Q_OBJECT
 
  public:
-  // A palette window with the caption and the client size (pixels) of its
-  // kind; `owner` is the main window it stays beside.
+  // A palette with the caption and the client size (pixels) of its kind;
+  // `owner` is the main window it stays beside. Without an owner it is a
+  // window of its own.
   ElementPalette(PaletteIndex index, const char* objectName, const char* caption, QSize clientSize,
                  QWidget* owner);
 
   PaletteIndex Index() const { return index_; }
+  // The dock that holds the palette in the main window, or null.
+  QDockWidget* Dock() const { return dock_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -49,31 +57,25 @@ class ElementPalette : public QWidget {
   friend class PaletteSet;
   PaletteIndex index_;
   PaletteSet* set_ = nullptr;
+  QDockWidget* dock_ = nullptr;
 };
 
 class PaletteSet {
  public:
-  // `mainWindow` is the window the palettes dock to, `gamen` its scroll box
-  // holding the sheet.
-  PaletteSet(QWidget* mainWindow, QWidget* gamen) : main_(mainWindow), gamen_(gamen) {}
+  // `mainWindow` is the window the palettes dock to (its control panel in
+  // its right dock area); without one a palette is a window of its own.
+  explicit PaletteSet(QMainWindow* mainWindow) : main_(mainWindow) {}
 
+  // Puts the palette into a dock of its own beside the sheet, hidden.
   void Add(ElementPalette* p);
   ElementPalette* Get(PaletteIndex i) const { return palettes_[i]; }
 
-  // Shows the palette of `inputMode` and hides the other eight.
+  // Shows the palette of `inputMode` (also one the user closed) and hides
+  // the other eight.
   void ShowInputDialog(int inputMode);
 
-  // The docking rule, run at a palette's first showing: top at the main
-  // window's top + the scroll box's top in its client area + 30, right
-  // edge 15 pixels left of the main window's left + the scroll box's
-  // width. Later showings keep the palette where it is.
-  void Dock(ElementPalette& p);
-
-  std::array<int, PaletteCount> PaletteDocked{};
-
  private:
-  QWidget* main_;
-  QWidget* gamen_;
+  QMainWindow* main_;
   std::array<ElementPalette*, PaletteCount> palettes_{};
 };
 

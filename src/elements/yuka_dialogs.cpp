@@ -394,6 +394,13 @@ void TDyukachangeDlg::Load(const YukaEditBlock& b) {
   c.Etsuika->setText(QString::fromStdString(FormatC("%5.0f", b.addedLoad)));
   (b.isTri == 1 ? c.Rsankaku : c.Rkukei)->setChecked(true);
   ShowMaximumStatus(d_, c.chuui);
+  shown_ = b;
+  shownKind_ = KindIndex(c);
+  shownWeight_ = TickedWeightClass(c);
+  shownTexts_[0] = c.Ekaju->text();
+  shownTexts_[1] = c.Eomosa->text();
+  shownTexts_[2] = c.Ckoubai->currentText();
+  shownTexts_[3] = c.Etsuika->text();
 }
 
 void TDyukachangeDlg::Edit(YukaEditBlock& block) {
@@ -408,13 +415,21 @@ void TDyukachangeDlg::Ok() {
     YukaEditBlock& b = *block_;
     UndoCheckpoint(d_);
     b.result = 0;
-    b.weightClass = TickedWeightClass(c);
-    b.specCode = YukaSpecTable[b.weightClass][KindIndex(c)];
+    if (TickedWeightClass(c) == shownWeight_ && KindIndex(c) == shownKind_) {
+      b.weightClass = shown_.weightClass;
+      b.specCode = shown_.specCode;
+    } else {
+      b.weightClass = TickedWeightClass(c);
+      b.specCode = YukaSpecTable[b.weightClass][KindIndex(c)];
+    }
     b.outside = c.Cgaishu->isChecked() ? 1 : 0;
-    b.liveLoad = Number(c.Ekaju->text());
-    b.ownLoad = Number(c.Eomosa->text());
-    b.slope = Number(c.Ckoubai->currentText());
-    b.addedLoad = Number(c.Etsuika->text());
+    auto value = [this](const QString& text, int i, double keep) {
+      return text == shownTexts_[i] ? keep : Number(text);
+    };
+    b.liveLoad = value(c.Ekaju->text(), 0, shown_.liveLoad);
+    b.ownLoad = value(c.Eomosa->text(), 1, shown_.ownLoad);
+    b.slope = value(c.Ckoubai->currentText(), 2, shown_.slope);
+    b.addedLoad = value(c.Etsuika->text(), 3, shown_.addedLoad);
   }
   accept();
 }

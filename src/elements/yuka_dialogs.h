@@ -145,6 +145,11 @@ class TDyukachangeDlg : public QDialog {
   TDsekisaiDlg& live_;
   TDtsuikaDlg& added_;
   YukaEditBlock* block_ = nullptr;
+  // The element as shown and what the controls showed of it: OK keeps a
+  // value whose control the user left alone, with its digits and codes.
+  YukaEditBlock shown_{};
+  int shownKind_ = 0, shownWeight_ = 0;
+  QString shownTexts_[4];
 };
 
 // The hooks PlaceYukaRect and PlaceYukaTri call: the edit dialog, and the

@@ -59,7 +59,8 @@ void FileCommands::FileNew() {
   if (!d) return;
   if (!Discard(file_texts::kNewCaption, file_texts::kNewText)) return;
   form_.ResetDocument(vk::ResetNew);
-  form_.UpdateSheetSize();
+  form_.Sheet->ApplySheetScale();
+  form_.CentreSheet();
   d->view.GaiyouMustOk = 1;
   if (form_.ShowGaiyouDialog) form_.ShowGaiyouDialog();
   d->view.DataModified = 0;
@@ -70,8 +71,7 @@ void FileCommands::FileOpen() {
   vk::Document* d = form_.Doc();
   if (!d) return;
   if (!Discard(file_texts::kOpenCaption, file_texts::kOpenText)) return;
-  d->view.InputMode = -1;
-  if (form_.ShowInputDialog) form_.ShowInputDialog();
+  form_.ClearInputMode();
 
   vk::platform::FileDialogRequest r;
   r.caption = QStringLiteral("開く");
@@ -89,13 +89,17 @@ bool FileCommands::ReadFile(const QString& path) {
   // house only when it was read whole and valid; a file it refuses leaves
   // the house, its name and the caption as they were.
   if (!vk::LoadHouseFile(FilePathOf(path), *d, ui_, &magic)) return false;
+  // What 概要's OK derives, derived from the file at once: the panel before
+  // the forced OK shows the scores it shows after.
+  d->settings.KisoClass = vk::DeriveKisoClass(d->settings);
+  vk::CalcRekkaFactor(d->settings);
   form_.DataFileName = Utf8(path);
   // The controls go back to their reset state, which checks 現況 and so
   // would show plan 0: the file's plan is the one to show.
   const int savedPlan = d->view.PlanMode;
   form_.ShowResetState(vk::ResetBeforeLoad);
   d->view.PlanMode = savedPlan;
-  form_.UpdateSheetSize();
+  form_.Sheet->ApplySheetScale();
   // Only a current-layout file brings element rows the wall dialogs list.
   if (magic == vk::kMagicYtc && form_.RefillYousoCombos) form_.RefillYousoCombos();
   form_.UpdateCaption();
@@ -109,7 +113,8 @@ void FileCommands::AfterOpen() {
   vk::CheckToorishinn(*d);
   form_.CentreSheet();
   vk::CenterToorishinn(*d, ui_, [this] { form_.InvalidateSheet(); });
-  form_.UpdateSheetSize();
+  form_.Sheet->ApplySheetScale();
+  form_.CentreSheet();
   QRadioButton* const plans[] = {form_.Rgenkyou, form_.Rkaishu1, form_.Rkaishu2};
   const int plan = d->view.PlanMode;
   if (plan >= 0 && plan < vk::PlanCount) plans[plan]->setChecked(true);

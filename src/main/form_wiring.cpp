@@ -15,6 +15,7 @@
 #include "main/vorkelan_form.h"
 #include "model/document.h"
 #include "model/grid_move.h"
+#include "model/modified.h"
 #include "settings/about_box.h"
 #include "settings/gaiyou.h"
 #include "settings/gaiyou_window.h"
@@ -51,10 +52,36 @@ void TvorkelanForm::BuildInputModes(QGridLayout* g5) {
       if (ShowInputDialog) ShowInputDialog();
       InvalidateSheet();
     });
+    // A click on the radio already checked (its toggle ran before) brings
+    // back a palette the user closed, and the mode stays what it shows.
+    connect(r, &QRadioButton::clicked, this, [this, m] {
+      if (!doc_) return;
+      if (doc_->view.InputMode != m) {
+        doc_->view.InputMode = m;
+        InvalidateSheet();
+      }
+      if (ShowInputDialog) ShowInputDialog();
+    });
   }
   // 梁等 is there but enters nothing.
   ModeRadios[8]->setEnabled(false);
+  // Checked for "no mode": it unchecks the ten visible radios.
+  Rnull = new QRadioButton(G5);
+  Rnull->setObjectName(QStringLiteral("Rnull"));
+  Rnull->hide();
   g5->addLayout(modes, 4, 0, 1, 2);
+  // There, but never enabled.
+  auto* zoning = new QPushButton(QStringLiteral("ゾーニング"), G5);
+  zoning->setObjectName(QStringLiteral("Bzoning"));
+  zoning->setEnabled(false);
+  g5->addWidget(zoning, 5, 0, 1, 2);
+}
+
+void TvorkelanForm::ClearInputMode() {
+  if (!doc_) return;
+  doc_->view.InputMode = vk::IM_None;
+  if (Rnull) Rnull->setChecked(true);
+  if (ShowInputDialog) ShowInputDialog();
 }
 
 void TvorkelanForm::PlanClick(int plan) {
@@ -90,15 +117,16 @@ void TvorkelanForm::WireProgram() {
   Sheet->CenterToorishinn = [this] {
     vk::CenterToorishinn(*doc_, ui_, [this] { ui_.RequestRepaint(); });
     UpdateSheetSize();
+    CentreSheet();
   };
   ShowGaiyouDialog = [this] { GaiyouDlg->ShowAfterLoad(); };
 
-  palettes_ = std::make_unique<vk::ProgramPalettes>(this, Gamen);
+  palettes_ = std::make_unique<vk::ProgramPalettes>(this);
   vk::ProgramPalettes& p = *palettes_;
   p.hashira = new vk::TDhashiraDlg(d, this);
   p.hashiraEdit = new vk::ThashiraChangeDlg(d, this);
   const auto editSetsu = [this] {
-    if (SetsuDlg) SetsuDlg->exec();
+    if (SetsuDlg && vk::MarkIfFileChanges(*doc_, [this] { SetsuDlg->exec(); })) InvalidateSheet();
   };
   p.hashira->openSetsuEditor = editSetsu;
   p.hashiraEdit->openSetsuEditor = editSetsu;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "main/hover_text.h"
+#include "main/sheet_input.h"
 #include "model/colors.h"
 
 namespace vk {
@@ -376,12 +377,6 @@ int SheetPixel(double metres, int scale) {
   return static_cast<int>(v);
 }
 
-int SnapGridLine(const double (&lines)[ToorishinnCountX], double v) {
-  for (int i = 1; i <= 198; ++i)
-    if ((lines[i - 1] + lines[i]) / 2 < v && v < (lines[i] + lines[i + 1]) / 2) return i;
-  return 199;
-}
-
 int GridCell(const double (&lines)[ToorishinnCountX], double v) {
   for (int k = 1; k <= 198; ++k)
     if (lines[k - 1] < v && v < lines[k]) return k;
@@ -427,8 +422,9 @@ HoverOutput HoverMove(const Document& d, const HoverInput& in) {
   const int scale = d.view.SheetScale;
   const double x = in.x / static_cast<double>(scale);
   const double y = in.y / static_cast<double>(scale);
-  const int i = SnapGridLine(m.ToorishinnX, x);
-  const int j = SnapGridLine(m.ToorishinnY, y);
+  // The same node a click there enters.
+  const int i = SnapToLine(m.ToorishinnX, x);
+  const int j = SnapToLine(m.ToorishinnY, y);
   const Point node{SheetPixel(m.ToorishinnX[i], scale), SheetPixel(m.ToorishinnY[j], scale)};
   const int cellX = GridCell(m.ToorishinnX, x);
   const int cellY = GridCell(m.ToorishinnY, y);

@@ -112,9 +112,8 @@ platform::Rect OverlayBounds(const Overlay& overlay);
 // The pixel of a position in metres: trunc(metres × scale), kept within
 // ±2^29 so that products of pixel differences fit in 64 bits.
 int SheetPixel(double metres, int scale);
-// The grid line a position snaps to: the smallest i in 1..198 whose
-// midpoints with its neighbours enclose v strictly, else 199.
-int SnapGridLine(const double (&lines)[ToorishinnCountX], double v);
+// (The line a position snaps to is SnapToLine of main/sheet_input.h, the
+// same for the pointer and the click.)
 // The gap k between lines k - 1 and k that holds v strictly (1..198), else
 // 199.
 int GridCell(const double (&lines)[ToorishinnCountX], double v);

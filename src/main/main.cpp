@@ -6,6 +6,7 @@
 #include "main/vorkelan_form.h"
 #include "platform/instance_lock.h"
 #include "platform/message_box.h"
+#include "platform/qt_texts.h"
 #include "platform/quit_signals.h"
 #include "platform/ui_font.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vorkelan2025"));
   vk::platform::UseJapaneseUiFont(app);
+  vk::platform::UseJapaneseQtTexts(app);
   // Installed before the window asks anything, so a copy stopped while its
   // start-up question is open also ends cleanly.
   vk::platform::QuitOnSignals quitOnSignals;

@@ -43,7 +43,7 @@ struct ProgramPalettes {
   TaxisDlg* axis = nullptr;
   TDtoorishinnDlg* toorishinn = nullptr;
 
-  ProgramPalettes(QWidget* main, QWidget* gamen) : set(main, gamen) {}
+  explicit ProgramPalettes(QMainWindow* main) : set(main) {}
 };
 
 }  // namespace vk

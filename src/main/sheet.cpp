@@ -31,6 +31,7 @@
 #include "main/undo_buttons.h"
 #include "main/vorkelan_form.h"
 #include "model/datafile.h"
+#include "settings/gaiyou_window.h"
 #include "model/document.h"
 #include "platform/qt_canvas.h"
 
@@ -192,9 +193,13 @@ void PlanSheet::LoadCommandLineFile() {
   form_.DataFileName = path.toStdString();
   form_.UpdateCaption();
   form_.UpdateStoreyControls();
+  vk::ApplyGaiyouToMainWindow(d, form_);
   d.view.ClosePairWarn = 1;
   vk::CheckToorishinn(d);
   if (CenterToorishinn) CenterToorishinn();
+  // What 概要's OK derives, derived from the file at once: the panel before
+  // the forced OK shows the scores it shows after.
+  d.settings.KisoClass = vk::DeriveKisoClass(d.settings);
   vk::CalcRekkaFactor(d.settings);
   // A file saved showing a retrofit plan opens on that plan: its radio is
   // checked, so what the window says it shows is what is drawn and edited,

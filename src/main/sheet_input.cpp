@@ -1,6 +1,8 @@
 #include "main/sheet_input.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "model/format.h"
 
@@ -97,7 +99,6 @@ void GridClick(Document& d, SheetInput& in, const InputRoutines& r, MouseButton 
     }
   }
   in.ClickCount = 0;
-  d.view.DataModified = 1;
   in.HoverState = 2;
 }
 
@@ -127,8 +128,10 @@ int GridLineNear(const double (&lines)[ToorishinnCountX], double metres, double 
   return kNoLine;
 }
 
-SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& routines, MouseButton button,
-                  int px, int py) {
+namespace {
+
+SheetRepaint MouseUp(Document& d, SheetInput& in, const InputRoutines& routines,
+                     MouseButton button, int px, int py) {
   const Model& m = d.model;
   const double scale = d.view.SheetScale > 0 ? d.view.SheetScale : 1;
   const double x = px / scale, y = py / scale;
@@ -143,7 +146,6 @@ SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& rout
   if (button == MouseButton::Right && mode != IM_Toorishinn) {
     Reenter(d, in, routines, i, j);
     in.ClickCount = 0;
-    d.view.DataModified = 1;
     in.HoverState = 2;
     return SheetRepaint::Recalculate;
   }
@@ -172,7 +174,6 @@ SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& rout
   }
   if (called) {
     in.ClickCount = 0;
-    d.view.DataModified = 1;
     in.HoverState = 2;
     return SheetRepaint::Recalculate;
   }
@@ -202,6 +203,47 @@ SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& rout
   }
   in.ClickCount = (in.ClickCount + 1) % 3;
   return repaint;
+}
+
+// What a click can change of the house file: the element records of the
+// plan shown (entered, edited, erased, brought to the front) and the grid
+// (a line inserted, moved, deleted or its kind stepped, which renumbers
+// every plan). Copied in use only, so that a click on a full house stays
+// cheap.
+std::vector<uint8_t> ClickFootprint(const Document& d) {
+  std::vector<uint8_t> b;
+  auto put = [&b](const void* p, std::size_t n) {
+    const auto* c = static_cast<const uint8_t*>(p);
+    b.insert(b.end(), c, c + n);
+  };
+  const int plan = d.view.PlanMode;
+  if (plan >= 0 && plan < PlanCount)
+    ForEachElementTable(d.model, [&](const auto& t) {
+      for (int s = 0; s < StoreyCount; ++s) {
+        const int32_t n = t.count[plan][s];
+        put(&n, sizeof n);
+        if (n > 0 && n <= t.kCapacity) put(t.rec[plan][s], sizeof t.rec[plan][s][0] * n);
+      }
+    });
+  const Model& m = d.model;
+  put(m.ToorishinnX, sizeof m.ToorishinnX);
+  put(m.ToorishinnY, sizeof m.ToorishinnY);
+  put(m.ToorishinnKindX, sizeof m.ToorishinnKindX);
+  put(m.ToorishinnKindY, sizeof m.ToorishinnKindY);
+  return b;
+}
+
+}  // namespace
+
+SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& routines,
+                          MouseButton button, int px, int py) {
+  // A click marks the house modified when it changed it: an element
+  // entered, edited or erased, a grid line edited. One whose dialog was
+  // cancelled, or that picked a point only, changes nothing.
+  const std::vector<uint8_t> before = ClickFootprint(d);
+  const SheetRepaint r = MouseUp(d, in, routines, button, px, py);
+  if (ClickFootprint(d) != before) d.view.DataModified = 1;
+  return r;
 }
 
 int ScaleValueOfText(std::string_view utf8) {

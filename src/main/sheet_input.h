@@ -128,7 +128,8 @@ enum class SheetRepaint {
 // The mouse-up of the sheet at pixel (px, py): snaps, then takes one of
 // three paths: a right click re-enters the highlighted element, a click in
 // the grid mode edits the grid, a left or middle click picks a point or
-// completes an element.
+// completes an element. The house is marked modified when the click
+// changed what its file holds.
 SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& routines, MouseButton button,
                   int px, int py);
 

@@ -13,6 +13,7 @@
 #include "main/sheet_input.h"
 #include "model/grid_edit.h"
 #include "model/grid_move.h"
+#include "model/modified.h"
 #include "platform/named_controls.h"
 
 namespace vk {
@@ -104,13 +105,14 @@ void TDtoorishinnDlg::FormActivate() {
 }
 
 void TDtoorishinnDlg::BikkatsuClick() {
-  const bool changed = module_->Execute(d_.model);
+  bool changed = false;
+  MarkIfFileChanges(d_, [&] { changed = module_->Execute(d_.model); });
   Lmodule->setText(QString::fromStdString(ModuleText(d_.model.ModuleSize)));
   if (changed && gridChanged_) gridChanged_();
 }
 
 void TDtoorishinnDlg::BkaitenClick() {
-  RotateBuildingLeft(d_);
+  MarkIfFileChanges(d_, [this] { RotateBuildingLeft(d_); });
   if (gridChanged_) gridChanged_();
 }
 

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -23,10 +26,12 @@
 #include <cmath>
 #include <functional>
 
+#include "calc/grid.h"
 #include "main/file_commands.h"
 #include "main/program_palettes.h"
 #include "model/document.h"
 #include "model/format.h"
+#include "model/modified.h"
 #include "model/text.h"
 #include "platform/ui.h"
 #include "platform/file_dialog.h"
@@ -77,6 +82,28 @@ class ClickPanel : public QFrame {
     QFrame::mouseReleaseEvent(e);
     if (onClick) onClick();
   }
+};
+
+// Opens the list of an editable combo box when its number is clicked, as a
+// click on its arrow does.
+class PopupOnClick : public QObject {
+ public:
+  explicit PopupOnClick(QComboBox* box) : QObject(box), box_(box) {
+    if (box->lineEdit()) box->lineEdit()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress && o == box_->lineEdit()) {
+      box_->lineEdit()->setFocus(Qt::MouseFocusReason);
+      box_->showPopup();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QComboBox* box_;
 };
 
 // A result cell: right-aligned in a sunken frame, wide enough for "100.00".
@@ -156,8 +183,16 @@ void TvorkelanForm::BuildControls() {
   panelBox->setWidget(panel);
   panelBox->setFixedWidth(panel->sizeHint().width() +
                           panelBox->verticalScrollBar()->sizeHint().width() + 4);
-  row->addWidget(panelBox);
   setCentralWidget(central);
+  // The panel is a fixed dock on the right, so the palettes can dock
+  // between it and the sheet.
+  PanelDock = new QDockWidget(this);
+  PanelDock->setObjectName(QStringLiteral("PanelDock"));
+  PanelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  PanelDock->setTitleBarWidget(new QWidget(PanelDock));
+  PanelDock->setWidget(panelBox);
+  setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
+  addDockWidget(Qt::RightDockWidgetArea, PanelDock);
 
   BuildMenu();
   StatusBar = new QStatusBar(this);
@@ -233,7 +268,7 @@ QWidget* TvorkelanForm::BuildPanel() {
   Bkabetsuika->setObjectName(QStringLiteral("Bkabetsuika"));
   g5->addWidget(Bkabetsuika, 2, 1);
   connect(Bkabetsuika, &QPushButton::clicked, this, [this] {
-    DkabetsuikaDlg->exec();
+    vk::MarkIfFileChanges(*doc_, [this] { DkabetsuikaDlg->exec(); });
     if (RefillYousoCombos) RefillYousoCombos();
     InvalidateSheet();
     if (ShowInputDialog) ShowInputDialog();
@@ -357,8 +392,9 @@ QWidget* TvorkelanForm::BuildPanel() {
   gw->addWidget(Bkaberyou, 5, 0, 1, 3);
   connect(Bkaberyou, &QPushButton::clicked, this, [this] {
     kaberyouDlg->PageControl1->setCurrentIndex(std::clamp(doc_->view.PlanMode, 0, 2));
-    kaberyouDlg->exec();
+    vk::MarkIfFileChanges(*doc_, [this] { kaberyouDlg->exec(); });
     Sheet->Invalidate();
+    if (ShowInputDialog) ShowInputDialog();
   });
   results->addWidget(GroupBox3);
   results->addWidget(BuildMethodPanel(panel));
@@ -439,7 +475,7 @@ void TvorkelanForm::BuildMenu() {
     if (ShowInputDialog) ShowInputDialog();
     UpdateStoreyControls();
     Sheet->repaint();
-    ShuukeiDlg->exec();
+    vk::MarkIfFileChanges(*doc_, [this] { ShuukeiDlg->exec(); });
   });
   // Settings: 計算条件 and 画面表示 open the overview on its conditions page.
   QMenu* settings = menuBar()->addMenu(QStringLiteral("設定(&S)"));
@@ -485,6 +521,12 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   AboutBox = new TAboutBox(doc_->settings, this);
   SetsuDlg = new TsetsuDlg(doc_->tables, ui_, this);
   OhoukokushoDlg = new TOhoukokushoDlg(*doc_, ui_, vk::reports::DefaultReportSet(), this);
+  OhoukokushoDlg->Printing().pdfBesideHouse = [this] {
+    if (DataFileName == kUntitled) return QString();
+    const QFileInfo house(QString::fromUtf8(DataFileName.c_str()));
+    return house.absolutePath() + QLatin1Char('/') + house.completeBaseName() +
+           QStringLiteral(".pdf");
+  };
   ResetDocument(vk::ResetStartup);
   DkabetsuikaDlg = new vk::TDkabetsuikaDlg(*doc_, ui_, this);
   // The wall dialogs' element lists follow the tables a data file brings.
@@ -518,9 +560,13 @@ void TvorkelanForm::ShowResetState(int mode) {
   Rgenkyou->setChecked(true);
   UpdateStoreyControls();
   R1kai->setChecked(true);
+  ClearInputMode();
 
   if (mode != vk::ResetBeforeLoad) DataFileName = kUntitled;
   UpdateCaption();
+  // The method labels and switches show the house's settings from the
+  // start, not only after the overview's OK.
+  vk::ApplyGaiyouToMainWindow(*doc_, *this);
   vk::reports::UpdateReportMenu(ReportItems, *doc_);
   Sheet->Invalidate();
 }
@@ -544,9 +590,26 @@ void TvorkelanForm::CentreSheet() {
   QScrollBar* v = Gamen->verticalScrollBar();
   QScrollBar* h = Gamen->horizontalScrollBar();
   const QSize view = Gamen->viewport()->size();
-  // Integer division truncates toward zero; the bars clamp to their range.
-  v->setValue((Sheet->height() - view.height()) / 2);
-  h->setValue((Sheet->width() - view.width()) / 2);
+  keepCentred_ = true;
+  // The middle of what is drawn: an empty house has no extent, and the
+  // sheet's middle is the grid's. Integer division truncates toward zero;
+  // the bars clamp to their range.
+  int top = (Sheet->height() - view.height()) / 2;
+  int left = (Sheet->width() - view.width()) / 2;
+  if (doc_) {
+    vk::CheckToorishinn(*doc_);
+    const int* r = doc_->grid.ToorishinnRange;
+    const vk::Model& m = doc_->model;
+    const int s = doc_->view.SheetScale;
+    if (r[0] <= r[1] && r[0] >= 0 && r[1] < vk::ToorishinnCountX)
+      left = vk::SheetPixels((m.ToorishinnX[r[0]] + m.ToorishinnX[r[1]]) / 2 - m.ToorishinnX[0], s) -
+             view.width() / 2;
+    if (r[2] <= r[3] && r[2] >= 0 && r[3] < vk::ToorishinnCountY)
+      top = vk::SheetPixels((m.ToorishinnY[r[2]] + m.ToorishinnY[r[3]]) / 2 - m.ToorishinnY[0], s) -
+            view.height() / 2;
+  }
+  v->setValue(top);
+  h->setValue(left);
   ScrollPos[0] = v->value();
   ScrollPos[1] = h->value();
 }
@@ -554,7 +617,9 @@ void TvorkelanForm::CentreSheet() {
 void TvorkelanForm::FileExit1Execute() { close(); }
 
 void TvorkelanForm::HelpAbout1Execute() {
-  if (AboutBox) AboutBox->exec();
+  // The report options belong to the house: a change marks it, and the
+  // repaint brings 上書 in line.
+  if (AboutBox && vk::MarkIfFileChanges(*doc_, [this] { AboutBox->exec(); })) InvalidateSheet();
 }
 
 void TvorkelanForm::OpenReport(int tab) {
@@ -606,7 +671,7 @@ void TvorkelanForm::AddSettingsButtons(QGridLayout* g5) {
   g5->addWidget(Brekkado, 2, 0);
   g5->addWidget(Bgaiyou, 3, 0, 1, 2);
   connect(Brekkado, &QPushButton::clicked, this, [this] {
-    DrekkadoDlg->exec();
+    vk::MarkIfFileChanges(*doc_, [this] { DrekkadoDlg->exec(); });
     Sheet->Invalidate();
   });
   connect(Bgaiyou, &QPushButton::clicked, this, [this] { ShowGaiyou(-1); });
@@ -626,6 +691,7 @@ QWidget* TvorkelanForm::BuildDisplaySwitches(QWidget* panel) {
   SCALE->addItems({QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("75"),
                    QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
   SCALE->setCurrentText(QStringLiteral("75"));
+  new PopupOnClick(SCALE);
   // Every selection and every keystroke in the edit field.
   connect(SCALE, &QComboBox::currentTextChanged, this,
           [this](const QString& text) { Sheet->SCALEChange(text); });
@@ -738,6 +804,7 @@ void TvorkelanForm::ShowGaiyou(int subtab) {
   else
     GaiyouDlg->ShowOnSubtab(subtab);
   Sheet->Invalidate();
+  if (ShowInputDialog) ShowInputDialog();
 }
 
 void TvorkelanForm::InvalidateSheet() { Sheet->Invalidate(); }

@@ -21,6 +21,7 @@ class FileCommands;
 class QAction;
 class QCloseEvent;
 class QCheckBox;
+class QDockWidget;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -107,8 +108,12 @@ class TvorkelanForm : public QMainWindow {
 
   // The sheet's size from the last grid line and the scale.
   void UpdateSheetSize();
-  // Scrolls the sheet's centre into the middle of the view.
+  // Scrolls the middle of the used grid (of the whole grid while nothing is
+  // drawn) into the middle of the view, which keeps it there as the view's
+  // size changes until the user scrolls.
   void CentreSheet();
+  // No input mode: no mode radio checked, no palette shown.
+  void ClearInputMode();
 
   // Actions of the menu.
   void FileExit1Execute();
@@ -145,6 +150,7 @@ class TvorkelanForm : public QMainWindow {
 
   // --- Controls (object names as the code refers to them) ---
   QScrollArea* Gamen = nullptr;
+  QDockWidget* PanelDock = nullptr;  // the control panel, right of the palettes
   PlanSheet* Sheet = nullptr;
   QStatusBar* StatusBar = nullptr;
   QAction* FileNew1 = nullptr;
@@ -241,6 +247,7 @@ class TvorkelanForm : public QMainWindow {
   QRadioButton* Rseki0 = nullptr;
   // Input modes, by InputMode 0..9 (8 梁等 stays disabled).
   std::array<QRadioButton*, 10> ModeRadios{};
+  QRadioButton* Rnull = nullptr;  // hidden: checked while no mode is chosen
   QPushButton* Bgennkyou = nullptr;
   QRadioButton* Rseki1 = nullptr;
   QFrame* Panel3 = nullptr;

@@ -157,8 +157,12 @@ int EditToorishinn(Document& d, int subMode, int xIndex, int yIndex, UserInterfa
       if (l < 0 || l >= N) continue;
       // A line an undo step would put an element back on stays as well:
       // that element would otherwise come back on a neighbouring line.
-      if (LineUsed(m, 0, PlanCount, alongX, l) || LineUsedInReachableSnapshot(d, alongX, l)) {
-        ui.Message(kAxisInUseCaption, kAxisInUseText, MsgIcon::Question, MsgButtons::Ok);
+      // Nothing drawn on it but a snapshot uses it: say so, or the refusal
+      // of an empty-looking line makes no sense.
+      const bool drawn = LineUsed(m, 0, PlanCount, alongX, l);
+      if (drawn || LineUsedInReachableSnapshot(d, alongX, l)) {
+        ui.Message(kAxisInUseCaption, drawn ? kAxisInUseText : kAxisInUndoText, MsgIcon::Question,
+                   MsgButtons::Ok);
         return 0;
       }
       DeleteLine(m, alongX, l);
@@ -223,7 +227,9 @@ std::vector<std::string> ModuleItems() {
 std::string ModuleText(double module) { return FormatC("%5.3f", module); }
 
 bool ChangeModule(Model& m, std::string_view text, int rule, UserInterface& ui) {
-  const double nm = ParseDoubleLenient(text);
+  // The text the dialog shows for the module stands for the module itself,
+  // with the digits the text does not show.
+  const double nm = text == ModuleText(m.ModuleSize) ? m.ModuleSize : ParseDoubleLenient(text);
   if (nm < 0.6) {
     ui.Message(kAxisCheckCaption, kModuleTooSmallText, MsgIcon::Information, MsgButtons::Ok);
     return false;
@@ -233,6 +239,9 @@ bool ChangeModule(Model& m, std::string_view text, int rule, UserInterface& ui) 
     return false;
   }
   const double old = m.ModuleSize;
+  // The same module keeps every spacing but under the rule that makes
+  // them all the module.
+  if (nm == old && rule != MR_Direct) return false;
   m.ModuleSize = nm;
   for (double* pos : {m.ToorishinnX, m.ToorishinnY}) {
     double prevOld = pos[0];

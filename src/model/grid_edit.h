@@ -65,6 +65,10 @@ inline constexpr const char* kAxisTooSmallText =
     "入力値が小さすぎです。\n\n入力値を直します　－－　はい\n\nこのまま入力する　－－　いいえ";
 inline constexpr const char* kAxisInUseCaption = "データ確認";
 inline constexpr const char* kAxisInUseText = "データの在る軸は消去出来ません。";
+// A line nothing is drawn on, but that an element 戻る or 進む can bring
+// back lies on.
+inline constexpr const char* kAxisInUndoText =
+    "「戻る」で元に戻せる要素がこの軸上に在るため、軸は消去出来ません。";
 // An insert shifts every line behind it by one and drops the last line;
 // an element on the last line would fall off the grid.
 inline constexpr const char* kAxisLastLineInUseText =
@@ -91,9 +95,11 @@ inline constexpr const char* kModuleTooLargeText = "モジュール値は'1.820'
 std::vector<std::string> ModuleItems();
 std::string ModuleText(double module);
 
-// Reads the new module from `text` (a leading number) and rebuilds every
-// line position from line 0 by `rule`; an out-of-range module is refused
-// with its message. Returns whether the grid changed.
+// Reads the new module from `text` (a leading number; the text ModuleText
+// gives for the module is the module, unrounded) and rebuilds every line
+// position from line 0 by `rule`; an out-of-range module is refused with
+// its message, and the same module under a rule that keeps spacings
+// changes nothing. Returns whether the grid changed.
 bool ChangeModule(Model& m, std::string_view text, int rule, UserInterface& ui);
 
 }  // namespace vk

@@ -150,6 +150,9 @@ bool CenterToorishinn(Document& d, UserInterface& ui, const std::function<void()
 
 void RotateBuildingLeft(Document& d) {
   Model& m = d.model;
+  // The undo snapshots turn with the plans, so that 戻る and 進む bring
+  // elements back where they were drawn on the turned grid.
+  const int a = 0, b = PlanSlotCount;
   double x[N], y[N];
   int32_t kx[N], ky[N];
   for (int i = 0; i < N; ++i) {
@@ -165,25 +168,25 @@ void RotateBuildingLeft(Document& d) {
     m.ToorishinnKindY[i] = kx[N - 1 - i];
   }
   // Walls are told apart by their direction before the turn.
-  EachRecord(m.Kabe, [](KabeRec& w) {
+  EachRecord(m.Kabe, a, b, [](KabeRec& w) {
     if (w.y1 == w.y2) return;
     std::swap(w.facingRowA, w.facingRowB);
     std::swap(w.furringA, w.furringB);
     std::swap(w.facingHeightA, w.facingHeightB);
     w.deterioration = SwapFacingDeterioration(w.deterioration);
   });
-  ForEachPlanGridPoint(m, [](int32_t& px, int32_t& py) {
+  ForEachSlotGridPoint(m, a, b, [](int32_t& px, int32_t& py) {
     const int32_t ox = px;
     px = py;
     py = N - 1 - ox;
   });
-  EachRecord(m.Hashira, [](HashiraRec& h) {
+  EachRecord(m.Hashira, a, b, [](HashiraRec& h) {
     if (h.sectionY == 0) return;  // as X: square, stays
     const int32_t ox = h.sectionX;
     h.sectionX = h.sectionY - 1;
     h.sectionY = ox + 1;
   });
-  EachRecord(m.Sen, [](SenRec& l) {
+  EachRecord(m.Sen, a, b, [](SenRec& l) {
     const double dx1 = l.dx1, dx2 = l.dx2;
     l.dx1 = l.dy1;
     l.dy1 = -dx1;

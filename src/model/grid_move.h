@@ -1,8 +1,10 @@
 // Moving the whole building on the fixed grid of 200 × 200 lines:
 // re-centring a house that lies off the middle of the grid, and turning
 // it by 90° to the left. Both rewrite the grid and the grid points of
-// every element of the three plans (never the undo snapshots), take no
-// undo step and leave DataModified alone.
+// every element of the three plans, take no undo step and leave
+// DataModified to their callers. The turn also turns the undo snapshots,
+// so that undoing across it brings elements back where they were drawn;
+// re-centring runs only on a house just read, whose undo ring is empty.
 #pragma once
 
 #include <functional>
@@ -56,7 +58,8 @@ bool CenterToorishinn(Document& d, UserInterface& ui,
 // the X lines, counted from the far end, the Y lines; every point (x, y)
 // becomes (y, 199 − x); column sections swap their directions, walls that
 // were not along X swap the facings of their two sides, free-line offsets
-// turn with the building. Four turns give the house back.
+// turn with the building, in the plans and in the undo snapshots alike.
+// Four turns give the house back.
 void RotateBuildingLeft(Document& d);
 
 }  // namespace vk

@@ -80,7 +80,7 @@ int Canvas::TextHeight() const { return Metrics().TextHeight(font_); }
 std::string Recording::Op::Utf8() const { return Utf8FromU16(text); }
 
 void Recording::Draw(const Call& call) {
-  ops_.push_back({call.shape, call.pts, call.text, pen(), brush(), font()});
+  ops_.push_back({call.shape, call.pts, call.text, pen(), brush(), font(), Clipped(), Clip()});
 }
 
 std::vector<std::string> Recording::Texts() const {
@@ -133,6 +133,13 @@ void Recording::Replay(Canvas& target, double scale, int dx, int dy) const {
     font.height = ScaledSize(font.height, scale);
     font.width = ScaledSize(font.width, scale);
     target.SetFont(font);
+    if (op.clipped) {
+      const Rect clip{Scaled(op.clip.left, scale, dx), Scaled(op.clip.top, scale, dy),
+                      Scaled(op.clip.right, scale, dx), Scaled(op.clip.bottom, scale, dy)};
+      if (!target.Clipped() || !(target.Clip() == clip)) target.SetClip(clip);
+    } else {
+      target.ClearClip();
+    }
     pts.clear();
     for (const Point& p : op.pts) pts.push_back({Scaled(p.x, scale, dx), Scaled(p.y, scale, dy)});
     switch (op.shape) {
@@ -165,6 +172,7 @@ void Recording::Replay(Canvas& target, double scale, int dx, int dy) const {
         break;
     }
   }
+  target.ClearClip();
 }
 
 }  // namespace vk::platform

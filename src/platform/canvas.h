@@ -75,12 +75,16 @@ struct Font {
   // Direction of the text line in tenths of a degree counter-clockwise
   // from the x axis (900: the line runs upwards).
   int escapement = 0;
+  // Stroke weight 1..1000 as GDI counts it (400 regular, 700 bold); 0
+  // takes 700 when `bold` is set, else 400.
+  int weight = 0;
   bool bold = false;
   bool italic = false;
   bool underline = false;
   Color color = kBlack;
   bool operator==(const Font&) const = default;
   bool Vertical() const { return !face.empty() && face[0] == '@'; }
+  int Weight() const { return weight > 0 ? weight : bold ? 700 : 400; }
 };
 
 struct Point {
@@ -148,6 +152,21 @@ class Canvas {
   void SetFont(const Font& f) { font_ = f; }
   void SetFontColor(Color c) { font_.color = c; }
 
+  // Limits every later drawing call to [left, right) x [top, bottom) until
+  // ClearClip (a figure kept inside its frame).
+  void SetClip(const Rect& r) {
+    clip_ = r;
+    clipped_ = true;
+    ClipChanged();
+  }
+  void ClearClip() {
+    if (!clipped_) return;
+    clipped_ = false;
+    ClipChanged();
+  }
+  bool Clipped() const { return clipped_; }
+  const Rect& Clip() const { return clip_; }
+
   // --- Drawing -----------------------------------------------------------
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
   void LineTo(int x, int y);
@@ -187,12 +206,16 @@ class Canvas {
   };
   virtual void Draw(const Call& call) = 0;
   virtual const TextMetrics& Metrics() const = 0;
+  // Called after SetClip and ClearClip; a backend limits its drawing.
+  virtual void ClipChanged() {}
 
  private:
   Pen pen_;
   Brush brush_;
   Font font_;
   Point penPos_;
+  Rect clip_;
+  bool clipped_ = false;
 };
 
 // A canvas that keeps every call with the state it was made in. A report
@@ -207,6 +230,8 @@ class Recording : public Canvas {
     Pen pen;
     Brush brush;
     Font font;
+    bool clipped = false;  // drawn inside `clip` only
+    Rect clip;
     std::string Utf8() const;  // text as UTF-8
   };
 

@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace vk::platform {
 
@@ -57,7 +61,10 @@ QFont QtFontOf(const Font& font) {
   const int cell = CellHeight(font);
   const int em = font.height < 0 ? -font.height : RoundInt(cell / CellPerEm(face));
   f.setPixelSize(std::max(1, em));
-  f.setBold(font.bold);
+  // The faces have one weight; a weight of 600 and more draws emboldened,
+  // as the platform the reports were laid out for does for such a face.
+  const int weight = std::clamp(font.Weight(), 1, 1000);
+  f.setWeight(static_cast<QFont::Weight>(weight >= 600 ? std::max(weight, 700) : weight));
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
   f.setHintingPreference(QFont::PreferNoHinting);
@@ -79,7 +86,7 @@ int QtTextMetrics::TextWidth(const Font& font, std::u16string_view text) const {
   key.push_back(0);
   for (int v : {font.height, font.width, font.escapement})
     key.append({static_cast<char16_t>(v & 0xFFFF), static_cast<char16_t>((v >> 16) & 0xFFFF)});
-  key.push_back(static_cast<char16_t>(font.bold | font.italic << 1 | font.underline << 2));
+  key.push_back(static_cast<char16_t>(font.Weight() | font.italic << 10 | font.underline << 11));
   key.append(text);
   if (const auto it = widths_.find(key); it != widths_.end()) return it->second;
   if (widths_.size() >= 8192) widths_.clear();
@@ -107,10 +114,28 @@ const QtTextMetrics& SharedQtMetrics() {
   return metrics;
 }
 
-QtCanvas::QtCanvas(QPainter& painter) : p_(painter) {
+namespace {
+thread_local long long canvasSerial = 0;
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter) : p_(painter), serial_(++canvasSerial) {
   InstallFontSubstitutes();
   p_.setRenderHint(QPainter::Antialiasing, false);
   p_.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+QtCanvas::~QtCanvas() {
+  if (saved_) p_.restore();
+}
+
+void QtCanvas::ClipChanged() {
+  if (saved_) p_.restore();
+  saved_ = Clipped();
+  if (!saved_) return;
+  p_.save();
+  const Rect& r = Clip();
+  p_.setClipRect(QRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top)),
+                 Qt::IntersectClip);
 }
 
 void QtCanvas::ApplyMode() {
@@ -180,15 +205,335 @@ double RayAngle(const QRectF& box, const Point& p) {
 
 namespace {
 int bandRows = 24;
+bool shortcuts = true;
 }  // namespace
 
 void SetQtCanvasBandRows(int rows) { bandRows = rows; }
 
+void SetQtCanvasShortcuts(bool on) { shortcuts = on; }
+
 void QtCanvas::Draw(const Call& call) {
+  if (shortcuts) {
+    int dx = 0, dy = 0;
+    if (WholePixelImage(dx, dy)) {
+      if (OutOfSight(call, dx, dy)) return;
+      if (DrawKept(call, dx, dy)) return;
+    }
+  }
   if (call.shape == Shape::Text) {
     DrawText(call);
     return;
   }
+  DrawDirect(call);
+}
+
+bool QtCanvas::WholePixelImage(int& dx, int& dy) {
+  if (p_.opacity() != 1.0) return false;
+  const QPaintDevice* device = p_.device();
+  if (device != shift_.device || p_.viewTransformEnabled() || p_.worldTransform() != shift_.world) {
+    shift_.device = device;
+    shift_.world = p_.worldTransform();
+    shift_.whole = false;
+    if (device == nullptr || device->devType() != QInternal::Image || p_.paintEngine() == nullptr ||
+        p_.paintEngine()->type() != QPaintEngine::Raster ||
+        static_cast<const QImage*>(device)->devicePixelRatio() != 1.0)
+      return false;
+    const QTransform t = p_.combinedTransform();
+    if (t.type() > QTransform::TxTranslate) return false;
+    if (!(std::abs(t.dx()) < 1e9 && std::abs(t.dy()) < 1e9)) return false;
+    if (t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy())) return false;
+    shift_.dx = static_cast<int>(t.dx());
+    shift_.dy = static_cast<int>(t.dy());
+    shift_.whole = true;
+  }
+  dx = shift_.dx;
+  dy = shift_.dy;
+  return shift_.whole;
+}
+
+namespace {
+
+// The box of the call's points, grown by what a pen can reach beyond them.
+struct Box {
+  long long left, top, right, bottom;  // inclusive
+};
+
+Box PointsBox(const std::vector<Point>& pts, int grow) {
+  Box b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+  for (const Point& q : pts) {
+    b.left = std::min<long long>(b.left, q.x);
+    b.top = std::min<long long>(b.top, q.y);
+    b.right = std::max<long long>(b.right, q.x);
+    b.bottom = std::max<long long>(b.bottom, q.y);
+  }
+  return {b.left - grow, b.top - grow, b.right + grow, b.bottom + grow};
+}
+
+// Shapes kept as pixels, by kind, size, pen and brush; shared by every
+// raster canvas of the thread, so a repaint finds what the last one drew.
+struct KeptShape {
+  // Blocks of pixels of one colour, from the shape's top-left: runs along
+  // a row, the same run in the rows below joined to it.
+  struct Run {
+    int x, y, length, rows;
+    uint color;
+  };
+  std::vector<Run> runs;
+  QPoint offset;  // the top-left from the call's first point
+  int width = 0, height = 0;
+  bool usable = true;  // false: drawn as it comes
+  long long lastUsed = 0;  // the serial of the canvas that last drew it
+};
+
+struct KeptShapes {
+  std::unordered_map<std::string, KeptShape> shapes;
+  long long runs = 0;
+};
+
+// A shape is kept when it spans up to this many pixels, and all of them up
+// to a number of runs: beyond that the shapes the current canvas has not
+// drawn are dropped, and when that is not enough, the current canvas
+// draws the rest of its new shapes as they come.
+constexpr long long kKeptShapePixels = 1 << 17;
+constexpr long long kKeptRunBudget = 1 << 18;
+
+KeptShapes& Kept() {
+  static thread_local KeptShapes kept;
+  return kept;
+}
+
+// The box of a text of `advance` with room to spare for any glyph: its
+// cell and two cell heights around it, or, turned, the square its line can
+// sweep.
+Box TextBox(const Font& f, Point at, long long advance) {
+  const long long em = std::max<long long>({CellHeight(f), std::abs(f.height), 2LL * f.width, 1});
+  if (f.escapement == 0 && !f.Vertical())
+    return {at.x - 2 * em, at.y - 2 * em, at.x + advance + 2 * em, at.y + 3 * em};
+  const long long reach = advance + 3 * em;
+  return {at.x - reach, at.y - reach, at.x + reach, at.y + reach};
+}
+
+}  // namespace
+
+bool QtCanvas::OutOfSight(const Call& call, int dx, int dy) const {
+  if (call.pts.empty()) return false;
+  const Box b = call.shape == Shape::Text
+                    ? TextBox(font(), call.pts[0], TextWidth(std::u16string_view(call.text)))
+                    : PointsBox(call.pts, pen().width + 2);
+  const QPaintDevice* device = p_.device();
+  return b.right + dx < 0 || b.bottom + dy < 0 || b.left + dx >= device->width() ||
+         b.top + dy >= device->height();
+}
+
+bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
+  const Pen& pn = pen();
+  const Brush& br = brush();
+  const Font& fnt = font();
+  const bool text = call.shape == Shape::Text;
+  // Text is written over whatever the pen's mode.
+  const PenMode mode = text ? PenMode::Copy : pn.mode;
+  if (mode == PenMode::Xor || call.pts.empty() || p_.testRenderHint(QPainter::Antialiasing))
+    return false;
+  bool usesBrush = false;
+  switch (call.shape) {
+    case Shape::FillRect:
+      return false;
+    case Shape::Rectangle:
+    case Shape::Ellipse:
+    case Shape::Pie:
+    case Shape::Polygon:
+      usesBrush = true;
+      break;
+    case Shape::Text:
+    case Shape::Line:
+    case Shape::Arc:
+    case Shape::Polyline:
+      break;
+  }
+  // A hatched brush lines up with the image's origin, not the shape's.
+  if (usesBrush && br.style != BrushStyle::Solid && br.style != BrushStyle::Clear) return false;
+  QImage& target = *static_cast<QImage*>(p_.device());
+  const int width = target.width(), height = target.height();
+  const Point at = call.pts[0];
+  // The pixels the shape can touch, on the image, with room to spare.
+  Box b = text ? TextBox(fnt, at, TextWidth(std::u16string_view(call.text)))
+               : PointsBox(call.pts, pn.width + 2);
+  b = {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+  // A shape the image's edge cuts is drawn from where the cut falls (a
+  // one-pixel pen steps and dashes from there): it is kept cut the same
+  // way, for the same place on an image of the same size.
+  const bool cut = b.left < 0 || b.top < 0 || b.right >= width || b.bottom >= height;
+  const Box whole = b;
+  if (cut) {
+    b = {std::max(b.left, 0LL), std::max(b.top, 0LL), std::min<long long>(b.right, width - 1),
+         std::min<long long>(b.bottom, height - 1)};
+    if (b.right < b.left || b.bottom < b.top) return false;
+  }
+  const long long w = b.right - b.left + 1, h = b.bottom - b.top + 1;
+  if (w * h > kKeptShapePixels) return false;
+
+  // The key is built in one buffer per thread, so looking up a kept shape
+  // allocates nothing.
+  static thread_local std::string key;
+  key.clear();
+  const auto put = [&key](int v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  key.push_back(static_cast<char>(call.shape));
+  if (text) {
+    key.append(fnt.face);
+    key.push_back(0);
+    for (int v : {fnt.height, fnt.width, fnt.escapement, fnt.color}) put(v);
+    put(fnt.Weight());
+    key.push_back(static_cast<char>(fnt.italic | fnt.underline << 1));
+    // The brush paints the text's cell unless clear.
+    put(br.style == BrushStyle::Clear ? -1 : br.color);
+    put(static_cast<int>(call.text.size()));
+    key.append(reinterpret_cast<const char*>(call.text.data()), call.text.size() * sizeof(char16_t));
+  } else {
+    put(pn.color);
+    put(pn.width);
+    key.push_back(static_cast<char>(pn.style));
+    key.push_back(static_cast<char>(pn.mode));
+    if (usesBrush) {
+      put(br.color);
+      key.push_back(static_cast<char>(br.style));
+    }
+    for (const Point& q : call.pts) {
+      put(q.x - at.x);
+      put(q.y - at.y);
+    }
+  }
+  if (cut) {
+    put(at.x + dx);
+    put(at.y + dy);
+    put(width);
+    put(height);
+  }
+
+  KeptShapes& kept = Kept();
+  auto it = kept.shapes.find(key);
+  const bool mask = mode == PenMode::Mask;
+  if (it == kept.shapes.end()) {
+    if (kept.runs > kKeptRunBudget) {
+      std::erase_if(kept.shapes, [this](const auto& e) { return e.second.lastUsed != serial_; });
+      kept.runs = 0;
+      for (const auto& e : kept.shapes) kept.runs += static_cast<long long>(e.second.runs.size()) + 4;
+      if (kept.runs > kKeptRunBudget) return false;
+    }
+    KeptShape k;
+    k.offset = QPoint(static_cast<int>(b.left - (at.x + dx)), static_cast<int>(b.top - (at.y + dy)));
+    QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return false;
+    // Under a mask the pixels are what the shape leaves of white, which
+    // masks alike whatever lies under it; otherwise the shape over nothing.
+    const uint untouched = mask ? 0xFFFFFFFFu : 0u;
+    image.fill(untouched);
+    {
+      QPainter kp(&image);
+      kp.translate(static_cast<double>(dx - b.left), static_cast<double>(dy - b.top));
+      QtCanvas kc(kp);
+      kc.SetPen(pn);
+      kc.SetBrush(br);
+      kc.SetFont(fnt);
+      if (text)
+        kc.DrawText(call);
+      else
+        kc.DrawDirect(call);
+    }
+    // The touched pixels as runs; copied below, a pixel must be the
+    // shape's or not.
+    const int iw = image.width(), ih = image.height();
+    int x1 = iw, y1 = ih, x2 = -1, y2 = -1;
+    bool opaque = true;
+    // The blocks reaching the row above, in order along it.
+    std::vector<size_t> open, reaching;
+    for (int y = 0; y < ih; ++y) {
+      const uint* row = reinterpret_cast<const uint*>(image.constScanLine(y));
+      reaching.clear();
+      size_t j = 0;
+      for (int x = 0; x < iw;) {
+        const uint c = row[x];
+        if (c == untouched) {
+          ++x;
+          continue;
+        }
+        if (!mask && c >> 24 != 255) opaque = false;
+        int end = x + 1;
+        while (end < iw && row[end] == c) ++end;
+        while (j < open.size() && k.runs[open[j]].x < x) ++j;
+        if (j < open.size() && k.runs[open[j]].x == x && k.runs[open[j]].length == end - x &&
+            k.runs[open[j]].color == c) {
+          ++k.runs[open[j]].rows;
+          reaching.push_back(open[j++]);
+        } else {
+          k.runs.push_back({x, y, end - x, 1, c});
+          reaching.push_back(k.runs.size() - 1);
+        }
+        x1 = std::min(x1, x);
+        x2 = std::max(x2, end - 1);
+        y1 = std::min(y1, y);
+        y2 = std::max(y2, y);
+        x = end;
+      }
+      open.swap(reaching);
+    }
+    // A pixel on a side the image's edge does not cut may have had
+    // neighbours beyond it: such a shape is drawn as it comes.
+    const bool spilled = x2 >= 0 && ((x1 == 0 && whole.left == b.left) ||
+                                     (y1 == 0 && whole.top == b.top) ||
+                                     (x2 == iw - 1 && whole.right == b.right) ||
+                                     (y2 == ih - 1 && whole.bottom == b.bottom));
+    if (!opaque || spilled) {
+      k.runs.clear();
+      k.usable = false;
+    } else if (x2 >= 0) {
+      for (KeptShape::Run& r : k.runs) {
+        r.x -= x1;
+        r.y -= y1;
+      }
+      k.offset += QPoint(x1, y1);
+      k.width = x2 - x1 + 1;
+      k.height = y2 - y1 + 1;
+    }
+    k.runs.shrink_to_fit();
+    kept.runs += static_cast<long long>(k.runs.size()) + 4;
+    it = kept.shapes.emplace(key, std::move(k)).first;
+  }
+  KeptShape& k = it->second;
+  k.lastUsed = serial_;
+  if (!k.usable) return false;
+  if (k.runs.empty()) return true;  // the shape touches no pixel
+  const int tx = at.x + dx + k.offset.x(), ty = at.y + dy + k.offset.y();
+  if (tx >= 0 && ty >= 0 && tx + k.width <= width && ty + k.height <= height &&
+      !p_.hasClipping() && target.isDetached() &&
+      (target.format() == QImage::Format_RGB32 ||
+       target.format() == QImage::Format_ARGB32_Premultiplied)) {
+    // Straight into the image, as the composition would write: a copied
+    // pixel takes the colour, a masked one keeps what both have.
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (const KeptShape::Run& r : k.runs) {
+      const uint color = r.color;
+      const int length = r.length;
+      for (int y = 0; y < r.rows; ++y) {
+        uint* __restrict dst = reinterpret_cast<uint*>(bits + (ty + r.y + y) * stride) + tx + r.x;
+        if (mask) {
+          for (int i = 0; i < length; ++i) dst[i] &= color;
+        } else {
+          for (int i = 0; i < length; ++i) dst[i] = color;
+        }
+      }
+    }
+    return true;
+  }
+  // Under a clip or on another format, through the painter.
+  p_.setCompositionMode(mask ? QPainter::RasterOp_SourceAndDestination
+                             : QPainter::CompositionMode_SourceOver);
+  for (const KeptShape::Run& r : k.runs)
+    FillInStrips(QRect(tx - dx + r.x, ty - dy + r.y, r.length, r.rows), QColor::fromRgba(r.color));
+  return true;
+}
+
+void QtCanvas::DrawDirect(const Call& call) {
   // Qt's raster engine hands a fill of more than about a hundred spans to
   // worker threads and waits for them; for the many tall shapes of a plan
   // (walls, bands, outlines) that costs more than it saves. A tall shape is
@@ -335,15 +680,42 @@ void QtCanvas::DrawShape(const Call& call) {
   }
 }
 
+namespace {
+
+// A canvas font made into a Qt font with its metrics, once per font: a plan
+// writes hundreds of labels in a handful of fonts.
+struct PreparedFont {
+  Font key;
+  QFont font;
+  QFontMetricsF metrics;
+  double ascent;  // of the cell of the canvas font
+};
+
+const PreparedFont& Prepared(const Font& fnt) {
+  static thread_local std::vector<std::unique_ptr<PreparedFont>> fonts;
+  for (const auto& f : fonts)
+    if (f->key == fnt) return *f;
+  if (fonts.size() >= 64) fonts.clear();
+  const QFont qf = QtFontOf(fnt);
+  QFontMetricsF m(qf);
+  const int cell = CellHeight(fnt);
+  const double ascent = m.ascent() * cell / std::max(1.0, m.ascent() + m.descent());
+  fonts.push_back(std::make_unique<PreparedFont>(PreparedFont{fnt, qf, m, ascent}));
+  return *fonts.back();
+}
+
+}  // namespace
+
 void QtCanvas::DrawText(const Call& call) {
   p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   const Font& fnt = font();
-  const QFont qf = QtFontOf(fnt);
+  const PreparedFont& prepared = Prepared(fnt);
+  const QFont& qf = prepared.font;
   p_.setFont(qf);
-  QFontMetricsF m(qf);
+  const QFontMetricsF& m = prepared.metrics;
   const QString s = QString::fromUtf16(call.text.data(), static_cast<qsizetype>(call.text.size()));
   const int cell = CellHeight(fnt);
-  const double ascent = m.ascent() * cell / std::max(1.0, m.ascent() + m.descent());
+  const double ascent = prepared.ascent;
   const int width = SharedQtMetrics().TextWidth(fnt, call.text);
   const Point at = call.pts[0];
 

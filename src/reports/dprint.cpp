@@ -31,6 +31,15 @@ PrintState::PrintState() : printer(std::make_unique<QPrinter>(QPrinter::HighReso
 PrintState::~PrintState() = default;
 
 bool PrintState::RunPrinterSetup(QWidget* parent) {
+  // Printing to a file goes beside the house unless the user chose
+  // another file or a printer.
+  const QString pdf = pdfBesideHouse ? pdfBesideHouse() : QString();
+  if (!pdf.isEmpty() && (printer->outputFileName().isEmpty() ||
+                         printer->outputFileName() == pdfOffered_) &&
+      (printer->outputFormat() == QPrinter::PdfFormat || printer->printerName().isEmpty())) {
+    printer->setOutputFileName(pdf);
+    pdfOffered_ = pdf;
+  }
   PrinterChosen = setupPrinter && setupPrinter(*printer, parent) ? 1 : 0;
   return PrinterChosen == 1;
 }

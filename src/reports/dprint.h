@@ -35,8 +35,15 @@ struct PrintState {
   // Tests replace it.
   std::function<bool(QPrinter& printer, QWidget* parent)> setupPrinter;
 
+  // Where printing to a PDF file writes by default (beside the house,
+  // named after it); empty while the house has no file.
+  std::function<QString()> pdfBesideHouse;
+
   // Runs the set-up dialog and sets PrinterChosen from its result.
   bool RunPrinterSetup(QWidget* parent);
+
+ private:
+  QString pdfOffered_;
 };
 
 }  // namespace vk::reports

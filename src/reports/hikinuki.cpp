@@ -15,6 +15,30 @@ constexpr const char* kUpperRow = "%3i%8.3f%8.3f%8.3f%8.3f%8.3f %8.3f%8.3f %6.3f
 
 std::u16string Spaces(int n) { return std::u16string(static_cast<std::size_t>(n), u' '); }
 
+// Cells of a text in the fixed-pitch table font: two for a full-width
+// character.
+int Cells(std::u16string_view text) {
+  int n = 0;
+  for (char16_t c : text) n += platform::IsHalfWidth(c) ? 1 : 2;
+  return n;
+}
+
+// The cell width of a storey's table: the width the layout was made for,
+// narrower where the widest line (the column, the storeys above and the
+// result with the widest class name, closed by the snow line's ")") would
+// run past the page.
+double TableCellWidth(int up) {
+  int name = 0;
+  for (const char16_t* n : JointClassNames) {
+    const std::u16string_view text(n);
+    name = MaxInt(name, Cells(text) + MaxInt(18 - static_cast<int>(text.size()), 0));
+  }
+  const int widest = 41 + 71 * up + 27 + name + 1;
+  const double fits = (PageWidthMm - 10 - 1) / widest;
+  const double laidOut = up == 2 ? 0.85 : 1.2;
+  return laidOut < fits ? laidOut : fits;
+}
+
 // One storey's table: the method, the storeys above and the two lists of
 // what the columns above hand down.
 struct Table {
@@ -78,13 +102,12 @@ int RenderReportHikinuki(ReportPages& pages) {
 
   for (int s = 0; s <= top; ++s) {
     const Table t{d, p, s, top - s, method == 1};
-    const double width = t.up == 2 ? 0.85 : 1.2;
+    const double width = TableCellWidth(t.up);
     const int x = pages.Mm(10);
     int y = 0;
-    auto line = [&](std::u16string_view text) {
-      pages.AdvanceRow(y, 4);
-      pages.canvas().TextOut(x, y, text);
-    };
+    // (After the preview's page drawing goes nowhere; the next finish
+    // ends the report.)
+    auto line = [&](std::u16string_view text) { pages.LineBelow(y, 4, x, text); };
     auto head = [&](bool continuation) {
       pages.SelectFont(platform::kGothic, 5, 2.5, 800);
       TextOutMm(pages.canvas(), scale, 20, 10,

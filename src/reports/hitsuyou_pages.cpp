@@ -62,6 +62,9 @@ class HitsuyouReport {
     pages_.SelectFont(platform::kGothic, 3, 1.5, 400);
     for (int i = 0; i < 20; ++i) TextOutMm(c, pages_.scale(), 150, 40 + 5 * i, YukaKindLegend(i));
     w_.y = pages_.RowStart(147);
+    // With snow the weight rows end in the snow weight, up to 136 cells
+    // with the longest kind name: a narrower cell keeps them on the page.
+    if (st_.HitsuyouHouhou == 0 && snow_) pages_.SelectFont(platform::kGothic, 3, 1.3, 400);
     const bool ok = st_.HitsuyouHouhou == 0 ? WeightTables(s) : AreaTables(s);
     if (!ok) return false;
     return !pages_.FinishPage(true);  // the derivation always follows

@@ -159,7 +159,9 @@ int RenderReportHoukoku(ReportPages& pages) {
 
   // 基本項目.
   text(25, 34, u"建物名");
-  text(54, 34, FormatW(st.TeiSuffix == 1 ? "%s 邸" : "%s", {TextOf(st.TatemonoMei)}));
+  // A long name keeps to its cell, clear of the 構法 label.
+  TextInFieldMm(c, k, 54, 34, 101,
+                FormatW(st.TeiSuffix == 1 ? "%s 邸" : "%s", {TextOf(st.TatemonoMei)}));
   text(105, 34, u"構法");
   text(135, 34, st.Kouhou == 0 ? u"在来軸組構法（方法１）" : u"伝統的構法（方法２）");
   text(25, 40, u"建物所在地");
@@ -392,7 +394,9 @@ int RenderReportHoukoku(ReportPages& pages) {
         const HyoutenWorstRec& hw = r.HyoutenWorst;
         int v = sn ? (dirY ? hw.SnowY[p][s] : hw.SnowX[p][s]) : (dirY ? hw.Y[p][s] : hw.X[p][s]);
         if (v < 0 || v >= VariantCount) v = 0;
-        const int sc = VariantCaseTable[s][v];
+        // The load case the score of this variant took, so that P, the
+        // factors and Pd of one row agree.
+        const int sc = VariantCaseList[v];
         const double kyousa = dirY ? KyousaY(d, p, s, sc, sn) : KyousaX(d, p, s, sc, sn);
         const double fe = sn ? (dirY ? r.HaichiFactorSnowY : r.HaichiFactorSnowX)[p][s][v]
                              : (dirY ? r.HaichiFactorY : r.HaichiFactorX)[p][s][v];

@@ -32,7 +32,6 @@ class SheetWriter {
  public:
   SheetWriter(ReportPages& pages, bool snow, int top)
       : pages_(pages),
-        c_(pages.canvas()),
         snow_(snow),
         top_(top),
         pitch_(pages.Mm(snow ? 4.0 : 7.0)),
@@ -46,9 +45,18 @@ class SheetWriter {
   void P15() { y_ = Trunc(y_ + 1.5 * pitch_); }
   void Mm10() { y_ = Trunc(y_ + 10.0 * pages_.scale()); }
 
+  int Y() const { return y_; }
+  int Pitch() const { return pitch_; }
+  // Starts a new page, the cursor back at the top, when `height` more
+  // device units of lines from the cursor would reach past the page end.
+  void KeepTogether(int height) { pages_.KeepOnPage(y_, height / pages_.scale(), 15.0); }
+
+  // A line at the cursor; one that would reach past the page end goes on a
+  // new page. (Once the preview has its page, drawing goes nowhere.)
   void Text(const std::u16string& text, platform::Color color = platform::kBlack) {
-    c_.SetFontColor(color);
-    c_.TextOut(pages_.Mm(20.0), y_, text);
+    pages_.KeepOnPage(y_, pages_.canvas().font().height / pages_.scale(), 15.0);
+    pages_.canvas().SetFontColor(color);
+    pages_.canvas().TextOut(pages_.Mm(20.0), y_, text);
   }
 
   // The two header lines over the value columns.
@@ -81,7 +89,6 @@ class SheetWriter {
   static int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
   ReportPages& pages_;
-  platform::Canvas& c_;
   bool snow_;
   int top_;
   int pitch_;
@@ -105,8 +112,13 @@ int RenderReportHyouten(ReportPages& pages) {
   w.TitleFont();
   TextOutMm(c, pages.scale(), 10, 10, FormatW("%s低減係数･上部構造評点", {PlanPrefix(p)}));
 
+  const int passTop = w.Y();
   for (int pass = 0; pass < (snow ? 2 : 1); ++pass) {
     const bool sn = pass == 1;
+    // The snow pass is as tall as the first and ends with the governing
+    // line: where it would not fit below the first it takes a page of its
+    // own.
+    if (sn) w.KeepTogether((w.Y() - passTop) + 2 * w.Pitch() + pages.Mm(3));
     // Picks the label of the pass.
     auto L = [sn](const char* normal, const char* withSnow) { return sn ? withSnow : normal; };
     auto qr = [&](int s) {

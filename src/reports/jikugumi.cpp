@@ -143,50 +143,64 @@ class Elevations {
     for (int s = 0; s <= top_; ++s) {
       const int bandTop = At(g0, -3 - 13.0 * s), bandBottom = At(g0, 10 - 13.0 * s);
       DrawWalls(line, s, bandTop, bandBottom);
-      DrawColumns(line, s, g0, bandTop, bandBottom);
+      DrawColumns(line, s, g0, bandTop, bandBottom, false);
     }
+    // The class symbols last, over the ruler, the walls and the columns
+    // and beams of every storey, so that on a dense grid they stay legible.
+    for (int s = 0; s <= top_; ++s) DrawColumns(line, s, g0, 0, 0, true);
   }
 
+  // The ruler in two passes: first the ticks, bubbles, dots and dimension
+  // lines, then the names and spacings, so that on a dense grid no later
+  // bubble covers an earlier name.
   void DrawRuler(int g0) {
     Canvas& c = C();
     const std::vector<int> ruler = Ruler();
     const int32_t* kinds = alongY_ ? d_.model.ToorishinnKindX : d_.model.ToorishinnKindY;
     const double* pos = alongY_ ? d_.model.ToorishinnX : d_.model.ToorishinnY;
-    int prev = -1;
-    for (int g : ruler) {
-      if (kinds[g] == 2) continue;
-      const int hx = Hx(g);
-      SetPen(c, kBlack, 1);
-      c.Line(hx, At(g0, 10), hx, At(g0, 18));
-      if (kinds[g] == 0) {
-        c.SetBrush({kWhite, BrushStyle::Solid});
-        c.Ellipse(Trunc(hx - 2 * scale_), At(g0, 18), Trunc(hx + 2 * scale_), At(g0, 21));
-        Font(1.5, 0.7, 400);
-        c.SetBrushStyle(BrushStyle::Clear);
-        const std::u16string_view name = alongY_ ? GridNameX(d_, g) : GridNameY(d_, g);
-        c.TextOut(hx - c.TextWidth(name) / 2, At(g0, 18.7), name);
-      }
-      c.SetBrush({kBlack, BrushStyle::Solid});
-      c.Ellipse(Trunc(hx - 0.25 * scale_), At(g0, 13.75), Trunc(hx + 0.25 * scale_) + 1,
-                At(g0, 14.25) + 1);
-      if (prev >= 0) {
-        const int hp = Hx(prev);
-        SetPen(c, kBlack, 1);
-        c.Line(hp, At(g0, 14), hx, At(g0, 14));
-        const std::u16string spacing = FormatW("%5.3f", {std::fabs(pos[g] - pos[prev])});
-        const int mid = (hp + hx) / 2;
-        c.SetBrush({kWhite, BrushStyle::Solid});
-        if (std::abs(hx - hp) > 3.5 * scale_) {
-          Font(1.5, 0.5, 400);
-          c.TextOut(mid - c.TextWidth(spacing) / 2, At(g0, 12.4), spacing);
-        } else {
-          Font(1.5, 0.5, 400, 900);
-          c.TextOut(Trunc(mid - 0.75 * scale_), At(g0, 13.5), spacing);
+    for (const bool texts : {false, true}) {
+      int prev = -1;
+      for (int g : ruler) {
+        if (kinds[g] == 2) continue;
+        const int hx = Hx(g);
+        if (!texts) {
+          SetPen(c, kBlack, 1);
+          c.Line(hx, At(g0, 10), hx, At(g0, 18));
         }
-        SetPen(c, kBlack, 5);
-        c.Line(Hx(ruler.front()), At(g0, 10), Hx(ruler.back()), At(g0, 10));
+        if (kinds[g] == 0 && !texts) {
+          c.SetBrush({kWhite, BrushStyle::Solid});
+          c.Ellipse(Trunc(hx - 2 * scale_), At(g0, 18), Trunc(hx + 2 * scale_), At(g0, 21));
+        } else if (kinds[g] == 0) {
+          Font(1.5, 0.7, 400);
+          c.SetBrushStyle(BrushStyle::Clear);
+          const std::u16string_view name = alongY_ ? GridNameX(d_, g) : GridNameY(d_, g);
+          c.TextOut(hx - c.TextWidth(name) / 2, At(g0, 18.7), name);
+        }
+        if (!texts) {
+          c.SetBrush({kBlack, BrushStyle::Solid});
+          c.Ellipse(Trunc(hx - 0.25 * scale_), At(g0, 13.75), Trunc(hx + 0.25 * scale_) + 1,
+                    At(g0, 14.25) + 1);
+        }
+        if (prev >= 0 && !texts) {
+          SetPen(c, kBlack, 1);
+          c.Line(Hx(prev), At(g0, 14), hx, At(g0, 14));
+          SetPen(c, kBlack, 5);
+          c.Line(Hx(ruler.front()), At(g0, 10), Hx(ruler.back()), At(g0, 10));
+        } else if (prev >= 0) {
+          const int hp = Hx(prev);
+          const std::u16string spacing = FormatW("%5.3f", {std::fabs(pos[g] - pos[prev])});
+          const int mid = (hp + hx) / 2;
+          c.SetBrush({kWhite, BrushStyle::Solid});
+          if (std::abs(hx - hp) > 3.5 * scale_) {
+            Font(1.5, 0.5, 400);
+            c.TextOut(mid - c.TextWidth(spacing) / 2, At(g0, 12.4), spacing);
+          } else {
+            Font(1.5, 0.5, 400, 900);
+            c.TextOut(Trunc(mid - 0.75 * scale_), At(g0, 13.5), spacing);
+          }
+        }
+        prev = g;
       }
-      prev = g;
     }
   }
 
@@ -232,7 +246,9 @@ class Elevations {
     }
   }
 
-  void DrawColumns(int line, int s, int g0, int bandTop, int bandBottom) {
+  // The column lines and beams of storey s on the line, or (`symbols`)
+  // the class symbols of its columns alone.
+  void DrawColumns(int line, int s, int g0, int bandTop, int bandBottom, bool symbols) {
     Canvas& c = C();
     const int n = MinInt(MaxInt(d_.model.Hashira.Count(p_, s), 0), HashiraMax);
     const HashiraRec* cols = d_.model.Hashira.Row(p_, s);
@@ -247,8 +263,11 @@ class Elevations {
         const int need = ElevationRequiredClass(d_, v, alongY_);
         const int fitted = JointClassOfForce(v.Ta);
         const int hx = Hx(g);
-        SetPen(c, RatioColorScale[ElevationPenIndex(need)], 5);
-        c.Line(hx, bandTop, hx, bandBottom);
+        if (!symbols) {
+          SetPen(c, RatioColorScale[ElevationPenIndex(need)], 5);
+          c.Line(hx, bandTop, hx, bandBottom);
+          continue;
+        }
         Font(1.5, 0.75, 600);
         c.SetBrushStyle(BrushStyle::Clear);
         c.TextOut(hx, At(g0, 3 - 13.0 * s), JointClassSymbols[need]);
@@ -262,7 +281,7 @@ class Elevations {
         ++positions;
       }
     }
-    if (positions >= 2) {
+    if (positions >= 2 && !symbols) {
       SetPen(c, kBlack, 5);
       c.Line(Hx(first), bandTop, Hx(last), bandTop);
       c.Line(Hx(first), bandBottom, Hx(last), bandBottom);

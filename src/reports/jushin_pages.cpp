@@ -139,9 +139,17 @@ bool JushinTable(ReportPages& pages, int p, int s, int top) {
     return false;
   if (!w.Break()) return false;
   w.Step(4);
-  // The centre printed is the one the calculation stored.
+  // The centre printed is the one the calculation stored. Under
+  // 建築基準法に準拠 that centre weighs the walls too, so the quotient of
+  // these sums is printed as such and the stored centre on a line of its
+  // own: no printed equation is false.
+  if (d.settings.HitsuyouHouhou != 0)
+    return line(FormatW("           Xg= %8.3f ／ %8.3f =%8.3f   Yg= %8.3f ／ %8.3f =%8.3f",
+                        {MX, A, r.JushinX[p][s], MY, A, r.JushinY[p][s]}));
   return line(FormatW("           Xg= %8.3f ／ %8.3f =%8.3f   Yg= %8.3f ／ %8.3f =%8.3f",
-                      {MX, A, r.JushinX[p][s], MY, A, r.JushinY[p][s]}));
+                      {MX, A, MX / A, MY, A, MY / A})) &&
+         line(FormatW("           重心（壁等の重量を含む）   Xg=%8.3f   Yg=%8.3f",
+                      {r.JushinX[p][s], r.JushinY[p][s]}));
 }
 
 }  // namespace

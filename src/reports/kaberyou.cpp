@@ -101,10 +101,11 @@ class Kaberyou {
     TextOutMm(C(), scale_, 20, yMm, text);
   }
   void Body() { pages_.SelectFont(platform::kGothic, 3, 1.5, 400); }
-  // A body line `advance` mm below the last.
+  // A body line `advance` mm below the last, on a new page when it would
+  // reach past the page end. (Once the preview has its page the drawing
+  // goes nowhere and the next FinishPage ends the report.)
   void Line(double advance, std::u16string_view text) {
-    pages_.AdvanceRow(y_, advance);
-    C().TextOut(pages_.Mm(20), y_, text);
+    pages_.LineBelow(y_, advance, pages_.Mm(20), text);
   }
   void Line(double advance, std::string_view utf8) { Line(advance, U16FromUtf8(utf8)); }
   double StoreyArea(int s) const {
@@ -174,6 +175,8 @@ class Kaberyou {
     Line(5, FormatW("　計" + std::string(77, ' ') + "%8.3f  %8.3f",
                     {r_.ShindanYukamen[p_][s], r_.HitsuyouYukamen[p_][s]}));
     pages_.AdvanceRow(y_, 4);
+    // The region block's four lines stay together.
+    pages_.KeepOnPage(y_, 4 * 4 + 3);
     Line(4, "領域毎の床面積");
     Line(4, FormatW("%i 階", {s + 1}));
     Line(4, "方向Ｘ　　領域ａ　　領域ｂ　　方向Ｙ　領域イ　　領域ロ");
@@ -261,7 +264,9 @@ class Kaberyou {
       previous = line;
       if (kp.Bairitsu == 0) continue;
       if (pages_.BreakIfPast(y_, 260)) return true;
-      const double quantity = alongX ? kp.KaberyouX : kp.KaberyouY;
+      // A sloping wall stands twice in each list, once per grid line it
+      // touches; each row counts half, as the storey total does.
+      const double quantity = (alongX ? kp.KaberyouX : kp.KaberyouY) * (straight ? 1.0 : 0.5);
       const std::u16string number =
           kp.KaishuBits != 0 ? FormatW("(%2i)", {kp.KabeBangou}) : std::u16string(u"  ");
       std::u16string row =
@@ -295,7 +300,9 @@ class Kaberyou {
     pages_.AdvanceRow(y_, 6);
     if (WallList(s, false)) return true;
     pages_.AdvanceRow(y_, 4);
-    Line(6, std::u16string(77, u'\u2500'));
+    // The rule under the lists: full-width box characters as far as the
+    // page reaches (60 of 3 mm from 20 mm).
+    Line(6, std::u16string(60, u'\u2500'));
     Line(4, FormatW("　  Ｘ方向壁量計＝ %8.3f      Ｙ方向壁量計＝ %8.3f",
                     {r_.SonzaiKaberyouX[p_][s][0], r_.SonzaiKaberyouY[p_][s][0]}));
     return pages_.FinishPage(true);
@@ -393,6 +400,7 @@ class Kaberyou {
     }
     pages_.AdvanceRow(y_, 20);
     pages_.SelectFont(platform::kGothic, 5, 2.5, 800);
+    pages_.KeepOnPage(y_, 5);
     C().TextOut(pages_.Mm(20), y_,
                 FormatW("%s壁量判定", {PlanPrefix(p_)}) + (pass ? u" --- 適合" : u" --- 不適合"));
     (void)pages_.FinishPage(false);

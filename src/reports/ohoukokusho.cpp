@@ -269,13 +269,14 @@ void TOhoukokushoDlg::SetZoom(double zoom, bool showText) {
   ResizePreviewImages(ReportPageWidth * zoom, ReportPageHeight * zoom);
 }
 
+// The page control's client area: inside its frame and margins.
 void TOhoukokushoDlg::ZoomPageWidth() {
-  SetZoom((PageControl1->width() - 30) / ReportPageWidth, true);
+  SetZoom((PageControl1->contentsRect().width() - 30) / ReportPageWidth, true);
 }
 
 void TOhoukokushoDlg::ZoomPageAll() {
-  SetZoom(std::min((PageControl1->width() - 30) / ReportPageWidth,
-                   (PageControl1->height() - 32) / ReportPageHeight),
+  SetZoom(std::min((PageControl1->contentsRect().width() - 30) / ReportPageWidth,
+                   (PageControl1->contentsRect().height() - 32) / ReportPageHeight),
           true);
 }
 

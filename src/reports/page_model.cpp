@@ -1,5 +1,6 @@
 #include "reports/page_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <utility>
@@ -43,6 +44,27 @@ void LineMm(Canvas& c, double scale, double x1, double y1, double x2, double y2)
   c.LineTo(DeviceUnits(x2, scale), DeviceUnits(y2, scale));
 }
 
+void TextInFieldMm(Canvas& c, double scale, double x, double y, double rightMm,
+                   std::u16string_view text) {
+  const int left = DeviceUnits(x, scale), right = DeviceUnits(rightMm, scale);
+  const int width = c.TextWidth(text);
+  if (left + width <= right) {
+    TextOutMm(c, scale, x, y, text);
+    return;
+  }
+  const Font font = c.font();
+  Font narrow = font;
+  const int cell = narrow.width > 0 ? narrow.width : platform::CellHeight(narrow) / 2;
+  const double shrink = std::max(0.5, static_cast<double>(right - left) / std::max(width, 1));
+  narrow.width = std::max(1, static_cast<int>(cell * shrink));
+  c.SetFont(narrow);
+  const int top = DeviceUnits(y, scale);
+  c.SetClip({left, top, right, top + platform::CellHeight(narrow)});
+  c.TextOut(left, top, text);
+  c.ClearClip();
+  c.SetFont(font);
+}
+
 std::u16string_view PlanPrefix(int planMode) {
   switch (planMode) {
     case 0:
@@ -61,6 +83,7 @@ Font ReportFont(const char* face, double heightMm, double widthMm, int weight, d
   f.face = face;
   f.height = DeviceUnits(heightMm, scale);
   f.width = DeviceUnits(widthMm, scale);
+  f.weight = weight;
   f.bold = weight >= 700;
   f.italic = false;
   f.color = platform::kBlack;
@@ -99,8 +122,15 @@ void PrintPageHeader(Canvas& c, double scale, std::u16string_view tatemonoMei, i
   c.SetFont(f);
   c.SetBrushStyle(platform::BrushStyle::Clear);
   const ReportTime t = ReportNow();
-  const std::u16string text = FormatW(kHeaderFormat, {tatemonoMei, sheetNumber, t.year, t.month,
-                                                      t.day, t.hour, t.minute, t.second});
+  auto line = [&](std::u16string_view name) {
+    return FormatW(kHeaderFormat,
+                   {name, sheetNumber, t.year, t.month, t.day, t.hour, t.minute, t.second});
+  };
+  std::u16string text = line(tatemonoMei);
+  // A name too long for the line is cut short ("…"), so that the line
+  // starts on the page and keeps its page number and time.
+  for (std::size_t keep = tatemonoMei.size(); keep > 0 && c.TextWidth(text) > pageWidth - 500;)
+    text = line(std::u16string(tatemonoMei.substr(0, --keep)) + u"…");
   c.TextOut(pageWidth - c.TextWidth(text) - 500, 0, text);
 }
 
@@ -173,6 +203,22 @@ void ReportPages::AdvanceRow(int& y, double pitchMm) const {
 
 bool ReportPages::BreakIfPast(int& y, double thresholdMm, double restartMm) {
   if (!(y > thresholdMm * scale_)) return false;
+  return ContinueOnNewPage(y, restartMm);
+}
+
+bool ReportPages::KeepOnPage(int& y, double heightMm, double restartMm) {
+  if (!(y + heightMm * scale_ > PageEndMm * scale_)) return false;
+  return ContinueOnNewPage(y, restartMm);
+}
+
+bool ReportPages::LineBelow(int& y, double pitchMm, int x, std::u16string_view text) {
+  AdvanceRow(y, pitchMm);
+  const bool stop = KeepOnPage(y, canvas().font().height / scale_);
+  canvas().TextOut(x, y, text);
+  return stop;
+}
+
+bool ReportPages::ContinueOnNewPage(int& y, double restartMm) {
   // The drawing continues on the new page with the pen, brush and font it
   // had.
   const platform::Pen pen = canvas().pen();
@@ -189,12 +235,6 @@ bool ReportPages::BreakIfPast(int& y, double thresholdMm, double restartMm) {
 
 void ReportPages::SelectFont(const char* face, double heightMm, double widthMm, int weight) {
   canvas().SetFont(ReportFont(face, heightMm, widthMm, weight, scale_));
-}
-
-int RenderEmptyReport(ReportPages& pages) {
-  pages.StartPage();
-  if (pages.FinishPage(false)) return pages.Result();
-  return pages.Result();
 }
 
 }  // namespace vk::reports

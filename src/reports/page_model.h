@@ -29,6 +29,11 @@ namespace vk::reports {
 inline constexpr double PreviewScale = 10.2;
 inline constexpr int PagePictureWidth = 2100;
 inline constexpr int PagePictureHeight = 2970;
+// The nominal page the layout fills, and how far down a flowing table's
+// text may reach on it.
+inline constexpr double PageWidthMm = 204.05;
+inline constexpr double PageHeightMm = 291.04;
+inline constexpr double PageEndMm = 287.0;
 
 // Device units of a length in millimetres: truncated toward zero once at
 // the end (never rounded), and kept within what an int holds.
@@ -37,13 +42,19 @@ int DeviceUnits(double mm, double scale);
 void TextOutMm(platform::Canvas& c, double scale, double x, double y, std::u16string_view text);
 void RectangleMm(platform::Canvas& c, double scale, double x1, double y1, double x2, double y2);
 void LineMm(platform::Canvas& c, double scale, double x1, double y1, double x2, double y2);
+// TextOutMm for a field that ends at `rightMm`: a text that would run past
+// it is drawn narrower (down to half its width), and what still does not
+// fit is cut off at the field's end.
+void TextInFieldMm(platform::Canvas& c, double scale, double x, double y, double rightMm,
+                   std::u16string_view text);
 
 // The first words of a page title by the plan shown: "現況 ", "補強計画 ",
 // "補強計画案２ ".
 std::u16string_view PlanPrefix(int planMode);
 
 // A report font from sizes in millimetres: height and width
-// trunc(mm x scale); weight 800 and above is bold. Italic off, black.
+// trunc(mm x scale); the weight as given (700 and above counts as bold).
+// Italic off, black.
 platform::Font ReportFont(const char* face, double heightMm, double widthMm, int weight,
                           double scale);
 
@@ -137,6 +148,17 @@ class ReportPages {
   // new page draws on with the pen, brush and font of the old one.
   // Returns true when the page function must return Result() at once.
   [[nodiscard]] bool BreakIfPast(int& y, double thresholdMm, double restartMm = 20.0);
+  // The guard of a line the layout places without a break of its own:
+  // when a text `heightMm` tall at y would reach past `PageEndMm`, the page
+  // is finished and a new one started as BreakIfPast does, with the line at
+  // y := trunc(restart x scale). The result as BreakIfPast's; once the
+  // preview has its page, drawing goes nowhere and the next FinishPage
+  // ends the page function, so a caller may draw on before returning.
+  bool KeepOnPage(int& y, double heightMm, double restartMm = 20.0);
+  // A line of text `pitchMm` below the last, at x: the row advance, the
+  // guard of KeepOnPage for the canvas font's height, then the text. The
+  // result as KeepOnPage's.
+  bool LineBelow(int& y, double pitchMm, int x, std::u16string_view text);
 
   // Selects a report font on the page's canvas.
   void SelectFont(const char* face, double heightMm, double widthMm, int weight);
@@ -145,6 +167,8 @@ class ReportPages {
   int Mm(double mm) const { return DeviceUnits(mm, scale_); }
 
  private:
+  bool ContinueOnNewPage(int& y, double restartMm);
+
   const Document& doc_;
   double scale_;
   int page_;
@@ -160,8 +184,5 @@ class ReportPages {
 
 // A report page function; the result as ReportPages::Result() says.
 using ReportPageFunc = std::function<int(ReportPages& pages)>;
-
-// The page of a report not built yet: one empty page.
-int RenderEmptyReport(ReportPages& pages);
 
 }  // namespace vk::reports

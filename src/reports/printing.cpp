@@ -126,7 +126,7 @@ QRect RasterOpBounds(const Recording& page, int width, int height) {
 }  // namespace
 
 double RasterScaleFor(int dpi) {
-  constexpr int kRasterDpi = 600;
+  constexpr int kRasterDpi = 400;
   return dpi > kRasterDpi ? static_cast<double>(kRasterDpi) / dpi : 1.0;
 }
 

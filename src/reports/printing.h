@@ -98,8 +98,10 @@ class ImageDevice : public PrintDevice {
 void DrawRecordedPage(QPainter& painter, const platform::Recording& page, int width, int height,
                       bool raster, double rasterScale = 1.0);
 // Pixels per device unit of the raster regions a printer gets: its own
-// resolution up to 600 dpi, which prints the colour fills as sharply as the
-// eye sees them; finer would only cost time and megabytes.
+// resolution up to 400 dpi, which prints the colour fills and the lines
+// over them as sharply as the eye sees them on paper; finer would only
+// cost time and megabytes (a full plan page to PDF at 600 dpi takes twice
+// as long).
 double RasterScaleFor(int dpi);
 
 // Prints the reports `funcs` in order as one job on `device`: each report

@@ -1,5 +1,6 @@
 #include "reports/report_format.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,18 @@ double RealOf(const FormatArg& a) {
   return 0.0;
 }
 
+// A real in its field. A value that is not finite prints as "-----"; a
+// negative value that prints as zero loses its sign, so every page shows a
+// zero as the score pages do ("0.000", never "-0.000").
+std::u16string RealText(const Spec& s, double v) {
+  if (!std::isfinite(v)) return Pad(u"-----", s);
+  const std::string spec = NumberSpec(s, "", s.conv);
+  std::string text = FormatC(spec.c_str(), v);
+  if (std::signbit(v) && text.find_first_of("123456789") == std::string::npos)
+    text = FormatC(spec.c_str(), 0.0);
+  return U16FromUtf8(text);
+}
+
 }  // namespace
 
 std::u16string FormatW(std::string_view fmt, std::initializer_list<FormatArg> args) {
@@ -153,7 +166,7 @@ std::u16string FormatW(std::string_view fmt, std::initializer_list<FormatArg> ar
       case 'E':
       case 'g':
       case 'G':
-        out += U16FromUtf8(FormatC(NumberSpec(s, "", s.conv).c_str(), RealOf(a)));
+        out += RealText(s, RealOf(a));
         break;
       default:
         out += U16FromUtf8(FormatC(NumberSpec(s, "ll", s.conv).c_str(), IntOf(a)));

@@ -3,7 +3,9 @@
 // UTF-16 units, numbers go through the locale-free FormatC, and the result
 // grows as needed (no fixed buffer). A "%" that starts no conversion (a
 // lone "%" at the end, or before a character no conversion knows) prints
-// itself, so "%3.0f%" reads "119%".
+// itself, so "%3.0f%" reads "119%". A real that is not finite prints as
+// "-----" in its field, and a negative real that prints as zero prints
+// without its sign.
 #pragma once
 
 #include <initializer_list>

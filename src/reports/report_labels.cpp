@@ -79,12 +79,14 @@ bool LineWriter::Break() { return !pages_.BreakIfPast(y, breakMm_, restartMm_); 
 bool LineWriter::Line(double stepMm, std::u16string_view text, double xMm) {
   if (!Break()) return false;
   pages_.AdvanceRow(y, stepMm);
-  At(xMm, text);
-  return true;
+  return At(xMm, text);
 }
 
-void LineWriter::At(double xMm, std::u16string_view text) {
+bool LineWriter::At(double xMm, std::u16string_view text) {
+  const double heightMm = pages_.canvas().font().height / pages_.scale();
+  const bool stop = pages_.KeepOnPage(y, heightMm, restartMm_);
   pages_.canvas().TextOut(pages_.Mm(xMm), y, text);
+  return !stop;
 }
 
 }  // namespace vk::reports

@@ -43,7 +43,8 @@ std::u16string WidenSpaces(std::u16string s, int first, int last);
 // Lines of text laid out down a page with a running position y in device
 // units. Before each line the page breaks when y is past `breakMm` (a new
 // page continues at `restartMm`, no headings); then y advances by the
-// line's step and the line is drawn. A call returns false once the
+// line's step and the line is drawn, on a new page when it would reach
+// past the page end. A call returns false once the
 // preview has its page: the page function returns at once.
 class LineWriter {
  public:
@@ -55,8 +56,9 @@ class LineWriter {
   [[nodiscard]] bool Line(double stepMm, std::u16string_view text, double xMm = 20.0);
   // The page-break test alone.
   [[nodiscard]] bool Break();
-  // Draws at the current y without advancing.
-  void At(double xMm, std::u16string_view text);
+  // Draws at the current y without advancing (on a new page when the text
+  // would reach past the page end); false as Line.
+  bool At(double xMm, std::u16string_view text);
   void Step(double stepMm) { pages_.AdvanceRow(y, stepMm); }
 
  private:

@@ -31,10 +31,8 @@ bool ReportShown(const Document& d, int tab) {
 }
 
 const ReportSet& DefaultReportSet() {
-  // Reports whose pages are not built yet show one empty page.
   static const ReportSet set = [] {
     ReportSet s;
-    for (ReportPageFunc& f : s) f = RenderEmptyReport;
     s[TabHoukoku] = RenderReportHoukoku;
     s[TabPlan] = RenderReportPlan;
     s[TabKiso] = RenderReportKiso;

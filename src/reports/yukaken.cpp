@@ -81,9 +81,10 @@ int RenderReportYukaken(ReportPages& pages) {
     pages.SelectFont(platform::kGothic, 2.5, 1.25, 400);
     const int x20 = pages.Mm(20);
     const int x80 = DeviceUnits(x20 + 60 * scale, 1.0);
+    // (After the preview's page drawing goes nowhere; the next finish
+    // ends the report.)
     auto line = [&](double advance, int x, std::u16string_view text) {
-      pages.AdvanceRow(y, advance);
-      pages.canvas().TextOut(x, y, text);
+      pages.LineBelow(y, advance, x, text);
     };
 
     std::u16string storey = FormatW("%2i階　(必要耐力%8.3f", {s + 1, r.HitsuyouTairyoku[0][p][s]});

@@ -78,10 +78,9 @@ int RenderReportYukatai(ReportPages& pages) {
     int y = pages.RowStart(142);
     pages.SelectFont(platform::kGothic, 2.5, 1.25, 400);
     const int x = pages.Mm(20);
-    auto line = [&](std::u16string_view text) {
-      pages.AdvanceRow(y, kPitch);
-      pages.canvas().TextOut(x, y, text);
-    };
+    // (After the preview's page drawing goes nowhere; the next finish
+    // ends the report.)
+    auto line = [&](std::u16string_view text) { pages.LineBelow(y, kPitch, x, text); };
 
     const int rects = MinInt(MaxInt(d.model.YukaShiyouRect.Count(p, s), 0), YukaShiyouRectMax);
     if (rects > 0) {

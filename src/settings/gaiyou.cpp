@@ -1,5 +1,6 @@
 #include "settings/gaiyou.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -221,6 +222,8 @@ struct TgaiyouDlg::Build {
       }
     });
     d.store_.push_back([this, rs, ref, code, values, n] {
+      if (std::all_of(rs.begin(), rs.end(), [this](QRadioButton* r) { return d.Untouched(r); }))
+        return;
       int checked = -1;
       for (int i = 0; i < n && checked < 0; ++i)
         if (rs[i]->isChecked()) checked = i;
@@ -248,7 +251,9 @@ struct TgaiyouDlg::Build {
           break;
       }
     });
-    d.store_.push_back([this, box, ref] { ref(d.doc_) = box->isChecked() ? 1 : 0; });
+    d.store_.push_back([this, box, ref] {
+      if (!d.Untouched(box)) ref(d.doc_) = box->isChecked() ? 1 : 0;
+    });
   }
 
   // A text edit of at most `maxLen` characters. A stored text longer than
@@ -259,14 +264,18 @@ struct TgaiyouDlg::Build {
       e->setMaxLength(std::max<int>(maxLen, static_cast<int>(t.size())));
       e->setText(t);
     });
-    d.store_.push_back([this, e, ref] { ToText(ref(d.doc_), e->text()); });
+    d.store_.push_back([this, e, ref] {
+      if (!d.Untouched(e)) ToText(ref(d.doc_), e->text());
+    });
   }
 
   void BindNumber(QLineEdit* e, DblRef ref, const char* format) {
     d.load_.push_back([this, e, ref, format] {
       e->setText(QString::fromStdString(vk::FormatC(format, ref(d.doc_))));
     });
-    d.store_.push_back([this, e, ref] { ref(d.doc_) = vk::ParseDoubleLenient(Utf8(e->text())); });
+    d.store_.push_back([this, e, ref] {
+      if (!d.Untouched(e)) ref(d.doc_) = vk::ParseDoubleLenient(Utf8(e->text()));
+    });
   }
 
   // ---- Pages ---------------------------------------------------------------
@@ -296,7 +305,7 @@ QWidget* TgaiyouDlg::Build::Page0() {
 
   // Revision. 2004 comes only from files: its radio is never shown.
   QGroupBox* mode =
-      Radios(page, "動作モード", {{"Rmodeb0", "2012年改訂版"}, {"Rmodeb2", "2025年改訂板"}}, false);
+      Radios(page, "動作モード", {{"Rmodeb0", "2012年改訂版"}, {"Rmodeb2", "2025年改訂版"}}, false);
   QRadioButton* rev2004 = Radio(mode, "Rmodeb4", "2004年改訂版");
   d.R("Rmodeb0")->group()->addButton(rev2004);
   rev2004->setVisible(false);
@@ -505,6 +514,7 @@ QWidget* TgaiyouDlg::Build::Page0() {
   d.load_.push_back(
       [this, sekiset] { sekiset->setCurrentIndex(vk::SnowItemOf(d.doc_.settings.SnowLoad)); });
   d.store_.push_back([this, sekiset] {
+    if (d.Untouched(sekiset)) return;
     const int i = sekiset->currentIndex();
     if (i >= 0) d.doc_.settings.SnowLoad = vk::SnowLoadOfItem(i);
   });
@@ -513,6 +523,7 @@ QWidget* TgaiyouDlg::Build::Page0() {
     if (i >= 0) chiiki->setCurrentIndex(i);
   });
   d.store_.push_back([this, chiiki] {
+    if (d.Untouched(chiiki)) return;
     const int i = chiiki->currentIndex();
     if (i >= 0) d.doc_.settings.ChiikiZ = vk::ChiikiZOfItem(i);
   });
@@ -1165,6 +1176,10 @@ QWidget* TgaiyouDlg::Build::Page3() {
   });
   d.store_.push_back([this] {
     int& v = d.doc_.settings.RekkaInput.Roshutsu;
+    if (d.Untouched(d.R("Eroshutsu0")) && d.Untouched(d.R("Eroshutsu1")) &&
+        d.Untouched(d.R("Eroshutsu10")) && d.Untouched(d.R("Eroshutsu11")) &&
+        d.Untouched(d.R("Eroshutsu12")))
+      return;
     if (d.R("Eroshutsu0")->isChecked())
       v = 0;
     else if (d.R("Eroshutsu10")->isChecked())
@@ -1184,6 +1199,7 @@ QWidget* TgaiyouDlg::Build::Page3() {
     }
   });
   d.store_.push_back([this] {
+    if (d.Untouched(d.R("Ebaruko0")) && d.Untouched(d.R("Ebaruko1"))) return;
     if (d.R("Ebaruko0")->isChecked())
       d.doc_.settings.RekkaInput.Balcony = 0;
     else if (d.R("Ebaruko1")->isChecked())
@@ -1362,6 +1378,9 @@ QWidget* TgaiyouDlg::Build::Page4() {
   });
   d.store_.push_back([this] {
     int& v = d.doc_.settings.HenshinOptions;
+    if (d.Untouched(d.R("Rhmode0")) && d.Untouched(d.R("Rhmode1")) &&
+        d.Untouched(d.R("Rhmode10")) && d.Untouched(d.R("Rhmode11")))
+      return;
     v = vk::ComposeHenshinOptions(d.R("Rhmode1")->isChecked() ? 1 : 0, d.R("Rhmode11")->isChecked(),
                                   v);
   });
@@ -1499,13 +1518,24 @@ QWidget* TgaiyouDlg::Build::Page5() {
   });
   d.store_.push_back([this, manual] {
     vk::Settings& s = d.doc_.settings;
-    s.ManualYukamenFlag = manual->isChecked() ? 1 : 0;
-    auto num = [](QLineEdit* e) { return vk::ParseDoubleLenient(Utf8(e->text())); };
+    const bool sameBox = d.Untouched(manual);
+    if (!sameBox) s.ManualYukamenFlag = manual->isChecked() ? 1 : 0;
+    // An area shown and left alone stays as stored; one the box's change
+    // refilled, or that only its ticking adopts, takes the area it was
+    // shown with, unrounded; a typed one its text.
+    auto store = [&](QLineEdit* e, double& v) {
+      if (sameBox && d.Untouched(e)) return;
+      auto it = d.filled_.find(e);
+      if (it != d.filled_.end() && it->second.first == e->text())
+        v = it->second.second;
+      else
+        v = vk::ParseDoubleLenient(Utf8(e->text()));
+    };
     for (int p = 0; p < 3; ++p)
       for (int st = 0; st < 3; ++st) {
-        s.YukamenManual[p][st] = num(d.yukamen_[p][st]);
+        store(d.yukamen_[p][st], s.YukamenManual[p][st]);
         for (int r = 0; r < 4; ++r)
-          s.YukamenRegionManual[r][p][st] = num(d.yukamenRegion_[r][p][st]);
+          store(d.yukamenRegion_[r][p][st], s.YukamenRegionManual[r][p][st]);
       }
   });
   BindRadios(
@@ -1520,6 +1550,9 @@ QWidget* TgaiyouDlg::Build::Page5() {
     show(v / 2, "Rshinmeiy0", "Rshinmeiy1");
   });
   d.store_.push_back([this] {
+    if (d.Untouched(d.R("Rshinmeix0")) && d.Untouched(d.R("Rshinmeix1")) &&
+        d.Untouched(d.R("Rshinmeiy0")) && d.Untouched(d.R("Rshinmeiy1")))
+      return;
     d.doc_.settings.ToorishinnNameBase =
         (d.R("Rshinmeix1")->isChecked() ? 1 : 0) + (d.R("Rshinmeiy1")->isChecked() ? 2 : 0);
   });
@@ -1642,9 +1675,15 @@ TgaiyouDlg::TgaiyouDlg(vk::Document& doc, vk::UserInterface& ui, QWidget* mainWi
   connect(OKBtn, &QPushButton::clicked, this, [this] { OnOk(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
-  // The form's own defaults until the first showing sets them.
+  // The form's own defaults until the first showing sets them. 方法１ is
+  // checked without its handler, as a later showing of a 方法１ house finds
+  // it: the first showing then enables what every later one does.
   R("Rmodeb0")->setChecked(true);
   R("Rmode_shindan2")->setChecked(true);
+  {
+    const QSignalBlocker quiet(R("Rhouhou1"));
+    R("Rhouhou1")->setChecked(true);
+  }
   PageControl2->setCurrentIndex(kKihon);
 
   // Wide enough for the widest page without a horizontal scroll bar.
@@ -1744,6 +1783,35 @@ void TgaiyouDlg::LoadControls() {
   // 5.
   CancelBtn->setEnabled(doc_.view.GaiyouMustOk != 1);
   refresh();
+  RememberShown();
+}
+
+namespace {
+// What a control shows: an edit's text, a list's entry, a button's check.
+QString ShownState(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* c = qobject_cast<const QComboBox*>(w))
+    return QString::number(c->currentIndex()) + QChar(0x1f) + c->currentText();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w))
+    return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+  return {};
+}
+}  // namespace
+
+void TgaiyouDlg::RememberShown() {
+  shown_.clear();
+  for (const auto& [name, w] : controls_) shown_[w] = ShownState(w);
+  for (int p = 0; p < 3; ++p)
+    for (int st = 0; st < 3; ++st) {
+      shown_[yukamen_[p][st]] = ShownState(yukamen_[p][st]);
+      for (int r = 0; r < 4; ++r)
+        shown_[yukamenRegion_[r][p][st]] = ShownState(yukamenRegion_[r][p][st]);
+    }
+}
+
+bool TgaiyouDlg::Untouched(const QWidget* w) const {
+  auto it = shown_.find(w);
+  return it != shown_.end() && it->second == ShownState(w);
 }
 
 void TgaiyouDlg::refresh() {
@@ -1862,8 +1930,10 @@ void TgaiyouDlg::OnBalcony(bool present) {
 void TgaiyouDlg::FillYukamenEdits(bool manual) {
   const vk::Settings& s = doc_.settings;
   const vk::Results& r = doc_.results;
-  auto show = [](QLineEdit* e, double v) {
-    e->setText(QString::fromStdString(vk::FormatC("%6.3f", v)));
+  auto show = [this](QLineEdit* e, double v) {
+    const QString t = QString::fromStdString(vk::FormatC("%6.3f", v));
+    e->setText(t);
+    filled_[e] = {t, v};
   };
   for (int p = 0; p < 3; ++p)
     for (int st = 0; st < 3; ++st) {
@@ -1911,24 +1981,37 @@ void TgaiyouDlg::reject() {
 
 void TgaiyouDlg::StoreControls() {
   vk::Settings& s = doc_.settings;
-  // Revision and method.
-  if (R("Rmodeb0")->isChecked())
-    s.Kaiteiban = 0;
-  else if (R("Rmodeb2")->isChecked())
-    s.Kaiteiban = 1;
-  else if (R("Rmodeb4")->isChecked())
-    s.Kaiteiban = 2;
-  if (R("Rmode_shindan00")->isChecked())
-    s.ShindanHou = 0;
-  else if (R("Rmode_shindan1")->isChecked())
-    s.ShindanHou = 1;
-  else if (R("Rmode_shindan2")->isChecked())
-    s.ShindanHou = 2;
-  else if (R("Rmode_shindan3")->isChecked())
-    s.ShindanHou = 3;
+  // Revision and method, unless their radios show what they were shown
+  // with (a revision or method no radio shows stays as read).
+  auto same = [this](std::initializer_list<const char*> names) {
+    return std::all_of(names.begin(), names.end(), [this](const char* n) { return Untouched(R(n)); });
+  };
+  const bool sameRevision = same({"Rmodeb0", "Rmodeb2", "Rmodeb4"});
+  const bool sameMethod = same({"Rmode_shindan00", "Rmode_shindan1", "Rmode_shindan2",
+                                "Rmode_shindan3"});
+  if (!sameRevision) {
+    if (R("Rmodeb0")->isChecked())
+      s.Kaiteiban = 0;
+    else if (R("Rmodeb2")->isChecked())
+      s.Kaiteiban = 1;
+    else if (R("Rmodeb4")->isChecked())
+      s.Kaiteiban = 2;
+  }
+  if (!sameMethod) {
+    if (R("Rmode_shindan00")->isChecked())
+      s.ShindanHou = 0;
+    else if (R("Rmode_shindan1")->isChecked())
+      s.ShindanHou = 1;
+    else if (R("Rmode_shindan2")->isChecked())
+      s.ShindanHou = 2;
+    else if (R("Rmode_shindan3")->isChecked())
+      s.ShindanHou = 3;
+  }
   for (const auto& store : store_) store();
-  doc_.view.SnowCase = vk::SnowCaseAfterOk(s.SnowLoad, R("Rseki0")->isChecked(),
-                                           R("Rseki1")->isChecked(), doc_.view.SnowCase);
+  // The snow case follows the depth and its radios once either changed.
+  if (!same({"Rseki0", "Rseki1"}) || !Untouched(Control<QComboBox>("Csekiset")))
+    doc_.view.SnowCase = vk::SnowCaseAfterOk(s.SnowLoad, R("Rseki0")->isChecked(),
+                                             R("Rseki1")->isChecked(), doc_.view.SnowCase);
 }
 
 void TgaiyouDlg::OnOk() {
@@ -1936,9 +2019,9 @@ void TgaiyouDlg::OnOk() {
   StoreControls();
   vk::FinishGaiyouOk(doc_);
   if (mainWindow_) vk::ApplyGaiyouToMainWindow(doc_, *mainWindow_);
-  // A forced showing after 新規作成 or 開く leaves the mark to its caller.
-  if (showing_ != Showing::AfterLoad && vk::GaiyouSnapshot(doc_) != before)
-    doc_.view.DataModified = 1;
+  // A house the OK changed differs from its file, whoever showed the
+  // dialog (新規作成 clears the mark afterwards: its house has no file).
+  if (vk::GaiyouSnapshot(doc_) != before) doc_.view.DataModified = 1;
   if (InvalidateSheet)
     InvalidateSheet();
   else if (mainWindow_)

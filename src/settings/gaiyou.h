@@ -126,6 +126,15 @@ class TgaiyouDlg : public QDialog {
   void OnBalcony(bool present);
   void OnManualYukamen(bool manual);
   void FillYukamenEdits(bool manual);
+  // What showing put into the controls, so that OK can tell the user's
+  // changes from the texts and checks that only show a stored value: an
+  // untouched control stores nothing, and a value keeps its digits beyond
+  // those shown, or a code no control can show.
+  void RememberShown();
+  bool Untouched(const QWidget* w) const;
+  std::unordered_map<const QWidget*, QString> shown_;
+  // The value each floor-area edit was last filled with, with its text.
+  std::unordered_map<const QLineEdit*, std::pair<QString, double>> filled_;
 
   QRadioButton* R(const char* name) const;
   QRadioButton* Opt(int option) const;

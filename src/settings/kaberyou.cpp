@@ -178,6 +178,10 @@ void TkaberyouDlg::showEvent(QShowEvent* e) {
     Cyukamenshuusei->setChecked(manual);
     FillAreas(manual);
     Refresh();
+    shownManual_ = manual;
+    for (int k = 0; k < kParts; ++k)
+      for (int p = 0; p < PlanCount; ++p)
+        for (int s = 0; s < StoreyCount; ++s) shownText_[k][p][s] = Eyukamen[k][p][s]->text();
   }
   QDialog::showEvent(e);
 }
@@ -193,7 +197,9 @@ void TkaberyouDlg::FillAreas(bool manual) {
           v = manual ? st.YukamenManual[p][s] : r.YukamenAuto[p][s];
         else
           v = manual ? st.YukamenRegionManual[k - 1][p][s] : r.YukamenRegionAuto[k - 1][p][s];
-        Eyukamen[k][p][s]->setText(Value(v));
+        filledText_[k][p][s] = Value(v);
+        filledValue_[k][p][s] = v;
+        Eyukamen[k][p][s]->setText(filledText_[k][p][s]);
       }
 }
 
@@ -225,12 +231,18 @@ void TkaberyouDlg::CyukamenshuuseiClick(bool checked) {
 
 void TkaberyouDlg::OKBtnClick() {
   Settings& st = doc_.settings;
+  const bool sameBox = Cyukamenshuusei->isChecked() == shownManual_;
   st.ManualYukamenFlag = Cyukamenshuusei->isChecked() ? 1 : 0;
+  auto store = [&](int k, int p, int s, double& v) {
+    const QString t = Eyukamen[k][p][s]->text();
+    if (sameBox && t == shownText_[k][p][s]) return;
+    v = t == filledText_[k][p][s] ? filledValue_[k][p][s] : table_widgets::LenientValue(
+                                                                Eyukamen[k][p][s]);
+  };
   for (int p = 0; p < PlanCount; ++p)
     for (int s = 0; s < StoreyCount; ++s) {
-      st.YukamenManual[p][s] = table_widgets::LenientValue(Eyukamen[0][p][s]);
-      for (int k = 0; k < 4; ++k)
-        st.YukamenRegionManual[k][p][s] = table_widgets::LenientValue(Eyukamen[1 + k][p][s]);
+      store(0, p, s, st.YukamenManual[p][s]);
+      for (int k = 0; k < 4; ++k) store(1 + k, p, s, st.YukamenRegionManual[k][p][s]);
     }
   if (Invalidate) Invalidate();
   accept();

@@ -63,6 +63,13 @@ class TkaberyouDlg : public QDialog {
   void FillAreas(bool manual);
 
   Document& doc_;
+  // What the showing put into the box and the edits, and the value each
+  // edit was last filled with: an area the user leaves alone stays as it
+  // is stored (or, adopted by ticking the box, as computed), unrounded.
+  bool shownManual_ = false;
+  QString shownText_[kParts][PlanCount][StoreyCount];
+  QString filledText_[kParts][PlanCount][StoreyCount];
+  double filledValue_[kParts][PlanCount][StoreyCount] = {};
 };
 
 }  // namespace vk

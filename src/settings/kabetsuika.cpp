@@ -27,7 +27,8 @@ namespace vk {
 
 namespace {
 
-using table_widgets::LenientValue;
+using table_widgets::ShowValue;
+using table_widgets::ShownOrTyped;
 using table_widgets::Q;
 
 // ---- The element lists ------------------------------------------------------
@@ -103,9 +104,9 @@ void SetRowEnabled(const TDkabetsuikaDlg::RowEdits& r, bool on) {
 void ShowRow(const TDkabetsuikaDlg::RowEdits& e, const YousoRec& r, std::size_t nameCap) {
   e.name->setText(Q(TextOf(r.name, nameCap)));
   e.symbol->setText(Q(TextOf(r.symbol)));
-  e.tairyoku->setText(Q(FormatC("%5.2f", r.tairyoku)));
-  e.gousei->setText(Q(FormatC("%7.2f", r.gousei)));
-  e.bairitsu->setText(Q(FormatC("%5.2f", r.bairitsu)));
+  ShowValue(e.tairyoku, "%5.2f", r.tairyoku);
+  ShowValue(e.gousei, "%7.2f", r.gousei);
+  ShowValue(e.bairitsu, "%5.2f", r.bairitsu);
   e.shindan->setText(Q(FormatC("%1i", r.shindan)));
   if (e.hyouji) e.hyouji->setText(Q(FormatC("%1i", r.hyouji)));
 }
@@ -113,9 +114,9 @@ void ShowRow(const TDkabetsuikaDlg::RowEdits& e, const YousoRec& r, std::size_t 
 void ReadRow(const TDkabetsuikaDlg::RowEdits& e, YousoRec& r, std::size_t nameCap) {
   CopyText(r.name, nameCap, e.name->text().toStdU16String());
   CopyText(r.symbol, e.symbol->text().toStdU16String());
-  r.tairyoku = LenientValue(e.tairyoku);
-  r.gousei = LenientValue(e.gousei);
-  r.bairitsu = LenientValue(e.bairitsu);
+  r.tairyoku = ShownOrTyped(e.tairyoku);
+  r.gousei = ShownOrTyped(e.gousei);
+  r.bairitsu = ShownOrTyped(e.bairitsu);
   r.shindan = ParseIntLenient(e.shindan->text().toStdString());
   if (e.hyouji) r.hyouji = ParseIntLenient(e.hyouji->text().toStdString());
 }
@@ -354,9 +355,9 @@ void TDkabetsuikaDlg::ShowYousoTables() {
   for (int i = 0; i < yd1::kFloorRows; ++i) {
     const int y = yd1::kFirstYukaShiyouUserRow + i, h = yd1::kFirstHiuchiUserRow + i;
     Eyn[i]->setText(Q(TextOf(t.YukaShiyouNames[y])));
-    Eyb[i]->setText(Q(FormatC("%5.2f", t.YukaShiyouBai[y])));
+    ShowValue(Eyb[i], "%5.2f", t.YukaShiyouBai[y]);
     Ehn[i]->setText(Q(TextOf(t.HiuchiNames[h])));
-    Ehb[i]->setText(Q(FormatC("%5.2f", t.HiuchiBai[h])));
+    ShowValue(Ehb[i], "%5.2f", t.HiuchiBai[h]);
   }
 }
 
@@ -390,8 +391,8 @@ void TDkabetsuikaDlg::OKBtnClick() {
     const int y = yd1::kFirstYukaShiyouUserRow + i, h = yd1::kFirstHiuchiUserRow + i;
     CopyText(t.YukaShiyouNames[y], Eyn[i]->text().toStdU16String());
     CopyText(t.HiuchiNames[h], Ehn[i]->text().toStdU16String());
-    t.YukaShiyouBai[y] = LenientValue(Eyb[i]);
-    t.HiuchiBai[h] = LenientValue(Ehb[i]);
+    t.YukaShiyouBai[y] = ShownOrTyped(Eyb[i]);
+    t.HiuchiBai[h] = ShownOrTyped(Ehb[i]);
   }
   accept();
 }

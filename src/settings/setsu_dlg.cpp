@@ -19,6 +19,7 @@
 
 #include "model/format.h"
 #include "model/text.h"
+#include "settings/table_widgets.h"
 #include "settings/yd2_file.h"
 
 namespace {
@@ -200,7 +201,7 @@ void TsetsuDlg::ShowSetsuTable() {
     Ek[i]->setText(QStr(vk::TextOf(SetsuWork[i].symbol)));
     // A Ta of 100 kN or more takes more than five characters; it is shown
     // in full.
-    Et[i]->setText(QString::fromStdString(vk::FormatC("%5.2f", SetsuWork[i].Ta)));
+    vk::table_widgets::ShowValue(Et[i], "%5.2f", SetsuWork[i].Ta);
   }
 }
 
@@ -209,7 +210,7 @@ void TsetsuDlg::ReadSetsuTable() {
   for (int i = first; i < vk::SetsuRows; ++i) {
     vk::CopyText(SetsuWork[i].name, Em[i]->text().toStdU16String());
     vk::CopyText(SetsuWork[i].symbol, Ek[i]->text().toStdU16String());
-    SetsuWork[i].Ta = vk::ParseDoubleLenient(Et[i]->text().toStdString());
+    SetsuWork[i].Ta = vk::table_widgets::ShownOrTyped(Et[i]);
   }
 }
 

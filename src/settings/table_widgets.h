@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QVariant>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,23 @@ inline QString Q(const std::string& s) {
 // The leading number of an edit's text, else 0, as dialogs read typed values.
 inline double LenientValue(const QLineEdit* e) {
   return ParseDoubleLenient(e->text().toStdString());
+}
+
+// A stored value shown in an edit with `format`. The edit remembers the
+// value with its text, so that ShownOrTyped gives it back unrounded while
+// the user leaves the text as shown.
+inline void ShowValue(QLineEdit* e, const char* format, double v) {
+  const QString t = Q(FormatC(format, v));
+  e->setText(t);
+  e->setProperty("vkShownText", t);
+  e->setProperty("vkShownValue", v);
+}
+// The value an edit was shown with while its text is as shown, else the
+// leading number of what the user typed (0 when there is none).
+inline double ShownOrTyped(const QLineEdit* e) {
+  const QVariant t = e->property("vkShownText");
+  if (t.isValid() && t.toString() == e->text()) return e->property("vkShownValue").toDouble();
+  return LenientValue(e);
 }
 
 // A label in a sunken frame, right-aligned: a value the dialog shows.

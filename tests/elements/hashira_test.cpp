@@ -202,6 +202,39 @@ TEST(HashiraDialogs, TheEditDialogShowsTheBlockAndEscCancels) {
   EXPECT_EQ(b.result, 9);
 }
 
+// Codes the lists and radio groups cannot show (from a file): OK without a
+// change keeps them; a control the user changes writes its own.
+TEST(HashiraDialogs, OkWithoutChangesKeepsCodesNoControlShows) {
+  auto doc = test::MakeDocument();
+  ThashiraChangeDlg dlg(*doc, nullptr);
+  HashiraEditBlock b;
+  // A showing before leaves its checks behind in the groups.
+  QTimer::singleShot(0, [&] { dlg.OKBtn->click(); });
+  dlg.Edit(b);
+  b.setsu = 31, b.corner = 5, b.species = 4, b.sectionX = 8, b.sectionY = 9,
+  b.deterioration = 3;
+  const HashiraEditBlock shown = b;
+  QTimer::singleShot(0, [&] { dlg.OKBtn->click(); });
+  dlg.Edit(b);
+  EXPECT_EQ(b.result, 5);
+  EXPECT_EQ(b.setsu, shown.setsu);
+  EXPECT_EQ(b.corner, shown.corner);
+  EXPECT_EQ(b.species, shown.species);
+  EXPECT_EQ(b.sectionX, shown.sectionX);
+  EXPECT_EQ(b.sectionY, shown.sectionY);
+  EXPECT_EQ(b.deterioration, shown.deterioration);
+  QTimer::singleShot(0, [&] {
+    dlg.c.Cxdanmen->setCurrentIndex(1);
+    dlg.c.Rhinoki->click();
+    dlg.OKBtn->click();
+  });
+  dlg.Edit(b);
+  EXPECT_EQ(b.sectionX, 1);
+  EXPECT_EQ(b.species, 1);
+  EXPECT_EQ(b.sectionY, shown.sectionY);
+  EXPECT_EQ(b.setsu, shown.setsu);
+}
+
 struct HashiraPainter : ::testing::Test {
   std::unique_ptr<Document> doc = test::MakeDocument();
   Document& d = *doc;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "elements/kabe_change_dlg.h"
 #include "elements/kabe_palette.h"
 #include "model/text.h"
@@ -117,6 +119,19 @@ TEST(KabePalette, ControlsWriteTheSettingsAndAShowingRestoresThem) {
 TEST(KabePalette, ElementListsFollowTheTablesAndKeepTheirRow) {
   auto doc = test::MakeDocument();
   TDkabeDlg p(*doc, nullptr);
+  // Until the tables fill them, the lists' own entries: 44 facings (and a
+  // blank 45th on the 右下 list), short names.
+  EXPECT_EQ(p.c.Cmenzai1->count(), 44);
+  EXPECT_EQ(p.c.Cmenzai2->count(), 45);
+  EXPECT_EQ(p.c.Cmenzai2->itemText(44), QString());
+  EXPECT_EQ(p.c.Cmenzai1->itemText(0), QString::fromUtf8("　　無し"));
+  EXPECT_EQ(p.c.Cmenzai1->itemText(1), QString::fromUtf8("??　不明"));
+  EXPECT_EQ(p.c.Cmenzai1->itemText(2), QString::fromUtf8("K1　木ずり"));
+  EXPECT_EQ(p.c.Cmenzai1->itemText(43), QString::fromUtf8("X10 その他１０"));
+  EXPECT_EQ(p.c.Csuji->itemText(2), QString::fromUtf8("鉄筋9mm"));
+  EXPECT_EQ(p.c.Csuji->itemText(7), QString::fromUtf8("その他１"));
+  EXPECT_EQ(p.c.Ctsuchi->itemText(5), QString::fromUtf8("9cm～"));
+  p.RefillYousoLists();
   EXPECT_EQ(p.c.Cmenzai1->count(), 45);
   EXPECT_EQ(p.c.Ctsuchi->count(), 6);
   ASSERT_EQ(p.c.Csuji->count(), 11);
@@ -186,10 +201,38 @@ TEST_F(KabeChange, ShowsTheWallAndOkWritesWhatItShows) {
   EXPECT_EQ(b.result, KabeEditOk);
   EXPECT_TRUE(b.written);
   EXPECT_FALSE(b.kokuji);
-  EXPECT_DOUBLE_EQ(b.attrs.wingStart, 0.46);
+  // Shown as " 0.46" and left alone: the wing stays as it was.
+  EXPECT_EQ(b.attrs.wingStart, 0.455);
   EXPECT_EQ(b.attrs.deterioration, 2 + 8 + 64);
   EXPECT_EQ(b.attrs.furringB, 2);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// Codes no control shows (from a file) and values beyond the edits'
+// digits: OK without a change keeps them; a changed control writes its own.
+TEST_F(KabeChange, OkWithoutChangesKeepsWhatTheControlsCouldNotShow) {
+  b.attrs.facingRowA = 50;
+  b.attrs.mudRow = 9;
+  b.attrs.fitting = 30;
+  b.attrs.braceCross = 2;
+  b.attrs.braceEnd = 6;
+  b.attrs.weightClass = 5;
+  b.attrs.deterioration = 0x300 + 3 + 4 * 1;
+  b.attrs.height = 2.7345;
+  b.attrs.weight = 600.6;
+  const KabeRec shown = b.attrs;
+  Run([&] { dlg.OKBtn->click(); });
+  EXPECT_EQ(b.result, KabeEditOk);
+  EXPECT_EQ(std::memcmp(&b.attrs, &shown, sizeof shown), 0);
+  Run([&] {
+    dlg.c.Cmenzai1->setCurrentIndex(4);
+    dlg.c.Rzentai->setChecked(true);
+    dlg.OKBtn->click();
+  });
+  EXPECT_EQ(b.attrs.facingRowA, 4);
+  EXPECT_EQ(b.attrs.deterioration, 0x300 + 0 + 4 * 1);
+  EXPECT_EQ(b.attrs.mudRow, 9);
+  EXPECT_EQ(b.attrs.weight, 600.6);
 }
 
 TEST_F(KabeChange, StrengthFollowsTheElementsButNotTheDeterioration) {
@@ -269,12 +312,14 @@ TEST_F(KabeChange, KokujiThisTimeOnlyAndAlways) {
     dlg.OKBtn->click();
   });
   EXPECT_TRUE(b.kokuji);
-  EXPECT_EQ(d.settings.RyoutanKokujiMode, 0);  // not for later changes
+  // In force until the next OK, which offers 変更しない again.
+  EXPECT_EQ(d.settings.RyoutanKokujiMode, 1);
   Run([&] {
     EXPECT_TRUE(dlg.RadioButton1->isChecked());
     dlg.OKBtn->click();
   });
   EXPECT_FALSE(b.kokuji);
+  EXPECT_EQ(d.settings.RyoutanKokujiMode, 0);
   Run([&] {
     dlg.RadioButton3->setChecked(true);
     dlg.OKBtn->click();
@@ -314,7 +359,7 @@ TEST_F(KabeChange, TakeAndPasteGoThroughThePaletteSettings) {
   EXPECT_EQ(clip.deterioration & 3, 1);
   EXPECT_EQ(clip.weightClass, 2);
   EXPECT_DOUBLE_EQ(clip.weight, 850);
-  EXPECT_DOUBLE_EQ(clip.wingStart, 0.46);
+  EXPECT_EQ(clip.wingStart, 0.455);
   // The next edit pastes them, both furrings included; only OK writes.
   b = KabeEditBlock{};
   Run([&] {

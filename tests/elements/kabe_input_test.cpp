@@ -205,14 +205,26 @@ TEST_F(KabeEditTest, OkRewritesTheWallInPickOrderWithOneUndoStep) {
   EXPECT_FALSE(CanUndoBack(d));
 }
 
-TEST_F(KabeEditTest, ARefusedOkOrTheCloseBoxChangeNothingNotEvenTheDirection) {
+TEST_F(KabeEditTest, ARefusedOkKeepsTheAttributesButTakesThePickedDirection) {
+  const KabeRec before = Wall(0);
   answer = [](KabeEditBlock& b) {
     b.result = KabeEditOk;  // the OK's own checks refused: nothing written
     b.written = false;
+    b.attrs.facingRowA = 12;
   };
   EXPECT_EQ(Place(3, 1, 1, 1), 1);
+  EXPECT_EQ((std::array{Wall(0).x1, Wall(0).y1, Wall(0).x2, Wall(0).y2}), (std::array{3, 1, 1, 1}));
+  EXPECT_EQ(Wall(0).facingRowA, before.facingRowA);
+  // One step back: the wall as it was drawn.
+  EXPECT_TRUE(UndoBack(d));
   EXPECT_EQ(Wall(0).x1, 1);
   EXPECT_FALSE(CanUndoBack(d));
+  // Picked in its own direction, a refused OK changes nothing at all.
+  EXPECT_EQ(Place(1, 1, 3, 1), 1);
+  EXPECT_FALSE(CanUndoBack(d));
+}
+
+TEST_F(KabeEditTest, TheCloseBoxChangesNothingNotEvenTheDirection) {
   answer = [](KabeEditBlock& b) { b.result = KabeEditCancel; };
   EXPECT_EQ(Place(3, 1, 1, 1), 1);
   EXPECT_EQ(Wall(0).x1, 1);

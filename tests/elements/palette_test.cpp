@@ -1,9 +1,11 @@
-// Palettes: shown only for their mode, docked once near the sheet's top
-// right, then left where the user put them.
+// Palettes: shown only for their mode, each in a dock of the main window
+// above the sheet at its right, beside the control panel; closed with ×, a
+// palette stays hidden until its mode is chosen again; a palette keeps
+// sizing itself, widening to the left.
 #include <QApplication>
+#include <QDockWidget>
 #include <QMainWindow>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -14,64 +16,93 @@ namespace {
 
 struct Palettes : ::testing::Test {
   QMainWindow main;
-  QScrollArea* gamen = new QScrollArea;
-  PaletteSet set{&main, gamen};
+  QScrollArea* sheet = new QScrollArea;
+  QDockWidget* panel = new QDockWidget;
+  PaletteSet* set = nullptr;
   ElementPalette* kabe = nullptr;
   ElementPalette* kiso = nullptr;
 
   void SetUp() override {
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 40, 0, 0);
-    layout->addWidget(gamen);
-    main.setCentralWidget(central);
-    main.setGeometry(100, 50, 1200, 800);
-    main.show();
-    QApplication::processEvents();
+    main.setCentralWidget(sheet);
+    auto* content = new QWidget;
+    content->setFixedSize(300, 600);
+    panel->setWidget(content);
+    panel->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    main.setDockOptions(main.dockOptions() | QMainWindow::AllowNestedDocks);
+    main.addDockWidget(Qt::RightDockWidgetArea, panel);
+    main.setGeometry(100, 50, 1400, 800);
+    set = new PaletteSet(&main);
     kabe = new ElementPalette(PI_Kabe, "DkabeDlg", "壁の設定", QSize(600, 161), &main);
     kiso = new ElementPalette(PI_Kiso, "DkisoDlg", "基礎の設定", QSize(198, 55), &main);
-    set.Add(kabe);
-    set.Add(kiso);
+    set->Add(kabe);
+    set->Add(kiso);
+    main.show();
+    QApplication::processEvents();
+  }
+  void TearDown() override { delete set; }
+  static QRect InMain(QWidget* w, QMainWindow& m) {
+    return QRect(w->mapTo(&m, QPoint(0, 0)), w->size());
   }
 };
 
 TEST_F(Palettes, OnlyTheModesPaletteIsShown) {
-  set.ShowInputDialog(2);
+  set->ShowInputDialog(2);
   EXPECT_TRUE(kabe->isVisible());
   EXPECT_FALSE(kiso->isVisible());
-  set.ShowInputDialog(6);
+  set->ShowInputDialog(6);
   EXPECT_FALSE(kabe->isVisible());
   EXPECT_TRUE(kiso->isVisible());
-  set.ShowInputDialog(8);  // 梁等 has no palette
+  set->ShowInputDialog(8);  // 梁等 has no palette
   EXPECT_FALSE(kabe->isVisible());
   EXPECT_FALSE(kiso->isVisible());
-  EXPECT_EQ(kabe->windowTitle().toStdString(), "壁の設定");
+  EXPECT_EQ(kabe->Dock()->windowTitle().toStdString(), "壁の設定");
 }
 
-TEST_F(Palettes, DockedOnceAtTheTopRightOfTheSheet) {
-  set.ShowInputDialog(2);
-  const int gamenTop = gamen->mapTo(&main, QPoint(0, 0)).y();
-  EXPECT_EQ(kabe->frameGeometry().top(), main.frameGeometry().top() + gamenTop + 30);
-  EXPECT_EQ(kabe->frameGeometry().left(),
-            main.frameGeometry().left() + gamen->width() - kabe->frameGeometry().width() - 15);
-  EXPECT_EQ(set.PaletteDocked[PI_Kabe], 1);
-  EXPECT_EQ(set.PaletteDocked[PI_Kiso], 0);
-  // Moved by the user, hidden by another mode and shown again: stays.
-  kabe->move(20, 30);
-  set.ShowInputDialog(6);
-  set.ShowInputDialog(2);
-  EXPECT_EQ(kabe->pos(), QPoint(20, 30));
-}
-
-TEST_F(Palettes, EachDocksAtItsOwnFirstShowingAgainstTheWindowThen) {
-  set.ShowInputDialog(2);
-  main.move(300, 200);
+TEST_F(Palettes, DockedAboveTheSheetAtItsRightCoveringNeitherSheetNorPanel) {
+  const QRect before = InMain(sheet, main);
+  set->ShowInputDialog(2);
   QApplication::processEvents();
-  set.ShowInputDialog(6);
-  const int gamenTop = gamen->mapTo(&main, QPoint(0, 0)).y();
-  EXPECT_EQ(kiso->frameGeometry().top(), main.frameGeometry().top() + gamenTop + 30);
-  EXPECT_EQ(kiso->frameGeometry().left(),
-            main.frameGeometry().left() + gamen->width() - kiso->frameGeometry().width() - 15);
+  ASSERT_FALSE(kabe->Dock()->isFloating());
+  const QRect palette = InMain(kabe, main);
+  const QRect view = InMain(sheet, main);
+  const QRect controls = InMain(panel, main);
+  EXPECT_FALSE(palette.intersects(view));
+  EXPECT_FALSE(palette.intersects(controls));
+  EXPECT_LT(palette.bottom(), view.top());
+  EXPECT_EQ(palette.right(), view.right());
+  EXPECT_LT(palette.right(), controls.left());
+  // The panel keeps its place from the window's top; the sheet gave the
+  // palette its room, and gets it back.
+  EXPECT_LE(controls.top(), palette.top());
+  EXPECT_LE(view.height(), before.height() - kabe->height());
+  set->ShowInputDialog(-1);
+  QApplication::processEvents();
+  EXPECT_EQ(InMain(sheet, main), before);
+}
+
+TEST_F(Palettes, ClosedWithItsCrossItComesBackWithItsMode) {
+  set->ShowInputDialog(2);
+  EXPECT_TRUE(kabe->Dock()->features() & QDockWidget::DockWidgetClosable);
+  EXPECT_TRUE(kabe->Dock()->features() & QDockWidget::DockWidgetFloatable);
+  kabe->Dock()->close();
+  EXPECT_FALSE(kabe->isVisible());
+  set->ShowInputDialog(2);
+  EXPECT_TRUE(kabe->isVisible());
+}
+
+TEST_F(Palettes, ThePaletteWidensToTheLeftAndTheDockFollowsItsHeight) {
+  set->ShowInputDialog(2);
+  QApplication::processEvents();
+  const QRect narrow = InMain(kabe, main);
+  const QRect view = InMain(sheet, main);
+  kabe->resize(narrow.width() + 200, narrow.height() + 40);
+  kabe->move(kabe->x() - 200, 0);  // as a palette widening to the left does
+  QApplication::processEvents();
+  const QRect wide = InMain(kabe, main);
+  EXPECT_EQ(wide.right(), narrow.right());
+  EXPECT_EQ(wide.left(), narrow.left() - 200);
+  EXPECT_EQ(InMain(sheet, main).top(), view.top() + 40);
+  EXPECT_FALSE(wide.intersects(InMain(sheet, main)));
 }
 
 TEST(PaletteOfMode, EveryModeButBeamsHasOne) {

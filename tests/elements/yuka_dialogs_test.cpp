@@ -222,6 +222,34 @@ TEST_F(YukaEdit, EraseCancelEscapeAndFrameEachEndTheirOwnWay) {
   EXPECT_EQ(UndoPos(), before + 1);
 }
 
+// Shown rounded or not at all and left alone: OK keeps the values as they
+// are, a code the kind list has no entry for and loads with decimals.
+TEST_F(YukaEdit, SetteiWithoutChangesKeepsWhatItCouldNotShow) {
+  b.specCode = 25;  // beyond the table, from a file
+  b.weightClass = 7;
+  b.liveLoad = 1300.4, b.ownLoad = 612.5, b.slope = 0.333, b.addedLoad = 249.6;
+  const YukaEditBlock shown = b;
+  Run([&] {
+    EXPECT_EQ(edit.c.Ckoubai->currentText(), QStringLiteral(" 0.33"));
+    edit.OKBtn->click();
+  });
+  EXPECT_EQ(b.result, 0);
+  EXPECT_EQ(b.specCode, shown.specCode);
+  EXPECT_EQ(b.weightClass, shown.weightClass);
+  EXPECT_EQ(b.liveLoad, shown.liveLoad);
+  EXPECT_EQ(b.ownLoad, shown.ownLoad);
+  EXPECT_EQ(b.slope, shown.slope);
+  EXPECT_EQ(b.addedLoad, shown.addedLoad);
+  // One value typed: that one follows its text, the others stay.
+  Run([&] {
+    edit.c.Ekaju->setText(QStringLiteral("1800"));
+    edit.OKBtn->click();
+  });
+  EXPECT_EQ(b.liveLoad, 1800.0);
+  EXPECT_EQ(b.slope, shown.slope);
+  EXPECT_EQ(b.specCode, shown.specCode);
+}
+
 TEST_F(YukaEdit, LightFloorOpensWithLightTickedAndSetteiKeepsCodeZero) {
   b = {};
   b.isTri = 1;

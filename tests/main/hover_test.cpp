@@ -1,6 +1,7 @@
 // The pointer over the sheet: hit tests, their thresholds and order, the
 // highlight shapes and the rubber bands.
 #include "main/hover.h"
+#include "main/sheet_input.h"
 
 #include <gtest/gtest.h>
 
@@ -417,10 +418,11 @@ TEST_F(Hover, OverlayBoundsCoverWidePens) {
 TEST(HoverGrid, SnappingNeverChoosesLineZero) {
   auto d = NewDocument();
   UseGrid(*d, 1.0);
-  EXPECT_EQ(SnapGridLine(d->model.ToorishinnX, 0.49), 199);
-  EXPECT_EQ(SnapGridLine(d->model.ToorishinnX, 0.5), 199);  // on a midpoint
-  EXPECT_EQ(SnapGridLine(d->model.ToorishinnX, 0.51), 1);
-  EXPECT_EQ(SnapGridLine(d->model.ToorishinnX, 4.49), 4);
+  EXPECT_EQ(SnapToLine(d->model.ToorishinnX, 0.49), 1);
+  EXPECT_EQ(SnapToLine(d->model.ToorishinnX, 0.5), 1);  // on a midpoint: the lower line
+  EXPECT_EQ(SnapToLine(d->model.ToorishinnX, 0.51), 1);
+  EXPECT_EQ(SnapToLine(d->model.ToorishinnX, 4.49), 4);
+  EXPECT_EQ(SnapToLine(d->model.ToorishinnX, 4.5), 4);
   EXPECT_EQ(GridCell(d->model.ToorishinnX, 3.3), 4);
   EXPECT_EQ(GridCell(d->model.ToorishinnX, 3.0), 199);  // on a line
   EXPECT_EQ(SheetPixel(1e300, 53), 1 << 29);

@@ -84,7 +84,9 @@ TEST(GridModeIndices, GapsAndLinesNeverPastTheLastLine) {
   EXPECT_EQ(vk::GridLineNear(X, 10.5, 0.1), vk::kNoLine);
 }
 
-// A house on a metre grid with recording routines in every slot.
+// A house on a metre grid with recording routines in every slot; each
+// enters something (a column at its first point, a step of a line's kind),
+// as the real ones do.
 struct Clicks {
   std::unique_ptr<vk::Document> d = vk::test::MakeDocument();
   vk::SheetInput in;
@@ -100,9 +102,13 @@ struct Clicks {
       const auto id = static_cast<InputRoutineId>(k);
       routines[id] = [this, id](const InputPoints& p) {
         calls.push_back({id, std::vector<int>(p.v, p.v + 2 * p.count)});
+        vk::test::AddHashira(*d, 0, 0, p.v[0], p.v[1]);
       };
     }
-    routines.editToorishinn = [this](int i, int j) { gridEdits.push_back({i, j}); };
+    routines.editToorishinn = [this](int i, int j) {
+      gridEdits.push_back({i, j});
+      d->model.ToorishinnKindX[0] = (d->model.ToorishinnKindX[0] + 1) % 3;
+    };
   }
   SheetRepaint At(int line, int col, MouseButton b = MouseButton::Left) {
     return vk::SheetMouseUp(*d, in, routines, b, line * 20 + 3, col * 20 - 4);
@@ -170,11 +176,11 @@ TEST(SheetMouseUp, ModesThatEnterNothingOnlyCountPoints) {
     EXPECT_EQ(k.in.ClickPixels[4], 180);
     EXPECT_TRUE(k.calls.empty());
     EXPECT_EQ(k.d->view.DataModified, 0);
-    // A right click marks the document modified, re-entering nothing.
+    // A right click that re-enters nothing changes nothing: no mark.
     k.At(9, 9);
     EXPECT_EQ(k.At(9, 9, MouseButton::Right), SheetRepaint::Recalculate);
     EXPECT_EQ(k.in.ClickCount, 0);
-    EXPECT_EQ(k.d->view.DataModified, 1);
+    EXPECT_EQ(k.d->view.DataModified, 0);
     EXPECT_TRUE(k.calls.empty());
   }
 }

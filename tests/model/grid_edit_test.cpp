@@ -323,9 +323,19 @@ TEST(GridDelete, ALineAnUndoWouldBringAnElementBackOnStays) {
   const auto bytes = test::DocumentBytes(*d);
   RecordingUi ui;
   EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, 70, 200, ui, nullptr), 0);
+  // Nothing is drawn on the line: the message says what holds it.
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "データ確認");
+  EXPECT_EQ(ui.messages[0].text,
+            "「戻る」で元に戻せる要素がこの軸上に在るため、軸は消去出来ません。");
+  EXPECT_EQ(test::DocumentBytes(*d), bytes);
+  // Drawn on as well: the message of a line in use.
+  test::AddHashira(*d, 2, 1, 70, 10);
+  ui.messages.clear();
+  EXPECT_EQ(EditToorishinn(*d, GS_DeleteOrKind, 70, 200, ui, nullptr), 0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "データの在る軸は消去出来ません。");
-  EXPECT_EQ(test::DocumentBytes(*d), bytes);
+  d->model.Hashira.count[2][1] -= 1;
   // A free line beside it goes; the undo then puts the column back on
   // the very position it was drawn at.
   const double x70 = d->model.ToorishinnX[70], y90 = d->model.ToorishinnY[90];
@@ -579,10 +589,18 @@ TEST(ModuleChange, ThreeRulesForTheOtherSpacings) {
 TEST(ModuleChange, TheSameModuleKeepsEveryPosition) {
   for (int rule : {MR_Proportional, MR_Keep}) {
     auto d = SplitGrid();
-    const std::vector<double> old(d->model.ToorishinnX, d->model.ToorishinnX + 200);
+    const auto bytes = test::DocumentBytes(*d);
     RecordingUi ui;
-    ASSERT_TRUE(ChangeModule(d->model, "0.910", rule, ui));
-    for (int i = 0; i < 200; ++i) EXPECT_NEAR(d->model.ToorishinnX[i], old[i], 1e-9);
+    EXPECT_FALSE(ChangeModule(d->model, "0.910", rule, ui));
+    EXPECT_EQ(test::DocumentBytes(*d), bytes);
+    // A module with more digits than the dialog shows: its own text is
+    // that module, and OK on it changes nothing.
+    d->model.ModuleSize = 0.91234;
+    const auto bytes2 = test::DocumentBytes(*d);
+    EXPECT_EQ(ModuleText(0.91234), "0.912");
+    EXPECT_FALSE(ChangeModule(d->model, ModuleText(0.91234), rule, ui));
+    EXPECT_EQ(test::DocumentBytes(*d), bytes2);
+    EXPECT_TRUE(ui.messages.empty());
   }
 }
 

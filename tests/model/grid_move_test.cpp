@@ -4,7 +4,9 @@
 #include "calc/grid.h"
 #include "model/datafile.h"
 #include "model/grid_move.h"
+#include "model/undo.h"
 #include "support/full_house.h"
+#include "support/house.h"
 #include "support/recording_ui.h"
 #include "support/sample_houses.h"
 
@@ -113,13 +115,55 @@ TEST(RotateBuilding, ASquareColumnStaysSquare) {
   EXPECT_EQ(d->model.Hashira.rec[1][2][0].sectionY, 0);
 }
 
-TEST(RotateBuilding, UndoSnapshotsKeepTheirPoints) {
-  auto d = NewDocument();
-  auto c = test::ZeroRecord<HashiraRec>();
-  c.x = 5, c.y = 6;
-  test::AppendBytes(d->model.Hashira, 4, 0, c);
-  RotateBuildingLeft(*d);
-  EXPECT_EQ(d->model.Hashira.rec[4][0][0].x, 5);
+// 戻る after a turn gives the state before the last edit, turned: every
+// element where it was drawn, on every storey of the plan, whichever plan
+// the ring served; 進む gives the turned state after the edit.
+TEST(RotateBuilding, UndoAndRedoAcrossATurnKeepElementsWhereDrawn) {
+  for (int plan = 0; plan < PlanCount; ++plan) {
+    SCOPED_TRACE(plan);
+    auto expected = TurnableHouse();
+    expected->view.PlanMode = plan;  // the file holds the plan shown
+    RotateBuildingLeft(*expected);
+    auto d = TurnableHouse();
+    d->view.PlanMode = plan;
+    UndoCheckpoint(*d);
+    // The edit: a wall of the second storey erased, a column added on the
+    // third, a free line moved on the first.
+    Model& m = d->model;
+    ASSERT_GT(m.Kabe.count[plan][1], 0);
+    m.Kabe.count[plan][1] -= 1;
+    test::AddHashira(*d, plan, 2, 40, 150);
+    ASSERT_GT(m.Sen.count[plan][0], 0);
+    m.Sen.rec[plan][0][0].x2 += 3;
+    RotateBuildingLeft(*d);
+    const auto turnedAfterEdit = SaveDataFile(*d);
+    ASSERT_TRUE(UndoBack(*d));
+    EXPECT_TRUE(SaveDataFile(*d) == SaveDataFile(*expected));
+    ASSERT_TRUE(UndoForward(*d));
+    EXPECT_TRUE(SaveDataFile(*d) == turnedAfterEdit);
+  }
+}
+
+// Four turns give every snapshot back as well.
+TEST(RotateBuilding, FourTurnsGiveTheSnapshotsBack) {
+  auto d = TurnableHouse();
+  for (int plan = 0; plan < PlanCount; ++plan) {
+    d->view.PlanMode = plan;
+    UndoCheckpoint(*d);
+  }
+  Model& m = d->model;
+  const std::vector<double> x(m.ToorishinnX, m.ToorishinnX + 200);
+  const std::vector<double> y(m.ToorishinnY, m.ToorishinnY + 200);
+  const auto before = test::DocumentBytes(*d);
+  for (int i = 0; i < 4; ++i) RotateBuildingLeft(*d);
+  // The positions come back to rounding; everything else exactly.
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_NEAR(m.ToorishinnX[i], x[i], 1e-9);
+    EXPECT_NEAR(m.ToorishinnY[i], y[i], 1e-9);
+    m.ToorishinnX[i] = x[i];
+    m.ToorishinnY[i] = y[i];
+  }
+  EXPECT_EQ(test::DocumentBytes(*d), before);
 }
 
 // ---- Re-centring --------------------------------------------------------------

@@ -185,6 +185,76 @@ TEST(QtCanvas, TallShapesInBandsGiveTheSamePixels) {
     }
 }
 
+// Shapes skipped off the image and copied from kept pixels give the pixels
+// of shape-by-shape drawing: every kind of shape, pen and mode, texts
+// level, turned and upright, the same shapes again at other places (copied
+// then), cut by the image's edge, under a shifted painter and a clip.
+TEST(QtCanvas, ShortcutsGiveTheSamePixels) {
+  const auto picture = [](bool shortcuts, int shifted) {
+    SetQtCanvasShortcuts(shortcuts);
+    QImage img(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        img.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, (x ^ y) & 255));
+    QPainter p(&img);
+    if (shifted == 1) p.translate(-4003, 2011);
+    if (shifted == 2) p.setClipRect(QRect(13, 9, 280, 200));
+    const int ox = shifted == 1 ? 4003 : 0, oy = shifted == 1 ? -2011 : 0;
+    QtCanvas c(p);
+    Font level, turned, upright;
+    level.height = 12;
+    level.width = 6;
+    turned = level;
+    turned.escapement = 900;
+    upright = level;
+    upright.face = kGothicVertical;
+    upright.escapement = 2700;
+    // The same set at three places, the last cut by the right and bottom
+    // edges, and once more wholly off the image.
+    for (const Point at : {Point{-37, -21}, Point{101, 57}, Point{233, 171}, Point{900, 40}}) {
+      const int x = ox + at.x, y = oy + at.y;
+      for (PenMode mode : {PenMode::Copy, PenMode::Mask, PenMode::Xor}) {
+        const int m = static_cast<int>(mode) * 11;
+        c.SetBrush({ColorRgb(90, 200, 160 - m), BrushStyle::Solid});
+        for (int width : {1, 2, 3}) {
+          c.SetPen({ColorRgb(200, 40 + m, 90), width, PenStyle::Solid, mode});
+          c.Line(x + 5 * width, y + m, x + 40 + 5 * width, y + 31 + m);
+          c.Line(x + 2, y + 2 + 3 * width, x + 70, y + 2 + 3 * width);
+          c.Rectangle(x + 10, y + 20 + m, x + 40 + width, y + 60);
+          c.Ellipse(x + 45, y + 5, x + 75 - width, y + 27 + m);
+          c.Arc(x + 20, y + 40, x + 60, y + 80, x + 60, y + 40, x + 20, y + 60);
+          c.Pie(x + 50, y + 45, x + 80, y + 75, x + 80, y + 60, x + 50, y + 50);
+          const Point tri[] = {{x + 60, y + m}, {x + 95, y + 30}, {x + 70, y + 70 + width}};
+          c.Polygon(tri);
+          const Point zig[] = {{x + 80, y + 3}, {x + 90, y + 40}, {x + 85, y + 77}};
+          c.Polyline(zig);
+        }
+        c.SetPen({ColorRgb(20, 20, 200), 1, PenStyle::Dot, mode});
+        c.Line(x - 50, y + 44, x + 350, y + 44);
+        c.SetPen({ColorRgb(20, 120, 20), 1, PenStyle::DashDot, mode});
+        c.Line(x + 33, y - 30, x + 33, y + 300);
+      }
+      c.SetBrush({ColorRgb(255, 255, 180), BrushStyle::Solid});
+      for (const Font& f : {level, turned, upright}) {
+        c.SetFont(f);
+        c.TextOut(x + 3, y + 50, std::string_view("X1 壁 0.91"));
+        c.SetBrushStyle(BrushStyle::Clear);
+        c.TextOut(x + 40, y + 75, std::string_view("室12"));
+        c.SetBrushColor(ColorRgb(255, 255, 180));
+      }
+    }
+    p.end();
+    SetQtCanvasShortcuts(true);
+    return img;
+  };
+  for (int shifted : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << "shifted " << shifted);
+    const QImage plain = picture(false, shifted);
+    EXPECT_EQ(picture(true, shifted), plain);
+    EXPECT_EQ(picture(true, shifted), plain);  // all copied now
+  }
+}
+
 // A two-pixel rectangle is drawn with square corners, which must give the
 // pixels of the round corners a wide pen has.
 TEST(QtCanvas, TwoPixelRectangleCornersAsRound) {
@@ -236,6 +306,59 @@ TEST(QtTextMetrics, KeptWidthsBelongToTheirFont) {
     EXPECT_EQ(m.TextWidth(upright, text), widths[3]);
   }
   EXPECT_LT(m.TextWidth(large, u"壁量"), widths[1]);
+}
+
+// The gothic has one weight; as on the program's first platform, a weight
+// of 600 and more draws emboldened and a weight below draws regular.
+TEST(QtCanvas, WeightSixHundredDrawsHeavierThanRegular) {
+  auto ink = [](int weight) {
+    QImage img = White(200, 40);
+    QPainter p(&img);
+    QtCanvas c(p);
+    Font f;
+    f.height = 30;
+    f.weight = weight;
+    c.SetFont(f);
+    c.SetBrushStyle(BrushStyle::Clear);
+    c.TextOut(2, 2, std::u16string_view(u"壁量計算"));
+    p.end();
+    return NonWhite(img);
+  };
+  EXPECT_GT(ink(600), ink(400) * 11 / 10);
+  EXPECT_EQ(ink(600), ink(700));
+  EXPECT_EQ(ink(0), ink(400));
+}
+
+// A clip keeps every kind of drawing inside its rectangle, and replaying a
+// recording clips as the recording did.
+TEST(QtCanvas, ClipKeepsDrawingInsideItsRectangle) {
+  FixedPitchMetrics metrics;
+  Recording rec(metrics);
+  rec.SetClip({10, 10, 30, 30});
+  rec.SetPen({kBlack, 3});
+  rec.SetBrush({kBlack, BrushStyle::Solid});
+  rec.Line(0, 20, 40, 20);
+  rec.Ellipse(20, 20, 40, 40);
+  rec.Arc(0, 0, 40, 40, 40, 20, 0, 20);
+  rec.ClearClip();
+  rec.Line(0, 38, 40, 38);
+  ASSERT_TRUE(rec.ops()[0].clipped);
+  EXPECT_FALSE(rec.ops()[3].clipped);
+  QImage img = White(40, 40);
+  {
+    QPainter p(&img);
+    QtCanvas c(p);
+    rec.Replay(c);
+  }
+  int outside = 0, inside = 0;
+  for (int y = 0; y < 36; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool in = x >= 10 && x < 30 && y >= 10 && y < 30;
+      (in ? inside : outside) += !IsWhite(img, x, y);
+    }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 0);
+  EXPECT_FALSE(IsWhite(img, 5, 38)) << "the line after the clip is cleared";
 }
 
 TEST(QtCanvas, MaskFillKeepsWhatLiesUnder) {

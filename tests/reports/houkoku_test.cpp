@@ -160,6 +160,41 @@ TEST_F(SummarySheet, GoverningVariantChoosesTheLoadCase) {
   EXPECT_EQ(at(165, 129), "考慮する");
 }
 
+// The building name keeps to its cell (54 to 102 mm), clear of the 構法
+// label at 105 mm: a short name prints as it is, a longer one narrower,
+// and what still does not fit is cut at the cell's end.
+TEST_F(SummarySheet, LongBuildingNameKeepsToItsCell) {
+  struct Case {
+    std::u16string name;
+    bool narrower, cut;
+  };
+  const Case cases[] = {{u"山田", false, false},
+                        {u"山田太郎様の二階建て住宅の耐震", true, false},
+                        {u"山田太郎様の二階建て住宅の耐震診断および補強計画（第二案）について", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8FromU16(c.name));
+    CopyText(d->settings.TatemonoMei, c.name);
+    d->settings.TeiSuffix = 0;
+    for (const double scale : {10.2, kPrinterScale}) {
+      const test::LaidOut out = scale == 10.2 ? PreviewPage(RenderReportHoukoku, *d, 1)
+                                              : PrintPages(RenderReportHoukoku, *d, scale);
+      const auto* op = test::OpAt(out.pages[0], At(scale, 54, 34));
+      ASSERT_NE(op, nullptr);
+      EXPECT_EQ(op->text, c.name);
+      const int normal = DeviceUnits(1.75, scale);
+      EXPECT_EQ(op->font.width < normal, c.narrower);
+      EXPECT_GE(op->font.width, normal / 2);
+      static platform::FixedPitchMetrics metrics;
+      int right = op->pts[0].x + metrics.TextWidth(op->font, op->text);
+      EXPECT_EQ(right > DeviceUnits(101, scale), c.cut);
+      if (op->clipped) right = std::min(right, op->clip.right);
+      EXPECT_LE(right, DeviceUnits(102, scale));
+      // The 構法 label stands where it stood.
+      EXPECT_EQ(test::TextAt(out.pages[0], At(scale, 105, 34)), "構法");
+    }
+  }
+}
+
 TEST_F(SummarySheet, NegativeAndMixedStructureScoresGetABlankVerdict) {
   Results& r = d->results;
   r.HyoutenX[0][1][0] = -0.2;

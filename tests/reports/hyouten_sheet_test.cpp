@@ -165,13 +165,20 @@ TEST_F(ScoreSheet, SnowPassAndGoverningLine) {
   r.HitsuyouTairyokuSnow[0][0][0] = 26.0;
   r.HyoutenSnow[0][0] = 1.0;
   const double scale = kPrinterScale;
-  const auto page = PrintPages(RenderReportHyouten, *d, scale).pages.at(0);
+  const auto print = PrintPages(RenderReportHyouten, *d, scale);
+  // The snow pass does not fit under the first on this printer's page: it
+  // takes the next page, laid out from the same top.
+  ASSERT_EQ(print.pages.size(), 2u);
+  const auto& page = print.pages[0];
   const int P = DeviceUnits(4, scale);
   const int x = DeviceUnits(20, scale);
   const int y0 = static_cast<int>(DeviceUnits(15, scale) + 10 * scale);
   EXPECT_EQ(TextAt(page, {x, y0}), "雪なし時");
   EXPECT_EQ(TextAt(page, {x, y0 + 2 * P}), "[ 剛性率による低減係数 ]");
-  const auto lines = Lines(page);
+  EXPECT_EQ(TextAt(print.pages[1], {x, y0}), "積雪時");
+  EXPECT_EQ(TextAt(print.pages[1], {x, y0 + 2 * P}), "[ 剛性率による低減係数 ]");
+  auto lines = Lines(page);
+  for (const auto& l : Lines(print.pages[1])) lines.push_back(l);
   std::vector<std::string> texts;
   for (const auto& l : lines) texts.push_back(l.second);
   auto index = [&](const std::string& t) {
@@ -190,7 +197,15 @@ TEST_F(ScoreSheet, SnowPassAndGoverningLine) {
 
   // Equal scores name the case without snow.
   r.HyoutenSnow[0][0] = 1.2349;
-  const auto again = Lines(PreviewPage(RenderReportHyouten, *d, 1).pages[0]);
+  EXPECT_EQ(PreviewPage(RenderReportHyouten, *d, 1).result, 1) << "the snow pass follows";
+
+  // Under 一般診断法 the sheet is short: both passes share the page.
+  d->settings.ShindanHou = 2;
+  const auto shortSheet = PrintPages(RenderReportHyouten, *d, scale);
+  ASSERT_EQ(shortSheet.pages.size(), 1u);
+  EXPECT_EQ(Lines(shortSheet.pages[0]).back().second.rfind("当該建物の耐震診断評点", 0), 0u);
+  d->settings.ShindanHou = 1;
+  const auto again = Lines(PreviewPage(RenderReportHyouten, *d, 2).pages[0]);
   EXPECT_EQ(again.back().second, "当該建物の耐震診断評点  1.234 ＜－－ 雪なし時の上部構造評点");
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "calc/joint_class.h"
@@ -128,6 +129,47 @@ TEST_F(Jikugumi, WallTintsByClampedStrengthBand) {
       fills.push_back(op->brush.color);
   ASSERT_EQ(fills.size(), 7u) << "the walls of line Y2, in the elevation of Y2 only";
   for (int k = 0; k < 7; ++k) EXPECT_EQ(fills[k], tints[k]) << k;
+}
+
+// On a dense grid a column's symbols reach over its neighbour's column
+// line and beam, and the upper storey's band, and a grid line's bubble over
+// its neighbour's name: the symbols are drawn last in each elevation (in
+// their weight 600) and the ruler's texts after its bubbles, so nothing
+// covers them.
+TEST_F(Jikugumi, SymbolsAreDrawnOverEverythingElseOfTheirElevation) {
+  UseYLines(1);
+  doc->model.TopStorey[0] = 1;
+  for (int s = 0; s < 2; ++s)
+    for (int x = 2; x <= 4; ++x) {
+      vk::test::AddHashira(*doc, 0, s, x, 0).setsu = 1;
+      if (x < 4) vk::test::AddKabe(*doc, 0, s, x, 0, x + 1, 0).braceKind = 4;
+    }
+  const test::PreviewCall call = Preview(RenderReportJikugumi, 1);
+  const auto& ops = call.picture.ops();
+  std::size_t firstSymbol = ops.size(), lastShape = 0;
+  int symbols = 0;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const bool symbol = ops[i].shape == Recording::Shape::Text && ops[i].font.Weight() == 600;
+    if (symbol) {
+      firstSymbol = std::min(firstSymbol, i);
+      ++symbols;
+      EXPECT_EQ(ops[i].font.weight, 600);
+    } else if (ops[i].shape != Recording::Shape::Text) {
+      lastShape = i;
+    }
+  }
+  EXPECT_EQ(symbols, 12) << "two symbols of three columns on two storeys";
+  EXPECT_GT(firstSymbol, lastShape);
+  // The ruler's names and spacings come after all its bubbles.
+  std::size_t lastBubble = 0, firstName = ops.size();
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].shape == Recording::Shape::Ellipse && ops[i].brush.color == platform::kWhite)
+      lastBubble = i;
+    const bool name = ops[i].Utf8() == "X0" || ops[i].Utf8() == "1.000";
+    if (ops[i].shape == Recording::Shape::Text && name) firstName = std::min(firstName, i);
+  }
+  EXPECT_GT(lastBubble, 0u);
+  EXPECT_LT(lastBubble, firstName);
 }
 
 TEST_F(Jikugumi, ColumnsShowRequiredOverFittedClassRedWhenShort) {

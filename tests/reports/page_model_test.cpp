@@ -133,6 +133,23 @@ TEST_F(PageModel, HeaderEndsFiveHundredUnitsLeftOfThePrintableEdge) {
   EXPECT_EQ(op.brush.style, platform::BrushStyle::Clear);
 }
 
+// A name too long for the line is cut short with "…": the line still
+// starts on the page and ends 500 units before its right edge, with its
+// page number and time.
+TEST_F(PageModel, HeaderCutsALongNameToStayOnThePage) {
+  test::FixedClock clock({2026, 3, 4, 5, 6, 7});
+  Recording page(metrics);
+  PrintPageHeader(page, 10.0, std::u16string(79, u'邸'), 3, 3000);
+  ASSERT_EQ(page.ops().size(), 1u);
+  const Recording::Op& op = page.ops()[0];
+  const std::string tail = "…  P. 3 ] 2026/ 3/ 4  5: 6: 7";
+  ASSERT_GT(op.Utf8().size(), tail.size());
+  EXPECT_EQ(op.Utf8().substr(op.Utf8().size() - tail.size()), tail);
+  EXPECT_GE(op.pts[0].x, 0);
+  EXPECT_LT(op.pts[0].x, 30) << "no more of the name is cut than needed";
+  EXPECT_EQ(op.pts[0].x + metrics.TextWidth(op.font, op.text), 3000 - 500);
+}
+
 TEST_F(PageModel, MillimetresAreTruncatedTowardZero) {
   Recording c(metrics);
   TextOutMm(c, PreviewScale, 20, 4, u"a");             // 204, 40.8

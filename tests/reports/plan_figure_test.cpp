@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
 #include "elements/hashira.h"
 #include "elements/kabe.h"
 #include "reports/page_record.h"
+#include "platform/qt_canvas.h"
 #include "reports/plan_pages.h"
+#include "reports/report_houses.h"
 #include "support/calc_house.h"
 #include "support/house.h"
 
@@ -185,6 +191,52 @@ TEST_F(PlanFigure, WallAndColumnAreTheSheetPaintersThroughTheFigureView) {
   EXPECT_TRUE(Contains(wall, sheetWall));
   ASSERT_EQ(sheetColumn.ops().size(), column.ops().size());
   EXPECT_TRUE(Contains(column, sheetColumn));
+}
+
+// A door of one leaf (片開き) in the right outer wall swings its leaf and
+// arc outwards past the frame; drawn, nothing of the figure shows outside
+// the frame, on the plan page's figure and on the smaller ones.
+TEST_F(PlanFigure, DrawingStaysInsideTheFrame) {
+  for (const int flip : {0, 1}) {
+    doc = NewDocument();
+    test::BuildBoxHouse(*doc, 1);
+    KabeRec& door = doc->model.Kabe.rec[0][0][1];  // (18,10)-(18,16), the right wall
+    door.opening = 2;
+    door.fitting = 5;
+    door.flipInOut = flip;
+    KabeRec& top = doc->model.Kabe.rec[0][0][0];  // the wall along the top
+    top.opening = 2;
+    top.fitting = 5;
+    top.flipInOut = flip;
+    test::Calculate(*doc);
+    for (const PlanFigureKind kind : {pfPlan, pfGoushin, pfKiso}) {
+      const Recording rec = Figure(kind, kPreview, 1, 1.0);
+      const FigureGeometry g = FigureGeometryOf(*doc, kind, kPreview);
+      constexpr double kShrink = 0.25;
+      const auto at = [&](double units) {
+        return static_cast<int>(std::lround(std::trunc(units) * kShrink));
+      };
+      const int lo = at(g.margin), hi = at(g.margin + g.frame + 30 * g.unit);
+      QImage img(at(PagePictureWidth), at(PagePictureHeight), QImage::Format_RGB32);
+      img.fill(Qt::white);
+      {
+        QPainter p(&img);
+        platform::QtCanvas c(p);
+        rec.Replay(c, kShrink);
+      }
+      // The foundation keys stand right of the smaller frame, below its top.
+      const int keysLeft = kind == pfKiso ? at(148 * kPreview) : img.width();
+      int outside = 0, inside = 0;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < std::min(img.width(), keysLeft); ++x) {
+          const bool ink = img.pixel(x, y) != qRgb(255, 255, 255);
+          const bool in = x >= lo - 1 && x <= hi + 1 && y >= lo - 1 && y <= hi + 1;
+          (in ? inside : outside) += ink;
+        }
+      EXPECT_EQ(outside, 0) << "kind " << kind << ", flip " << flip;
+      EXPECT_GT(inside, 0);
+    }
+  }
 }
 
 TEST_F(PlanFigure, LayersByKind) {

@@ -153,8 +153,11 @@ TEST_F(Preview, ZoomFromTheComboIsBounded) {
 TEST_F(Preview, PageWidthAndWholePage) {
   dlg->ShowReport(TabHoukoku);
   QWidget* image = dlg->Images[TabHoukoku];
+  // The page control's client width: with margins it is less than the
+  // control's own width.
+  dlg->PageControl1->setContentsMargins(7, 5, 9, 4);
   QTest::mouseClick(dlg->Bpagewidth, Qt::LeftButton);
-  const int w = dlg->PageControl1->width();
+  const int w = dlg->PageControl1->width() - 16;
   const double zoom = (w - 30) / 2100.0;
   EXPECT_DOUBLE_EQ(dlg->Zoom(), zoom);
   EXPECT_EQ(image->width(), static_cast<int>(2100 * zoom));
@@ -166,8 +169,8 @@ TEST_F(Preview, PageWidthAndWholePage) {
   EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), want);
 
   QTest::mouseClick(dlg->Bpageall, Qt::LeftButton);
-  EXPECT_LE(image->height(), dlg->PageControl1->height() - 32);
-  EXPECT_LE(image->width(), dlg->PageControl1->width() - 30);
+  EXPECT_LE(image->height(), dlg->PageControl1->height() - 9 - 32);
+  EXPECT_LE(image->width(), w - 30);
   EXPECT_TRUE(image->height() == static_cast<int>(2970 * dlg->Zoom()));
 }
 

@@ -155,10 +155,11 @@ TEST(DrawRecordedPage, MaskRegionOnAVectorDeviceMatchesTheRasterDrawing) {
   EXPECT_GT(same, inside * 9 / 10);
 }
 
-TEST(DrawRecordedPage, PrintersGetTheRasterRegionsAtNoMoreThan600Dpi) {
-  EXPECT_DOUBLE_EQ(RasterScaleFor(1200), 0.5);
-  EXPECT_DOUBLE_EQ(RasterScaleFor(2400), 0.25);
-  EXPECT_DOUBLE_EQ(RasterScaleFor(600), 1.0);
+TEST(DrawRecordedPage, PrintersGetTheRasterRegionsAtNoMoreThan400Dpi) {
+  EXPECT_DOUBLE_EQ(RasterScaleFor(1200), 1.0 / 3);
+  EXPECT_DOUBLE_EQ(RasterScaleFor(2400), 1.0 / 6);
+  EXPECT_DOUBLE_EQ(RasterScaleFor(800), 0.5);
+  EXPECT_DOUBLE_EQ(RasterScaleFor(400), 1.0);
   EXPECT_DOUBLE_EQ(RasterScaleFor(300), 1.0);
 }
 

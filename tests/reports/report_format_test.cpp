@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/text.h"
@@ -24,6 +26,17 @@ TEST(FormatW, Conversions) {
   EXPECT_EQ(F("%05d %x %X", {42, 255, 255}), "00042 ff FF");
   // Widths of texts count UTF-16 units: a full-width character is one.
   EXPECT_EQ(F("%-4s|%4s|%.2s", {u"壁", u"柱", u"通し柱"}), "壁   |   柱|通し");
+}
+
+// A zero prints without a sign whatever rounded to it, and a value that
+// is not finite prints as "-----" in its field.
+TEST(FormatW, ZeroUnsignedAndNonFiniteAsDashes) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(F("%8.3f|%5.3f|%6.2f", {-0.0, -0.0004, -0.004}), "   0.000|0.000|  0.00");
+  EXPECT_EQ(F("%8.3f|%5.3f", {-0.0005, -1e-9}), "  -0.001|0.000");
+  EXPECT_EQ(F("%8.3f|%-8.3f|%5.3f", {std::nan(""), inf, -inf}), "   -----|-----   |-----");
+  EXPECT_EQ(F("%3.0f%%", {-0.4}), "  0%");
+  EXPECT_EQ(F("%7.0f", {-12.0}), "    -12");
 }
 
 TEST(FormatW, LonePercentIsText) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "reports/page_record.h"
 
 namespace vk::reports {
@@ -87,6 +90,28 @@ TEST_F(Yukaken, RowsShowStoredValuesRatiosLimitedAndNgFromTheFlags) {
   // The Y table's headings follow; its range is empty.
   ASSERT_EQ(texts.size(), 11u);
   EXPECT_EQ(texts[10]->Utf8().rfind("階　向　軸名", 0), 0u);
+}
+
+// A band without capacity under a negative shear has the ratio -0: it
+// prints as the score pages print a zero. A value that is not finite
+// (from a damaged file) prints as dashes, never as "nan" or "inf".
+TEST_F(Yukaken, ZeroRatioPrintsUnsignedAndNonFiniteAsDashes) {
+  Results& r = doc->results;
+  r.YukaAxisSum[3][0][0][2] = 0.0;
+  r.YukaAxisLoad[1][0][0][2][0] = -3.0;
+  r.YukaAxisRatio[1][0][0][2][0] = 0.0 / -3.0;
+  r.YukaAxisRatio[3][0][0][2][0] = std::numeric_limits<double>::quiet_NaN();
+  r.YukaAxisLoad[3][0][0][2][0] = std::numeric_limits<double>::infinity();
+  const test::PreviewCall call = Preview(RenderReportYukaken, 1);
+  const auto texts = TextOps(call.picture);
+  ASSERT_GE(texts.size(), 8u);
+  EXPECT_EQ(texts[7]->Utf8(), "    0.000  ( 0.000)     -3.000     0.000         -----     -----");
+  for (const auto* op : texts) {
+    const std::string t = op->Utf8();
+    EXPECT_EQ(t.find("-0.000"), std::string::npos) << t;
+    EXPECT_EQ(t.find("nan"), std::string::npos) << t;
+    EXPECT_EQ(t.find("inf"), std::string::npos) << t;
+  }
 }
 
 TEST_F(Yukaken, TopStoreyLeavesTheUpperStoreyOut) {

@@ -155,24 +155,97 @@ TEST_F(GaiyouTest, ShowThenOkKeepsEverySettingForEveryRevisionAndMethod) {
   }
 }
 
-TEST_F(GaiyouTest, NumbersAreReadLenientlyAndRoundedAsShown) {
+TEST_F(GaiyouTest, NumbersAreReadLenientlyAndUntouchedOnesKeepTheirDigits) {
   doc->model.PlanMenseki[0][0] = 12.34567;
+  doc->model.Kaidaka[1][2] = 2.8125;
   doc->settings.UnitLoadTable[2][1] = 950.4;
+  doc->settings.UnitLoadTable[0][0] = 600.6;
   Open();
   EXPECT_EQ(E("Ekenmen")->text(), QStringLiteral("12.346"));
+  EXPECT_EQ(E("Ewfl")->text(), QStringLiteral(" 601"));
+  // Typed: the text counts, rounded or not.
+  E("Ewrw")->setText(QStringLiteral("950"));
   E("Eyuka1")->setText(QStringLiteral("12.5㎡"));
   E("Eyuka2")->setText(QStringLiteral("abc"));
   E("Eyuka3")->setText(QString());
   E("Enobe")->setText(QStringLiteral("１２"));
   E("Etakasa01")->setText(QStringLiteral("  3.25m"));
   Ok();
-  EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[0][0], 12.346);
+  // Shown rounded and left alone: stored as they were, every digit.
+  EXPECT_EQ(doc->model.PlanMenseki[0][0], 12.34567);
+  EXPECT_EQ(doc->model.Kaidaka[1][2], 2.8125);
+  EXPECT_EQ(doc->settings.UnitLoadTable[0][0], 600.6);
   EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[1][0], 12.5);
   EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[2][0], 0.0);
   EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[3][0], 0.0);
   EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[4][0], 0.0);
   EXPECT_DOUBLE_EQ(doc->model.Kaidaka[0][0], 3.25);
   EXPECT_DOUBLE_EQ(doc->settings.UnitLoadTable[2][1], 950.0);
+}
+
+// Values that no control shows as they are: codes beyond the radios (from
+// older files), a factor or a depth the lists do not hold, digits beyond
+// the edits' formats, bits without a control. An OK that the user gives
+// without touching anything keeps the whole house file as it was.
+TEST_F(GaiyouTest, AnUntouchedOkKeepsWhatNoControlShows) {
+  Settings& s = doc->settings;
+  Model& m = doc->model;
+  s.Jiban[0] = 9;
+  s.Jiban[1] = 3;
+  s.Gareiji = 7;
+  s.Konkouzou = 5;
+  s.Youto = 9;
+  s.HitsuyouHouhou = 6;
+  s.Kouhou = 3;
+  s.BalanceMode = 4;
+  s.KisoKeishiki = 8;
+  s.YukaZai = 5;
+  s.ShinRekkado = 50;
+  s.SnowLoad = 0.1;
+  s.ChiikiZ = 0.85;
+  s.HenshinOptions = 2 + 8 + 32;
+  s.ToorishinnNameBase = 7;
+  s.RekkaInput.Roshutsu = 6;
+  s.RekkaInput.Yane = 5;
+  s.UnitLoadTable[0][0] = 600.6;
+  s.ManualYukamenFlag = 0;
+  s.YukamenManual[1][2] = 12.3456;
+  s.YukamenRegionManual[3][0][1] = 4.56789;
+  doc->results.YukamenAuto[1][2] = 99.0;
+  m.PlanMenseki[4][2] = 123.4567;
+  m.Kaidaka[0][0] = 2.9999;
+  m.Omosa[1] = 4;
+  m.Koyaura[2] = 3;
+  m.JuuryouChoice[0][1] = 5;
+  for (int method : {0, 1, 2, 3})
+    for (int revision : {0, 1, 2, 5}) {
+      SCOPED_TRACE(testing::Message() << "revision " << revision << " method " << method);
+      s.Kaiteiban = revision;
+      s.ShindanHou = method;
+      doc->view.DataModified = 0;
+      const std::vector<uint8_t> before = SaveDataFile(*doc);
+      Open(TgaiyouDlg::Showing::AfterLoad);
+      Ok();
+      EXPECT_TRUE(SaveDataFile(*doc) == before);
+      EXPECT_EQ(s.Jiban[0], 9);
+      EXPECT_EQ(s.UnitLoadTable[0][0], 600.6);
+      EXPECT_EQ(s.YukamenManual[1][2], 12.3456);
+      EXPECT_EQ(doc->view.DataModified, 0);
+    }
+  // A snow case without a snow depth, as a file may hold it, stays too.
+  s.SnowLoad = 0;
+  doc->view.SnowCase = 1;
+  const std::vector<uint8_t> before = SaveDataFile(*doc);
+  Open(TgaiyouDlg::Showing::AfterLoad);
+  Ok();
+  EXPECT_EQ(doc->view.SnowCase, 1);
+  EXPECT_TRUE(SaveDataFile(*doc) == before);
+  // The user's choice is stored as the control shows it.
+  Open();
+  Click("Rjibann1");
+  Ok();
+  EXPECT_EQ(s.Jiban[0], 1);
+  EXPECT_EQ(doc->view.DataModified, 1);
 }
 
 TEST_F(GaiyouTest, SnowListCodings) {
@@ -232,7 +305,12 @@ TEST_F(GaiyouTest, RegionFactorNotListedKeepsThePreviousChoice) {
   Open();
   EXPECT_EQ(Combo("CchiikiZ")->currentIndex(), 2);
   Ok();
-  EXPECT_DOUBLE_EQ(doc->settings.ChiikiZ, 0.9);
+  // Left alone, the factor no item shows stays as read.
+  EXPECT_EQ(doc->settings.ChiikiZ, 0.85);
+  Open();
+  Combo("CchiikiZ")->setCurrentIndex(3);
+  Ok();
+  EXPECT_DOUBLE_EQ(doc->settings.ChiikiZ, 0.8);
 }
 
 TEST_F(GaiyouTest, OptionBitsAndGridNames) {
@@ -251,8 +329,14 @@ TEST_F(GaiyouTest, OptionBitsAndGridNames) {
   Click("Rshinmeix0");
   Click("Rshinmeiy1");
   Ok();
-  EXPECT_EQ(doc->settings.HenshinOptions, 1);
+  // Its choices left alone, the value stays as read.
+  EXPECT_EQ(doc->settings.HenshinOptions, 11);
   EXPECT_EQ(doc->settings.ToorishinnNameBase, 2);
+  // A choice changed composes it anew: bits 1 and 3 go.
+  Open();
+  Click("Rhmode11");
+  Ok();
+  EXPECT_EQ(doc->settings.HenshinOptions, 5);
 }
 
 TEST_F(GaiyouTest, ManualFloorAreasComeFromTheLastCalculationUntilChecked) {
@@ -264,8 +348,20 @@ TEST_F(GaiyouTest, ManualFloorAreasComeFromTheLastCalculationUntilChecked) {
   EXPECT_EQ(E("Eyukamen22")->text(), QStringLiteral("33.333"));
   EXPECT_EQ(E("Eyukamenb21")->text(), QStringLiteral(" 7.000"));
   Ok();
+  // Untouched: the stored manual areas stay, though the edits showed the
+  // computed ones.
   EXPECT_EQ(doc->settings.ManualYukamenFlag, 0);
-  EXPECT_DOUBLE_EQ(doc->settings.YukamenManual[2][1], 33.333);
+  EXPECT_EQ(doc->settings.YukamenManual[2][1], 50.0);
+  EXPECT_EQ(doc->settings.YukamenRegionManual[1][2][0], 0.0);
+
+  // Ticked: the computed areas the edits show become the manual ones, as
+  // computed, not as rounded for the edit.
+  Open();
+  C("Cyukamenshuusei")->click();
+  Ok();
+  EXPECT_EQ(doc->settings.ManualYukamenFlag, 1);
+  EXPECT_EQ(doc->settings.YukamenManual[2][1], 33.3333);
+  EXPECT_EQ(doc->settings.YukamenRegionManual[1][2][0], 7.0);
 
   // Checked: the edits stay as they are and become the manual areas.
   doc->settings.ManualYukamenFlag = 1;
@@ -463,13 +559,18 @@ TEST_F(GaiyouTest, OkMarksTheHouseModifiedWhenItChangedSomething) {
   Click("Rgareiji1");
   Ok();
   EXPECT_EQ(doc->view.DataModified, 1);
-  // The forced OK after 新規作成 or 開く leaves the mark to its caller.
+  // The forced OK after 開く: untouched it leaves the house as read and
+  // unmarked; a change makes it differ from its file.
   doc->view.DataModified = 0;
+  Open(TgaiyouDlg::Showing::AfterLoad);
+  Ok();
+  EXPECT_EQ(doc->view.DataModified, 0);
   Open(TgaiyouDlg::Showing::AfterLoad);
   Click("Rgareiji2");
   Ok();
   EXPECT_EQ(doc->settings.Gareiji, 2);
-  EXPECT_EQ(doc->view.DataModified, 0);
+  EXPECT_EQ(doc->view.DataModified, 1);
+  doc->view.DataModified = 0;
   // At start-up a change counts.
   Open(TgaiyouDlg::Showing::Startup);
   Click("Rgareiji0");

@@ -109,12 +109,32 @@ TEST_F(Kaberyou, ManualAreasChangeTheRequiredQuantity) {
   EXPECT_EQ(invalidations, 2);
   EXPECT_EQ(d.settings.ManualYukamenFlag, 1);
   EXPECT_EQ(d.settings.YukamenManual[0][0], 100.0);
-  // The areas not typed are stored as shown, to 0.001 ㎡.
-  EXPECT_EQ(F(d.settings.YukamenManual[0][1]), F(r.YukamenAuto[0][1]));
-  EXPECT_NEAR(d.settings.YukamenRegionManual[2][1][0], r.YukamenRegionAuto[2][1][0], 0.0005);
+  // The areas not typed become the manual ones as computed, not rounded
+  // to the 0.001 ㎡ the edits show.
+  EXPECT_EQ(d.settings.YukamenManual[0][1], r.YukamenAuto[0][1]);
+  EXPECT_EQ(d.settings.YukamenRegionManual[2][1][0], r.YukamenRegionAuto[2][1][0]);
   Paint(0);
   EXPECT_NEAR(r.HitsuyouKaberyou[0][0][0], required * 100.0 / area, 1e-9);
   EXPECT_EQ(d.view.DataModified, 0);
+}
+
+// OK without a change stores nothing: manual areas beyond three decimals
+// stay as they are, also those the clear box hides behind computed ones.
+TEST_F(Kaberyou, AnUntouchedOkKeepsTheStoredAreas) {
+  Paint(0);
+  for (int manual : {0, 1}) {
+    SCOPED_TRACE(manual);
+    d.settings.ManualYukamenFlag = manual;
+    d.settings.YukamenManual[1][2] = 12.3456;
+    d.settings.YukamenRegionManual[3][0][1] = 4.56789;
+    d.settings.YukamenManual[0][0] = 0.0004;
+    Show();
+    QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    EXPECT_EQ(d.settings.ManualYukamenFlag, manual);
+    EXPECT_EQ(d.settings.YukamenManual[1][2], 12.3456);
+    EXPECT_EQ(d.settings.YukamenRegionManual[3][0][1], 4.56789);
+    EXPECT_EQ(d.settings.YukamenManual[0][0], 0.0004);
+  }
 }
 
 TEST_F(Kaberyou, AreasTypedWithTheBoxClearAreStoredButDoNotCount) {

@@ -123,15 +123,16 @@ TEST_F(Kabetsuika, ShowsTheTablesInTheirFormats) {
   EXPECT_EQ(Text("Emg41"), "12345.68");
 }
 
-TEST_F(Kabetsuika, OkWithoutChangesRoundsOnlyTheShownValues) {
+TEST_F(Kabetsuika, OkWithoutChangesKeepsEveryValue) {
+  // Shown rounded, left alone: stored with every digit.
   t.MenzaiTable[40].gousei = 123.456;
   t.YukaShiyouBai[18] = 1.234;
+  t.HiuchiBai[14] = 0.125;
   t.SujiTable[13].tairyoku = 9.876;  // hidden rows keep their values
   t.TsuchiTable[8].gousei = 5.555;
   auto expected = std::make_unique<SpecTables>(t);
-  expected->MenzaiTable[40].gousei = 123.46;
-  expected->YukaShiyouBai[18] = 1.23;
   Show();
+  EXPECT_EQ(Text("Emg41"), " 123.46");
   Ok();
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
   EXPECT_EQ(std::memcmp(&t, expected.get(), sizeof t), 0);

@@ -164,7 +164,7 @@ TEST_F(SetsuDlgTest, OkTakesOnlyTheRowsOfTheEditRange) {
 TEST_F(SetsuDlgTest, LoadedRowsReachTheTableOnlyThroughOk) {
   vk::SpecTables file = OtherTable();
   file.SetsuTable[3].Ta = 7.126;   // predefined row: not read back from its edit
-  file.SetsuTable[20].Ta = 7.126;  // user row: read back from "7.13"
+  file.SetsuTable[20].Ta = 7.126;  // user row: shown as "7.13", left alone
   WriteTableFile(PathIn("f.yd2"), file.SetsuTable);
   const vk::SpecTables before = doc->tables;
 
@@ -187,8 +187,9 @@ TEST_F(SetsuDlgTest, LoadedRowsReachTheTableOnlyThroughOk) {
     EXPECT_EQ(vk::TextOf(doc->tables.SetsuTable[r].name),
               vk::TextOf(file.SetsuTable[r].name)) << r;
   }
+  // Shown rounded, reached unrounded: the file's values as they are.
   EXPECT_EQ(doc->tables.SetsuTable[3].Ta, 7.126);
-  EXPECT_EQ(doc->tables.SetsuTable[20].Ta, 7.13);
+  EXPECT_EQ(doc->tables.SetsuTable[20].Ta, 7.126);
   EXPECT_TRUE(ui.messages.empty());
 }
 

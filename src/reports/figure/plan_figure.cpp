@@ -72,11 +72,15 @@ class Figure {
     c_.TextOut(T(M() + g_.frame + 30 * U() - w), T(M() - 3.5 * scale_), std::string_view(text));
   }
 
+  // The square of the frame, in device units.
+  platform::Rect FrameRect() const {
+    const double far = M() + g_.frame + 30 * U();
+    return {T(M()), T(M()), T(far), T(far)};
+  }
   void Frame() {
     SetPen(kSilver, PenStyle::Solid);
     c_.SetBrush({platform::kWhite, BrushStyle::Clear});
-    const double far = M() + g_.frame + 30 * U();
-    c_.Rectangle(T(M()), T(M()), T(far), T(far));
+    c_.Rectangle(FrameRect());
   }
 
   void GridX() {
@@ -276,6 +280,9 @@ void DrawPlanFigure(platform::Canvas& canvas, const Document& doc, PlanFigureKin
   canvas.SetBrush({platform::kWhite, BrushStyle::Clear});
   if (page == 0) f.ScaleText(fitRatio);
   f.Frame();
+  // Nothing of the figure leaves its frame (a door swinging out of an
+  // outer wall, a long label); the foundation keys beside it come after.
+  canvas.SetClip(f.FrameRect());
   f.GridX();
   f.GridY();
 
@@ -283,10 +290,7 @@ void DrawPlanFigure(platform::Canvas& canvas, const Document& doc, PlanFigureKin
     const SheetView v = FigureView(doc, kind, storey, scale);
     if (Has({pfPlan, pfJushin, pfHitsuyou, pfKaberyou}, kind)) DrawYuka(doc, canvas, v);
     if (kind == pfYukatai) DrawYukaShiyouAreas(doc, canvas, v);
-    if (kind == pfKiso) {
-      if (storey == 0) DrawKiso(doc, canvas, v);
-      KisoLegend(canvas, scale, v.scale);
-    }
+    if (kind == pfKiso && storey == 0) DrawKiso(doc, canvas, v);
     if (Has({pfPlan, pfGoushin}, kind)) {
       if (storey == 0) DrawKiso(doc, canvas, v);
       DrawKabe(doc, canvas, v);
@@ -297,7 +301,10 @@ void DrawPlanFigure(platform::Canvas& canvas, const Document& doc, PlanFigureKin
       DrawSen(doc, canvas, v);
     }
     if (Has({pfPlan, pfJushin, pfGoushin}, kind)) DrawJushinGoushin(doc, canvas, v);
+    canvas.ClearClip();
+    if (kind == pfKiso) KisoLegend(canvas, scale, v.scale);
   }
+  canvas.ClearClip();
   canvas.SetBrush({platform::kWhite, BrushStyle::Clear});
 }
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt_texts.h"
 #include "platform/ui_font.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   vk::platform::UseJapaneseUiFont(app);
+  vk::platform::UseJapaneseQtTexts(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,164 @@
+// A page never contradicts itself: the numbers it prints agree with each
+// other (rows add up to the total printed under them, strengths times
+// factors give the printed held strength, the printed quotient is the
+// quotient of the printed sums).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "reports/houkoku.h"
+#include "reports/jushin_pages.h"
+#include "reports/kaberyou.h"
+#include "reports/recorded_report.h"
+#include "reports/stress_houses.h"
+
+namespace vk::reports::test {
+namespace {
+
+// The decimal numbers of a printed line, in order ("12.500", "-0.250").
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < line.size();) {
+    const bool sign = line[i] == '-' && i + 1 < line.size() && std::isdigit(line[i + 1]);
+    if (!sign && !std::isdigit(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + (sign ? 1 : 0);
+    while (j < line.size() && (std::isdigit(static_cast<unsigned char>(line[j])) || line[j] == '.'))
+      ++j;
+    const std::string token = line.substr(i, j - i);
+    if (token.find('.') != std::string::npos) out.push_back(std::strtod(token.c_str(), nullptr));
+    i = j;
+  }
+  return out;
+}
+
+// The existing-wall page of storey 1: every X row's 存在壁量 adds up to the
+// printed Ｘ方向 total, and likewise for Y, with a sloping wall that stands
+// twice in each list. Each of its rows shows half its quantity along the
+// direction: 3 modules of 0.91 m times the printed 倍率, halved.
+TEST(PageConsistency, WallRowsAddUpToTheDirectionTotalWithASlopingWall) {
+  auto d = NewDocument();
+  BuildSlopingWallHouse(*d);
+  Calculate(*d);
+  const RecordedReport r = PrintReport(RenderReportKaberyou, *d);
+  std::size_t page = 0;
+  while (page < r.pages.size() && !r.Has(page, "現況 存在壁量（ 1階）")) ++page;
+  ASSERT_LT(page, r.pages.size());
+  int sloping = 0;
+  for (const char* dir : {" Ｘ ", " Ｙ "}) {
+    SCOPED_TRACE(dir);
+    double sum = 0;
+    int rows = 0;
+    for (const auto* op : r.StartingWith(page, dir)) {
+      const std::vector<double> v = Numbers(op->Utf8());
+      ASSERT_EQ(v.size(), 3u) << op->Utf8();  // length, 倍率, quantity
+      sum += v[2];
+      ++rows;
+      // The sloping wall is the only one 3.861 m long.
+      if (std::fabs(v[0] - 3.861) < 0.001) {
+        ++sloping;
+        EXPECT_NEAR(v[2], 0.5 * 3 * 0.91 * v[1], 0.0015) << op->Utf8();
+      }
+    }
+    ASSERT_GT(rows, 0);
+    const std::string total = std::string(dir) == " Ｘ " ? "Ｘ方向　計=" : "Ｙ方向　計=";
+    const std::vector<const platform::Recording::Op*> totals =
+        r.StartingWith(page, std::string(69, ' ') + total);
+    ASSERT_EQ(totals.size(), 1u);
+    const std::vector<double> t = Numbers(totals[0]->Utf8());
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NEAR(sum, t[0], 0.0005 * (rows + 1));
+  }
+  EXPECT_EQ(sloping, 4) << "twice in each list";
+}
+
+// The summary sheet under 筋かいの方向を考慮する: a row's strength P is the
+// one of the load case its score took, so P x eKfl x D is the printed Pd.
+// The second storey's governing variant is set to one whose case differs
+// between the storey tables; the calculation's values stand as they are.
+TEST(PageConsistency, SummaryRowStrengthIsTheCaseTheScoreTook) {
+  auto d = NewDocument();
+  BuildBoxHouse(*d, 2);
+  d->settings.SujikaiDirMode = 1;
+  d->settings.ShindanHou = 2;
+  // One braced wall along X on the second storey: the brace leans one way,
+  // so the two senses along X differ.
+  d->model.Kabe.rec[0][1][2].braceKind = 0;
+  Calculate(*d);
+  Results& res = d->results;
+  constexpr int v = 3;  // case 1 by the score's list, 2 by the second storey's table
+  ASSERT_NE(VariantCaseList[v], VariantCaseTable[1][v]);
+  const double(&qu)[5] = res.TairyokuSumX[0][1];
+  ASSERT_NE(qu[VariantCaseList[v]], qu[VariantCaseTable[1][v]])
+      << "one-way braces: the two senses differ";
+  res.HyoutenWorst.X[0][1] = v;
+  const RecordedReport printed = PrintReport(RenderReportHoukoku, *d, PreviewScale);
+  const platform::Recording& page = printed.pages.at(0);
+  int checked = 0;
+  for (int row = 2; row < 6; ++row) {  // storey 2 X, Y, storey 1 X, Y
+    SCOPED_TRACE(row);
+    const double t = 225 + 8.5 * row;
+    // The one number printed at (x, y) mm.
+    auto number = [&](double x, double y) {
+      const platform::Point at{DeviceUnits(x, PreviewScale), DeviceUnits(y, PreviewScale)};
+      std::vector<double> n;
+      for (const auto& op : page.ops())
+        if (op.shape == platform::Shape::Text && op.pts[0] == at)
+          for (double value : Numbers(op.Utf8())) n.push_back(value);
+      return n.size() == 1 ? n[0] : std::nan("");
+    };
+    const double p = number(46, t + 1.25), e = number(77, t + 1.25), dk = number(102, t + 2.5),
+                 pd = number(121, t + 1.25);
+    ASSERT_TRUE(std::isfinite(p) && std::isfinite(e) && std::isfinite(dk) && std::isfinite(pd));
+    EXPECT_NEAR(p * e * dk, pd, 0.0005 * (1 + e * dk + p * dk + p * e)) << p << " " << e << " " << dk;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4);
+}
+
+// The centre-of-gravity page: the printed Xg and Yg equations hold for the
+// printed sums, under every required-strength method; under 建築基準法に準拠
+// the stored centre (walls weighed in) stands labelled on its own line.
+TEST(PageConsistency, CentreEquationsHoldForThePrintedSums) {
+  for (const int method : {0, 2}) {
+    SCOPED_TRACE(method);
+    auto d = NewDocument();
+    BuildBoxHouse(*d, 2);
+    d->settings.HitsuyouHouhou = method;
+    // Heavier walls on one side move the weighed centre off the areas'.
+    for (int i = 0; i < 4; ++i) d->model.Kabe.rec[0][0][i].weightClass = i == 1 ? 1 : 0;
+    Calculate(*d);
+    const RecordedReport r = PrintReport(RenderReportJushin, *d);
+    ASSERT_EQ(r.pages.size(), 2u);
+    for (std::size_t page = 0; page < 2; ++page) {
+      const auto eq = r.StartingWith(page, "           Xg= ");
+      ASSERT_EQ(eq.size(), 1u);
+      const std::vector<double> n = Numbers(eq[0]->Utf8());
+      ASSERT_EQ(n.size(), 6u) << eq[0]->Utf8();
+      for (int k : {0, 3}) {
+        const double a = n[k + 1];
+        ASSERT_GT(a, 0);
+        EXPECT_NEAR(n[k] / a, n[k + 2], 0.0005 + (0.0005 + 0.0005 * std::fabs(n[k + 2])) / a)
+            << eq[0]->Utf8();
+      }
+      const auto stored = r.StartingWith(page, "           重心（壁等の重量を含む）");
+      if (method != 0) {
+        EXPECT_TRUE(stored.empty());
+        continue;
+      }
+      ASSERT_EQ(stored.size(), 1u);
+      const int s = static_cast<int>(page);
+      EXPECT_EQ(Numbers(stored[0]->Utf8()),
+                (std::vector<double>{std::round(d->results.JushinX[0][s] * 1000) / 1000,
+                                     std::round(d->results.JushinY[0][s] * 1000) / 1000}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vk::reports::test

@@ -1,0 +1,112 @@
+// Houses that push the report pages to their limits: long tables, many
+// storeys with snow, sloping walls. Each is built, then calculated as a
+// paint of the plan sheet does.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/text.h"
+#include "reports/report_houses.h"
+#include "support/calc_house.h"
+#include "support/house.h"
+#include "support/sample_houses.h"
+
+namespace vk::reports::test {
+
+// A braced, faced wall between two grid nodes.
+inline KabeRec& AddBracedWall(Document& d, int s, int x1, int y1, int x2, int y2) {
+  KabeRec& k = vk::test::AddKabe(d, 0, s, x1, y1, x2, y2);
+  k.braceKind = 5;
+  k.braceEnd = 3;
+  k.facingRowA = 12;
+  return k;
+}
+
+// A 16 x 9 module grid (lines 10..26 by 10..19) with 260 walls between
+// neighbouring nodes and a column on every node of the first storey; a
+// box storey above.
+inline void BuildDenseGridHouse(Document& d) {
+  vk::test::UseGrid(d, 0.91);
+  d.model.TopStorey[0] = 1;
+  d.model.Kaidaka[0][0] = d.model.Kaidaka[0][1] = 2.9;
+  int walls = 0;
+  for (int y = 10; y <= 19 && walls < 260; ++y)
+    for (int x = 10; x < 26 && walls < 260; ++x, ++walls) AddBracedWall(d, 0, x, y, x + 1, y);
+  for (int x = 10; x <= 26 && walls < 260; ++x)
+    for (int y = 10; y < 19 && walls < 260; ++y, ++walls) AddBracedWall(d, 0, x, y, x, y + 1);
+  for (int y = 10; y <= 19; ++y)
+    for (int x = 10; x <= 26; ++x) vk::test::AddHashira(d, 0, 0, x, y);
+  vk::test::AddYukaRect(d, 0, 0, 10, 10, 26, 19, 0);
+  const int box[5][2] = {{10, 10}, {26, 10}, {26, 19}, {10, 19}, {10, 10}};
+  for (int i = 0; i < 4; ++i) AddBracedWall(d, 1, box[i][0], box[i][1], box[i + 1][0], box[i + 1][1]);
+  vk::test::AddYukaRect(d, 0, 1, 10, 10, 26, 19, 4);
+}
+
+// The box house of two storeys whose first storey carries 28 roof and
+// floor rectangles of one module each: the last row stands just above the
+// break, so the total line and the region block follow it down the page.
+inline void BuildManyAreasHouse(Document& d) {
+  BuildBoxHouse(d, 2);
+  d.model.YukaRect.count[0][0] = 0;
+  for (int i = 0; i < 28; ++i) {
+    const int x = 10 + i % 8, y = 10 + (i / 8) % 6;
+    vk::test::AddYukaRect(d, 0, 0, x, y, x + 1, y + 1, i % 2 == 0 ? 0 : 14).addedLoad = 500;
+  }
+}
+
+// Three storeys under 建築基準法 with 2 m of snow; the first storey has
+// the kinds with the longest names and large loads, the widest rows of the
+// weight tables.
+inline void BuildThreeStoreySnowHouse(Document& d) {
+  BuildBoxHouse(d, 3);
+  d.settings.HitsuyouHouhou = 0;
+  d.settings.SnowLoad = 0.26 * 2.0;
+  YukaRectRec& balcony = vk::test::AddYukaRect(d, 0, 0, 10, 10, 18, 16, 19);
+  balcony.deadLoad = 9999;
+  balcony.liveLoad = 9999;
+  balcony.addedLoad = 9999;
+  vk::test::AddYukaTri(d, 0, 0, 10, 10, 18, 10, 18, 16, 18).addedLoad = 9999;
+}
+
+// The box house with a sloping wall across the first storey, and the
+// longest building name.
+inline void BuildSlopingWallHouse(Document& d) {
+  BuildBoxHouse(d, 2);
+  // The longest name the field holds, in full-width characters.
+  CopyText(d.settings.TatemonoMei, std::u16string(79, u'邸'));
+  d.settings.NanameKabeMode = 1;
+  AddBracedWall(d, 0, 12, 12, 15, 15);
+  vk::test::AddHashira(d, 0, 0, 12, 12);
+  vk::test::AddHashira(d, 0, 0, 15, 15);
+}
+
+struct NamedHouse {
+  std::string name;
+  std::function<void(Document&)> build;
+};
+inline void PrintTo(const NamedHouse& h, std::ostream* os) { *os << h.name; }
+
+// The sample houses and the stress houses, each with every report option on.
+inline std::vector<NamedHouse> BoundaryHouses() {
+  return {{"typical_two_storey", vk::test::BuildTwoStoreyHouse},
+          {"capacity", vk::test::BuildCapacityHouse},
+          {"dense_grid_260_walls", BuildDenseGridHouse},
+          {"areas_28", BuildManyAreasHouse},
+          {"three_storey_kijunhou_snow", BuildThreeStoreySnowHouse},
+          {"sloping_wall", BuildSlopingWallHouse}};
+}
+
+inline std::unique_ptr<Document> BuiltHouse(const NamedHouse& h) {
+  auto d = NewDocument();
+  h.build(*d);
+  d->settings.OptionKaberyou = 1;
+  d->settings.OptionKenshouhou = 1;
+  Calculate(*d);
+  return d;
+}
+
+}  // namespace vk::reports::test
