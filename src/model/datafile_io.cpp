@@ -1,8 +1,11 @@
 #include "model/datafile_io.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -12,10 +15,17 @@ namespace {
 
 // Largest and smallest integers a right-aligned field of `width`
 // characters can show (the minus sign takes one of them).
+// 10^0 .. 10^18: the largest power of ten within 64 bits.
+constexpr auto kPowersOfTen = [] {
+  std::array<int64_t, 19> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
 int64_t FieldMax(int width) {
-  int64_t m = 1;
-  for (int i = 0; i < width && m <= std::numeric_limits<int64_t>::max() / 10; ++i) m *= 10;
-  return m - 1;
+  const int digits = std::clamp(width, 0, static_cast<int>(kPowersOfTen.size()) - 1);
+  return kPowersOfTen[static_cast<std::size_t>(digits)] - 1;
 }
 int64_t FieldMin(int width) { return width <= 1 ? 0 : -FieldMax(width - 1); }
 
@@ -35,16 +45,38 @@ void FieldWriter::PutPadded(std::string_view s, int width, bool leftAlign) {
   const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
   if (s.size() > w) s = s.substr(0, w);  // callers make it fit; never more than the width
   const std::size_t pad = w - s.size();
-  if (!leftAlign) out_.insert(out_.end(), pad, ' ');
-  out_.insert(out_.end(), s.begin(), s.end());
-  if (leftAlign) out_.insert(out_.end(), pad, ' ');
+  // Grown once and filled in place: a house file is tens of thousands of
+  // such fields.
+  const std::size_t at = out_.size();
+  out_.resize(at + w);
+  uint8_t* field = out_.data() + at;
+  std::memset(leftAlign ? field + s.size() : field, ' ', pad);
+  if (!s.empty()) std::memcpy(leftAlign ? field : field + pad, s.data(), s.size());
 }
+
+namespace {
+
+// The decimal digits of v, with its sign, written to end at `end`; returns
+// where they start. 20 characters hold every 64-bit value.
+char* FormatInt(int64_t v, char* end) {
+  char* p = end;
+  uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--p = '-';
+  return p;
+}
+
+}  // namespace
 
 void FieldWriter::Int(int64_t v, int width) {
   v = std::clamp(v, FieldMin(width), FieldMax(width));
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  PutPadded(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), width, false);
+  char buf[24];
+  const char* digits = FormatInt(v, buf + sizeof buf);
+  PutPadded(std::string_view(digits, static_cast<std::size_t>(buf + sizeof buf - digits)), width,
+            false);
 }
 
 void FieldWriter::Scaled(double v, int width, int scale) {
@@ -58,7 +90,11 @@ void FieldWriter::Scaled(double v, int width, int scale) {
   // again as the same integer, for negative values too.
   x = x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
   x = std::clamp(x, lo, hi);
-  Int(static_cast<int64_t>(x), width);
+  // Within the field already: written as Int writes it.
+  char buf[24];
+  const char* digits = FormatInt(static_cast<int64_t>(x), buf + sizeof buf);
+  PutPadded(std::string_view(digits, static_cast<std::size_t>(buf + sizeof buf - digits)), width,
+            false);
 }
 
 void FieldWriter::Fixed(double v, int width, int decimals, bool leftAlign) {
@@ -81,21 +117,31 @@ void FieldWriter::Fixed(double v, int width, int decimals, bool leftAlign) {
 }
 
 void FieldWriter::Text16(std::u16string_view text, int bytes) {
-  const std::size_t units = bytes > 0 ? static_cast<std::size_t>(bytes) / 2 : 0;
+  const std::size_t size = bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
+  const std::size_t at = out_.size();
+  out_.resize(at + size, 0);
+  uint8_t* field = out_.data() + at;
+  const char16_t* units = text.data();
+  const std::size_t limit = std::min(text.size(), size / 2);
   std::size_t n = 0;
-  for (; n < text.size() && n < units && text[n] != u'\0'; ++n) {
-    out_.push_back(static_cast<uint8_t>(text[n] & 0xff));
-    out_.push_back(static_cast<uint8_t>(text[n] >> 8));
+  while (n < limit && units[n] != u'\0') ++n;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n > 0) std::memcpy(field, units, 2 * n);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      field[2 * i] = static_cast<uint8_t>(units[i] & 0xff);
+      field[2 * i + 1] = static_cast<uint8_t>(units[i] >> 8);
+    }
   }
-  out_.insert(out_.end(), static_cast<std::size_t>(bytes) - n * 2, 0);
 }
 
 void FieldWriter::Text8(std::string_view text, int bytes) {
   const std::size_t cap = bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
-  std::size_t n = 0;
-  for (; n < text.size() && n < cap && text[n] != '\0'; ++n)
-    out_.push_back(static_cast<uint8_t>(text[n]));
-  out_.insert(out_.end(), cap - n, 0);
+  const std::size_t at = out_.size();
+  out_.resize(at + cap, 0);
+  uint8_t* field = out_.data() + at;
+  for (std::size_t n = 0; n < text.size() && n < cap && text[n] != '\0'; ++n)
+    field[n] = static_cast<uint8_t>(text[n]);
 }
 
 void FieldWriter::Raw(std::string_view bytes) {

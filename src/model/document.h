@@ -3,6 +3,7 @@
 // large) with NewDocument().
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "model/results.h"
@@ -19,17 +20,34 @@ struct Document {
   ViewState view;
   GridState grid;
   Results results;
+
+  // Every table is sized for the largest house, so a document is tens of
+  // megabytes of which a house uses a small part. It lives in pages of
+  // its own that the system hands out zero-filled on first touch: the
+  // capacity a house never reaches costs neither time nor memory, and
+  // what was never written reads as zero.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 };
 
-// A zero-filled document with the start-up values of every setting and the
+// A zero-filled document (fresh pages, nothing written but what is not
+// zero) with the start-up values of every setting and the
 // built-in element and hardware tables, reset as at program start.
 std::unique_ptr<Document> NewDocument();
 
 enum ResetMode { ResetStartup = 0, ResetNew = 1, ResetBeforeLoad = 2 };
+// Sets the house back as `mode` asks and every result to where a new
+// document starts (zeros, and the evaluation's "nothing computed" values).
+// The results' pages are handed back to the system rather than written.
 void ResetDocument(Document& d, int mode);
 // The reset without clearing the results: for a staged copy of a house
 // being read, whose results nobody reads.
 void ResetHouse(Document& d, int mode);
+
+// Sets n bytes at p, which lie within one Document, to zeros: the whole
+// pages inside go back to the system (they read as zeros again and cost
+// nothing until written), only the part pages at either end are written.
+void ZeroDocumentBytes(void* p, std::size_t n);
 
 inline int MinInt(int a, int b) { return a < b ? a : b; }
 inline int MaxInt(int a, int b) { return b < a ? a : b; }

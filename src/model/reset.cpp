@@ -7,9 +7,9 @@
 namespace vk {
 
 std::unique_ptr<Document> NewDocument() {
-  // Value-initialisation zero-fills every table and result before the
-  // members' own start-up values apply.
-  auto d = std::make_unique<Document>();
+  // Default-initialised in fresh pages: every table and result reads as
+  // zero and only the members' own start-up values are written.
+  std::unique_ptr<Document> d(new Document);
   InitSpecTables(d->tables);
   ResetDocument(*d, ResetStartup);
   return d;
@@ -111,8 +111,8 @@ void ResetDocument(Document& d, int mode) {
   // No result of an earlier house may show through: what the panel, the
   // painters and the reports read is what the chain computes for this one.
   static_assert(std::is_trivially_copyable_v<Results>);
-  std::memset(static_cast<void*>(&d.results), 0, sizeof d.results);
-  ClearEvaluationResults(d.results);
+  ZeroDocumentBytes(&d.results, sizeof d.results);
+  SetEvaluationStartValues(d.results);
 }
 
 }  // namespace vk

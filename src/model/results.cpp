@@ -37,17 +37,21 @@ void ClearEvaluationResults(Results& r) {
   Zero(r.YukaAxisLoad);
   Zero(r.YukaAxisCheck);
   Zero(r.YukaAxisRatio);
+  Zero(r.YonbunNG);
+  Zero(r.KabeBelowList);
+  Zero(r.KabeBelowCount);
+  Zero(r.Panel);
+  SetEvaluationStartValues(r);
+}
+
+void SetEvaluationStartValues(Results& r) {
   for (auto& block : r.YukaAxisNG)
     for (auto& plan : block)
       for (auto& storey : plan)
         for (auto& line : storey) std::fill(std::begin(line), std::end(line), -1);
   for (auto& plan : r.YukaVerdict)
     for (auto& v : plan) v = {0, 0, 1000, 1000};
-  Zero(r.YonbunNG);
-  Zero(r.KabeBelowList);
-  Zero(r.KabeBelowCount);
   for (auto& c : r.Chokka) c = {100.0, 100.0, 100.0};
-  Zero(r.Panel);
 }
 
 }  // namespace vk

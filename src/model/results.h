@@ -384,5 +384,8 @@ void Zero(T& a) {
 // below) and empties the result panel: where a new or loaded document
 // starts.
 void ClearEvaluationResults(Results& r);
+// The part of ClearEvaluationResults that is not zeros, for results that
+// are all zeros already.
+void SetEvaluationStartValues(Results& r);
 
 }  // namespace vk

@@ -7,27 +7,23 @@
 #include <vector>
 
 #include "../support/chain_fuzz_check.h"
-
 #include "../support/datafile_fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One house for the whole run, as in the program: loads replace it.
   static vk::Document* doc = vk::NewDocument().release();
+  static std::vector<uint8_t> houseBytes = vk::SaveDataFile(*doc);
   const std::string broken =
-      vk::test::CheckDataFileInput(std::span<const uint8_t>(data, size), *doc);
+      vk::test::CheckDataFileInput(std::span<const uint8_t>(data, size), *doc, &houseBytes);
   if (!broken.empty()) {
     std::fprintf(stderr, "datafile_fuzz: %s\n", broken.c_str());
     std::abort();
   }
   // A house the input loaded goes through the whole calculation.
-  static std::vector<uint8_t> last;
-  if (vk::SaveDataFile(*doc) != last) {
-    const std::string nonFinite = vk::test::CheckChainFinite(*doc);
-    if (!nonFinite.empty()) {
-      std::fprintf(stderr, "%s\n", nonFinite.c_str());
-      std::abort();
-    }
-    last = vk::SaveDataFile(*doc);
+  const std::string nonFinite = vk::test::CheckChainOnNewHouse(*doc, houseBytes);
+  if (!nonFinite.empty()) {
+    std::fprintf(stderr, "%s\n", nonFinite.c_str());
+    std::abort();
   }
   return 0;
 }

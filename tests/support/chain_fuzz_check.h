@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "../../tools/vkcalc/results_run.h"
+#include "model/datafile.h"
 #include "model/document.h"
 #include "platform/ui.h"
 
@@ -42,6 +45,19 @@ inline std::string CheckChainFinite(Document& d) {
     if (!where.empty()) return "plan " + std::to_string(plan) + ": " + where + " is not finite";
   }
   return {};
+}
+
+// CheckChainFinite once for each house a target reads: an input that was
+// refused left the house as it was and is not computed again.
+// `houseBytes` is the target's SaveDataFile(d), brought up to date after
+// the run (opening the house may change what it saves).
+inline std::string CheckChainOnNewHouse(Document& d, std::vector<uint8_t>& houseBytes) {
+  static std::vector<uint8_t> last;
+  if (houseBytes == last) return {};
+  std::string where = CheckChainFinite(d);
+  houseBytes = SaveDataFile(d);
+  last = houseBytes;
+  return where;
 }
 
 }  // namespace vk::test

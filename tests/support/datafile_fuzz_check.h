@@ -16,20 +16,29 @@ namespace vk::test {
 
 // Returns an empty text when the input kept every promise, else what it
 // broke. `doc` is the house in memory; it is loaded into as the program
-// would.
-inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& doc) {
+// would. `houseBytes`, when given, holds SaveDataFile(doc) and is kept so
+// when every promise was kept: a fuzz target that changes its house only
+// through these checks passes the same vector each time and saves the
+// house once less per input.
+inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& doc,
+                                      std::vector<uint8_t>* houseBytes = nullptr) {
   SilentUserInterface ui;
   const auto body = input.subspan(input.size() < 4 ? input.size() : 4);
-  std::vector<uint8_t> before = SaveDataFile(doc);
+  std::vector<uint8_t> own;
+  if (houseBytes == nullptr) {
+    own = SaveDataFile(doc);
+    houseBytes = &own;
+  }
+  std::vector<uint8_t>& before = *houseBytes;
   // The whole file through the magic. A current-layout file that passes
-  // the size check goes through the same reader as below, and its reset of
-  // the whole document is slow under the sanitizers, so it is left to the
-  // body alone.
+  // the size check goes through the same reader as below, so it is left
+  // to the body alone.
   const bool ytc = input.size() >= 4 && input[0] == 'y' && input[1] == 't' && input[2] == 'c';
   if (!ytc || CheckDataFileYtcSize(body) != LoadFault::None) {
-    if (!LoadHouseBytes(input, "input.tyc", doc, ui) && SaveDataFile(doc) != before)
+    if (LoadHouseBytes(input, "input.tyc", doc, ui))
+      before = SaveDataFile(doc);
+    else if (SaveDataFile(doc) != before)
       return "a refused file changed the house (whole file)";
-    before = SaveDataFile(doc);
   }
 
   // The same bytes as the body after a magic.
@@ -37,10 +46,11 @@ inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& 
     if (SaveDataFile(doc) != before) return "a refused file changed the house (body)";
     return {};
   }
-  const std::vector<uint8_t> saved = SaveDataFile(doc);
+  std::vector<uint8_t> saved = SaveDataFile(doc);
   if (!LoadDataFile(doc, std::span<const uint8_t>(saved).subspan(kMagicSize), ui))
     return "a saved house does not load";
   if (SaveDataFile(doc) != saved) return "a saved house does not save to the same bytes";
+  before = std::move(saved);
   return {};
 }
 

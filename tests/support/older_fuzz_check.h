@@ -43,11 +43,19 @@ inline const OlderLayoutReader& OlderLayoutReaderNamed(std::string_view name) {
 // Returns an empty text when the input kept every promise, else what it
 // broke. `doc` is the house in memory; it is loaded into as the program
 // would. The input is a whole file: its first four bytes are the magic.
+// `houseBytes`, when given, holds SaveDataFile(doc) and is kept so when
+// every promise was kept (see CheckDataFileInput).
 inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Document& doc,
-                                         const OlderLayoutReader& reader) {
+                                         const OlderLayoutReader& reader,
+                                         std::vector<uint8_t>* houseBytes = nullptr) {
   SilentUserInterface ui;
   const auto body = input.subspan(input.size() < 4 ? input.size() : 4);
-  const std::vector<uint8_t> before = SaveDataFile(doc);
+  std::vector<uint8_t> own;
+  if (houseBytes == nullptr) {
+    own = SaveDataFile(doc);
+    houseBytes = &own;
+  }
+  std::vector<uint8_t>& before = *houseBytes;
   const bool magic = input.size() >= 4 && std::memcmp(input.data(), reader.magic, 3) == 0;
 
   // Through the open command, where it refuses the file before the reset
@@ -68,11 +76,12 @@ inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Documen
     if (SaveDataFile(doc) != before) return "a refused file changed the house (body)";
     return {};
   }
-  const std::vector<uint8_t> saved = SaveDataFile(doc);
+  std::vector<uint8_t> saved = SaveDataFile(doc);
   if (!LoadDataFile(doc, std::span<const uint8_t>(saved).subspan(kMagicSize), ui))
     return "a house read from the file does not load once saved";
   if (SaveDataFile(doc) != saved)
     return "a house read from the file does not save to the same bytes";
+  before = std::move(saved);
   return {};
 }
 
