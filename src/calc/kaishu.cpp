@@ -96,11 +96,13 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
     const int nw = calc::ElementCount(m.Kabe, a, s);
     // The records read below are seldom in the cache (the plan is not the
     // one shown): ask for them all first so that they arrive together.
-    for (int w = 0; w < nw; ++w) __builtin_prefetch(&r.KabeProp[a][s][w][0], 1);
+    constexpr int kAhead = 8;
+    for (int w = 0; w < std::min(nw, kAhead); ++w) __builtin_prefetch(&r.KabeProp[a][s][w][0], 1);
     if (s == 0)
       for (int c = 0; c < calc::ElementCount(m.Hashira, a, 0); ++c)
         __builtin_prefetch(&r.HashiraResult[a][0][c].NchiX);
     for (int w = 0; w < nw; ++w) {
+      if (w + kAhead < nw) __builtin_prefetch(&r.KabeProp[a][s][w + kAhead][0], 1);
       const KabeRec& wall = walls[w];
       KabePropRec& wp = r.KabeProp[a][s][w][0];
       int bits = 0;

@@ -56,9 +56,19 @@ double EdgeAt(double pu, double pv, double qu, double qv, double t) {
 // is added to band[i].
 void TriangleBands(const double u[3], const double v[3], const int idx[3], const double* line,
                    double f, double* band) {
-  int o[3] = {0, 1, 2};
-  calc::StableSortFew(o, o + 3, [&](int a, int b) { return u[a] < u[b]; });
-  const int a = o[0], b = o[1], c = o[2];
+  // The vertices by u, in table order where equal: three exchanges of
+  // neighbours, as an insertion sort makes them, chosen without branches
+  // (the order is different for every triangle).
+  int a = 0, b = 1, c = 2;
+  auto order = [&](int& lo, int& hi) {
+    const bool swap = u[hi] < u[lo];
+    const int l = swap ? hi : lo, h = swap ? lo : hi;
+    lo = l;
+    hi = h;
+  };
+  order(a, b);
+  order(b, c);
+  order(a, b);
   // Part cut off by the line at t, from vertex a (t between a and b) and
   // from vertex c (t between b and c).
   auto fromA = [&](double t) {
@@ -69,10 +79,24 @@ void TriangleBands(const double u[3], const double v[3], const int idx[3], const
     return (u[c] - t) *
            std::fabs(EdgeAt(u[c], v[c], u[b], v[b], t) - EdgeAt(u[c], v[c], u[a], v[a], t)) / 2;
   };
-  for (int i = idx[a]; i < idx[b]; ++i)
-    band[i] += std::fabs(fromA(line[i + 1]) - fromA(line[i])) * f;
-  for (int i = idx[b]; i < idx[c]; ++i)
-    band[i] += std::fabs(fromC(line[i]) - fromC(line[i + 1])) * f;
+  // Each grid line bounds two bands: its cut is computed once and kept for
+  // the next band.
+  if (idx[a] < idx[b]) {
+    double lower = fromA(line[idx[a]]);
+    for (int i = idx[a]; i < idx[b]; ++i) {
+      const double upper = fromA(line[i + 1]);
+      band[i] += std::fabs(upper - lower) * f;
+      lower = upper;
+    }
+  }
+  if (idx[b] < idx[c]) {
+    double lower = fromC(line[idx[b]]);
+    for (int i = idx[b]; i < idx[c]; ++i) {
+      const double upper = fromC(line[i + 1]);
+      band[i] += std::fabs(lower - upper) * f;
+      lower = upper;
+    }
+  }
 }
 
 void Accumulate(Document& d, int p, int s, const Shape& e, YukaElemCalcRec& out) {

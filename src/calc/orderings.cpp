@@ -144,22 +144,27 @@ void ExchangeByLineIn(LineEntry* e, int n) {
   int first[kLines];  // by rank: its first position after i
   for (int v = 0; v < lines; ++v) first[v] = firstAfter(v, 0);
   int chain[kLines], chainRank[kLines];
-  int lowest[kLines];  // by rank v: the rank below v + 1 that occurs first
+  int records[kLines];
   for (int i = 0; i + 1 < n; ++i) {
     const int held = rank[i];
     // The chain: the first occurrence of the earliest-occurring rank below
-    // the held one, then of the earliest below that, and so on.
+    // the held one, then of the earliest below that, and so on. Those are
+    // the ranks below the held one that occur earlier than every lower
+    // rank: one walk up the ranks finds them, and the chain takes them from
+    // the top down.
     int count = 0;
     if (held > 0) {
-      lowest[0] = 0;
-      for (int v = 1; v < held; ++v)
-        lowest[v] = first[v] < first[lowest[v - 1]] ? v : lowest[v - 1];
-      for (int below = held; below > 0;) {
-        const int v = lowest[below - 1];
-        if (first[v] == kNone) break;
-        chain[count] = first[v];
-        chainRank[count++] = v;
-        below = v;
+      int found = 0;
+      int earliest = kNone;
+      for (int v = 0; v < held; ++v) {
+        if (first[v] < earliest) {
+          earliest = first[v];
+          records[found++] = v;
+        }
+      }
+      for (int t = found - 1; t >= 0; --t) {
+        chain[count] = first[records[t]];
+        chainRank[count++] = records[t];
       }
     }
     // The exchanges along the chain: each rank moves on to the next link,
