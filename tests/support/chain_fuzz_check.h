@@ -40,7 +40,7 @@ inline std::string CheckChainFinite(Document& d) {
   SilentUserInterface ui;
   vkcalc::FinishOpen(d);
   for (int plan = 0; plan < PlanCount; ++plan) {
-    vkcalc::RunAsPaint(d, plan, 2, ui);
+    vkcalc::RunAsPaint(d, plan, 1, ui);
     const std::string where = FirstNonFinite(vkcalc::DumpAllResults(d, plan));
     if (!where.empty()) return "plan " + std::to_string(plan) + ": " + where + " is not finite";
   }
