@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -20,15 +21,16 @@ std::uintptr_t PageSize() {
 }  // namespace
 
 void* Document::operator new(std::size_t size) {
-  // Private anonymous pages: zero-filled by the system when first touched.
-  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) throw std::bad_alloc();
+  // A block this large comes straight from the system's zero-filled pages,
+  // both from the C library and from the sanitizers' allocator, which also
+  // keep guarding its ends and telling a document that was never freed:
+  // calloc then writes none of it.
+  void* p = std::calloc(1, size);
+  if (p == nullptr) throw std::bad_alloc();
   return p;
 }
 
-void Document::operator delete(void* p, std::size_t size) noexcept {
-  if (p != nullptr) munmap(p, size);
-}
+void Document::operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 void ZeroDocumentBytes(void* p, std::size_t n) {
   const std::uintptr_t page = PageSize();
