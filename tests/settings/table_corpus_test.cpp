@@ -5,30 +5,16 @@
 // once broke a reader alike, keeps the readers' promises.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/fuzz_corpus.h"
 #include "support/table_fuzz_check.h"
 
 namespace vk {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path CorpusOf(const std::string& target) {
-  return fs::path(VK_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / target;
-}
-
-std::vector<uint8_t> ReadBytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), {});
-}
 
 struct Seed {
   std::string target, name;
@@ -57,30 +43,15 @@ std::vector<Seed> Seeds() {
 }
 
 TEST(TableCorpus, TheSeedsAreWhatTheWritersWrite) {
-  const bool write = std::getenv("VK_WRITE_FUZZ_SEEDS") != nullptr;
-  for (const Seed& s : Seeds()) {
-    const fs::path p = CorpusOf(s.target) / s.name;
-    if (write) {
-      fs::create_directories(p.parent_path());
-      std::ofstream f(p, std::ios::binary | std::ios::trunc);
-      f.write(reinterpret_cast<const char*>(s.bytes.data()),
-              static_cast<std::streamsize>(s.bytes.size()));
-    }
-    EXPECT_TRUE(ReadBytes(p) == s.bytes) << p << " is not what the writer writes";
-  }
+  for (const Seed& s : Seeds()) test::ExpectCommittedSeed(s.target, s.name, s.bytes);
 }
 
 TEST(TableCorpus, EveryInputKeepsItsPromises) {
   for (const char* target : {"yd1", "yd2"}) {
-    const fs::path dir = CorpusOf(target);
-    ASSERT_TRUE(fs::is_directory(dir)) << dir;
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(dir))
-      if (e.is_regular_file()) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_GE(files.size(), 2u) << dir;
-    for (const fs::path& p : files) {
-      const std::vector<uint8_t> bytes = ReadBytes(p);
+    const std::vector<std::filesystem::path> files = test::CorpusFiles(target);
+    ASSERT_GE(files.size(), 2u) << target;
+    for (const std::filesystem::path& p : files) {
+      const std::vector<uint8_t> bytes = test::ReadBytes(p);
       EXPECT_EQ(std::string(target) == "yd1" ? test::CheckYd1Input(bytes)
                                              : test::CheckYd2Input(bytes),
                 "")
