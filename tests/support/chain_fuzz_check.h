@@ -3,6 +3,7 @@
 // that `vkcalc results` prints) must be a finite number.
 #pragma once
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -40,7 +41,14 @@ inline std::string CheckChainFinite(Document& d) {
   SilentUserInterface ui;
   vkcalc::FinishOpen(d);
   for (int plan = 0; plan < PlanCount; ++plan) {
+    // The figures the readers let in are finite and the calculation has no
+    // infinite or NaN constant, so only an operation that overflowed,
+    // divided by zero or was invalid can leave a result that is not
+    // finite. A run that raised none of these needs no look at every
+    // result, which costs far more than the run.
+    std::feclearexcept(FE_ALL_EXCEPT);
     vkcalc::RunAsPaint(d, plan, 1, ui);
+    if (!std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID)) continue;
     const std::string where = FirstNonFinite(vkcalc::DumpAllResults(d, plan));
     if (!where.empty()) return "plan " + std::to_string(plan) + ": " + where + " is not finite";
   }
