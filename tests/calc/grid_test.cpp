@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -225,47 +226,39 @@ TEST_F(GridTest, ClosePairWarningShowsOnceWithTheNamesLowerNumberFirst) {
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[1].text.substr(0, 17), "(  Y 2 )-(  Y 3 )");
 
-  // A pair outside the extent is named as the sheet's names would go on:
-  // beyond X 6 (line 8) the main lines count on, line 30 is X28.
-  test::UseGrid(*d);
-  d->model.ToorishinnX[31] = 30.0;
-  d->view.ClosePairWarn = 1;
-  CheckToorishinn(*d);
-  DrawToorishinnNames(*d, ui);
-  ASSERT_EQ(ui.messages.size(), 3u);
-  EXPECT_EQ(ui.messages[2].text.substr(0, 17), "(  X28 )-(  X29 )");
-
-  // Before the extent they count back from X 0 (line 2): line 1 is X-1.
-  test::UseGrid(*d);
-  d->model.ToorishinnX[1] = 1.95;
-  d->view.ClosePairWarn = 1;
-  CheckToorishinn(*d);
-  DrawToorishinnNames(*d, ui);
-  ASSERT_EQ(ui.messages.size(), 4u);
-  EXPECT_EQ(ui.messages[3].text.substr(0, 17), "(  X-1 )-(  X 0 )");
-
-  // Y counts from the bottom (line 8 is Y 0): below it, line 12 is Y-4 and
-  // line 13 Y-5, the lower number first.
-  test::UseGrid(*d);
-  d->model.ToorishinnY[13] = 12.05;
-  d->view.ClosePairWarn = 1;
-  CheckToorishinn(*d);
-  DrawToorishinnNames(*d, ui);
-  ASSERT_EQ(ui.messages.size(), 5u);
-  EXPECT_EQ(ui.messages[4].text.substr(0, 17), "(  Y-5 )-(  Y-4 )");
-
-  // Sub lines before the extent take the number of the main line before
-  // them, never a name the extent's own lines have: X lines 0 and 1 are
-  // sub lines, 2 (X 0) a main line.
-  test::UseGrid(*d);
-  d->model.ToorishinnKindX[0] = 1;
-  d->model.ToorishinnKindX[1] = 1;
-  d->model.ToorishinnX[1] = 1.95;
-  d->view.ClosePairWarn = 1;
-  CheckToorishinn(*d);
-  DrawToorishinnNames(*d, ui);
-  ASSERT_EQ(ui.messages.size(), 6u);
-  EXPECT_EQ(ui.messages[5].text.substr(0, 17), "(X-1-2 )-(  X 0 )");
+  // Pairs outside the extent are named as the sheet's names would go on.
+  struct Case {
+    const char* what;
+    std::function<void(Model&)> move;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"beyond X 6 (line 8) the main lines count on: line 30 is X28",
+       [](Model& m) { m.ToorishinnX[31] = 30.0; }, "(  X28 )-(  X29 )"},
+      {"before the extent they count back from X 0 (line 2): line 1 is X-1",
+       [](Model& m) { m.ToorishinnX[1] = 1.95; }, "(  X-1 )-(  X 0 )"},
+      {"Y counts from the bottom (line 8 is Y 0): line 12 is Y-4, line 13 Y-5, the lower first",
+       [](Model& m) { m.ToorishinnY[13] = 12.05; }, "(  Y-5 )-(  Y-4 )"},
+      {"sub lines before the extent take the number of the main line before them, never a name "
+       "the extent's own lines have: X lines 0 and 1 sub lines, 2 (X 0) a main line",
+       [](Model& m) {
+         m.ToorishinnKindX[0] = 1;
+         m.ToorishinnKindX[1] = 1;
+         m.ToorishinnX[1] = 1.95;
+       },
+       "(X-1-2 )-(  X 0 )"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::UseGrid(*d);
+    c.move(d->model);
+    d->view.ClosePairWarn = 1;
+    ui.messages.clear();
+    CheckToorishinn(*d);
+    DrawToorishinnNames(*d, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.substr(0, 17), c.names);
+  }
 }
 
 TEST_F(GridTest, NoWarningWhileDisarmedOrWithoutExtent) {
