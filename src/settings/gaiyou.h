@@ -4,6 +4,10 @@
 // Created once for the run; its controls keep their state between
 // showings. Showing copies the settings into the controls, OK copies them
 // back and brings the main window in line.
+// This class lives in gaiyou.cpp; each tab is built in the unit named
+// after it (gaiyou_page_kihon, _tatemono, _kiso, _rekka, _jouken, _hyouji),
+// with the shared control makers and bindings in gaiyou_controls; the
+// enabling rules are in gaiyou_rules and what OK applies in gaiyou_apply.
 #pragma once
 
 #include <QDialog>
