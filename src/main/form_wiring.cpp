@@ -1,6 +1,6 @@
-// The main window joined to the element units and the dialogs: the input
-// modes with their palettes, the routines the sheet's clicks call, the plan
-// and storey radios, undo, bulk edit and the start-up dialogs.
+// The main window joined to the element units and the dialogs: the palettes
+// of the input modes, the routines the sheet's clicks call, the plan and
+// storey radios, undo, bulk edit and the start-up dialogs.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -22,67 +22,6 @@
 #include "settings/kabetsuika.h"
 #include "settings/setsu_dlg.h"
 
-
-namespace {
-
-struct ModeRadio {
-  const char* name;
-  const char* caption;
-};
-constexpr ModeRadio kModeRadios[10] = {
-    {"Rtoorishin", "通り芯"},   {"Rhashira", "柱"},     {"Rkabe", "壁 (柱)"},
-    {"Ryaneyuka", "屋根床等"},  {"Ryukashiyou", "屋根床仕様"}, {"Rshitsumei", "文字(室名)"},
-    {"Rkiso", "基礎"},          {"Rjiyu", "自由線"},    {"Rhari", "梁等"},
-    {"Rdodai", "矢切等"},
-};
-
-}  // namespace
-
-void TvorkelanForm::BuildInputModes(QGridLayout* g5) {
-  auto* modes = new QGridLayout;
-  modes->setSpacing(0);
-  for (int m = 0; m < 10; ++m) {
-    auto* r = new QRadioButton(QString::fromUtf8(kModeRadios[m].caption), G5);
-    r->setObjectName(QString::fromLatin1(kModeRadios[m].name));
-    ModeRadios[static_cast<std::size_t>(m)] = r;
-    modes->addWidget(r, m / 3, m % 3);
-    connect(r, &QRadioButton::toggled, this, [this, m](bool on) {
-      if (!on || !doc_) return;
-      doc_->view.InputMode = m;
-      if (ShowInputDialog) ShowInputDialog();
-      InvalidateSheet();
-    });
-    // A click on the radio already checked (its toggle ran before) brings
-    // back a palette the user closed, and the mode stays what it shows.
-    connect(r, &QRadioButton::clicked, this, [this, m] {
-      if (!doc_) return;
-      if (doc_->view.InputMode != m) {
-        doc_->view.InputMode = m;
-        InvalidateSheet();
-      }
-      if (ShowInputDialog) ShowInputDialog();
-    });
-  }
-  // 梁等 is there but enters nothing.
-  ModeRadios[8]->setEnabled(false);
-  // Checked for "no mode": it unchecks the ten visible radios.
-  Rnull = new QRadioButton(G5);
-  Rnull->setObjectName(QStringLiteral("Rnull"));
-  Rnull->hide();
-  g5->addLayout(modes, 4, 0, 1, 2);
-  // There, but never enabled.
-  auto* zoning = new QPushButton(QStringLiteral("ゾーニング"), G5);
-  zoning->setObjectName(QStringLiteral("Bzoning"));
-  zoning->setEnabled(false);
-  g5->addWidget(zoning, 5, 0, 1, 2);
-}
-
-void TvorkelanForm::ClearInputMode() {
-  if (!doc_) return;
-  doc_->view.InputMode = vk::IM_None;
-  if (Rnull) Rnull->setChecked(true);
-  if (ShowInputDialog) ShowInputDialog();
-}
 
 void TvorkelanForm::PlanClick(int plan) {
   vk::Document& d = *doc_;
@@ -109,11 +48,15 @@ void TvorkelanForm::UseStartupDialogs() {
 }
 
 void TvorkelanForm::WireProgram() {
-  using vk::InputPoints;
-  using vk::InputRoutineId;
-  vk::Document& d = *doc_;
+  WireFiles();
+  WirePalettes();
+  WireSheetRoutines();
+  WirePlanAndStoreyRadios();
+  WireUndoAndBulkEdit();
+}
 
-  // The overview after 新規作成 and 開く.
+// The overview after 新規作成 and 開く.
+void TvorkelanForm::WireFiles() {
   Sheet->CenterToorishinn = [this] {
     // A house moved to the middle is no longer what its file holds.
     if (vk::CenterToorishinn(*doc_, ui_, [this] { ui_.RequestRepaint(); }))
@@ -122,7 +65,11 @@ void TvorkelanForm::WireProgram() {
     CentreSheet();
   };
   ShowGaiyouDialog = [this] { GaiyouDlg->ShowAfterLoad(); };
+}
 
+// The palettes of the input modes, with the dialogs they open.
+void TvorkelanForm::WirePalettes() {
+  vk::Document& d = *doc_;
   palettes_ = std::make_unique<vk::ProgramPalettes>(this);
   vk::ProgramPalettes& p = *palettes_;
   p.hashira = new vk::TDhashiraDlg(d, this);
@@ -178,8 +125,12 @@ void TvorkelanForm::WireProgram() {
     palettes_->kabe->RefillYousoLists();
     palettes_->kabeEdit->RefillYousoLists();
   };
+}
 
-  // What a completed pick on the sheet enters, by input mode.
+// What a completed pick on the sheet enters, by input mode.
+void TvorkelanForm::WireSheetRoutines() {
+  using vk::InputPoints;
+  using vk::InputRoutineId;
   vk::InputRoutines& r = Sheet->Routines();
   r[InputRoutineId::Hashira] = [this](const InputPoints& pt) {
     vk::PlaceHashira(*doc_, palettes_->hashira->Input(), pt.v[0], pt.v[1]);
@@ -219,8 +170,10 @@ void TvorkelanForm::WireProgram() {
   Sheet->AfterPaint = [this] {
     if (palettes_ && palettes_->yukaPalette->isVisible()) palettes_->yukaPalette->Repaint();
   };
+}
 
-  // Plans and storeys.
+// Plans and storeys.
+void TvorkelanForm::WirePlanAndStoreyRadios() {
   QRadioButton* const plans[vk::PlanCount] = {Rgenkyou, Rkaishu1, Rkaishu2};
   for (int k = 0; k < vk::PlanCount; ++k)
     connect(plans[k], &QRadioButton::toggled, this, [this, k](bool on) {
@@ -231,8 +184,11 @@ void TvorkelanForm::WireProgram() {
     connect(storeys[k], &QRadioButton::toggled, this, [this, k](bool on) {
       if (on) StoreyClick(k);
     });
+}
 
-  // 戻る / 進む, and 一括編集.
+// 戻る / 進む, and 一括編集.
+void TvorkelanForm::WireUndoAndBulkEdit() {
+  vk::ProgramPalettes& p = *palettes_;
   BindUndoButtons(
       Bmodoru, Bsusumu, [this] { return doc_.get(); }, [this] { InvalidateSheet(); });
   p.copy = new TDcopyDlg(ui_, this);

@@ -279,18 +279,53 @@ class TvorkelanForm : public QMainWindow {
 
  private:
   void BuildControls();
-  QWidget* BuildPanel();
-  void AddWeightClassControls(QBoxLayout* g3);
-  void AddSettingsButtons(QGridLayout* g5);
-  QWidget* BuildDisplaySwitches(QWidget* panel);
-  QWidget* BuildMethodPanel(QWidget* panel);
   void ShowGaiyou(int subtab);
-  void BuildMenu();
   void FormCreate(const QStringList& args);
-  // The input modes and their palettes, the element routines of the sheet,
-  // the plan and storey radios, undo, bulk edit and the start-up dialogs.
-  void WireProgram();
+
+  // The control panel (form_panel.cpp): its scroll box and dock, its two
+  // columns, and the groups of each.
+  QScrollArea* BuildPanelBox(QWidget* central);
+  void DockPanel(QScrollArea* panelBox);
+  QWidget* BuildPanel();
+  QBoxLayout* BuildFileButtons(QWidget* panel);
+  QWidget* BuildPlanGroup(QWidget* panel);
+  void AddWeightClassControls(QBoxLayout* g3);
+  QWidget* BuildStoreyGroup(QWidget* panel);
+  QWidget* BuildResultGroup(QWidget* panel);
+  int AddStoreyResults(QGridLayout* gk);
+  void AddFloorAndColumnVerdicts(QGridLayout* gk, int r);
+  QWidget* BuildWallQuantityGroup(QWidget* panel);
+  QWidget* BuildMethodPanel(QWidget* panel);
+  QWidget* BuildRemarksGroup(QWidget* panel);
+
+  // The input group (form_input_group.cpp).
+  QWidget* BuildInputGroup(QWidget* panel);
+  void AddSettingsButtons(QGridLayout* g5);
   void BuildInputModes(QGridLayout* g5);
+
+  // The display switches (form_display_switches.cpp).
+  QWidget* BuildDisplaySwitches(QWidget* panel);
+  void AddScaleRow(QGridLayout* grid);
+  void AddViewSwitches(QGridLayout* grid);
+  void AddSnowCase(QGridLayout* grid);
+
+  // The menu bar (form_menus.cpp).
+  void BuildMenu();
+  void BuildFileMenu();
+  void BuildReportMenu();
+  void BuildCostMenu();
+  void BuildSettingsMenu();
+  void BuildHelpMenu();
+
+  // The input modes and their palettes, the element routines of the sheet,
+  // the plan and storey radios, undo, bulk edit and the start-up dialogs
+  // (form_wiring.cpp), in these steps.
+  void WireProgram();
+  void WireFiles();
+  void WirePalettes();
+  void WireSheetRoutines();
+  void WirePlanAndStoreyRadios();
+  void WireUndoAndBulkEdit();
   void PlanClick(int plan);
   void StoreyClick(int storey);
 
