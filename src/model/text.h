@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// Utf8FromU16 and U16FromUtf8 live below both the model and the canvas.
+#include "platform/utf.h"
+
 namespace vk {
 
 // Copies at most cap - 1 units of src into dst and terminates it; the rest
@@ -22,11 +25,6 @@ template <std::size_t N>
 std::u16string_view TextOf(const char16_t (&s)[N]) {
   return TextOf(s, N);
 }
-
-// A lone surrogate, or malformed UTF-8 (stray, truncated or overlong
-// sequences, encoded surrogates, values beyond U+10FFFF), becomes U+FFFD.
-std::string Utf8FromU16(std::u16string_view s);
-std::u16string U16FromUtf8(std::string_view s);
 
 // CP932. A byte sequence that does not convert becomes '?' (one per byte,
 // or one per character going the other way), and a lead byte cut off at

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/text.h"
+#include "platform/utf.h"
 
 namespace vk::platform {
 

@@ -145,25 +145,35 @@ class HitsuyouReport {
     return true;
   }
 
-  bool WeightTables(int s) {
+  bool WeightTables(int s) { return FloorWeights(s) && WallWeights(s) && YagiriWeights(s); }
+
+  // The weight of one floor element, added to the storey's sums, and the
+  // snow weight that ends its row.
+  struct FloorWeightRow {
+    double unit, wt;
+    u16string tail;
+  };
+  FloorWeightRow FloorWeight(int s, int code, double live, double dead, double added,
+                             double area) {
+    const double unit = YukaUnitLoad(st_, code, std::trunc(dead));
+    const double wt = (unit + live + added) * area / 1000.0;
+    sums_.yuka[s] += wt;
+    u16string tail;
+    if (snow_) {
+      const double ws = wt + (YukaKindCarriesSnow(code) ? st_.SnowLoad * 5 * area : 0.0);
+      sums_.yukaSnow[s] += ws;
+      tail = FormatW("   (%8.3f)", {ws});
+    }
+    return FloorWeightRow{unit, wt, tail};
+  }
+
+  // The rectangles and triangles of roofs and floors, and their total.
+  bool FloorWeights(int s) {
     const Model& m = d_.model;
     const u16string snowHead = snow_ ? u"      積雪時" : u"";
     const u16string unitSnow = snow_ ? u"       (kN)" : u"";
     const u16string unitLine =
         U("                                                                        (㎡)    (N/㎡)  (N/㎡)  (N/㎡)    (KN)") + unitSnow;
-    auto weight = [&](int code, double live, double dead, double added, double area) {
-      const double unit = YukaUnitLoad(st_, code, std::trunc(dead));
-      const double wt = (unit + live + added) * area / 1000.0;
-      sums_.yuka[s] += wt;
-      u16string tail;
-      if (snow_) {
-        const double ws = wt + (YukaKindCarriesSnow(code) ? st_.SnowLoad * 5 * area : 0.0);
-        sums_.yukaSnow[s] += ws;
-        tail = FormatW("   (%8.3f)", {ws});
-      }
-      struct Out { double unit, wt; u16string tail; };
-      return Out{unit, wt, tail};
-    };
 
     const int nr = std::clamp(m.YukaRect.Count(p_, s), 0, YukaRectMax);
     if (nr > 0) {
@@ -177,7 +187,7 @@ class HitsuyouReport {
       for (int i = 0; i < nr; ++i) {
         const YukaRectRec& e = m.YukaRect.Row(p_, s)[i];
         const double area = r_.YukaElemCalc.Rect[p_][s][i].Area;
-        const auto o = weight(e.specCode, e.liveLoad, e.deadLoad, e.addedLoad, area);
+        const auto o = FloorWeight(s, e.specCode, e.liveLoad, e.deadLoad, e.addedLoad, area);
         const u16string row = FormatW(
             "%2i     %-20s%-6s     %-6s     %-6s     %-6s   %8.3f %7.0f %7.0f %7.0f　%8.3f",
             {i + 1, YukaKindName(e.specCode), GridNameX(d_, std::min(e.x1, e.x2)),
@@ -198,7 +208,7 @@ class HitsuyouReport {
       for (int i = 0; i < nt; ++i) {
         const YukaTriRec& e = m.YukaTri.Row(p_, s)[i];
         const double area = r_.YukaElemCalc.Tri[p_][s][i].Area;
-        const auto o = weight(e.specCode, e.liveLoad, e.deadLoad, e.addedLoad, area);
+        const auto o = FloorWeight(s, e.specCode, e.liveLoad, e.deadLoad, e.addedLoad, area);
         const u16string row = FormatW(
             "%2i     %-20s%-6s %-6s %-6s %-6s %-6s %-6s %8.3f %7.0f %7.0f %7.0f　%8.3f",
             {i + 1, YukaKindName(e.specCode), GridNameX(d_, e.x1), GridNameY(d_, e.y1),
@@ -213,7 +223,12 @@ class HitsuyouReport {
       if (snow_) text += FormatW("   (%8.3f)", {sums_.yukaSnow[s]});
       if (!Line(10, text)) return false;
     }
+    return true;
+  }
 
+  // The walls and their total.
+  bool WallWeights(int s) {
+    const Model& m = d_.model;
     const int nk = std::clamp(m.Kabe.Count(p_, s), 0, KabeMax);
     if (nk > 0) {
       if (!Line(10, U("壁　                       始点       始点       終点       終点             　　　　　　　    単位面積　  壁")) ||
@@ -243,7 +258,12 @@ class HitsuyouReport {
                             {s + 1, sums_.kabe[s]})))
         return false;
     }
+    return true;
+  }
 
+  // The gable ends and their total.
+  bool YagiriWeights(int s) {
+    const Model& m = d_.model;
     const int ny = std::clamp(m.Yagiri.Count(p_, s), 0, YagiriMax);
     if (ny > 0) {
       if (!Line(10, U("矢切等                     始点       始点       終点       終点             　　　　　　　　　単位面積　矢切等")) ||

@@ -116,27 +116,41 @@ void JointTexts(const Document& d, int p, int top, std::u16string& joints, std::
   if (braces.empty()) braces = u"筋カイ無し（不明）";
 }
 
-}  // namespace
+// What the blocks of the page read: the house, the plan shown, and the
+// page's canvas with its fonts.
+struct Sheet {
+  ReportPages& pages;
+  platform::Canvas& c;
+  const Document& d;
+  const Settings& st;
+  const Model& m;
+  const Results& r;
+  int p;
+  int top;
+  bool snow;
+  double k;
 
-int RenderReportHoukoku(ReportPages& pages) {
-  const Document& d = pages.doc();
-  const Settings& st = d.settings;
-  const Model& m = d.model;
-  const Results& r = d.results;
-  const int p = ReportPlan(d);
-  const int top = ReportTop(d, p);
-  const bool snow = st.SnowLoad != 0.0;
-  const double k = pages.scale();
-  const VerdictTexts& verdicts = HyoutenVerdictTexts(st.Kaiteiban);
+  void text(double x, double y, std::u16string_view t) const { TextOutMm(c, k, x, y, t); }
+  void textFont() const { pages.SelectFont(platform::kGothic, 3.5, 1.75, 400); }
+  void verdictFont() const { pages.SelectFont(platform::kGothic, 2.5, 1.25, 400); }
+  void resultFont() const { pages.SelectFont(platform::kGothic, snow ? 2.5 : 3.5, 1.75, 400); }
+};
 
-  platform::Canvas& c = pages.StartPage();
-  DrawFrame(pages);
-  auto text = [&](double x, double y, std::u16string_view t) { TextOutMm(c, k, x, y, t); };
-  auto textFont = [&] { pages.SelectFont(platform::kGothic, 3.5, 1.75, 400); };
-  auto verdictFont = [&] { pages.SelectFont(platform::kGothic, 2.5, 1.25, 400); };
-  auto resultFont = [&] { pages.SelectFont(platform::kGothic, snow ? 2.5 : 3.5, 1.75, 400); };
+const char16_t* const kStoreyNames[3] = {u"１階", u"２階", u"３階"};
 
-  // Top box.
+// The deterioration factor the result table shows, and how many storeys'
+// rows show it, from the first up.
+struct RekkaShown {
+  double factor;
+  int rows;
+};
+
+// The top box and the captions of the boxes.
+void DrawTitle(const Sheet& sh) {
+  ReportPages& pages = sh.pages;
+  const Settings& st = sh.st;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
+  auto textFont = [&] { sh.textFont(); };
   pages.SelectFont(platform::kGothic, 3.5, 1.75, 400);
   text(47, 8,
        st.ShindanHou == 3
@@ -156,8 +170,15 @@ int RenderReportHoukoku(ReportPages& pages) {
   textFont();
   if (st.Kaiteiban == 0) text(140, 21, u"Vorkelan2012（ﾌﾘｰﾓｰﾄﾞ）");
   if (st.Kaiteiban == 1) text(140, 21, u"Vorkelan2025");
+}
 
-  // 基本項目.
+// 基本項目.
+void DrawBasics(const Sheet& sh) {
+  const Settings& st = sh.st;
+  const int p = sh.p;
+  platform::Canvas& c = sh.c;
+  const double k = sh.k;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
   text(25, 34, u"建物名");
   // A long name keeps to its cell, clear of the 構法 label.
   TextInFieldMm(c, k, 54, 34, 101,
@@ -183,8 +204,13 @@ int RenderReportHoukoku(ReportPages& pages) {
   text(87, 52, kPlanNames[p]);
   text(105, 52, u"設計者");
   text(135, 52, TextOf(st.Sekkeisha));
+}
 
-  // 立地条件.
+// 立地条件.
+void DrawSite(const Sheet& sh) {
+  const Settings& st = sh.st;
+  const bool snow = sh.snow;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
   text(25, 66, u"地域係数\u3000Ｚ");
   text(54, 66, FormatW("%7.2f", {st.ChiikiZ}));
   text(105, 66, u"積雪深さ");
@@ -196,8 +222,16 @@ int RenderReportHoukoku(ReportPages& pages) {
   }
   text(105, 72, u"軟弱地盤割増");
   text(135, 72, st.Jiban[1] == 1 ? FormatW("軟弱地盤(係数＝%7.2f)", {1.5}) : u"無し(係数＝1.0)");
+}
 
-  // 建物仕様.
+// 建物仕様.
+void DrawSpecification(const Sheet& sh) {
+  const Document& d = sh.d;
+  const Settings& st = sh.st;
+  const Model& m = sh.m;
+  const int p = sh.p;
+  const int top = sh.top;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
   text(25, 86, u"建物重量");
   {
     static const char16_t* const kOmosa[3] = {u"軽い建物", u"重い建物", u"非常に重い建物"};
@@ -226,11 +260,16 @@ int RenderReportHoukoku(ReportPages& pages) {
   text(105, 104, u"吹抜け");
   text(135, 104,
        FormatW("%-24s", {st.Fukinuke == 0 ? u"４ｍ以上の吹抜け 無し" : u"４ｍ以上の吹抜け 有り"}));
+}
 
-  // 評価: the deterioration and the value the result table shows for it.
+// 評価: the deterioration and the value the result table shows for it.
+RekkaShown DrawRekka(const Sheet& sh) {
+  const Settings& st = sh.st;
+  const int p = sh.p;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
   text(25, 117, u"劣化度低減係数");
   double rekka = 0.0;
-  int rekkaRows = 0;  // storeys whose result rows show the factor, from the first up
+  int rekkaRows = 0;
   if (st.ShindanHou == 2 || (st.ShindanHou == 3 && st.ShinRekkado == 0)) {
     const char* kLong =
         "存在点数:%3i\u3000劣化点数:%3i\u3000(1.0 - %3i/%3i ＝)\u3000劣化度低減係数＝%6.3f";
@@ -256,7 +295,16 @@ int RenderReportHoukoku(ReportPages& pages) {
     text(70, 117, u"一般診断法による劣化度（建物全体）は考慮しない");
   }
 
-  // Floor areas.
+  return {rekka, rekkaRows};
+}
+
+// The floor areas.
+void DrawFloorAreas(const Sheet& sh) {
+  const Model& m = sh.m;
+  const Results& r = sh.r;
+  const int p = sh.p;
+  const int top = sh.top;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
   text(27, 134, u"床");
   text(27, 138, u"面");
   text(27, 142, u"積");
@@ -281,8 +329,12 @@ int RenderReportHoukoku(ReportPages& pages) {
   text(108, 147, area(r.ShindanYukamen[p][0]));
   text(37, 153, u"延べ床面積");
   text(75, 153, area(m.PlanMenseki[4][p]));
+}
 
-  // Calculation options.
+// The calculation options.
+void DrawOptions(const Sheet& sh) {
+  const Settings& st = sh.st;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
   text(135, 129, u"筋かいの方向");
   text(165, 129, st.SujikaiDirMode == 0 ? u"考慮しない" : u"考慮する");
   text(135, 135, u"斜め壁の評価");
@@ -293,8 +345,17 @@ int RenderReportHoukoku(ReportPages& pages) {
   text(165, 147, st.HenshinOptions == 0 ? u"偏心率＝ 0.0" : u"偏心率＝99.99");
   text(135, 153, u"途中計算の丸め");
   text(165, 153, u"行わない");
+}
 
-  // 必要耐力.
+// 必要耐力: the method, then one row of factors per storey.
+void DrawHitsuyou(const Sheet& sh) {
+  const Document& d = sh.d;
+  const Settings& st = sh.st;
+  const Results& r = sh.r;
+  const int p = sh.p;
+  const int top = sh.top;
+  const bool snow = sh.snow;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
   const int hh = st.HitsuyouHouhou;
   text(25, 159, u"必要耐力");
   if (hh == 3) text(54, 159, u"略算による必要耐力表を用いる方法");
@@ -333,7 +394,6 @@ int RenderReportHoukoku(ReportPages& pages) {
       text(68, 177, u"(kＮ／㎡)");
     }
   }
-  static const char16_t* const kStoreyNames[3] = {u"１階", u"２階", u"３階"};
   for (int s = top; s >= 0; --s) {
     const double y = 195 - 6 * s;
     text(25, y, kStoreyNames[s]);
@@ -355,8 +415,20 @@ int RenderReportHoukoku(ReportPages& pages) {
     text(155, y, FormatW("%8.3f kN", {r.HitsuyouTairyoku[0][p][s]}));
     if (snow) text(175, y, FormatW("(%7.3f kN)", {r.HitsuyouTairyokuSnow[0][p][s]}));
   }
+}
 
-  // 診断結果.
+// 診断結果: per storey and direction, and per load case with snow.
+void DrawResults(const Sheet& sh, const VerdictTexts& verdicts, RekkaShown shown) {
+  const Document& d = sh.d;
+  const Settings& st = sh.st;
+  const Results& r = sh.r;
+  const int p = sh.p;
+  const int top = sh.top;
+  const bool snow = sh.snow;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
+  auto textFont = [&] { sh.textFont(); };
+  auto verdictFont = [&] { sh.verdictFont(); };
+  auto resultFont = [&] { sh.resultFont(); };
   text(27, 214, u"階");
   text(35, 214, u"方向");
   text(50, 214, u"強さ");
@@ -423,14 +495,22 @@ int RenderReportHoukoku(ReportPages& pages) {
         verdictFont();
         text(167, y, verdicts[rank]);
       }
-      if (s < rekkaRows) {
+      if (s < shown.rows) {
         resultFont();
-        text(102, t + 2.5, FormatW("%8.3f", {rekka}));
+        text(102, t + 2.5, FormatW("%8.3f", {shown.factor}));
       }
     }
   }
+}
 
-  // The overall score.
+// The overall score and its verdict.
+void DrawOverall(const Sheet& sh, const VerdictTexts& verdicts) {
+  const Results& r = sh.r;
+  const int p = sh.p;
+  const bool snow = sh.snow;
+  auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
+  auto textFont = [&] { sh.textFont(); };
+  auto verdictFont = [&] { sh.verdictFont(); };
   textFont();
   text(46, 284.5, u"(建築基準法の想定する大地震動での倒壊の可能性)");
   text(158, 278, u"↓最小値");
@@ -446,6 +526,30 @@ int RenderReportHoukoku(ReportPages& pages) {
   verdictFont();
   text(167, 284.5, verdicts[HyoutenRank(overall)]);
   if (snow) text(43, 203, u"（上段：雪なし時、下段：積雪時）");
+}
+
+}  // namespace
+
+int RenderReportHoukoku(ReportPages& pages) {
+  const Document& d = pages.doc();
+  const Settings& st = d.settings;
+  const int p = ReportPlan(d);
+  const VerdictTexts& verdicts = HyoutenVerdictTexts(st.Kaiteiban);
+
+  platform::Canvas& c = pages.StartPage();
+  DrawFrame(pages);
+  const Sheet sh{pages, c, d, st, d.model, d.results, p, ReportTop(d, p), st.SnowLoad != 0.0,
+                 pages.scale()};
+  DrawTitle(sh);
+  DrawBasics(sh);
+  DrawSite(sh);
+  DrawSpecification(sh);
+  const RekkaShown shown = DrawRekka(sh);
+  DrawFloorAreas(sh);
+  DrawOptions(sh);
+  DrawHitsuyou(sh);
+  DrawResults(sh, verdicts, shown);
+  DrawOverall(sh, verdicts);
 
   const bool rekkaPage = st.ShindanHou == 2;
   if (pages.FinishPage(rekkaPage)) return pages.Result();

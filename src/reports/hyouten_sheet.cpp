@@ -95,12 +95,191 @@ class SheetWriter {
   int y_;
 };
 
+// One pass of the sheet, without snow or with it: the label of each row
+// and the columns of its values.
+struct Pass {
+  const Settings& st;
+  const Results& r;
+  int p;
+  int top;
+  bool sn;
+  bool ippan;
+  double dK;
+
+  // Picks the label of the pass.
+  const char* L(const char* normal, const char* withSnow) const { return sn ? withSnow : normal; }
+  double Qr(int s) const {
+    return sn ? r.HitsuyouTairyokuSnow[0][p][s] : r.HitsuyouTairyoku[0][p][s];
+  }
+  ColumnValue PerCase(const double (&x)[PlanCount][StoreyCount][5],
+                      const double (&y)[PlanCount][StoreyCount][5],
+                      const double (&xs)[PlanCount][StoreyCount][5],
+                      const double (&ys)[PlanCount][StoreyCount][5]) const {
+    return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p = p, sn = sn](int s, bool dirY) {
+      return dirY ? (*(sn ? pys : py))[p][s][0] : (*(sn ? pxs : px))[p][s][0];
+    });
+  }
+  ColumnValue PerVariant(const double (&x)[PlanCount][StoreyCount][VariantCount],
+                         const double (&y)[PlanCount][StoreyCount][VariantCount],
+                         const double (&xs)[PlanCount][StoreyCount][VariantCount],
+                         const double (&ys)[PlanCount][StoreyCount][VariantCount]) const {
+    return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p = p, sn = sn](int s, bool dirY) {
+      return dirY ? (*(sn ? pys : py))[p][s][0] : (*(sn ? pxs : px))[p][s][0];
+    });
+  }
+};
+
+// The columns more than one block shows.
+struct PassColumns {
+  ColumnValue qrBoth, fs, fe, qu;
+};
+
+// The reduction by the rigidity ratio, down to its factor Fsr.
+void DrawRigidity(SheetWriter& w, const Pass& ps, const PassColumns& col) {
+  const Results& r = ps.r;
+  const int p = ps.p;
+  const int top = ps.top;
+  const bool sn = ps.sn;
+  auto L = [&ps](const char* normal, const char* withSnow) { return ps.L(normal, withSnow); };
+  auto perCase = [&ps](const auto&... a) { return ps.PerCase(a...); };
+  auto perVariant = [&ps](const auto&... a) { return ps.PerVariant(a...); };
+  w.Text(u"[ 剛性率による低減係数 ]", kBlue);
+  w.Header();
+  w.P();
+  w.Row(L("必要耐力           %10.3f", "必要耐力(積雪時)   %10.3f"), col.qrBoth);
+  w.P();
+  w.Row(L("剛性    \u3000\u3000       %10.3f", "剛性(積雪時)       %10.3f"),
+        perCase(r.GouseiSumX, r.GouseiSumY, r.GouseiSumSnowX, r.GouseiSumSnowY));
+  const ColumnValue rs = perCase(r.InvDriftX, r.InvDriftY, r.InvDriftSnowX, r.InvDriftSnowY);
+  w.P();
+  w.Row(L("層間変形角             1/%4.0f", "層間変形角(積雪時)     1/%4.0f"), rs,
+        platform::kBlack, kDrift);
+  w.P();
+  w.Row(L("rs    \u3000\u3000\u3000\u3000          %4.0f", "rs(積雪時)  \u3000          %4.0f"),
+        rs, platform::kBlack, kRs);
+  w.P();
+  if (top >= 1) {
+    const double avgX = sn ? r.InvDriftAvgSnowX[p][0] : r.InvDriftAvgX[p][0];
+    const double avgY = sn ? r.InvDriftAvgSnowY[p][0] : r.InvDriftAvgY[p][0];
+    std::u16string line = top == 1 ? FormatW(L("rsの平均                     %4.0f",
+                                               "rsの平均(積雪時)             %4.0f"),
+                                             {avgX})
+                                   : FormatW(L("rsの平均                           %4.0f",
+                                               "rsの平均(積雪時)                   %4.0f"),
+                                             {avgX});
+    for (int s = 1; s <= top; ++s) line += u"           ";
+    line += FormatW("        %4.0f", {avgY});
+    w.Text(line);
+  }
+  w.P();
+  w.Row(L("剛性率(Rs)    \u3000   %10.3f", "剛性率(Rs)(積雪時) %10.3f"),
+        perVariant(r.GouseiRitsuX, r.GouseiRitsuY, r.GouseiRitsuSnowX, r.GouseiRitsuSnowY));
+  w.P15();
+  w.Row(L("低減係数(Fsr)    \u3000%10.3f", "低減係数(Fsr)(積雪時)%8.3f"), col.fs, kBlue);
+  w.P15();
+}
+
+// The reduction by eccentricity and floor, or by the layout.
+void DrawBalance(SheetWriter& w, const Pass& ps, const PassColumns& col) {
+  const Settings& st = ps.st;
+  const Results& r = ps.r;
+  const int p = ps.p;
+  const bool ippan = ps.ippan;
+  auto L = [&ps](const char* normal, const char* withSnow) { return ps.L(normal, withSnow); };
+  auto perCase = [&ps](const auto&... a) { return ps.PerCase(a...); };
+  if (!ippan) {
+    w.Text(u"[ 偏心率と床仕様による低減係数 ]", kMaroon);
+    w.Header();
+  } else {
+    w.Text(u"[ 配置などによる低減係数 ]");
+    w.Header();
+  }
+  if (!ippan || st.BalanceMode == 0) {
+    w.P();
+    w.Row(L("偏心率(Re)         %10.3f", "偏心率(Re)(積雪時) %10.3f"),
+          perCase(r.HenshinRitsuX, r.HenshinRitsuY, r.HenshinRitsuSnowX, r.HenshinRitsuSnowY));
+  }
+  w.P();
+  w.Row("平均床倍率         %10.3f", [&](int s, bool) { return r.YukaBairitsuAvg[p][s]; });
+  w.P();
+  if (!ippan)
+    w.Row(L("低減係数(Fe) \u3000\u3000\u3000%10.3f", "低減係数(Fe)(積雪時)%9.3f"), col.fe, kMaroon);
+  else
+    w.Row(L("低減係数Ｅ         %10.3f", "低減係数Ｅ(積雪時) %10.3f"), col.fe);
+}
+
+// The scores per storey and direction, from the required and held strength.
+void DrawScores(SheetWriter& w, const Pass& ps, const PassColumns& col) {
+  const Settings& st = ps.st;
+  const Results& r = ps.r;
+  const int p = ps.p;
+  const bool ippan = ps.ippan;
+  const double dK = ps.dK;
+  auto L = [&ps](const char* normal, const char* withSnow) { return ps.L(normal, withSnow); };
+  auto qr = [&ps](int s) { return ps.Qr(s); };
+  auto perVariant = [&ps](const auto&... a) { return ps.PerVariant(a...); };
+  w.P15();
+  w.Text(u"[ 上部構造評点 ]");
+  w.Header();
+  w.P();
+  w.Row(L("必要耐力(kN)       %10.3f", "必要耐力(kN)(積雪時)%9.3f"), col.qrBoth);
+  w.P();
+  w.Row(L("壁の耐力           %10.3f", "壁の耐力(積雪時)   %10.3f"), col.qu);
+  const ColumnValue kaikou = [&](int s, bool dirY) {
+    return qr(s) * (dirY ? r.KaikouFactorY : r.KaikouFactorX)[p][s];
+  };
+  if (!ippan) {
+    w.P();
+    w.Row(L("低減係数(Fsr)    \u3000%10.3f", "低減係数(Fsr)(積雪時)%8.3f"), col.fs, kBlue);
+    w.P();
+    w.Row(L("低減係数(Fe) \u3000\u3000\u3000%10.3f", "低減係数(Fe)(積雪時)%9.3f"), col.fe, kMaroon);
+  } else {
+    if (st.Kouhou == 0 && st.KaikouMode == 1) {
+      w.P();
+      w.Row("無開口壁率による耐力%9.3f", kaikou);
+    }
+    w.P();
+    w.Row(L("強さ\u3000\u3000           %10.3f", "強さ(積雪時)       %10.3f"),
+          [&](int s, bool dirY) { return kaikou(s, dirY) + col.qu(s, dirY); });
+    w.P();
+    w.Row(L("低減係数Ｅ         %10.3f", "低減係数Ｅ(積雪時) %10.3f"), col.fe);
+    w.P();
+    w.Row("劣化度\u3000\u3000         %10.3f", [&](int, bool) { return dK; });
+  }
+  w.P();
+  w.Row(L("保有する耐力       %10.3f", "保有する耐力(積雪時)%9.3f"),
+        perVariant(r.HoyuTairyokuX, r.HoyuTairyokuY, r.HoyuTairyokuSnowX, r.HoyuTairyokuSnowY));
+  const ColumnValue score = perVariant(r.HyoutenX, r.HyoutenY, r.HyoutenSnowX, r.HyoutenSnowY);
+  w.P15();
+  w.Row(L("評点               %10.3f", "評点(積雪時)       %10.3f"),
+        [&](int s, bool dirY) { return CutScore3(score(s, dirY)); });
+}
+
+// The score of the pass; after the snow pass, the one that governs.
+void DrawGoverning(SheetWriter& w, const Pass& ps) {
+  const Results& r = ps.r;
+  const int p = ps.p;
+  const bool sn = ps.sn;
+  auto L = [&ps](const char* normal, const char* withSnow) { return ps.L(normal, withSnow); };
+  w.P15();
+  w.Text(FormatW(L("上部構造評点       %10.3f ＝ 各階各方向評点の最小値",
+                   "上部構造評点(積雪時)%9.3f ＝ 各階各方向評点の最小値"),
+                 {CutScore3(sn ? r.HyoutenSnow[p][0] : r.Hyouten[p][0])}));
+  if (sn) {
+    const double normal = r.Hyouten[p][0], withSnow = r.HyoutenSnow[p][0];
+    const double m = normal > withSnow ? withSnow : normal;
+    w.P(2);
+    w.Text(FormatW("当該建物の耐震診断評点%7.3f %s",
+                   {CutScore3(m), normal <= withSnow ? u"＜－－ 雪なし時の上部構造評点"
+                                                     : u"＜－－ 積雪時の上部構造評点"}));
+  }
+}
+
 }  // namespace
 
 int RenderReportHyouten(ReportPages& pages) {
   const Document& d = pages.doc();
   const Settings& st = d.settings;
-  const Results& r = d.results;
   const int p = ReportPlan(d);
   const int top = ReportTop(d, p);
   const bool snow = st.SnowLoad != 0.0;
@@ -119,33 +298,13 @@ int RenderReportHyouten(ReportPages& pages) {
     // line: where it would not fit below the first it takes a page of its
     // own.
     if (sn) w.KeepTogether((w.Y() - passTop) + 2 * w.Pitch() + pages.Mm(3));
-    // Picks the label of the pass.
-    auto L = [sn](const char* normal, const char* withSnow) { return sn ? withSnow : normal; };
-    auto qr = [&](int s) {
-      return sn ? r.HitsuyouTairyokuSnow[0][p][s] : r.HitsuyouTairyoku[0][p][s];
-    };
-    auto perCase = [&](const double(&x)[PlanCount][StoreyCount][5],
-                       const double(&y)[PlanCount][StoreyCount][5],
-                       const double(&xs)[PlanCount][StoreyCount][5],
-                       const double(&ys)[PlanCount][StoreyCount][5]) {
-      return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p, sn](int s, bool dirY) {
-        return dirY ? (*(sn ? pys : py))[p][s][0] : (*(sn ? pxs : px))[p][s][0];
-      });
-    };
-    auto perVariant = [&](const double(&x)[PlanCount][StoreyCount][VariantCount],
-                          const double(&y)[PlanCount][StoreyCount][VariantCount],
-                          const double(&xs)[PlanCount][StoreyCount][VariantCount],
-                          const double(&ys)[PlanCount][StoreyCount][VariantCount]) {
-      return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p, sn](int s, bool dirY) {
-        return dirY ? (*(sn ? pys : py))[p][s][0] : (*(sn ? pxs : px))[p][s][0];
-      });
-    };
-    const ColumnValue qrBoth = [&](int s, bool) { return qr(s); };
-    const ColumnValue fs = perVariant(r.FsFactorX, r.FsFactorY, r.FsFactorSnowX, r.FsFactorSnowY);
-    const ColumnValue fe =
-        perVariant(r.HaichiFactorX, r.HaichiFactorY, r.HaichiFactorSnowX, r.HaichiFactorSnowY);
-    const ColumnValue qu =
-        perCase(r.TairyokuSumX, r.TairyokuSumY, r.TairyokuSumSnowX, r.TairyokuSumSnowY);
+    const Pass ps{st, d.results, p, top, sn, ippan, dK};
+    const Results& r = ps.r;
+    const PassColumns col{
+        [&ps](int s, bool) { return ps.Qr(s); },
+        ps.PerVariant(r.FsFactorX, r.FsFactorY, r.FsFactorSnowX, r.FsFactorSnowY),
+        ps.PerVariant(r.HaichiFactorX, r.HaichiFactorY, r.HaichiFactorSnowX, r.HaichiFactorSnowY),
+        ps.PerCase(r.TairyokuSumX, r.TairyokuSumY, r.TairyokuSumSnowX, r.TairyokuSumSnowY)};
 
     if (snow) {
       w.Mm10();
@@ -154,107 +313,10 @@ int RenderReportHyouten(ReportPages& pages) {
     }
     w.TableFont();
     w.P(2);
-    if (!ippan) {
-      w.Text(u"[ 剛性率による低減係数 ]", kBlue);
-      w.Header();
-      w.P();
-      w.Row(L("必要耐力           %10.3f", "必要耐力(積雪時)   %10.3f"), qrBoth);
-      w.P();
-      w.Row(L("剛性    \u3000\u3000       %10.3f", "剛性(積雪時)       %10.3f"),
-            perCase(r.GouseiSumX, r.GouseiSumY, r.GouseiSumSnowX, r.GouseiSumSnowY));
-      const ColumnValue rs = perCase(r.InvDriftX, r.InvDriftY, r.InvDriftSnowX, r.InvDriftSnowY);
-      w.P();
-      w.Row(L("層間変形角             1/%4.0f", "層間変形角(積雪時)     1/%4.0f"), rs,
-            platform::kBlack, kDrift);
-      w.P();
-      w.Row(L("rs    \u3000\u3000\u3000\u3000          %4.0f", "rs(積雪時)  \u3000          %4.0f"),
-            rs, platform::kBlack, kRs);
-      w.P();
-      if (top >= 1) {
-        const double avgX = sn ? r.InvDriftAvgSnowX[p][0] : r.InvDriftAvgX[p][0];
-        const double avgY = sn ? r.InvDriftAvgSnowY[p][0] : r.InvDriftAvgY[p][0];
-        std::u16string line = top == 1 ? FormatW(L("rsの平均                     %4.0f",
-                                                   "rsの平均(積雪時)             %4.0f"),
-                                                 {avgX})
-                                       : FormatW(L("rsの平均                           %4.0f",
-                                                   "rsの平均(積雪時)                   %4.0f"),
-                                                 {avgX});
-        for (int s = 1; s <= top; ++s) line += u"           ";
-        line += FormatW("        %4.0f", {avgY});
-        w.Text(line);
-      }
-      w.P();
-      w.Row(L("剛性率(Rs)    \u3000   %10.3f", "剛性率(Rs)(積雪時) %10.3f"),
-            perVariant(r.GouseiRitsuX, r.GouseiRitsuY, r.GouseiRitsuSnowX, r.GouseiRitsuSnowY));
-      w.P15();
-      w.Row(L("低減係数(Fsr)    \u3000%10.3f", "低減係数(Fsr)(積雪時)%8.3f"), fs, kBlue);
-      w.P15();
-      w.Text(u"[ 偏心率と床仕様による低減係数 ]", kMaroon);
-      w.Header();
-    } else {
-      w.Text(u"[ 配置などによる低減係数 ]");
-      w.Header();
-    }
-    if (!ippan || st.BalanceMode == 0) {
-      w.P();
-      w.Row(L("偏心率(Re)         %10.3f", "偏心率(Re)(積雪時) %10.3f"),
-            perCase(r.HenshinRitsuX, r.HenshinRitsuY, r.HenshinRitsuSnowX, r.HenshinRitsuSnowY));
-    }
-    w.P();
-    w.Row("平均床倍率         %10.3f", [&](int s, bool) { return r.YukaBairitsuAvg[p][s]; });
-    w.P();
-    if (!ippan)
-      w.Row(L("低減係数(Fe) \u3000\u3000\u3000%10.3f", "低減係数(Fe)(積雪時)%9.3f"), fe, kMaroon);
-    else
-      w.Row(L("低減係数Ｅ         %10.3f", "低減係数Ｅ(積雪時) %10.3f"), fe);
-
-    w.P15();
-    w.Text(u"[ 上部構造評点 ]");
-    w.Header();
-    w.P();
-    w.Row(L("必要耐力(kN)       %10.3f", "必要耐力(kN)(積雪時)%9.3f"), qrBoth);
-    w.P();
-    w.Row(L("壁の耐力           %10.3f", "壁の耐力(積雪時)   %10.3f"), qu);
-    const ColumnValue kaikou = [&](int s, bool dirY) {
-      return qr(s) * (dirY ? r.KaikouFactorY : r.KaikouFactorX)[p][s];
-    };
-    if (!ippan) {
-      w.P();
-      w.Row(L("低減係数(Fsr)    \u3000%10.3f", "低減係数(Fsr)(積雪時)%8.3f"), fs, kBlue);
-      w.P();
-      w.Row(L("低減係数(Fe) \u3000\u3000\u3000%10.3f", "低減係数(Fe)(積雪時)%9.3f"), fe, kMaroon);
-    } else {
-      if (st.Kouhou == 0 && st.KaikouMode == 1) {
-        w.P();
-        w.Row("無開口壁率による耐力%9.3f", kaikou);
-      }
-      w.P();
-      w.Row(L("強さ\u3000\u3000           %10.3f", "強さ(積雪時)       %10.3f"),
-            [&](int s, bool dirY) { return kaikou(s, dirY) + qu(s, dirY); });
-      w.P();
-      w.Row(L("低減係数Ｅ         %10.3f", "低減係数Ｅ(積雪時) %10.3f"), fe);
-      w.P();
-      w.Row("劣化度\u3000\u3000         %10.3f", [&](int, bool) { return dK; });
-    }
-    w.P();
-    w.Row(L("保有する耐力       %10.3f", "保有する耐力(積雪時)%9.3f"),
-          perVariant(r.HoyuTairyokuX, r.HoyuTairyokuY, r.HoyuTairyokuSnowX, r.HoyuTairyokuSnowY));
-    const ColumnValue score = perVariant(r.HyoutenX, r.HyoutenY, r.HyoutenSnowX, r.HyoutenSnowY);
-    w.P15();
-    w.Row(L("評点               %10.3f", "評点(積雪時)       %10.3f"),
-          [&](int s, bool dirY) { return CutScore3(score(s, dirY)); });
-    w.P15();
-    w.Text(FormatW(L("上部構造評点       %10.3f ＝ 各階各方向評点の最小値",
-                     "上部構造評点(積雪時)%9.3f ＝ 各階各方向評点の最小値"),
-                   {CutScore3(sn ? r.HyoutenSnow[p][0] : r.Hyouten[p][0])}));
-    if (sn) {
-      const double normal = r.Hyouten[p][0], withSnow = r.HyoutenSnow[p][0];
-      const double m = normal > withSnow ? withSnow : normal;
-      w.P(2);
-      w.Text(FormatW("当該建物の耐震診断評点%7.3f %s",
-                     {CutScore3(m), normal <= withSnow ? u"＜－－ 雪なし時の上部構造評点"
-                                                       : u"＜－－ 積雪時の上部構造評点"}));
-    }
+    if (!ippan) DrawRigidity(w, ps, col);
+    DrawBalance(w, ps, col);
+    DrawScores(w, ps, col);
+    DrawGoverning(w, ps);
   }
   if (pages.FinishPage(false)) return pages.Result();
   return 0;
