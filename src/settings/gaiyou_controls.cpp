@@ -4,10 +4,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -67,6 +69,15 @@ std::string PlanName(const char* base, int plan, const std::string& tail) {
   std::string s = base;
   if (plan > 0) s += std::to_string(plan);
   return s + tail;
+}
+
+Columns TwoColumns(QWidget* page) {
+  auto* cols = new QHBoxLayout(page);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  cols->addLayout(left, 1);
+  cols->addLayout(right, 1);
+  return {left, right};
 }
 
 }  // namespace gaiyou

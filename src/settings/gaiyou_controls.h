@@ -21,6 +21,8 @@
 class QCheckBox;
 class QWidget;
 
+class QVBoxLayout;
+
 namespace gaiyou {
 
 using vk::Document;
@@ -71,6 +73,13 @@ std::string Utf8(const QString& s);
 QString FromText(std::span<const char16_t> t);
 
 void ToText(std::span<char16_t> dst, const QString& s);
+
+// A page of two columns of equal width, filled top down.
+struct Columns {
+  QVBoxLayout* left;
+  QVBoxLayout* right;
+};
+Columns TwoColumns(QWidget* page);
 
 inline constexpr const char* kPlanTabs[3] = {"現況", "改修案１", "改修案２"};
 inline constexpr const char* kRegionNames[4] = {"a", "b", "1", "2"};

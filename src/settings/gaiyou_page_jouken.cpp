@@ -21,11 +21,7 @@ QWidget* TgaiyouDlg::Build::Page4() {
   QGroupBox* jouken = Group(page, "計算条件");
   outer->addWidget(jouken);
   outer->addStretch(1);
-  auto* cols = new QHBoxLayout(jouken);
-  auto* left = new QVBoxLayout;
-  auto* right = new QVBoxLayout;
-  cols->addLayout(left, 1);
-  cols->addLayout(right, 1);
+  auto [left, right] = TwoColumns(jouken);
 
   struct Choice {
     const char* caption;

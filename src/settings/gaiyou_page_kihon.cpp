@@ -27,11 +27,7 @@ using namespace gaiyou;
 
 QWidget* TgaiyouDlg::Build::Page0() {
   auto* page = new QWidget;
-  auto* cols = new QHBoxLayout(page);
-  auto* left = new QVBoxLayout;
-  auto* right = new QVBoxLayout;
-  cols->addLayout(left, 1);
-  cols->addLayout(right, 1);
+  auto [left, right] = TwoColumns(page);
 
   // Revision. 2004 comes only from files: its radio is never shown.
   QGroupBox* mode =

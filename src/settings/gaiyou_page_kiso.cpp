@@ -1,5 +1,5 @@
 // The overview dialog's tab 「基礎・床仕様・軟弱な地盤」: foundation form and
-// class, floor specification and class, ground and very soft ground.
+// class, the floors' make-up and class, ground and very soft ground.
 
 #include "settings/gaiyou_controls.h"
 

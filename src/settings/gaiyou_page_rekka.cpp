@@ -21,11 +21,7 @@ using namespace gaiyou;
 
 QWidget* TgaiyouDlg::Build::Page3() {
   auto* page = new QWidget;
-  auto* cols = new QHBoxLayout(page);
-  auto* left = new QVBoxLayout;
-  auto* right = new QVBoxLayout;
-  cols->addLayout(left, 1);
-  cols->addLayout(right, 1);
+  auto [left, right] = TwoColumns(page);
 
   // A green group with a finish text, the 無/有/改 radios and notes.
   auto noteRow = [this](QGridLayout* g, int row, QWidget* parent, const char* caption,
