@@ -248,11 +248,28 @@ void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path,
              MsgButtons::Ok);
 }
 
+namespace {
+
+// The staged document of this thread's last read, all zeros, or null.
+thread_local std::unique_ptr<Document> t_spareStaged;
+
+}  // namespace
+
+void ReturnStagedHouse::operator()(Document* staged) const noexcept {
+  if (staged == nullptr) return;
+  if (t_spareStaged) {
+    delete staged;
+    return;
+  }
+  ZeroDocumentBytes(staged, sizeof *staged);
+  t_spareStaged.reset(staged);
+}
+
 StagedHouse BeginLoad(const Document& d, bool resetBeforeLoad) {
-  // Default-initialised: the element records and results are not touched
-  // (they are large); the reader writes the records it reads and the
-  // commit copies only those.
-  StagedHouse s(new Document);
+  // All zeros, as fresh pages are: the element records and results are not
+  // touched (they are large); the reader writes the records it reads and
+  // the commit copies only those.
+  StagedHouse s(t_spareStaged ? t_spareStaged.release() : new Document);
   ForEachTablePair(s->model, d.model, [](auto& dst, const auto& src) {
     std::memcpy(dst.count, src.count, sizeof dst.count);
   });

@@ -160,10 +160,17 @@ constexpr int KindOf() {
 }
 
 
+// Hands a staged document back: its pages go back to the system (they read
+// as zeros again) and it is kept for the next file this thread reads, so a
+// read does not ask for, mark out and give back tens of megabytes each time
+// (which the sanitizers' allocator does in full for every block).
+struct ReturnStagedHouse {
+  void operator()(Document* staged) const noexcept;
+};
 // A staged house: a document of its own, of which the reader fills only
 // what the file holds (its element records and results are never cleared,
 // so their memory is not even touched).
-using StagedHouse = std::unique_ptr<Document>;
+using StagedHouse = std::unique_ptr<Document, ReturnStagedHouse>;
 
 // A staged copy of what a file can change: the per-plan data, grid and
 // counts of the model, the settings, tables, view and grid state; the
