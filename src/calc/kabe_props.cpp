@@ -530,27 +530,34 @@ void RaiseJoint(double& v, double j) {
   if (j > v) v = j;
 }
 
-// The values the case loop below writes for one case of a wall.
-void CopyCaseValues(const KabePropRec& from, const double* fromSnow, KabePropRec& to,
-                    double* toSnow) {
-  to.KijunTairyoku = from.KijunTairyoku;
-  to.KijunGousei = from.KijunGousei;
-  to.Bairitsu = from.Bairitsu;
-  to.TairyokuBand = from.TairyokuBand;
-  to.TairyokuBandReport = from.TairyokuBandReport;
-  to.SetsuTeigen = from.SetsuTeigen;
-  to.RekkaTeigen = from.RekkaTeigen;
-  to.TeigenKeisuu = from.TeigenKeisuu;
-  to.TeigenTairyoku = from.TeigenTairyoku;
-  to.TeigenGousei = from.TeigenGousei;
-  to.TairyokuX = from.TairyokuX;
-  to.TairyokuY = from.TairyokuY;
-  to.GouseiX = from.GouseiX;
-  to.GouseiY = from.GouseiY;
-  to.KaberyouX = from.KaberyouX;
-  to.KaberyouY = from.KaberyouY;
-  std::copy(fromSnow + KabePropSnowField::SetsuTeigenSnow,
-            fromSnow + KabePropSnowField::GouseiSnowY + 1, toSnow);
+// The values the case loop below writes for one case of a wall, with
+// their snow twins.
+struct CaseValues {
+  double KijunTairyoku, KijunGousei, Bairitsu;
+  int32_t TairyokuBand, TairyokuBandReport;
+  double SetsuTeigen, RekkaTeigen, TeigenKeisuu, TeigenTairyoku, TeigenGousei;
+  double TairyokuX, TairyokuY, GouseiX, GouseiY, KaberyouX, KaberyouY;
+  double snow[KabePropSnowField::GouseiSnowY + 1];
+};
+
+void StoreCaseValues(const CaseValues& v, KabePropRec& to, double* toSnow) {
+  to.KijunTairyoku = v.KijunTairyoku;
+  to.KijunGousei = v.KijunGousei;
+  to.Bairitsu = v.Bairitsu;
+  to.TairyokuBand = v.TairyokuBand;
+  to.TairyokuBandReport = v.TairyokuBandReport;
+  to.SetsuTeigen = v.SetsuTeigen;
+  to.RekkaTeigen = v.RekkaTeigen;
+  to.TeigenKeisuu = v.TeigenKeisuu;
+  to.TeigenTairyoku = v.TeigenTairyoku;
+  to.TeigenGousei = v.TeigenGousei;
+  to.TairyokuX = v.TairyokuX;
+  to.TairyokuY = v.TairyokuY;
+  to.GouseiX = v.GouseiX;
+  to.GouseiY = v.GouseiY;
+  to.KaberyouX = v.KaberyouX;
+  to.KaberyouY = v.KaberyouY;
+  std::copy(std::begin(v.snow), std::end(v.snow), toSnow);
 }
 
 // 9 and 11: the five load cases with their reductions and final values.
@@ -560,6 +567,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
   Results& r = d.results;
   const int top = calc::TopStoreyOf(d, ks.plan);
   const bool snow = st.SnowLoad != 0;
+  const bool gouseiIsTairyoku = st.ShindanHou == 2 || st.ShindanHou == 3;
   // The storey's columns by node, for the joint values the walls raise on
   // the columns at their ends.
   HashiraNodeIndex columns;
@@ -570,8 +578,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const KabeRec& k = ks.Wall(w);
     KabePropRec* props = r.KabeProp[ks.plan][ks.storey][w];
     KabePropRec& p0 = props[0];
-    double* snowVals[WallCaseCount];
-    for (int c = 0; c < WallCaseCount; ++c) snowVals[c] = r.KabePropSnow[ks.plan][ks.storey][w][c];
+    double(*snowVals)[KabePropSnowCount] = r.KabePropSnow[ks.plan][ks.storey][w];
 
     const bool fx = d.model.ToorishinnX[std::clamp(k.x2, 0, ToorishinnCountX - 1)] <
                     d.model.ToorishinnX[std::clamp(k.x1, 0, ToorishinnCountX - 1)];
@@ -588,46 +595,55 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
 
     // A case's values depend on the case only through its base strength
     // and stiffness (which the brace table it selects may change): they are
-    // computed for the first case with a pair of them, and the later cases
-    // with the same pair take them over. The wall factor reads the main
-    // table whatever the case.
+    // computed once for each distinct pair of them, and written to every
+    // case with that pair. The wall factor reads the main table whatever
+    // the case.
     const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, SujiMain, ks.storey, p0.MenzaiCountL,
                                      p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
-    const double bairitsu = KabeBairitsu(d.tables, fs, args);
-    const bool gouseiIsTairyoku = st.ShindanHou == 2 || st.ShindanHou == 3;
     const KabeSelectorValues base = KabeValuesBySelector(d.tables, fs, args, !gouseiIsTairyoku);
+    const double bairitsu = base.bairitsu;
     const double kaikou = opening ? OpeningFactor(st, p0) : 1.0;
     const bool openingTable = opening && TakesOpeningTable(st, p0);
-    // The cases computed so far, by the bits of their base values.
-    struct Computed {
-      uint64_t tairyoku, gousei;
-      int c;
-    } computed[WallCaseCount];
-    int computedCount = 0;
+    p0.KaikouKeisuu = kaikou;
+    // What p0 holds that the final values read.
+    const double L = p0.KabeNagasa;
+    const double nagasaX = p0.NagasaX, nagasaY = p0.NagasaY;
+    const double kabeDx = p0.KabeDx, kabeDy = p0.KabeDy;
+    const int setsuClass = p0.SetsuClass, kisoClass = p0.KisoClassKabe;
+    const int uekaiYuka = p0.UekaiYukaFlag;
+
+    // The selector of each case.
+    const int selOf[WallCaseCount] = {SujiMain, fx ? SujiTension : SujiCompression,
+                                      fx ? SujiCompression : SujiTension,
+                                      fy ? SujiTension : SujiCompression,
+                                      fy ? SujiCompression : SujiTension};
+    // The distinct values by selector: valueOf[sel] indexes `values`.
+    CaseValues values[3];
+    int valueOf[3] = {-1, -1, -1};
+    uint64_t keys[3][2];
+    int valueCount = 0;
     for (int c = 0; c < WallCaseCount; ++c) {
-      KabePropRec& p = props[c];
-      int sel = SujiMain;
-      if (c == 1) sel = fx ? SujiTension : SujiCompression;
-      if (c == 2) sel = fx ? SujiCompression : SujiTension;
-      if (c == 3) sel = fy ? SujiTension : SujiCompression;
-      if (c == 4) sel = fy ? SujiCompression : SujiTension;
+      const int sel = selOf[c];
+      if (valueOf[sel] >= 0) continue;
       double kijunTairyoku = base.tairyoku[sel];
       double kijunGousei = gouseiIsTairyoku ? kijunTairyoku : base.gousei[sel];
       if (openingTable) kijunTairyoku = kijunGousei = OpeningTable(kOpeningStrengthTable, cls);
       const uint64_t keyT = std::bit_cast<uint64_t>(kijunTairyoku);
       const uint64_t keyG = std::bit_cast<uint64_t>(kijunGousei);
       int same = -1;
-      for (int i = 0; i < computedCount && same < 0; ++i)
-        if (computed[i].tairyoku == keyT && computed[i].gousei == keyG) same = computed[i].c;
+      for (int i = 0; i < valueCount && same < 0; ++i)
+        if (keys[i][0] == keyT && keys[i][1] == keyG) same = i;
       if (same >= 0) {
-        CopyCaseValues(props[same], snowVals[same], p, snowVals[c]);
+        valueOf[sel] = same;
         continue;
       }
-      computed[computedCount++] = {keyT, keyG, c};
+      keys[valueCount][0] = keyT;
+      keys[valueCount][1] = keyG;
+      valueOf[sel] = valueCount;
+      CaseValues& p = values[valueCount++];
       p.KijunTairyoku = kijunTairyoku;
       p.KijunGousei = kijunGousei;
       p.Bairitsu = bairitsu;
-      p0.KaikouKeisuu = kaikou;
 
       const double Qw = p.KijunTairyoku * kaikou;
       p.TairyokuBand = TairyokuBandOf(Qw);
@@ -636,8 +652,8 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       // Joint and foundation reduction.
       SetsuTeigenInput in;
       in.ichi = ichi;
-      in.setsuClass = p0.SetsuClass;
-      in.kisoClass = p0.KisoClassKabe;
+      in.setsuClass = setsuClass;
+      in.kisoClass = kisoClass;
       in.Qw = Qw;
       in.frameRekka = frameRekka;
       in.ShindanHou = st.ShindanHou;
@@ -646,32 +662,31 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       const SetsuTeigenResult red =
           st.Kaiteiban == 0 ? SetsuTeigen2012(in) : SetsuTeigen2025(d.tables, in);
       p.SetsuTeigen = red.factor;
-      snowVals[c][KabePropSnowField::SetsuTeigenSnow] = red.snowComputed ? red.factorSnow : 0.0;
+      double* sv = p.snow;
+      sv[KabePropSnowField::SetsuTeigenSnow] = red.snowComputed ? red.factorSnow : 0.0;
       if (st.Kaiteiban != 0) {
         RaiseJoint(joint, red.joint);
         RaiseJoint(jointSnow, red.jointSnow);
       }
-      p.RekkaTeigen = RekkaTeigenOf(st.Kaiteiban, st.ShindanHou, p0.UekaiYukaFlag, frameRekka,
-                                    p.TairyokuBand, Qw);
+      p.RekkaTeigen =
+          RekkaTeigenOf(st.Kaiteiban, st.ShindanHou, uekaiYuka, frameRekka, p.TairyokuBand, Qw);
 
       // Final values.
-      const double L = p0.KabeNagasa;
       auto finals = [&](double keisuu, double& tairyoku, double& gousei, double& tx, double& ty,
                         double& gx, double& gy) {
         tairyoku = p.KijunTairyoku * keisuu * kaikou;
         gousei = p.KijunGousei * keisuu * kaikou;
-        tx = p0.NagasaX * tairyoku;
-        ty = p0.NagasaY * tairyoku;
-        gx = L != 0 ? p0.NagasaX * gousei * p0.KabeDx / L : 0.0;
-        gy = L != 0 ? p0.NagasaY * gousei * p0.KabeDy / L : 0.0;
+        tx = nagasaX * tairyoku;
+        ty = nagasaY * tairyoku;
+        gx = L != 0 ? nagasaX * gousei * kabeDx / L : 0.0;
+        gy = L != 0 ? nagasaY * gousei * kabeDy / L : 0.0;
       };
       p.TeigenKeisuu = std::min(p.RekkaTeigen, p.SetsuTeigen);
       finals(p.TeigenKeisuu, p.TeigenTairyoku, p.TeigenGousei, p.TairyokuX, p.TairyokuY, p.GouseiX,
              p.GouseiY);
-      p.KaberyouX = p0.NagasaX * p.Bairitsu;
-      p.KaberyouY = p0.NagasaY * p.Bairitsu;
+      p.KaberyouX = nagasaX * p.Bairitsu;
+      p.KaberyouY = nagasaY * p.Bairitsu;
 
-      double* sv = snowVals[c];
       for (int i = KabePropSnowField::TeigenTairyokuSnow; i <= KabePropSnowField::GouseiSnowY; ++i)
         sv[i] = 0.0;
       if (snow) {
@@ -684,15 +699,17 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       }
 
       if (st.NanameKabeMode == 0) {
-        if (p0.KabeDx < p0.KabeDy - kNanameTolerance) {
+        if (kabeDx < kabeDy - kNanameTolerance) {
           p.TairyokuX = p.GouseiX = p.KaberyouX = 0;
           sv[KabePropSnowField::TairyokuSnowX] = sv[KabePropSnowField::GouseiSnowX] = 0;
-        } else if (p0.KabeDx > p0.KabeDy + kNanameTolerance) {
+        } else if (kabeDx > kabeDy + kNanameTolerance) {
           p.TairyokuY = p.GouseiY = p.KaberyouY = 0;
           sv[KabePropSnowField::TairyokuSnowY] = sv[KabePropSnowField::GouseiSnowY] = 0;
         }
       }
     }
+    for (int c = 0; c < WallCaseCount; ++c)
+      StoreCaseValues(values[valueOf[selOf[c]]], props[c], snowVals[c]);
 
     // Joint values on the columns at the wall's ends (2025 edition).
     if (st.Kaiteiban != 0 && ks.geo[w].valid) {

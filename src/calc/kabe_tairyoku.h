@@ -69,11 +69,13 @@ double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, const KabeAr
 
 // Base strength (KabeTairyoku) and stiffness (KabeGousei) of one wall for
 // each brace table selector (indexed by SujiSelector; a.selector is not
-// read), computing once the terms the tables do not change. With
-// `withGousei` false the stiffnesses are left alone.
+// read), and its wall factor (KabeBairitsu), computing once the terms the
+// tables do not change. With `withGousei` false the stiffnesses are left
+// alone.
 struct KabeSelectorValues {
   double tairyoku[3];
   double gousei[3];
+  double bairitsu;
 };
 KabeSelectorValues KabeValuesBySelector(const SpecTables& t, const KabeFuncSettings& s,
                                         const KabeArgs& a, bool withGousei);
