@@ -336,6 +336,86 @@ bool ToushiSide(const KabeStorey& ks, bool horizontal, int line, int from, int l
   return false;
 }
 
+// Whether the sides of straight walls along grid lines are closed by a
+// through column: the nodes from a wall's end out to the storey's extent
+// `lo` or `hi` (and always the end node itself) hold one, or with
+// ToushiMode 1, the outermost column among them is one. The nearest columns
+// seen from each extent are found once for each line a wall asks about,
+// instead of walking from every wall's end.
+class ToushiLines {
+ public:
+  // lo and hi: the storey's extent along x (index 0) and y (index 1).
+  ToushiLines(const KabeStorey& ks, const int lo[2], const int hi[2], int toushiMode)
+      : ks_(ks), mode_(toushiMode) {
+    for (int i = 0; i < 2; ++i) lo_[i] = lo[i], hi_[i] = hi[i];
+  }
+
+  // The side below `from` (towards lo) and above it (towards hi) of a wall
+  // along x (horizontal) or y on grid line `line`.
+  bool Lower(bool horizontal, int line, int from) {
+    const int a = horizontal ? 0 : 1;
+    if (from < lo_[a]) return ThroughColumn(Value(horizontal, line, from));
+    if (from > hi_[a]) return ToushiSide(ks_, horizontal, line, from, lo_[a], -1, mode_);
+    const Line& l = Get(horizontal, line);
+    return mode_ == 1 ? l.firstColumn <= from && l.firstColumn == l.firstThrough
+                      : l.firstThrough <= from;
+  }
+  bool Upper(bool horizontal, int line, int from) {
+    const int a = horizontal ? 0 : 1;
+    if (from > hi_[a]) return ThroughColumn(Value(horizontal, line, from));
+    if (from < lo_[a]) return ToushiSide(ks_, horizontal, line, from, hi_[a], 1, mode_);
+    const Line& l = Get(horizontal, line);
+    return mode_ == 1 ? l.lastColumn >= from && l.lastColumn == l.lastThrough
+                      : l.lastThrough >= from;
+  }
+
+ private:
+  static constexpr int kLines = std::max(ToorishinnCountX, ToorishinnCountY);
+  struct Line {
+    // From lo upwards the first column and the first through column, from
+    // hi downwards the last ones; past the grid's end when there is none.
+    int firstColumn, firstThrough, lastColumn, lastThrough;
+  };
+
+  int Value(bool horizontal, int line, int pos) const {
+    return horizontal ? ks_.NodeValue(pos, line) : ks_.NodeValue(line, pos);
+  }
+
+  const Line& Get(bool horizontal, int line) {
+    const int a = horizontal ? 0 : 1;
+    Line& l = lines_[a][line];
+    if (known_[a][line]) return l;
+    known_[a][line] = true;
+    // Queries reach here only from ends within lo..hi: the scans stop there.
+    const int n = horizontal ? ToorishinnCountX : ToorishinnCountY;
+    l.firstColumn = l.firstThrough = n;
+    for (int pos = lo_[a]; pos <= hi_[a]; ++pos) {
+      const int v = Value(horizontal, line, pos);
+      if (HasColumn(v) && l.firstColumn == n) l.firstColumn = pos;
+      if (ThroughColumn(v)) {
+        l.firstThrough = pos;
+        break;
+      }
+    }
+    l.lastColumn = l.lastThrough = -1;
+    for (int pos = hi_[a]; pos >= lo_[a]; --pos) {
+      const int v = Value(horizontal, line, pos);
+      if (HasColumn(v) && l.lastColumn < 0) l.lastColumn = pos;
+      if (ThroughColumn(v)) {
+        l.lastThrough = pos;
+        break;
+      }
+    }
+    return l;
+  }
+
+  const KabeStorey& ks_;
+  int mode_;
+  int lo_[2], hi_[2];
+  bool known_[2][kLines] = {};
+  Line lines_[2][kLines];
+};
+
 bool SlopingToushiSide(const KabeStorey& ks, int w, int direction) {
   const KabeGeo& g = ks.geo[w];
   const int nx = direction == ChainBackward ? g.x1 : g.x2;
@@ -358,6 +438,12 @@ void SetSetsuClasses(KabeStorey& ks, const StoreyWork& work) {
   Document& d = ks.d;
   const Settings& st = d.settings;
   const SpecTables& t = d.tables;
+  const GridState& gs = d.grid;
+  const int lo[2] = {std::clamp(gs.StoreyRange[0][ks.plan][ks.storey], 0, ToorishinnCountX - 1),
+                     std::clamp(gs.StoreyRange[2][ks.plan][ks.storey], 0, ToorishinnCountY - 1)};
+  const int hi[2] = {std::clamp(gs.StoreyRange[1][ks.plan][ks.storey], 0, ToorishinnCountX - 1),
+                     std::clamp(gs.StoreyRange[3][ks.plan][ks.storey], 0, ToorishinnCountY - 1)};
+  auto toushi = std::make_unique<ToushiLines>(ks, lo, hi, st.ToushiMode);
   for (int w = 0; w < ks.count; ++w) {
     KabePropRec& p = ks.Prop(w);
     const KabeRec& k = ks.Wall(w);
@@ -389,24 +475,15 @@ void SetSetsuClasses(KabeStorey& ks, const StoreyWork& work) {
       cls = weakRow < 3 ? 2 - weakRow : weakRow + 1;
     }
     if (cls == 2 && g.valid) {
-      const GridState& gs = d.grid;
-      const int minX = gs.StoreyRange[0][ks.plan][ks.storey];
-      const int maxX = gs.StoreyRange[1][ks.plan][ks.storey];
-      const int minY = gs.StoreyRange[2][ks.plan][ks.storey];
-      const int maxY = gs.StoreyRange[3][ks.plan][ks.storey];
       const int xa = std::min(k.x1, k.x2), xb = std::max(k.x1, k.x2);
       const int ya = std::min(k.y1, k.y2), yb = std::max(k.y1, k.y2);
       bool lower, upper;
       if (ya == yb) {
-        lower = ToushiSide(ks, true, ya, xa, std::clamp(minX, 0, ToorishinnCountX - 1), -1,
-                           st.ToushiMode);
-        upper = ToushiSide(ks, true, ya, xb, std::clamp(maxX, 0, ToorishinnCountX - 1), 1,
-                           st.ToushiMode);
+        lower = toushi->Lower(true, ya, xa);
+        upper = toushi->Upper(true, ya, xb);
       } else if (xa == xb) {
-        lower = ToushiSide(ks, false, xa, ya, std::clamp(minY, 0, ToorishinnCountY - 1), -1,
-                           st.ToushiMode);
-        upper = ToushiSide(ks, false, xa, yb, std::clamp(maxY, 0, ToorishinnCountY - 1), 1,
-                           st.ToushiMode);
+        lower = toushi->Lower(false, xa, ya);
+        upper = toushi->Upper(false, xa, yb);
       } else {
         lower = SlopingToushiSide(ks, w, ChainBackward);
         upper = SlopingToushiSide(ks, w, ChainForward);
