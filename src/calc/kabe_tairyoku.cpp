@@ -172,14 +172,6 @@ KabeFuncSettings KabeFuncSettingsOf(const Document& d) {
   return s;
 }
 
-KabeArgs KabeArgsOf(const KabeRec& k, double length, int selector, int storey, int countA,
-                    int countB, int deterioration, int partialFacing) {
-  return Pack(k.opening, k.noStrength, k.braceKind, k.braceEnd, k.braceCross, k.mudRow,
-              k.facingRowA, k.facingRowB, k.furringA, k.furringB, k.height, k.braceHeight,
-              k.mudHeight, k.facingHeightA, k.facingHeightB, length, selector, storey, countA,
-              countB, deterioration, partialFacing);
-}
-
 SujiRowChoice SujiRowForStrength(int braceKind, int braceEnd) {
   switch (braceKind) {
     case 2:

@@ -111,13 +111,6 @@ const double Rekka2025Coef[3][6] = {
 };
 // clang-format on
 
-KabeIchi KabeIchiOf(int storey, int topStorey, bool geya) {
-  if (topStorey <= 0) return KabeIchi::Hiraya;
-  if (storey == 0) return geya ? KabeIchi::TopLikeOnBase : KabeIchi::LowerOnBase;
-  if (storey >= topStorey || geya) return KabeIchi::TopLikeAbove;
-  return KabeIchi::Middle;
-}
-
 double InterpolateOverPoints(const double* points, const double* values, int n, double q) {
   if (n <= 0) return 0.0;
   if (q < points[0]) return values[0];
@@ -292,30 +285,6 @@ SetsuTeigenResult SetsuTeigen2025(const SpecTables& t, const SetsuTeigenInput& i
   if (r.factorSnow > 1.0) r.factorSnow = 1.0;
   r.snowComputed = true;
   return r;
-}
-
-double RekkaTeigenOf(int Kaiteiban, int ShindanHou, int uekaiYuka, int frameRekka, int tairyokuBand,
-                     double Qw) {
-  if (Kaiteiban != 0 || Qw < 1 || ShindanHou == 2 || ShindanHou == 3) return 1.0;
-  return RekkaTeigenTable[uekaiYuka != 0 ? 1 : 0][ClampInt(frameRekka, 0, 2)]
-                         [ClampInt(tairyokuBand, 0, 3)];
-}
-
-int TairyokuBandOf(double Qw) {
-  if (Qw < 2.5) return 0;
-  if (Qw < 4) return 1;
-  if (Qw < 6) return 2;
-  return 3;
-}
-
-int TairyokuBandReportOf(double Qw, int Kaiteiban) {
-  if (Qw < 2) return 0;
-  if (Qw < 3) return 1;
-  if (Qw < 5) return 2;
-  if (Qw < 7) return 3;
-  if (Kaiteiban == 0 || Qw < 10) return 4;
-  if (Qw < 14) return 5;
-  return 6;
 }
 
 }  // namespace vk

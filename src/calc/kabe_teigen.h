@@ -4,6 +4,8 @@
 // strength.
 #pragma once
 
+#include <algorithm>
+
 namespace vk {
 
 struct SpecTables;
@@ -19,7 +21,12 @@ enum class KabeIchi {
 
 // Position of a wall on `storey` of a house whose top storey is
 // `topStorey`; `geya` is set for a 下屋 wall.
-KabeIchi KabeIchiOf(int storey, int topStorey, bool geya);
+inline KabeIchi KabeIchiOf(int storey, int topStorey, bool geya) {
+  if (topStorey <= 0) return KabeIchi::Hiraya;
+  if (storey == 0) return geya ? KabeIchi::TopLikeOnBase : KabeIchi::LowerOnBase;
+  if (storey >= topStorey || geya) return KabeIchi::TopLikeAbove;
+  return KabeIchi::Middle;
+}
 
 // Piecewise-linear interpolation over increasing points: the first value
 // below the first point, the last at or above the last point.
@@ -66,12 +73,30 @@ SetsuTeigenResult SetsuTeigen2025(const SpecTables& t, const SetsuTeigenInput& i
 // SetsuTable row (class − 1) (0 outside the table).
 double SetsuClassTa(const SpecTables& t, int setsuClass);
 
-// Frame-deterioration factor RekkaTeigen.
-double RekkaTeigenOf(int Kaiteiban, int ShindanHou, int uekaiYuka, int frameRekka, int tairyokuBand,
-                     double Qw);
+// Frame-deterioration factor RekkaTeigen. (These small functions are
+// inline: the per-wall step calls them for every wall and load case.)
+inline double RekkaTeigenOf(int Kaiteiban, int ShindanHou, int uekaiYuka, int frameRekka,
+                            int tairyokuBand, double Qw) {
+  if (Kaiteiban != 0 || Qw < 1 || ShindanHou == 2 || ShindanHou == 3) return 1.0;
+  return RekkaTeigenTable[uekaiYuka != 0 ? 1 : 0][std::clamp(frameRekka, 0, 2)]
+                         [std::clamp(tairyokuBand, 0, 3)];
+}
 
 // Strength bands of Qw.
-int TairyokuBandOf(double Qw);
-int TairyokuBandReportOf(double Qw, int Kaiteiban);
+inline int TairyokuBandOf(double Qw) {
+  if (Qw < 2.5) return 0;
+  if (Qw < 4) return 1;
+  if (Qw < 6) return 2;
+  return 3;
+}
+inline int TairyokuBandReportOf(double Qw, int Kaiteiban) {
+  if (Qw < 2) return 0;
+  if (Qw < 3) return 1;
+  if (Qw < 5) return 2;
+  if (Qw < 7) return 3;
+  if (Kaiteiban == 0 || Qw < 10) return 4;
+  if (Qw < 14) return 5;
+  return 6;
+}
 
 }  // namespace vk
