@@ -60,18 +60,19 @@ struct StoreyWork {
   bool geya[KabeMax];
 };
 
-void RaiseMark(Results& r, int side, int plan, int storey, int x, int y, int value) {
-  if (!calc::InGrid(x, y)) return;
-  int& m = r.NodeSujiGrid[side][plan][storey][x][y];
-  if (value > m) m = value;
-  // The node grid step clears the marks where they were written.
-  r.ResultsUsed[plan][storey].nodeX.Add(x, x);
-  r.ResultsUsed[plan][storey].nodeY.Add(y, y);
-}
-
 // 1. Brace-end marks at the nodes.
 void MarkBraceEnds(KabeStorey& ks) {
   Results& r = ks.d.results;
+  // The box of the nodes marked, added once to the storey's used box: the
+  // node grid step clears the marks where they were written.
+  int minX = ToorishinnCountX, maxX = -1, minY = ToorishinnCountY, maxY = -1;
+  // A walkable wall has both ends on the grid.
+  auto raise = [&](int side, int x, int y, int value) {
+    int& m = r.NodeSujiGrid[side][ks.plan][ks.storey][x][y];
+    if (value > m) m = value;
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  };
   for (int w = 0; w < ks.count; ++w) {
     const KabeRec& k = ks.Wall(w);
     if (k.braceKind <= 1 || !ks.Walkable(w)) continue;
@@ -83,22 +84,26 @@ void MarkBraceEnds(KabeStorey& ks) {
     const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
     if (k.y1 == k.y2 || sloping) {
       if (k.x1 < k.x2) {
-        RaiseMark(r, kPlusX, ks.plan, ks.storey, k.x1, k.y1, a);
-        RaiseMark(r, kMinusX, ks.plan, ks.storey, k.x2, k.y2, b);
+        raise(kPlusX, k.x1, k.y1, a);
+        raise(kMinusX, k.x2, k.y2, b);
       } else {
-        RaiseMark(r, kMinusX, ks.plan, ks.storey, k.x1, k.y1, a);
-        RaiseMark(r, kPlusX, ks.plan, ks.storey, k.x2, k.y2, b);
+        raise(kMinusX, k.x1, k.y1, a);
+        raise(kPlusX, k.x2, k.y2, b);
       }
     }
     if (k.x1 == k.x2 || sloping) {
       if (k.y1 < k.y2) {
-        RaiseMark(r, kPlusY, ks.plan, ks.storey, k.x1, k.y1, a);
-        RaiseMark(r, kMinusY, ks.plan, ks.storey, k.x2, k.y2, b);
+        raise(kPlusY, k.x1, k.y1, a);
+        raise(kMinusY, k.x2, k.y2, b);
       } else {
-        RaiseMark(r, kMinusY, ks.plan, ks.storey, k.x1, k.y1, a);
-        RaiseMark(r, kPlusY, ks.plan, ks.storey, k.x2, k.y2, b);
+        raise(kMinusY, k.x1, k.y1, a);
+        raise(kPlusY, k.x2, k.y2, b);
       }
     }
+  }
+  if (maxX >= 0) {
+    r.ResultsUsed[ks.plan][ks.storey].nodeX.Add(minX, maxX);
+    r.ResultsUsed[ks.plan][ks.storey].nodeY.Add(minY, maxY);
   }
 }
 
@@ -826,8 +831,10 @@ void CalcKabeProps(Document& d) {
   const KabeFuncSettings fs = KabeFuncSettingsOf(d);
   AddKabeSegment(d, -1, 0, 0, 0, 0);
   auto work = std::make_unique<StoreyWork>();
+  // One view, loaded storey by storey.
+  auto ks = std::make_unique<KabeStorey>(d, plan, 0);
   for (int s = 0; s <= top; ++s) {
-    auto ks = std::make_unique<KabeStorey>(d, plan, s);
+    if (s > 0) ks->Load(s);
     MarkBraceEnds(*ks);
     BuildKabeSegments(*ks);
     CalcGaishuKabe(*ks);
