@@ -391,24 +391,20 @@ class ToushiLines {
     Line& l = lines_[a][line];
     if (known_[a][line]) return l;
     known_[a][line] = true;
-    // Queries reach here only from ends within lo..hi: the scans stop there.
+    // Queries reach here only from ends within lo..hi: one pass over them
+    // finds the first and the last of both kinds.
     const int n = horizontal ? ToorishinnCountX : ToorishinnCountY;
     l.firstColumn = l.firstThrough = n;
-    for (int pos = lo_[a]; pos <= hi_[a]; ++pos) {
-      const int v = Value(horizontal, line, pos);
-      if (HasColumn(v) && l.firstColumn == n) l.firstColumn = pos;
-      if (ThroughColumn(v)) {
-        l.firstThrough = pos;
-        break;
-      }
-    }
     l.lastColumn = l.lastThrough = -1;
-    for (int pos = hi_[a]; pos >= lo_[a]; --pos) {
-      const int v = Value(horizontal, line, pos);
-      if (HasColumn(v) && l.lastColumn < 0) l.lastColumn = pos;
+    const auto& grid = ks_.d.results.NodeGrid[ks_.plan][ks_.storey];
+    for (int pos = lo_[a]; pos <= hi_[a]; ++pos) {
+      const int v = horizontal ? grid[pos][line] : grid[line][pos];
+      if (!HasColumn(v)) continue;
+      if (l.firstColumn == n) l.firstColumn = pos;
+      l.lastColumn = pos;
       if (ThroughColumn(v)) {
+        if (l.firstThrough == n) l.firstThrough = pos;
         l.lastThrough = pos;
-        break;
       }
     }
     return l;
