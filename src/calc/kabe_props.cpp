@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "calc/calc_util.h"
@@ -609,34 +611,33 @@ void RaiseJoint(double& v, double j) {
 }
 
 // The values the case loop below writes for one case of a wall, with
-// their snow twins.
+// their snow twins. They lie in runs in the same order as in KabePropRec,
+// so that each case's record is written run by run.
 struct CaseValues {
-  double KijunTairyoku, KijunGousei, Bairitsu;
   int32_t TairyokuBand, TairyokuBandReport;
-  double SetsuTeigen, RekkaTeigen, TeigenKeisuu, TeigenTairyoku, TeigenGousei;
-  double TairyokuX, TairyokuY, GouseiX, GouseiY, KaberyouX, KaberyouY;
+  double KijunTairyoku, KijunGousei, RekkaTeigen, SetsuTeigen, TeigenTairyoku, TeigenGousei,
+      TeigenKeisuu;
+  double TairyokuX, TairyokuY, GouseiX, GouseiY;
+  double Bairitsu, KaberyouX, KaberyouY;
   double snow[KabePropSnowField::GouseiSnowY + 1];
 };
 
+// A run of fields from `first` to `last` that lies alike in both records.
+#define VK_CASE_RUN(first, last)                                                              \
+  static_assert(offsetof(KabePropRec, last) - offsetof(KabePropRec, first) ==                 \
+                offsetof(CaseValues, last) - offsetof(CaseValues, first));                    \
+  std::memcpy(reinterpret_cast<char*>(&to) + offsetof(KabePropRec, first),                    \
+              reinterpret_cast<const char*>(&v) + offsetof(CaseValues, first),                \
+              offsetof(CaseValues, last) - offsetof(CaseValues, first) + sizeof(v.last))
+
 void StoreCaseValues(const CaseValues& v, KabePropRec& to, double* toSnow) {
-  to.KijunTairyoku = v.KijunTairyoku;
-  to.KijunGousei = v.KijunGousei;
-  to.Bairitsu = v.Bairitsu;
-  to.TairyokuBand = v.TairyokuBand;
-  to.TairyokuBandReport = v.TairyokuBandReport;
-  to.SetsuTeigen = v.SetsuTeigen;
-  to.RekkaTeigen = v.RekkaTeigen;
-  to.TeigenKeisuu = v.TeigenKeisuu;
-  to.TeigenTairyoku = v.TeigenTairyoku;
-  to.TeigenGousei = v.TeigenGousei;
-  to.TairyokuX = v.TairyokuX;
-  to.TairyokuY = v.TairyokuY;
-  to.GouseiX = v.GouseiX;
-  to.GouseiY = v.GouseiY;
-  to.KaberyouX = v.KaberyouX;
-  to.KaberyouY = v.KaberyouY;
-  std::copy(std::begin(v.snow), std::end(v.snow), toSnow);
+  VK_CASE_RUN(TairyokuBand, TairyokuBandReport);
+  VK_CASE_RUN(KijunTairyoku, TeigenKeisuu);
+  VK_CASE_RUN(TairyokuX, GouseiY);
+  VK_CASE_RUN(Bairitsu, KaberyouY);
+  std::memcpy(toSnow, v.snow, sizeof(v.snow));
 }
+#undef VK_CASE_RUN
 
 // 9 and 11: the five load cases with their reductions and final values.
 void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& work) {
@@ -690,19 +691,13 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const int setsuClass = p0.SetsuClass, kisoClass = p0.KisoClassKabe;
     const int uekaiYuka = p0.UekaiYukaFlag;
 
-    // The selector of each case.
-    const int selOf[WallCaseCount] = {SujiMain, fx ? SujiTension : SujiCompression,
-                                      fx ? SujiCompression : SujiTension,
-                                      fy ? SujiTension : SujiCompression,
-                                      fy ? SujiCompression : SujiTension};
-    // The distinct values by selector: valueOf[sel] indexes `values`.
+    // The distinct values by selector (every selector serves some case):
+    // valueOf[sel] indexes `values`.
     CaseValues values[3];
-    int valueOf[3] = {-1, -1, -1};
+    int valueOf[3];
     uint64_t keys[3][2];
     int valueCount = 0;
-    for (int c = 0; c < WallCaseCount; ++c) {
-      const int sel = selOf[c];
-      if (valueOf[sel] >= 0) continue;
+    for (int sel = SujiMain; sel <= SujiTension; ++sel) {
       double kijunTairyoku = base.tairyoku[sel];
       double kijunGousei = gouseiIsTairyoku ? kijunTairyoku : base.gousei[sel];
       if (openingTable) kijunTairyoku = kijunGousei = OpeningTable(kOpeningStrengthTable, cls);
@@ -786,8 +781,17 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
         }
       }
     }
-    for (int c = 0; c < WallCaseCount; ++c)
-      StoreCaseValues(values[valueOf[selOf[c]]], props[c], snowVals[c]);
+    // Case 0 reads the main table, cases 1 and 2 the compression and
+    // tension tables (in the order the wall is drawn along X), cases 3 and
+    // 4 the same along Y.
+    const CaseValues& main = values[valueOf[SujiMain]];
+    const CaseValues& comp = values[valueOf[SujiCompression]];
+    const CaseValues& tens = values[valueOf[SujiTension]];
+    StoreCaseValues(main, props[0], snowVals[0]);
+    StoreCaseValues(fx ? tens : comp, props[1], snowVals[1]);
+    StoreCaseValues(fx ? comp : tens, props[2], snowVals[2]);
+    StoreCaseValues(fy ? tens : comp, props[3], snowVals[3]);
+    StoreCaseValues(fy ? comp : tens, props[4], snowVals[4]);
 
     // Joint values on the columns at the wall's ends (2025 edition).
     if (st.Kaiteiban != 0 && ks.geo[w].valid) {
