@@ -8,28 +8,10 @@ namespace vk {
 
 namespace {
 
-constexpr double kSetsuPoints[4] = {2.0, 3.0, 5.0, 7.0};
 constexpr double kRekka2025Points[6] = {2.0, 3.0, 5.0, 7.0, 10.0, 14.0};
-constexpr double kSnowUnit = 0.26;  // SnowLoad per metre of snow depth
+constexpr double kSnowUnit = SetsuSnowUnit;
 
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-// Tables for 1 m, 2 m and 2.5 m of snow by position.
-void SnowTables(KabeIchi ichi, int out[3]) {
-  switch (ichi) {
-    case KabeIchi::TopLikeAbove:
-      out[0] = 3, out[1] = 6, out[2] = 9;
-      return;
-    case KabeIchi::Middle:
-    case KabeIchi::LowerOnBase:
-      out[0] = 4, out[1] = 7, out[2] = 10;
-      return;
-    case KabeIchi::Hiraya:
-    case KabeIchi::TopLikeOnBase:
-      out[0] = 5, out[1] = 8, out[2] = 11;
-      return;
-  }
-}
 
 }  // namespace
 
@@ -124,94 +106,9 @@ double InterpolateOverPoints(const double* points, const double* values, int n, 
   return values[n - 1];
 }
 
-namespace {
-
-// Where a strength falls among the points of the 2012 tables, for a joint
-// and foundation class: several tables read at one strength share it. The
-// values are those of InterpolateOverPoints, computed the same way.
-struct SetsuSpot {
-  int setsu, kiso;
-  int seg;  // -1 below the first point, 3 at or above the last (or NaN)
-  double Qw;
-};
-
-SetsuSpot SetsuSpotOf(int setsu, int kiso, double Qw) {
-  SetsuSpot at;
-  at.setsu = ClampInt(setsu, 0, 3);
-  at.kiso = ClampInt(kiso, 0, 2);
-  at.Qw = Qw;
-  at.seg = Qw < kSetsuPoints[0]   ? -1
-           : Qw < kSetsuPoints[1] ? 0
-           : Qw < kSetsuPoints[2] ? 1
-           : Qw < kSetsuPoints[3] ? 2
-                                  : 3;
-  return at;
-}
-
-double SetsuValueAt(const SetsuSpot& at, int table) {
-  const auto& t = SetsuReduceTables[table];
-  if (at.seg < 0) return t[0][at.setsu][at.kiso];
-  if (at.seg >= 3) return t[3][at.setsu][at.kiso];
-  const int k = at.seg;
-  const double a = t[k][at.setsu][at.kiso], b = t[k + 1][at.setsu][at.kiso];
-  const double span = kSetsuPoints[k + 1] - kSetsuPoints[k];
-  return a + (b - a) / span * (at.Qw - kSetsuPoints[k]);
-}
-
-}  // namespace
-
 double SetsuTableValue(int table, int setsu, int kiso, double Qw) {
-  return SetsuValueAt(SetsuSpotOf(setsu, kiso, Qw), ClampInt(table, 0, SetsuReduceTableCount - 1));
-}
-
-SetsuTeigenResult SetsuTeigen2012(const SetsuTeigenInput& in) {
-  SetsuTeigenResult r;
-  // Below 1 kN/m nothing is reduced: the tables are not read.
-  const bool reduced = !(in.Qw < 1);
-  const SetsuSpot at = SetsuSpotOf(in.setsuClass, in.kisoClass, in.Qw);
-  if (reduced) {
-    const bool topLike = in.ichi == KabeIchi::Hiraya || in.ichi == KabeIchi::TopLikeOnBase ||
-                         in.ichi == KabeIchi::TopLikeAbove;
-    int table = 1;
-    if (in.ichi == KabeIchi::Hiraya || in.ichi == KabeIchi::TopLikeOnBase) table = 2;
-    if (in.ichi == KabeIchi::TopLikeAbove) table = 0;
-    r.factor = SetsuValueAt(at, table);
-    if (topLike && in.Qw < 2 && (in.ShindanHou == 3 || in.Teigen2knMode == 1)) {
-      const double v =
-          SetsuValueAt(SetsuSpotOf(in.setsuClass, in.kisoClass, kSetsuPoints[0]), table);
-      r.factor = v + (1 - v) * (2 - in.Qw);
-    }
-  } else {
-    r.factor = 1.0;
-  }
-
-  if (in.SnowLoad != 0) {
-    if (reduced) {
-      int tables[3] = {0, 0, 0};
-      SnowTables(in.ichi, tables);
-      // Only the tables the snow depth interpolates between are read.
-      const double d = in.SnowLoad / kSnowUnit;
-      double v;
-      if (d == 1) {
-        v = SetsuValueAt(at, tables[0]);
-      } else if (d < 2) {
-        const double s1 = SetsuValueAt(at, tables[0]), s2 = SetsuValueAt(at, tables[1]);
-        v = s1 + (s2 - s1) * (d - 1);
-      } else if (d == 2) {
-        v = SetsuValueAt(at, tables[1]);
-      } else if (d < 2.5) {
-        const double s2 = SetsuValueAt(at, tables[1]), s3 = SetsuValueAt(at, tables[2]);
-        v = s2 + (s3 - s2) * (d - 2) * 2;
-      } else {
-        v = SetsuValueAt(at, tables[2]);
-      }
-      r.factorSnow = v;
-    } else {
-      r.factorSnow = 1.0;
-    }
-    r.snowComputed = true;
-  }
-  return r;
+  return setsu_detail::ValueAt(setsu_detail::SpotOf(setsu, kiso, Qw),
+                               ClampInt(table, 0, SetsuReduceTableCount - 1));
 }
 
 double SetsuClassTa(const SpecTables& t, int setsuClass) {

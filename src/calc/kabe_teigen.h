@@ -63,8 +63,113 @@ struct SetsuTeigenResult {
   double jointSnow = 0.0;  // its snow twin
 };
 
-// 2012 edition (tables).
-SetsuTeigenResult SetsuTeigen2012(const SetsuTeigenInput& in);
+inline constexpr double SetsuSnowUnit = 0.26;  // SnowLoad per metre of snow depth
+
+namespace setsu_detail {
+
+inline constexpr double kPoints[4] = {2.0, 3.0, 5.0, 7.0};
+
+// Where a strength falls among the points of the 2012 tables, for a joint
+// and foundation class: several tables read at one strength share it. The
+// values are those of InterpolateOverPoints, computed the same way.
+struct Spot {
+  int setsu, kiso;
+  int seg;  // -1 below the first point, 3 at or above the last (or NaN)
+  double Qw;
+};
+
+inline Spot SpotOf(int setsu, int kiso, double Qw) {
+  Spot at;
+  at.setsu = std::clamp(setsu, 0, 3);
+  at.kiso = std::clamp(kiso, 0, 2);
+  at.Qw = Qw;
+  at.seg = Qw < kPoints[0]   ? -1
+           : Qw < kPoints[1] ? 0
+           : Qw < kPoints[2] ? 1
+           : Qw < kPoints[3] ? 2
+                             : 3;
+  return at;
+}
+
+inline double ValueAt(const Spot& at, int table) {
+  const auto& t = SetsuReduceTables[table];
+  if (at.seg < 0) return t[0][at.setsu][at.kiso];
+  if (at.seg >= 3) return t[3][at.setsu][at.kiso];
+  const int k = at.seg;
+  const double a = t[k][at.setsu][at.kiso], b = t[k + 1][at.setsu][at.kiso];
+  const double span = kPoints[k + 1] - kPoints[k];
+  return a + (b - a) / span * (at.Qw - kPoints[k]);
+}
+
+// Tables for 1 m, 2 m and 2.5 m of snow by position.
+inline const int* SnowTables(KabeIchi ichi) {
+  static constexpr int kTopLikeAbove[3] = {3, 6, 9}, kLower[3] = {4, 7, 10},
+                       kTopLike[3] = {5, 8, 11};
+  switch (ichi) {
+    case KabeIchi::TopLikeAbove:
+      return kTopLikeAbove;
+    case KabeIchi::Middle:
+    case KabeIchi::LowerOnBase:
+      return kLower;
+    case KabeIchi::Hiraya:
+    case KabeIchi::TopLikeOnBase:
+      break;
+  }
+  return kTopLike;
+}
+
+}  // namespace setsu_detail
+
+// 2012 edition (tables). Inline: the per-wall step calls it for every
+// wall and load case.
+inline SetsuTeigenResult SetsuTeigen2012(const SetsuTeigenInput& in) {
+  using namespace setsu_detail;
+  SetsuTeigenResult r;
+  // Below 1 kN/m nothing is reduced: the tables are not read.
+  const bool reduced = !(in.Qw < 1);
+  const Spot at = SpotOf(in.setsuClass, in.kisoClass, in.Qw);
+  if (reduced) {
+    const bool topLike = in.ichi == KabeIchi::Hiraya || in.ichi == KabeIchi::TopLikeOnBase ||
+                         in.ichi == KabeIchi::TopLikeAbove;
+    int table = 1;
+    if (in.ichi == KabeIchi::Hiraya || in.ichi == KabeIchi::TopLikeOnBase) table = 2;
+    if (in.ichi == KabeIchi::TopLikeAbove) table = 0;
+    r.factor = ValueAt(at, table);
+    if (topLike && in.Qw < 2 && (in.ShindanHou == 3 || in.Teigen2knMode == 1)) {
+      const double v = ValueAt(SpotOf(in.setsuClass, in.kisoClass, kPoints[0]), table);
+      r.factor = v + (1 - v) * (2 - in.Qw);
+    }
+  } else {
+    r.factor = 1.0;
+  }
+
+  if (in.SnowLoad != 0) {
+    if (reduced) {
+      const int* tables = SnowTables(in.ichi);
+      // Only the tables the snow depth interpolates between are read.
+      const double d = in.SnowLoad / SetsuSnowUnit;
+      double v;
+      if (d == 1) {
+        v = ValueAt(at, tables[0]);
+      } else if (d < 2) {
+        const double s1 = ValueAt(at, tables[0]), s2 = ValueAt(at, tables[1]);
+        v = s1 + (s2 - s1) * (d - 1);
+      } else if (d == 2) {
+        v = ValueAt(at, tables[1]);
+      } else if (d < 2.5) {
+        const double s2 = ValueAt(at, tables[1]), s3 = ValueAt(at, tables[2]);
+        v = s2 + (s3 - s2) * (d - 2) * 2;
+      } else {
+        v = ValueAt(at, tables[2]);
+      }
+      r.factorSnow = v;
+    } else {
+      r.factorSnow = 1.0;
+    }
+    r.snowComputed = true;
+  }
+  return r;
+}
 // 2025 edition (formulas); reads Ta of the joint-hardware rows.
 SetsuTeigenResult SetsuTeigen2025(const SpecTables& t, const SetsuTeigenInput& in);
 
