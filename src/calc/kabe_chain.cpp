@@ -166,7 +166,10 @@ bool SlopesMatch(double s, double t) {
   return r >= 0.99 && r <= 1.01;
 }
 
-KabeStorey::KabeStorey(Document& doc, int p, int s) : d(doc), plan(p), storey(s) {
+KabeStorey::KabeStorey(Document& doc, int p, int s) : d(doc), plan(p), storey(s) { Load(s); }
+
+void KabeStorey::Load(int s) {
+  storey = s;
   count = calc::ElementCount(d.model.Kabe, plan, storey);
   for (int w = 0; w < count; ++w) geo[w] = KabeGeoOf(d.model, Wall(w));
   startsAt.Clear();

@@ -42,6 +42,9 @@ struct KabeStorey {
   }
 
   KabeStorey(Document& doc, int p, int s);
+  // Makes this the view of storey `s` of the same plan (the entries past
+  // the storey's walls are left as they are and never read).
+  void Load(int s);
   const KabeRec& Wall(int w) const { return d.model.Kabe.rec[plan][storey][w]; }
   KabePropRec& Prop(int w) { return d.results.KabeProp[plan][storey][w][0]; }
   int NodeValue(int x, int y) const {

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "calc/calc_util.h"
@@ -60,18 +62,19 @@ struct StoreyWork {
   bool geya[KabeMax];
 };
 
-void RaiseMark(Results& r, int side, int plan, int storey, int x, int y, int value) {
-  if (!calc::InGrid(x, y)) return;
-  int& m = r.NodeSujiGrid[side][plan][storey][x][y];
-  if (value > m) m = value;
-  // The node grid step clears the marks where they were written.
-  r.ResultsUsed[plan][storey].nodeX.Add(x, x);
-  r.ResultsUsed[plan][storey].nodeY.Add(y, y);
-}
-
 // 1. Brace-end marks at the nodes.
 void MarkBraceEnds(KabeStorey& ks) {
   Results& r = ks.d.results;
+  // The box of the nodes marked, added once to the storey's used box: the
+  // node grid step clears the marks where they were written.
+  int minX = ToorishinnCountX, maxX = -1, minY = ToorishinnCountY, maxY = -1;
+  // A walkable wall has both ends on the grid.
+  auto raise = [&](int side, int x, int y, int value) {
+    int& m = r.NodeSujiGrid[side][ks.plan][ks.storey][x][y];
+    if (value > m) m = value;
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  };
   for (int w = 0; w < ks.count; ++w) {
     const KabeRec& k = ks.Wall(w);
     if (k.braceKind <= 1 || !ks.Walkable(w)) continue;
@@ -83,22 +86,26 @@ void MarkBraceEnds(KabeStorey& ks) {
     const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
     if (k.y1 == k.y2 || sloping) {
       if (k.x1 < k.x2) {
-        RaiseMark(r, kPlusX, ks.plan, ks.storey, k.x1, k.y1, a);
-        RaiseMark(r, kMinusX, ks.plan, ks.storey, k.x2, k.y2, b);
+        raise(kPlusX, k.x1, k.y1, a);
+        raise(kMinusX, k.x2, k.y2, b);
       } else {
-        RaiseMark(r, kMinusX, ks.plan, ks.storey, k.x1, k.y1, a);
-        RaiseMark(r, kPlusX, ks.plan, ks.storey, k.x2, k.y2, b);
+        raise(kMinusX, k.x1, k.y1, a);
+        raise(kPlusX, k.x2, k.y2, b);
       }
     }
     if (k.x1 == k.x2 || sloping) {
       if (k.y1 < k.y2) {
-        RaiseMark(r, kPlusY, ks.plan, ks.storey, k.x1, k.y1, a);
-        RaiseMark(r, kMinusY, ks.plan, ks.storey, k.x2, k.y2, b);
+        raise(kPlusY, k.x1, k.y1, a);
+        raise(kMinusY, k.x2, k.y2, b);
       } else {
-        RaiseMark(r, kMinusY, ks.plan, ks.storey, k.x1, k.y1, a);
-        RaiseMark(r, kPlusY, ks.plan, ks.storey, k.x2, k.y2, b);
+        raise(kMinusY, k.x1, k.y1, a);
+        raise(kPlusY, k.x2, k.y2, b);
       }
     }
+  }
+  if (maxX >= 0) {
+    r.ResultsUsed[ks.plan][ks.storey].nodeX.Add(minX, maxX);
+    r.ResultsUsed[ks.plan][ks.storey].nodeY.Add(minY, maxY);
   }
 }
 
@@ -336,6 +343,82 @@ bool ToushiSide(const KabeStorey& ks, bool horizontal, int line, int from, int l
   return false;
 }
 
+// Whether the sides of straight walls along grid lines are closed by a
+// through column: the nodes from a wall's end out to the storey's extent
+// `lo` or `hi` (and always the end node itself) hold one, or with
+// ToushiMode 1, the outermost column among them is one. The nearest columns
+// seen from each extent are found once for each line a wall asks about,
+// instead of walking from every wall's end.
+class ToushiLines {
+ public:
+  // lo and hi: the storey's extent along x (index 0) and y (index 1).
+  ToushiLines(const KabeStorey& ks, const int lo[2], const int hi[2], int toushiMode)
+      : ks_(ks), mode_(toushiMode) {
+    for (int i = 0; i < 2; ++i) lo_[i] = lo[i], hi_[i] = hi[i];
+  }
+
+  // The side below `from` (towards lo) and above it (towards hi) of a wall
+  // along x (horizontal) or y on grid line `line`.
+  bool Lower(bool horizontal, int line, int from) {
+    const int a = horizontal ? 0 : 1;
+    if (from < lo_[a]) return ThroughColumn(Value(horizontal, line, from));
+    if (from > hi_[a]) return ToushiSide(ks_, horizontal, line, from, lo_[a], -1, mode_);
+    const Line& l = Get(horizontal, line);
+    return mode_ == 1 ? l.firstColumn <= from && l.firstColumn == l.firstThrough
+                      : l.firstThrough <= from;
+  }
+  bool Upper(bool horizontal, int line, int from) {
+    const int a = horizontal ? 0 : 1;
+    if (from > hi_[a]) return ThroughColumn(Value(horizontal, line, from));
+    if (from < lo_[a]) return ToushiSide(ks_, horizontal, line, from, hi_[a], 1, mode_);
+    const Line& l = Get(horizontal, line);
+    return mode_ == 1 ? l.lastColumn >= from && l.lastColumn == l.lastThrough
+                      : l.lastThrough >= from;
+  }
+
+ private:
+  static constexpr int kLines = std::max(ToorishinnCountX, ToorishinnCountY);
+  struct Line {
+    // From lo upwards the first column and the first through column, from
+    // hi downwards the last ones; past the grid's end when there is none.
+    int firstColumn, firstThrough, lastColumn, lastThrough;
+  };
+
+  int Value(bool horizontal, int line, int pos) const {
+    return horizontal ? ks_.NodeValue(pos, line) : ks_.NodeValue(line, pos);
+  }
+
+  const Line& Get(bool horizontal, int line) {
+    const int a = horizontal ? 0 : 1;
+    Line& l = lines_[a][line];
+    if (known_[a][line]) return l;
+    known_[a][line] = true;
+    // Queries reach here only from ends within lo..hi: one pass over them
+    // finds the first and the last of both kinds.
+    const int n = horizontal ? ToorishinnCountX : ToorishinnCountY;
+    l.firstColumn = l.firstThrough = n;
+    l.lastColumn = l.lastThrough = -1;
+    const auto& grid = ks_.d.results.NodeGrid[ks_.plan][ks_.storey];
+    for (int pos = lo_[a]; pos <= hi_[a]; ++pos) {
+      const int v = horizontal ? grid[pos][line] : grid[line][pos];
+      if (!HasColumn(v)) continue;
+      if (l.firstColumn == n) l.firstColumn = pos;
+      l.lastColumn = pos;
+      if (ThroughColumn(v)) {
+        if (l.firstThrough == n) l.firstThrough = pos;
+        l.lastThrough = pos;
+      }
+    }
+    return l;
+  }
+
+  const KabeStorey& ks_;
+  int mode_;
+  int lo_[2], hi_[2];
+  bool known_[2][kLines] = {};
+  Line lines_[2][kLines];
+};
+
 bool SlopingToushiSide(const KabeStorey& ks, int w, int direction) {
   const KabeGeo& g = ks.geo[w];
   const int nx = direction == ChainBackward ? g.x1 : g.x2;
@@ -358,6 +441,12 @@ void SetSetsuClasses(KabeStorey& ks, const StoreyWork& work) {
   Document& d = ks.d;
   const Settings& st = d.settings;
   const SpecTables& t = d.tables;
+  const GridState& gs = d.grid;
+  const int lo[2] = {std::clamp(gs.StoreyRange[0][ks.plan][ks.storey], 0, ToorishinnCountX - 1),
+                     std::clamp(gs.StoreyRange[2][ks.plan][ks.storey], 0, ToorishinnCountY - 1)};
+  const int hi[2] = {std::clamp(gs.StoreyRange[1][ks.plan][ks.storey], 0, ToorishinnCountX - 1),
+                     std::clamp(gs.StoreyRange[3][ks.plan][ks.storey], 0, ToorishinnCountY - 1)};
+  auto toushi = std::make_unique<ToushiLines>(ks, lo, hi, st.ToushiMode);
   for (int w = 0; w < ks.count; ++w) {
     KabePropRec& p = ks.Prop(w);
     const KabeRec& k = ks.Wall(w);
@@ -389,24 +478,15 @@ void SetSetsuClasses(KabeStorey& ks, const StoreyWork& work) {
       cls = weakRow < 3 ? 2 - weakRow : weakRow + 1;
     }
     if (cls == 2 && g.valid) {
-      const GridState& gs = d.grid;
-      const int minX = gs.StoreyRange[0][ks.plan][ks.storey];
-      const int maxX = gs.StoreyRange[1][ks.plan][ks.storey];
-      const int minY = gs.StoreyRange[2][ks.plan][ks.storey];
-      const int maxY = gs.StoreyRange[3][ks.plan][ks.storey];
       const int xa = std::min(k.x1, k.x2), xb = std::max(k.x1, k.x2);
       const int ya = std::min(k.y1, k.y2), yb = std::max(k.y1, k.y2);
       bool lower, upper;
       if (ya == yb) {
-        lower = ToushiSide(ks, true, ya, xa, std::clamp(minX, 0, ToorishinnCountX - 1), -1,
-                           st.ToushiMode);
-        upper = ToushiSide(ks, true, ya, xb, std::clamp(maxX, 0, ToorishinnCountX - 1), 1,
-                           st.ToushiMode);
+        lower = toushi->Lower(true, ya, xa);
+        upper = toushi->Upper(true, ya, xb);
       } else if (xa == xb) {
-        lower = ToushiSide(ks, false, xa, ya, std::clamp(minY, 0, ToorishinnCountY - 1), -1,
-                           st.ToushiMode);
-        upper = ToushiSide(ks, false, xa, yb, std::clamp(maxY, 0, ToorishinnCountY - 1), 1,
-                           st.ToushiMode);
+        lower = toushi->Lower(false, xa, ya);
+        upper = toushi->Upper(false, xa, yb);
       } else {
         lower = SlopingToushiSide(ks, w, ChainBackward);
         upper = SlopingToushiSide(ks, w, ChainForward);
@@ -530,28 +610,34 @@ void RaiseJoint(double& v, double j) {
   if (j > v) v = j;
 }
 
-// The values the case loop below writes for one case of a wall.
-void CopyCaseValues(const KabePropRec& from, const double* fromSnow, KabePropRec& to,
-                    double* toSnow) {
-  to.KijunTairyoku = from.KijunTairyoku;
-  to.KijunGousei = from.KijunGousei;
-  to.Bairitsu = from.Bairitsu;
-  to.TairyokuBand = from.TairyokuBand;
-  to.TairyokuBandReport = from.TairyokuBandReport;
-  to.SetsuTeigen = from.SetsuTeigen;
-  to.RekkaTeigen = from.RekkaTeigen;
-  to.TeigenKeisuu = from.TeigenKeisuu;
-  to.TeigenTairyoku = from.TeigenTairyoku;
-  to.TeigenGousei = from.TeigenGousei;
-  to.TairyokuX = from.TairyokuX;
-  to.TairyokuY = from.TairyokuY;
-  to.GouseiX = from.GouseiX;
-  to.GouseiY = from.GouseiY;
-  to.KaberyouX = from.KaberyouX;
-  to.KaberyouY = from.KaberyouY;
-  std::copy(fromSnow + KabePropSnowField::SetsuTeigenSnow,
-            fromSnow + KabePropSnowField::GouseiSnowY + 1, toSnow);
+// The values the case loop below writes for one case of a wall, with
+// their snow twins. They lie in runs in the same order as in KabePropRec,
+// so that each case's record is written run by run.
+struct CaseValues {
+  int32_t TairyokuBand, TairyokuBandReport;
+  double KijunTairyoku, KijunGousei, RekkaTeigen, SetsuTeigen, TeigenTairyoku, TeigenGousei,
+      TeigenKeisuu;
+  double TairyokuX, TairyokuY, GouseiX, GouseiY;
+  double Bairitsu, KaberyouX, KaberyouY;
+  double snow[KabePropSnowField::GouseiSnowY + 1];
+};
+
+// A run of fields from `first` to `last` that lies alike in both records.
+#define VK_CASE_RUN(first, last)                                                              \
+  static_assert(offsetof(KabePropRec, last) - offsetof(KabePropRec, first) ==                 \
+                offsetof(CaseValues, last) - offsetof(CaseValues, first));                    \
+  std::memcpy(reinterpret_cast<char*>(&to) + offsetof(KabePropRec, first),                    \
+              reinterpret_cast<const char*>(&v) + offsetof(CaseValues, first),                \
+              offsetof(CaseValues, last) - offsetof(CaseValues, first) + sizeof(v.last))
+
+void StoreCaseValues(const CaseValues& v, KabePropRec& to, double* toSnow) {
+  VK_CASE_RUN(TairyokuBand, TairyokuBandReport);
+  VK_CASE_RUN(KijunTairyoku, TeigenKeisuu);
+  VK_CASE_RUN(TairyokuX, GouseiY);
+  VK_CASE_RUN(Bairitsu, KaberyouY);
+  std::memcpy(toSnow, v.snow, sizeof(v.snow));
 }
+#undef VK_CASE_RUN
 
 // 9 and 11: the five load cases with their reductions and final values.
 void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& work) {
@@ -560,6 +646,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
   Results& r = d.results;
   const int top = calc::TopStoreyOf(d, ks.plan);
   const bool snow = st.SnowLoad != 0;
+  const bool gouseiIsTairyoku = st.ShindanHou == 2 || st.ShindanHou == 3;
   // The storey's columns by node, for the joint values the walls raise on
   // the columns at their ends.
   HashiraNodeIndex columns;
@@ -570,8 +657,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const KabeRec& k = ks.Wall(w);
     KabePropRec* props = r.KabeProp[ks.plan][ks.storey][w];
     KabePropRec& p0 = props[0];
-    double* snowVals[WallCaseCount];
-    for (int c = 0; c < WallCaseCount; ++c) snowVals[c] = r.KabePropSnow[ks.plan][ks.storey][w][c];
+    double(*snowVals)[KabePropSnowCount] = r.KabePropSnow[ks.plan][ks.storey][w];
 
     const bool fx = d.model.ToorishinnX[std::clamp(k.x2, 0, ToorishinnCountX - 1)] <
                     d.model.ToorishinnX[std::clamp(k.x1, 0, ToorishinnCountX - 1)];
@@ -588,46 +674,49 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
 
     // A case's values depend on the case only through its base strength
     // and stiffness (which the brace table it selects may change): they are
-    // computed for the first case with a pair of them, and the later cases
-    // with the same pair take them over. The wall factor reads the main
-    // table whatever the case.
+    // computed once for each distinct pair of them, and written to every
+    // case with that pair. The wall factor reads the main table whatever
+    // the case.
     const KabeArgs args = KabeArgsOf(k, p0.KabeNagasa, SujiMain, ks.storey, p0.MenzaiCountL,
                                      p0.MenzaiCountR, word, p0.KaikouRenzokuMode);
-    const double bairitsu = KabeBairitsu(d.tables, fs, args);
-    const bool gouseiIsTairyoku = st.ShindanHou == 2 || st.ShindanHou == 3;
     const KabeSelectorValues base = KabeValuesBySelector(d.tables, fs, args, !gouseiIsTairyoku);
+    const double bairitsu = base.bairitsu;
     const double kaikou = opening ? OpeningFactor(st, p0) : 1.0;
     const bool openingTable = opening && TakesOpeningTable(st, p0);
-    // The cases computed so far, by the bits of their base values.
-    struct Computed {
-      uint64_t tairyoku, gousei;
-      int c;
-    } computed[WallCaseCount];
-    int computedCount = 0;
-    for (int c = 0; c < WallCaseCount; ++c) {
-      KabePropRec& p = props[c];
-      int sel = SujiMain;
-      if (c == 1) sel = fx ? SujiTension : SujiCompression;
-      if (c == 2) sel = fx ? SujiCompression : SujiTension;
-      if (c == 3) sel = fy ? SujiTension : SujiCompression;
-      if (c == 4) sel = fy ? SujiCompression : SujiTension;
+    p0.KaikouKeisuu = kaikou;
+    // What p0 holds that the final values read.
+    const double L = p0.KabeNagasa;
+    const double nagasaX = p0.NagasaX, nagasaY = p0.NagasaY;
+    const double kabeDx = p0.KabeDx, kabeDy = p0.KabeDy;
+    const int setsuClass = p0.SetsuClass, kisoClass = p0.KisoClassKabe;
+    const int uekaiYuka = p0.UekaiYukaFlag;
+
+    // The distinct values by selector (every selector serves some case):
+    // valueOf[sel] indexes `values`.
+    CaseValues values[3];
+    int valueOf[3];
+    uint64_t keys[3][2];
+    int valueCount = 0;
+    for (int sel = SujiMain; sel <= SujiTension; ++sel) {
       double kijunTairyoku = base.tairyoku[sel];
       double kijunGousei = gouseiIsTairyoku ? kijunTairyoku : base.gousei[sel];
       if (openingTable) kijunTairyoku = kijunGousei = OpeningTable(kOpeningStrengthTable, cls);
       const uint64_t keyT = std::bit_cast<uint64_t>(kijunTairyoku);
       const uint64_t keyG = std::bit_cast<uint64_t>(kijunGousei);
       int same = -1;
-      for (int i = 0; i < computedCount && same < 0; ++i)
-        if (computed[i].tairyoku == keyT && computed[i].gousei == keyG) same = computed[i].c;
+      for (int i = 0; i < valueCount && same < 0; ++i)
+        if (keys[i][0] == keyT && keys[i][1] == keyG) same = i;
       if (same >= 0) {
-        CopyCaseValues(props[same], snowVals[same], p, snowVals[c]);
+        valueOf[sel] = same;
         continue;
       }
-      computed[computedCount++] = {keyT, keyG, c};
+      keys[valueCount][0] = keyT;
+      keys[valueCount][1] = keyG;
+      valueOf[sel] = valueCount;
+      CaseValues& p = values[valueCount++];
       p.KijunTairyoku = kijunTairyoku;
       p.KijunGousei = kijunGousei;
       p.Bairitsu = bairitsu;
-      p0.KaikouKeisuu = kaikou;
 
       const double Qw = p.KijunTairyoku * kaikou;
       p.TairyokuBand = TairyokuBandOf(Qw);
@@ -636,8 +725,8 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       // Joint and foundation reduction.
       SetsuTeigenInput in;
       in.ichi = ichi;
-      in.setsuClass = p0.SetsuClass;
-      in.kisoClass = p0.KisoClassKabe;
+      in.setsuClass = setsuClass;
+      in.kisoClass = kisoClass;
       in.Qw = Qw;
       in.frameRekka = frameRekka;
       in.ShindanHou = st.ShindanHou;
@@ -646,32 +735,31 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       const SetsuTeigenResult red =
           st.Kaiteiban == 0 ? SetsuTeigen2012(in) : SetsuTeigen2025(d.tables, in);
       p.SetsuTeigen = red.factor;
-      snowVals[c][KabePropSnowField::SetsuTeigenSnow] = red.snowComputed ? red.factorSnow : 0.0;
+      double* sv = p.snow;
+      sv[KabePropSnowField::SetsuTeigenSnow] = red.snowComputed ? red.factorSnow : 0.0;
       if (st.Kaiteiban != 0) {
         RaiseJoint(joint, red.joint);
         RaiseJoint(jointSnow, red.jointSnow);
       }
-      p.RekkaTeigen = RekkaTeigenOf(st.Kaiteiban, st.ShindanHou, p0.UekaiYukaFlag, frameRekka,
-                                    p.TairyokuBand, Qw);
+      p.RekkaTeigen =
+          RekkaTeigenOf(st.Kaiteiban, st.ShindanHou, uekaiYuka, frameRekka, p.TairyokuBand, Qw);
 
       // Final values.
-      const double L = p0.KabeNagasa;
       auto finals = [&](double keisuu, double& tairyoku, double& gousei, double& tx, double& ty,
                         double& gx, double& gy) {
         tairyoku = p.KijunTairyoku * keisuu * kaikou;
         gousei = p.KijunGousei * keisuu * kaikou;
-        tx = p0.NagasaX * tairyoku;
-        ty = p0.NagasaY * tairyoku;
-        gx = L != 0 ? p0.NagasaX * gousei * p0.KabeDx / L : 0.0;
-        gy = L != 0 ? p0.NagasaY * gousei * p0.KabeDy / L : 0.0;
+        tx = nagasaX * tairyoku;
+        ty = nagasaY * tairyoku;
+        gx = L != 0 ? nagasaX * gousei * kabeDx / L : 0.0;
+        gy = L != 0 ? nagasaY * gousei * kabeDy / L : 0.0;
       };
       p.TeigenKeisuu = std::min(p.RekkaTeigen, p.SetsuTeigen);
       finals(p.TeigenKeisuu, p.TeigenTairyoku, p.TeigenGousei, p.TairyokuX, p.TairyokuY, p.GouseiX,
              p.GouseiY);
-      p.KaberyouX = p0.NagasaX * p.Bairitsu;
-      p.KaberyouY = p0.NagasaY * p.Bairitsu;
+      p.KaberyouX = nagasaX * p.Bairitsu;
+      p.KaberyouY = nagasaY * p.Bairitsu;
 
-      double* sv = snowVals[c];
       for (int i = KabePropSnowField::TeigenTairyokuSnow; i <= KabePropSnowField::GouseiSnowY; ++i)
         sv[i] = 0.0;
       if (snow) {
@@ -684,15 +772,26 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       }
 
       if (st.NanameKabeMode == 0) {
-        if (p0.KabeDx < p0.KabeDy - kNanameTolerance) {
+        if (kabeDx < kabeDy - kNanameTolerance) {
           p.TairyokuX = p.GouseiX = p.KaberyouX = 0;
           sv[KabePropSnowField::TairyokuSnowX] = sv[KabePropSnowField::GouseiSnowX] = 0;
-        } else if (p0.KabeDx > p0.KabeDy + kNanameTolerance) {
+        } else if (kabeDx > kabeDy + kNanameTolerance) {
           p.TairyokuY = p.GouseiY = p.KaberyouY = 0;
           sv[KabePropSnowField::TairyokuSnowY] = sv[KabePropSnowField::GouseiSnowY] = 0;
         }
       }
     }
+    // Case 0 reads the main table, cases 1 and 2 the compression and
+    // tension tables (in the order the wall is drawn along X), cases 3 and
+    // 4 the same along Y.
+    const CaseValues& main = values[valueOf[SujiMain]];
+    const CaseValues& comp = values[valueOf[SujiCompression]];
+    const CaseValues& tens = values[valueOf[SujiTension]];
+    StoreCaseValues(main, props[0], snowVals[0]);
+    StoreCaseValues(fx ? tens : comp, props[1], snowVals[1]);
+    StoreCaseValues(fx ? comp : tens, props[2], snowVals[2]);
+    StoreCaseValues(fy ? tens : comp, props[3], snowVals[3]);
+    StoreCaseValues(fy ? comp : tens, props[4], snowVals[4]);
 
     // Joint values on the columns at the wall's ends (2025 edition).
     if (st.Kaiteiban != 0 && ks.geo[w].valid) {
@@ -732,8 +831,10 @@ void CalcKabeProps(Document& d) {
   const KabeFuncSettings fs = KabeFuncSettingsOf(d);
   AddKabeSegment(d, -1, 0, 0, 0, 0);
   auto work = std::make_unique<StoreyWork>();
+  // One view, loaded storey by storey.
+  auto ks = std::make_unique<KabeStorey>(d, plan, 0);
   for (int s = 0; s <= top; ++s) {
-    auto ks = std::make_unique<KabeStorey>(d, plan, s);
+    if (s > 0) ks->Load(s);
     MarkBraceEnds(*ks);
     BuildKabeSegments(*ks);
     CalcGaishuKabe(*ks);

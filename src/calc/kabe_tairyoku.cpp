@@ -172,14 +172,6 @@ KabeFuncSettings KabeFuncSettingsOf(const Document& d) {
   return s;
 }
 
-KabeArgs KabeArgsOf(const KabeRec& k, double length, int selector, int storey, int countA,
-                    int countB, int deterioration, int partialFacing) {
-  return Pack(k.opening, k.noStrength, k.braceKind, k.braceEnd, k.braceCross, k.mudRow,
-              k.facingRowA, k.facingRowB, k.furringA, k.furringB, k.height, k.braceHeight,
-              k.mudHeight, k.facingHeightA, k.facingHeightB, length, selector, storey, countA,
-              countB, deterioration, partialFacing);
-}
-
 SujiRowChoice SujiRowForStrength(int braceKind, int braceEnd) {
   switch (braceKind) {
     case 2:
@@ -260,34 +252,186 @@ double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs
          FacingTerms(t, s, a, Column::Gousei, H);
 }
 
+namespace {
+
+// The per-wall parts of the element terms that no table column changes:
+// which rows the wall reads and the factors its heights, ends and
+// deterioration apply. Each column's value then goes through the same
+// operations, in the same order, as in BraceTerm, MudTerm and FacingTerm,
+// so that the results are the same to the bit.
+struct BracePrep {
+  bool counts;        // the wall is long enough for a brace
+  int strengthRow;    // SujiRowForStrength
+  double endFactor;   // its factor
+  int bairitsuRow;    // SujiRowForBairitsu
+  bool perWall;       // 方杖: divided by the length
+  bool cross;         // doubled
+  bool aspect;        // multiplied by aspectFactor
+  double aspectFactor;
+  bool core;          // multiplied by coreFactor (2025 edition)
+  double coreFactor;
+};
+
+BracePrep PrepareBrace(const KabeFuncSettings& s, const KabeArgs& a, double H) {
+  BracePrep b{};
+  b.counts = a.length > kBraceMinLength;
+  const SujiRowChoice ch = SujiRowForStrength(a.braceKind, a.braceEnd);
+  b.strengthRow = ch.row;
+  b.endFactor = ch.factor;
+  b.bairitsuRow = SujiRowForBairitsu(a.braceKind, a.braceEnd);
+  b.perWall = a.braceKind == 9 || a.braceKind == 10;
+  b.cross = a.braceCross == 1;
+  const double Hb = a.braceHeight != 0 ? a.braceHeight : H;
+  if (Hb != 0) {
+    const double r = 3.5 * a.length / Hb;
+    b.aspect = r < 1;
+    b.aspectFactor = r;
+  }
+  b.core = s.Kaiteiban == 1;
+  if (b.core) b.coreFactor = Kaitei2025CoreFactor(KabeRekkaShinzai(a.deterioration));
+  return b;
+}
+
+// BraceTerm for the strength or stiffness column of `table`.
+double BraceValue(const BracePrep& b, const YousoRec* table, Column col, double length) {
+  if (!b.counts) return 0.0;
+  double term = ValueOf(table[b.strengthRow], col) * b.endFactor;
+  if (b.perWall) term = length != 0 ? term / length : 0.0;
+  if (b.cross) term *= 2;
+  if (b.aspect) term *= b.aspectFactor;
+  if (b.core) term *= b.coreFactor;
+  return term;
+}
+
+// BraceTerm for the wall factor column.
+double BraceBairitsu(const BracePrep& b, const YousoRec* table) {
+  if (!b.counts) return 0.0;
+  double term = table[b.bairitsuRow].bairitsu;
+  if (b.cross) term *= 2;
+  if (b.aspect) term *= b.aspectFactor;
+  if (b.core) term *= b.coreFactor;
+  return term;
+}
+
+// FacingTerm of one side for the three columns at once.
+struct FacingValues {
+  double tairyoku, gousei, bairitsu;
+};
+
+// Inlined into its one caller: the call itself cost a third of the work.
+[[gnu::always_inline]] inline FacingValues FacingSide(const SpecTables& t,
+                                                      const KabeFuncSettings& s,
+                                                      const KabeArgs& a, double H, int row,
+                                                      int furring, double facingHeight,
+                                                      int rekka, int count) {
+  const YousoRec* r = RowOf(t.MenzaiTable, MenzaiRows, row);
+  double x[3] = {r ? r->tairyoku : 0.0, r ? r->gousei : 0.0, r ? r->bairitsu : 0.0};
+  if (s.ShindanHou == 3 && row == 1) x[0] = 1.0;
+  // Stiffness by its own rule, strength and wall factor by theirs.
+  if (furring == 1) {
+    x[1] = (x[1] + 800) != 0 ? x[1] * 800 / (x[1] + 800) : 0.0;
+  } else if (furring == 2) {
+    x[1] = (x[1] + 500) != 0 ? x[1] * 500 / (x[1] + 500) : 0.0;
+  }
+  for (int c : {0, 2}) {
+    double& v = x[c];
+    if (furring == 1) {
+      if (v > 4)
+        v = 3.0;
+      else if (v > 2)
+        v = v * (1.25 - v / 8);
+    } else if (furring == 2) {
+      v = v > 2 ? 1.5 : v * 0.75;
+    }
+  }
+  if (facingHeight != 0 && H != 0 && a.opening == 0) {
+    const double f = PartialHeightFactor(facingHeight, H);
+    for (double& v : x) v *= f;
+  }
+  if (a.partialFacing == 1) {
+    if (facingHeight == 0 || H == 0 || H < 0.36) {
+      for (double& v : x) v = 0.0;
+    } else {
+      const double f = 0.6 * std::min(facingHeight, H) / H;
+      for (double& v : x) v *= f;
+    }
+  }
+  if (s.Kaiteiban == 1) {
+    const double f = Kaitei2025FacingFactor(rekka);
+    for (double& v : x) v *= f;
+  }
+  const bool counts = a.length > kPanelMinLength;
+  const bool countsShort = counts || count != 0;
+  return {countsShort ? x[0] : 0.0, countsShort ? x[1] : 0.0, counts ? x[2] : 0.0};
+}
+
+}  // namespace
+
 KabeSelectorValues KabeValuesBySelector(const SpecTables& t, const KabeFuncSettings& s,
                                         const KabeArgs& a, bool withGousei) {
-  // The same sums as KabeTairyoku and KabeGousei, term by term and in the
-  // same order: only the brace term reads the selector.
+  // The same sums as KabeTairyoku, KabeGousei and KabeBairitsu, term by
+  // term and in the same order: only the brace term reads the selector, and
+  // the rows and factors of a wall are worked out once for every column.
   KabeSelectorValues v{};
-  KabeArgs b = a;
   const double H = ReferenceHeight(s, a);
-  const double mudT = MudTerm(t, s, a, Column::Tairyoku, H);
-  const double facingT = FacingTerms(t, s, a, Column::Tairyoku, H);
+  const BracePrep brace = PrepareBrace(s, a, H);
+
+  // Mud wall: one row, the same factors for every column.
+  const YousoRec* mud = RowOf(t.TsuchiTable, TsuchiRows, a.mudRow);
+  const bool mudCounts = a.length > kPanelMinLength;
+  const bool mudPartial = a.mudHeight != 0 && H != 0;
+  const double mudPartialFactor = mudPartial ? PartialHeightFactor(a.mudHeight, H) : 0.0;
+  const bool mudCore = s.Kaiteiban == 1;
+  const double mudCoreFactor =
+      mudCore ? Kaitei2025CoreFactor(KabeRekkaShinzai(a.deterioration)) : 0.0;
+  auto mudTerm = [&](Column col) {
+    double term = mud ? ValueOf(*mud, col) : 0.0;
+    if (mudPartial) term *= mudPartialFactor;
+    if (mudCore) term *= mudCoreFactor;
+    return mudCounts ? term : 0.0;
+  };
+
+  const FacingValues fa = FacingSide(t, s, a, H, a.facingRowA, a.furringA, a.facingHeightA,
+                                     KabeRekkaMenzaiA(a.deterioration), a.countA);
+  const FacingValues fb = FacingSide(t, s, a, H, a.facingRowB, a.furringB, a.facingHeightB,
+                                     KabeRekkaMenzaiB(a.deterioration), a.countB);
+
+  // A crossed brace reads the main table whatever the selector.
+  const YousoRec* tables[3] = {t.SujiTable, brace.cross ? t.SujiTable : t.SujiTableB,
+                               brace.cross ? t.SujiTable : t.SujiTableC};
+  const bool oneTable = brace.cross || !brace.counts;
+
+  const double mudT = mudTerm(Column::Tairyoku);
+  const double facingT = fa.tairyoku + fb.tairyoku;
   const bool unknown2 = s.ShindanHou == 2 && AllUnknown(a) && a.length > kPanelMinLength;
   const double cap = (s.ShindanHou == 2 || s.ShindanHou == 3) ? 10.0 : 14.0;
   for (int sel = 0; sel < 3; ++sel) {
-    b.selector = sel;
-    double total = BraceTerm(t, s, b, Column::Tairyoku, H) + mudT + facingT;
+    if (sel > 0 && oneTable) {
+      v.tairyoku[sel] = v.tairyoku[0];
+      continue;
+    }
+    double total = BraceValue(brace, tables[sel], Column::Tairyoku, a.length) + mudT + facingT;
     if (unknown2) total = 2.0;
     v.tairyoku[sel] = total > cap ? cap : total;
   }
+
+  const double braceB = BraceBairitsu(brace, t.SujiTable);
+  v.bairitsu = a.opening != 0 ? braceB : braceB + mudTerm(Column::Bairitsu) + (fa.bairitsu + fb.bairitsu);
+
   if (!withGousei) return v;
   if (s.ShindanHou == 2 || s.ShindanHou == 3) {
     for (int sel = 0; sel < 3; ++sel)
       v.gousei[sel] = s.ShindanHou == 2 && AllUnknown(a) ? 2.0 : v.tairyoku[sel];
     return v;
   }
-  const double mudG = MudTerm(t, s, a, Column::Gousei, H);
-  const double facingG = FacingTerms(t, s, a, Column::Gousei, H);
+  const double mudG = mudTerm(Column::Gousei);
+  const double facingG = fa.gousei + fb.gousei;
   for (int sel = 0; sel < 3; ++sel) {
-    b.selector = sel;
-    v.gousei[sel] = BraceTerm(t, s, b, Column::Gousei, H) + mudG + facingG;
+    if (sel > 0 && oneTable) {
+      v.gousei[sel] = v.gousei[0];
+      continue;
+    }
+    v.gousei[sel] = BraceValue(brace, tables[sel], Column::Gousei, a.length) + mudG + facingG;
   }
   return v;
 }

@@ -56,8 +56,33 @@ struct KabeArgs {
 
 // The wall record's own fields as the first arguments; length, selector,
 // storey, count flags, deterioration word and partial-facing mode as given.
-KabeArgs KabeArgsOf(const KabeRec& k, double length, int selector, int storey, int countA,
-                    int countB, int deterioration, int partialFacing);
+inline KabeArgs KabeArgsOf(const KabeRec& k, double length, int selector, int storey, int countA,
+                           int countB, int deterioration, int partialFacing) {
+  KabeArgs a;
+  a.opening = k.opening;
+  a.noStrength = k.noStrength;
+  a.braceKind = k.braceKind;
+  a.braceEnd = k.braceEnd;
+  a.braceCross = k.braceCross;
+  a.mudRow = k.mudRow;
+  a.facingRowA = k.facingRowA;
+  a.facingRowB = k.facingRowB;
+  a.furringA = k.furringA;
+  a.furringB = k.furringB;
+  a.height = k.height;
+  a.braceHeight = k.braceHeight;
+  a.mudHeight = k.mudHeight;
+  a.facingHeightA = k.facingHeightA;
+  a.facingHeightB = k.facingHeightB;
+  a.length = length;
+  a.selector = selector;
+  a.storey = storey;
+  a.countA = countA;
+  a.countB = countB;
+  a.deterioration = deterioration;
+  a.partialFacing = partialFacing;
+  return a;
+}
 
 // Base strength per metre, kN/m.
 double KabeTairyoku(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a);
@@ -69,11 +94,13 @@ double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, const KabeAr
 
 // Base strength (KabeTairyoku) and stiffness (KabeGousei) of one wall for
 // each brace table selector (indexed by SujiSelector; a.selector is not
-// read), computing once the terms the tables do not change. With
-// `withGousei` false the stiffnesses are left alone.
+// read), and its wall factor (KabeBairitsu), computing once the terms the
+// tables do not change. With `withGousei` false the stiffnesses are left
+// alone.
 struct KabeSelectorValues {
   double tairyoku[3];
   double gousei[3];
+  double bairitsu;
 };
 KabeSelectorValues KabeValuesBySelector(const SpecTables& t, const KabeFuncSettings& s,
                                         const KabeArgs& a, bool withGousei);

@@ -8,28 +8,10 @@ namespace vk {
 
 namespace {
 
-constexpr double kSetsuPoints[4] = {2.0, 3.0, 5.0, 7.0};
 constexpr double kRekka2025Points[6] = {2.0, 3.0, 5.0, 7.0, 10.0, 14.0};
-constexpr double kSnowUnit = 0.26;  // SnowLoad per metre of snow depth
+constexpr double kSnowUnit = SetsuSnowUnit;
 
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-// Tables for 1 m, 2 m and 2.5 m of snow by position.
-void SnowTables(KabeIchi ichi, int out[3]) {
-  switch (ichi) {
-    case KabeIchi::TopLikeAbove:
-      out[0] = 3, out[1] = 6, out[2] = 9;
-      return;
-    case KabeIchi::Middle:
-    case KabeIchi::LowerOnBase:
-      out[0] = 4, out[1] = 7, out[2] = 10;
-      return;
-    case KabeIchi::Hiraya:
-    case KabeIchi::TopLikeOnBase:
-      out[0] = 5, out[1] = 8, out[2] = 11;
-      return;
-  }
-}
 
 }  // namespace
 
@@ -111,13 +93,6 @@ const double Rekka2025Coef[3][6] = {
 };
 // clang-format on
 
-KabeIchi KabeIchiOf(int storey, int topStorey, bool geya) {
-  if (topStorey <= 0) return KabeIchi::Hiraya;
-  if (storey == 0) return geya ? KabeIchi::TopLikeOnBase : KabeIchi::LowerOnBase;
-  if (storey >= topStorey || geya) return KabeIchi::TopLikeAbove;
-  return KabeIchi::Middle;
-}
-
 double InterpolateOverPoints(const double* points, const double* values, int n, double q) {
   if (n <= 0) return 0.0;
   if (q < points[0]) return values[0];
@@ -132,50 +107,8 @@ double InterpolateOverPoints(const double* points, const double* values, int n, 
 }
 
 double SetsuTableValue(int table, int setsu, int kiso, double Qw) {
-  table = ClampInt(table, 0, SetsuReduceTableCount - 1);
-  setsu = ClampInt(setsu, 0, 3);
-  kiso = ClampInt(kiso, 0, 2);
-  double v[4];
-  for (int k = 0; k < 4; ++k) v[k] = SetsuReduceTables[table][k][setsu][kiso];
-  return InterpolateOverPoints(kSetsuPoints, v, 4, Qw);
-}
-
-SetsuTeigenResult SetsuTeigen2012(const SetsuTeigenInput& in) {
-  SetsuTeigenResult r;
-  const bool topLike = in.ichi == KabeIchi::Hiraya || in.ichi == KabeIchi::TopLikeOnBase ||
-                       in.ichi == KabeIchi::TopLikeAbove;
-  int table = 1;
-  if (in.ichi == KabeIchi::Hiraya || in.ichi == KabeIchi::TopLikeOnBase) table = 2;
-  if (in.ichi == KabeIchi::TopLikeAbove) table = 0;
-  r.factor = SetsuTableValue(table, in.setsuClass, in.kisoClass, in.Qw);
-  if (topLike && in.Qw >= 1 && in.Qw < 2 && (in.ShindanHou == 3 || in.Teigen2knMode == 1)) {
-    const double v = SetsuTableValue(table, in.setsuClass, in.kisoClass, kSetsuPoints[0]);
-    r.factor = v + (1 - v) * (2 - in.Qw);
-  }
-  if (in.Qw < 1) r.factor = 1.0;
-
-  if (in.SnowLoad != 0) {
-    int tables[3];
-    SnowTables(in.ichi, tables);
-    const double d = in.SnowLoad / kSnowUnit;
-    const double s1 = SetsuTableValue(tables[0], in.setsuClass, in.kisoClass, in.Qw);
-    const double s2 = SetsuTableValue(tables[1], in.setsuClass, in.kisoClass, in.Qw);
-    const double s3 = SetsuTableValue(tables[2], in.setsuClass, in.kisoClass, in.Qw);
-    double v;
-    if (d == 1)
-      v = s1;
-    else if (d < 2)
-      v = s1 + (s2 - s1) * (d - 1);
-    else if (d == 2)
-      v = s2;
-    else if (d < 2.5)
-      v = s2 + (s3 - s2) * (d - 2) * 2;
-    else
-      v = s3;
-    r.factorSnow = in.Qw < 1 ? 1.0 : v;
-    r.snowComputed = true;
-  }
-  return r;
+  return setsu_detail::ValueAt(setsu_detail::SpotOf(setsu, kiso, Qw),
+                               ClampInt(table, 0, SetsuReduceTableCount - 1));
 }
 
 double SetsuClassTa(const SpecTables& t, int setsuClass) {
@@ -249,30 +182,6 @@ SetsuTeigenResult SetsuTeigen2025(const SpecTables& t, const SetsuTeigenInput& i
   if (r.factorSnow > 1.0) r.factorSnow = 1.0;
   r.snowComputed = true;
   return r;
-}
-
-double RekkaTeigenOf(int Kaiteiban, int ShindanHou, int uekaiYuka, int frameRekka, int tairyokuBand,
-                     double Qw) {
-  if (Kaiteiban != 0 || Qw < 1 || ShindanHou == 2 || ShindanHou == 3) return 1.0;
-  return RekkaTeigenTable[uekaiYuka != 0 ? 1 : 0][ClampInt(frameRekka, 0, 2)]
-                         [ClampInt(tairyokuBand, 0, 3)];
-}
-
-int TairyokuBandOf(double Qw) {
-  if (Qw < 2.5) return 0;
-  if (Qw < 4) return 1;
-  if (Qw < 6) return 2;
-  return 3;
-}
-
-int TairyokuBandReportOf(double Qw, int Kaiteiban) {
-  if (Qw < 2) return 0;
-  if (Qw < 3) return 1;
-  if (Qw < 5) return 2;
-  if (Qw < 7) return 3;
-  if (Kaiteiban == 0 || Qw < 10) return 4;
-  if (Qw < 14) return 5;
-  return 6;
 }
 
 }  // namespace vk

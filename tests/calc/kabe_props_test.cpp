@@ -233,6 +233,39 @@ TEST_F(KabePropsTest, JointClassThreeWithoutThroughColumns) {
   EXPECT_EQ(P(0).SetsuClass, 2);
 }
 
+TEST_F(KabePropsTest, WallsOnOneLineEachLookFromTheirOwnEnds) {
+  // Two walls on grid line y = 0, each 告示 at its start and row 0 at its
+  // end; 通し柱 at x = 0 and x = 4, 管柱 elsewhere, the extent 0..7.
+  test::AddColumnNode(d(), 0, 0, 0, 0, 2, 0);
+  test::AddColumnNode(d(), 0, 0, 1, 0, 1, 0);
+  test::AddColumnNode(d(), 0, 0, 2, 0, 1, 2);
+  test::AddColumnNode(d(), 0, 0, 3, 0, 1, 0);
+  test::AddColumnNode(d(), 0, 0, 4, 0, 3, 0);
+  test::AddColumnNode(d(), 0, 0, 5, 0, 1, 2);
+  test::AddColumnNode(d(), 0, 0, 6, 0, 1, 0);
+  test::AddColumnNode(d(), 0, 0, 7, 0, 1, 0);
+  Braced(2, 0, 3, 0);
+  Braced(5, 0, 6, 0);
+  Run();
+  // Any through column out to the extent: the first wall has x = 0 below
+  // and x = 4 above, the second nothing above.
+  EXPECT_EQ(P(0).SetsuClass, 2);
+  EXPECT_EQ(P(1).SetsuClass, 3);
+  // Only the outermost column counts: x = 7 above both is a 管柱.
+  d().settings.ToushiMode = 1;
+  Run();
+  EXPECT_EQ(P(0).SetsuClass, 3);
+  EXPECT_EQ(P(1).SetsuClass, 3);
+  test::AddColumnNode(d(), 0, 0, 7, 0, 2, 0);
+  Run();
+  EXPECT_EQ(P(0).SetsuClass, 2);
+  EXPECT_EQ(P(1).SetsuClass, 2);
+  d().settings.ToushiMode = 0;
+  Run();
+  EXPECT_EQ(P(0).SetsuClass, 2);
+  EXPECT_EQ(P(1).SetsuClass, 2);
+}
+
 TEST_F(KabePropsTest, ThroughColumnAtTheWallsOwnEnd) {
   test::AddColumnNode(d(), 0, 0, 0, 2, 2, 2);  // 通し柱, 告示, at the lower end
   test::AddColumnNode(d(), 0, 0, 0, 4, 3, 0);  // 通し柱, row 0, at the upper end

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "support/wall_tables.h"
@@ -299,6 +301,32 @@ TEST_P(KabeFunctions, MatchesHandValue) {
       break;
   }
   EXPECT_NEAR(v, c.expected, 1e-9);
+}
+
+// The per-wall step takes every selector's strength and stiffness and the
+// wall factor from one call: they must be the one-by-one values to the bit,
+// in every method and edition, with the brace crossed or not.
+TEST_P(KabeFunctions, AllSelectorsAtOnceMatchOneByOne) {
+  const Case& c = GetParam();
+  auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  for (int shindan = 0; shindan <= 3; ++shindan) {
+    for (int kaitei = 0; kaitei <= 2; ++kaitei) {
+      const KabeFuncSettings s = Settings(shindan, kaitei);
+      for (int cross = 0; cross <= 1; ++cross) {
+        KabeArgs a = c.args;
+        if (cross == 1) a.braceCross = 1;
+        const KabeSelectorValues all = KabeValuesBySelector(tables_, s, a, true);
+        for (int sel = SujiMain; sel <= SujiTension; ++sel) {
+          a.selector = sel;
+          SCOPED_TRACE(::testing::Message() << "shindan " << shindan << " kaitei " << kaitei
+                                            << " cross " << cross << " selector " << sel);
+          EXPECT_EQ(bits(all.tairyoku[sel]), bits(KabeTairyoku(tables_, s, a)));
+          EXPECT_EQ(bits(all.gousei[sel]), bits(KabeGousei(tables_, s, a)));
+          EXPECT_EQ(bits(all.bairitsu), bits(KabeBairitsu(tables_, s, a)));
+        }
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(OneWall, KabeFunctions, ::testing::ValuesIn(Cases()),
