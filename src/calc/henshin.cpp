@@ -49,11 +49,6 @@ struct WallRecords {
   void ClearSixteen() const {
     Clear<kSnow>(std::make_integer_sequence<int, kSixteenCount>{});
   }
-  // Sets the four moment products of every case of one set to 0.
-  template <bool kSnow>
-  void ClearMoments() const {
-    Clear<kSnow>(std::integer_sequence<int, kMomX1, kMomY1, kMomX2, kMomY2>{});
-  }
   template <bool kSnow, int... kI>
   void Clear(std::integer_sequence<int, kI...>) const {
     for (int k = 0; k < WallCaseCount; ++k) ((Sixteen<kSnow, kI>(k) = 0.0), ...);
@@ -106,48 +101,78 @@ StoreySet SetOf(Results& r, int p, int s, bool snow) {
           r.LineForce[LF_StiffnessSnowY][p][s]};
 }
 
-// Adds one wall to the sums of each storey case of one set and keeps its
-// end coordinates and moment products.
+// What the two walks over a storey's walls share of one wall, gathered in
+// the first walk: the records are large and far apart, so the second walk
+// reads only this and writes each record's sixteen doubles once.
+struct WallTerms {
+  double x1, y1, x2, y2;  // end coordinates
+  double kx[WallCaseCount], ky[WallCaseCount];  // Kx, Ky of each wall case
+  double kxSnow[WallCaseCount], kySnow[WallCaseCount];
+  // Case-0 strength and wall quantity along X (0) and Y (1), for the side
+  // sums.
+  double sideQ[2], sideL[2], sideQSnow[2];
+  bool onGrid;
+  bool sloping;  // stands on two grid lines in each direction
+};
+
+// The running sums of one set, kept in registers or on the stack while the
+// walls are added: the result arrays could alias the records written
+// between the additions, so summing into them would store every partial sum.
+struct SetSums {
+  double qx[StoreyCaseCount], qy[StoreyCaseCount];
+  double kx[StoreyCaseCount], ky[StoreyCaseCount];
+  double momX[StoreyCaseCount], momY[StoreyCaseCount];
+  explicit SetSums(const StoreySet& set) {
+    std::copy_n(set.qx, StoreyCaseCount, qx);
+    std::copy_n(set.qy, StoreyCaseCount, qy);
+    std::copy_n(set.kx, StoreyCaseCount, kx);
+    std::copy_n(set.ky, StoreyCaseCount, ky);
+    std::copy_n(set.momX, StoreyCaseCount, momX);
+    std::copy_n(set.momY, StoreyCaseCount, momY);
+  }
+  void Store(const StoreySet& set) const {
+    std::copy_n(qx, StoreyCaseCount, set.qx);
+    std::copy_n(qy, StoreyCaseCount, set.qy);
+    std::copy_n(kx, StoreyCaseCount, set.kx);
+    std::copy_n(ky, StoreyCaseCount, set.ky);
+    std::copy_n(momX, StoreyCaseCount, set.momX);
+    std::copy_n(momY, StoreyCaseCount, set.momY);
+  }
+};
+
+// Adds one wall to the sums of each storey case of one set.
 template <bool kSnow>
-void AddWall(const StoreySet& set, double* sonzaiX, double* sonzaiY, const WallRecords& rec,
-             const KabeRec& k, double x1, double y1, double x2, double y2) {
-  const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
-  double(*lineX)[StoreyCaseCount] = set.lineX;
-  double(*lineY)[StoreyCaseCount] = set.lineY;
+void AddWall(SetSums& sum, double* sonzaiX, double* sonzaiY, double (*lineX)[StoreyCaseCount],
+             double (*lineY)[StoreyCaseCount], const WallRecords& rec, const KabeRec& k,
+             const WallTerms& t) {
+  const double* gx = kSnow ? t.kxSnow : t.kx;
+  const double* gy = kSnow ? t.kySnow : t.ky;
+  const double x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
+#pragma GCC unroll 5
   for (int c = 0; c < StoreyCaseCount; ++c) {
     const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
-    double vxq, vxk, vyq, vyk;
+    double vxq, vyq;
     if constexpr (kSnow) {
       vxq = rec.snow[wx][kSnowTairyokuX];
-      vxk = rec.snow[wx][kSnowGouseiX];
       vyq = rec.snow[wy][kSnowTairyokuY];
-      vyk = rec.snow[wy][kSnowGouseiY];
     } else {
       vxq = rec.normal[wx].TairyokuX;
-      vxk = rec.normal[wx].GouseiX;
       vyq = rec.normal[wy].TairyokuY;
-      vyk = rec.normal[wy].GouseiY;
     }
-    set.qx[c] += vxq;
-    set.kx[c] += vxk;
-    set.qy[c] += vyq;
-    set.ky[c] += vyk;
+    const double kx = gx[wx], ky = gy[wy];
+    sum.qx[c] += vxq;
+    sum.kx[c] += kx;
+    sum.qy[c] += vyq;
+    sum.ky[c] += ky;
     if constexpr (!kSnow) {
       sonzaiX[c] += rec.normal[wx].KaberyouX;
       sonzaiY[c] += rec.normal[wy].KaberyouY;
     }
-    rec.Sixteen<kSnow, kX1>(c) = x1;
-    rec.Sixteen<kSnow, kY1>(c) = y1;
-    rec.Sixteen<kSnow, kX2>(c) = x2;
-    rec.Sixteen<kSnow, kY2>(c) = y2;
-    const double kx = vxk, ky = vyk;
-    if (!sloping) {
+    if (!t.sloping) {
       lineX[k.y1][c] += kx;
       lineY[k.x1][c] += ky;
-      set.momY[c] += ky * x1;
-      set.momX[c] += kx * y1;
-      rec.Sixteen<kSnow, kMomX1>(wx) = ky * x1;
-      rec.Sixteen<kSnow, kMomY1>(wy) = kx * y1;
+      sum.momY[c] += ky * x1;
+      sum.momX[c] += kx * y1;
     } else {
       // A sloping wall stands on two lines in each direction and counts
       // half at each.
@@ -155,49 +180,62 @@ void AddWall(const StoreySet& set, double* sonzaiX, double* sonzaiY, const WallR
       lineX[k.y2][c] += kx / 2;
       lineY[k.x1][c] += ky / 2;
       lineY[k.x2][c] += ky / 2;
-      set.momY[c] += ky * x1 / 2;
-      set.momY[c] += ky * x2 / 2;
-      set.momX[c] += kx * y1 / 2;
-      set.momX[c] += kx * y2 / 2;
-      rec.Sixteen<kSnow, kMomX1>(wx) = ky * x1 / 2;
-      rec.Sixteen<kSnow, kMomX2>(wx) = ky * x2 / 2;
-      rec.Sixteen<kSnow, kMomY1>(wy) = kx * y1 / 2;
-      rec.Sixteen<kSnow, kMomY2>(wy) = kx * y2 / 2;
+      sum.momY[c] += ky * x1 / 2;
+      sum.momY[c] += ky * x2 / 2;
+      sum.momX[c] += kx * y1 / 2;
+      sum.momX[c] += kx * y2 / 2;
     }
   }
 }
 
-// Adds every wall of the storey to the sums of each storey case and keeps
-// the end coordinates and moment products on the wall. Of a set's sixteen
-// doubles of a wall on the grid, this walk and the torsion walk write the
-// end coordinates, distances and torsion terms of every case, but the
-// moment products only in some cases and only for sloping walls: those are
-// cleared first, and all sixteen of a set that is not computed and of a
-// wall off the grid, so that none is left from an earlier run. One walk
-// over the walls does both sets, each set's sums in wall order.
-void WallPass(Document& d, int p, int s, int n, bool snowActive) {
+// Gathers each wall's terms and adds every wall to the sums of each storey
+// case of both sets, each set's sums in wall order. Returns the span of
+// grid lines whose line stiffness it wrote.
+IndexSpan WallPass(Document& d, int p, int s, int n, bool snowActive, WallTerms* terms) {
   Results& r = d.results;
   const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
-  double* sonzaiX = r.SonzaiKaberyouX[p][s];
-  double* sonzaiY = r.SonzaiKaberyouY[p][s];
+  SetSums normalSum(normal), snowSum(snow);
+  double sonzaiX[StoreyCaseCount], sonzaiY[StoreyCaseCount];
+  std::copy_n(r.SonzaiKaberyouX[p][s], StoreyCaseCount, sonzaiX);
+  std::copy_n(r.SonzaiKaberyouY[p][s], StoreyCaseCount, sonzaiY);
+  IndexSpan lines = {};
   for (int w = 0; w < n; ++w) {
-    const WallRecords rec(r, p, s, w);
+    WallTerms& t = terms[w];
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
-    if (!KabeOnGrid(k)) {
-      rec.ClearSixteen<false>();
-      rec.ClearSixteen<true>();
-      continue;
+    t.onGrid = KabeOnGrid(k);
+    if (!t.onGrid) continue;
+    const WallRecords rec(r, p, s, w);
+    t.sloping = k.x1 != k.x2 && k.y1 != k.y2;
+    t.x1 = CoordX(d, k.x1);
+    t.y1 = CoordY(d, k.y1);
+    t.x2 = CoordX(d, k.x2);
+    t.y2 = CoordY(d, k.y2);
+    for (int c = 0; c < WallCaseCount; ++c) {
+      t.kx[c] = rec.normal[c].GouseiX;
+      t.ky[c] = rec.normal[c].GouseiY;
     }
-    rec.ClearMoments<false>();
-    if (snowActive)
-      rec.ClearMoments<true>();
-    else
-      rec.ClearSixteen<true>();
-    const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
-    const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
-    AddWall<false>(normal, sonzaiX, sonzaiY, rec, k, x1, y1, x2, y2);
-    if (snowActive) AddWall<true>(snow, sonzaiX, sonzaiY, rec, k, x1, y1, x2, y2);
+    t.sideQ[0] = rec.normal[0].TairyokuX;
+    t.sideQ[1] = rec.normal[0].TairyokuY;
+    t.sideL[0] = rec.normal[0].KaberyouX;
+    t.sideL[1] = rec.normal[0].KaberyouY;
+    lines.Add(std::min(k.x1, k.x2), std::max(k.x1, k.x2));
+    lines.Add(std::min(k.y1, k.y2), std::max(k.y1, k.y2));
+    AddWall<false>(normalSum, sonzaiX, sonzaiY, normal.lineX, normal.lineY, rec, k, t);
+    if (snowActive) {
+      for (int c = 0; c < WallCaseCount; ++c) {
+        t.kxSnow[c] = rec.snow[c][kSnowGouseiX];
+        t.kySnow[c] = rec.snow[c][kSnowGouseiY];
+      }
+      t.sideQSnow[0] = rec.snow[0][kSnowTairyokuX];
+      t.sideQSnow[1] = rec.snow[0][kSnowTairyokuY];
+      AddWall<true>(snowSum, sonzaiX, sonzaiY, snow.lineX, snow.lineY, rec, k, t);
+    }
   }
+  normalSum.Store(normal);
+  if (snowActive) snowSum.Store(snow);
+  std::copy_n(sonzaiX, StoreyCaseCount, r.SonzaiKaberyouX[p][s]);
+  std::copy_n(sonzaiY, StoreyCaseCount, r.SonzaiKaberyouY[p][s]);
+  return lines;
 }
 
 // Centre of rigidity and eccentricities of storey case c, and the columns'
@@ -221,61 +259,133 @@ void Centre(Document& d, int p, int s, int c, bool snow) {
   }
 }
 
-// One wall's distances from the centre of rigidity and torsion terms in
-// storey case c of one set. The torsion takes the wall's own record of the
-// case for both directions.
+// The storey case whose moment products a wall case's record keeps: the
+// last storey case taking its X (Y) values from that wall case, -1 for none.
+// The products are written by storey case in turn, so the last one stays.
+constexpr int LastStoreyCase(const int (&table)[StoreyCaseCount], int wallCase) {
+  int last = -1;
+  for (int c = 0; c < StoreyCaseCount; ++c)
+    if (table[c] == wallCase) last = c;
+  return last;
+}
+constexpr int kMomentCaseX[WallCaseCount] = {
+    LastStoreyCase(StoreyCaseWallX, 0), LastStoreyCase(StoreyCaseWallX, 1),
+    LastStoreyCase(StoreyCaseWallX, 2), LastStoreyCase(StoreyCaseWallX, 3),
+    LastStoreyCase(StoreyCaseWallX, 4)};
+constexpr int kMomentCaseY[WallCaseCount] = {
+    LastStoreyCase(StoreyCaseWallY, 0), LastStoreyCase(StoreyCaseWallY, 1),
+    LastStoreyCase(StoreyCaseWallY, 2), LastStoreyCase(StoreyCaseWallY, 3),
+    LastStoreyCase(StoreyCaseWallY, 4)};
+
+// The running torsion sums of one set (see SetSums).
+struct TorsionSums {
+  double xs[StoreyCaseCount], ys[StoreyCaseCount];
+  double ix[StoreyCaseCount], iy[StoreyCaseCount];
+  explicit TorsionSums(const StoreySet& set) {
+    std::copy_n(set.goushinX, StoreyCaseCount, xs);
+    std::copy_n(set.goushinY, StoreyCaseCount, ys);
+    std::copy_n(set.ix, StoreyCaseCount, ix);
+    std::copy_n(set.iy, StoreyCaseCount, iy);
+  }
+  void Store(const StoreySet& set) const {
+    std::copy_n(ix, StoreyCaseCount, set.ix);
+    std::copy_n(iy, StoreyCaseCount, set.iy);
+  }
+};
+
+// One wall's sixteen doubles of one set in every wall case: end
+// coordinates, moment products, distances from the centre of rigidity and
+// torsion terms; and its torsion terms into the sums. The torsion of
+// storey case c takes the wall's own record c for both directions.
 template <bool kSnow>
-void AddWallTorsion(const StoreySet& set, const WallRecords& rec, int c, double x1, double y1,
-                    double x2, double y2) {
-  const double xs = set.goushinX[c], ys = set.goushinY[c];
-  double kx, ky;
-  if constexpr (kSnow) {
-    kx = rec.snow[c][kSnowGouseiX];
-    ky = rec.snow[c][kSnowGouseiY];
-  } else {
-    kx = rec.normal[c].GouseiX;
-    ky = rec.normal[c].GouseiY;
+void WriteWall(TorsionSums& sum, const WallRecords& rec, const WallTerms& t) {
+  const double* gx = kSnow ? t.kxSnow : t.kx;
+  const double* gy = kSnow ? t.kySnow : t.ky;
+  const double x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
+  const bool straight = x1 == x2 || y1 == y2;
+#pragma GCC unroll 5
+  for (int c = 0; c < StoreyCaseCount; ++c) {
+    // Ky·x products in the record of the storey case's X wall case, Kx·y in
+    // that of its Y wall case: record c keeps those of the last storey case
+    // naming it.
+    double momX1 = 0.0, momX2 = 0.0, momY1 = 0.0, momY2 = 0.0;
+    if (const int m = kMomentCaseX[c]; m >= 0) {
+      const double ky = gy[StoreyCaseWallY[m]];
+      if (!t.sloping) {
+        momX1 = ky * x1;
+      } else {
+        momX1 = ky * x1 / 2;
+        momX2 = ky * x2 / 2;
+      }
+    }
+    if (const int m = kMomentCaseY[c]; m >= 0) {
+      const double kx = gx[StoreyCaseWallX[m]];
+      if (!t.sloping) {
+        momY1 = kx * y1;
+      } else {
+        momY1 = kx * y1 / 2;
+        momY2 = kx * y2 / 2;
+      }
+    }
+    const double kx = gx[c], ky = gy[c];
+    const double xs = sum.xs[c], ys = sum.ys[c];
+    const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
+    double n1x, n1y, n2x = 0.0, n2y = 0.0;
+    if (straight) {
+      n1x = ky * dx1 * dx1;
+      n1y = kx * dy1 * dy1;
+    } else {
+      n1x = ky * dx1 * dx1 / 2;
+      n1y = kx * dy1 * dy1 / 2;
+      n2x = ky * dx2 * dx2 / 2;
+      n2y = kx * dy2 * dy2 / 2;
+    }
+    sum.ix[c] += n1x + n2x;
+    sum.iy[c] += n1y + n2y;
+    rec.Sixteen<kSnow, kX1>(c) = x1;
+    rec.Sixteen<kSnow, kY1>(c) = y1;
+    rec.Sixteen<kSnow, kX2>(c) = x2;
+    rec.Sixteen<kSnow, kY2>(c) = y2;
+    rec.Sixteen<kSnow, kMomX1>(c) = momX1;
+    rec.Sixteen<kSnow, kMomY1>(c) = momY1;
+    rec.Sixteen<kSnow, kMomX2>(c) = momX2;
+    rec.Sixteen<kSnow, kMomY2>(c) = momY2;
+    rec.Sixteen<kSnow, kDx1>(c) = dx1;
+    rec.Sixteen<kSnow, kDy1>(c) = dy1;
+    rec.Sixteen<kSnow, kDx2>(c) = dx2;
+    rec.Sixteen<kSnow, kDy2>(c) = dy2;
+    rec.Sixteen<kSnow, kNejiriX1>(c) = n1x;
+    rec.Sixteen<kSnow, kNejiriY1>(c) = n1y;
+    rec.Sixteen<kSnow, kNejiriX2>(c) = n2x;
+    rec.Sixteen<kSnow, kNejiriY2>(c) = n2y;
   }
-  const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
-  rec.Sixteen<kSnow, kDx1>(c) = dx1;
-  rec.Sixteen<kSnow, kDy1>(c) = dy1;
-  rec.Sixteen<kSnow, kDx2>(c) = dx2;
-  rec.Sixteen<kSnow, kDy2>(c) = dy2;
-  double n1x, n1y, n2x = 0.0, n2y = 0.0;
-  if (x1 == x2 || y1 == y2) {
-    n1x = ky * dx1 * dx1;
-    n1y = kx * dy1 * dy1;
-  } else {
-    n1x = ky * dx1 * dx1 / 2;
-    n1y = kx * dy1 * dy1 / 2;
-    n2x = ky * dx2 * dx2 / 2;
-    n2y = kx * dy2 * dy2 / 2;
-  }
-  set.ix[c] += n1x + n2x;
-  set.iy[c] += n1y + n2y;
-  rec.Sixteen<kSnow, kNejiriX1>(c) = n1x;
-  rec.Sixteen<kSnow, kNejiriY1>(c) = n1y;
-  rec.Sixteen<kSnow, kNejiriX2>(c) = n2x;
-  rec.Sixteen<kSnow, kNejiriY2>(c) = n2y;
 }
 
-// The walls' distances from the centre of rigidity and torsion terms, of
-// every storey case of both sets in one walk over the walls (each case's
-// sums still in wall order).
-void TorsionPass(Document& d, int p, int s, int n, bool snowActive) {
+// The second walk, once the centres of rigidity are known: the torsion sums
+// of every storey case of both sets (each case's sums still in wall order)
+// and every wall's sixteen doubles of both sets. Those of a set that is not
+// computed and of a wall off the grid are set to 0, so that none is left
+// from an earlier run.
+void TorsionPass(Document& d, int p, int s, int n, bool snowActive, const WallTerms* terms) {
   Results& r = d.results;
   const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
+  TorsionSums normalSum(normal), snowSum(snow);
   for (int w = 0; w < n; ++w) {
-    const KabeRec& k = d.model.Kabe.rec[p][s][w];
-    if (!KabeOnGrid(k)) continue;
-    const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
-    const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
+    const WallTerms& t = terms[w];
     const WallRecords rec(r, p, s, w);
-    for (int c = 0; c < StoreyCaseCount; ++c) {
-      AddWallTorsion<false>(normal, rec, c, x1, y1, x2, y2);
-      if (snowActive) AddWallTorsion<true>(snow, rec, c, x1, y1, x2, y2);
+    if (!t.onGrid) {
+      rec.ClearSixteen<false>();
+      rec.ClearSixteen<true>();
+      continue;
     }
+    WriteWall<false>(normalSum, rec, t);
+    if (snowActive)
+      WriteWall<true>(snowSum, rec, t);
+    else
+      rec.ClearSixteen<true>();
   }
+  normalSum.Store(normal);
+  if (snowActive) snowSum.Store(snow);
 }
 
 // Torsional stiffness, elastic radii and eccentricity ratios of storey
@@ -297,11 +407,10 @@ void Torsion(Document& d, int p, int s, int c, bool snow) {
 // Four-division side sums of storey s from the case-0 values of the walls
 // without opening: the walls along X against the Y quarter lines, those
 // along Y against the X quarter lines.
-void SideSums(Document& d, int p, int s) {
+void SideSums(Document& d, int p, int s, int n, const WallTerms* terms) {
   Results& r = d.results;
   const Model& m = d.model;
   const bool snow = SnowActive(d);
-  const int n = ElementCount(m.Kabe, p, s);
   for (const bool alongX : {true, false}) {
     const double(&lines)[4][PlanCount][StoreyCount] = alongX ? r.YonbunLineY : r.YonbunLineX;
     const double lineLow = lines[1][p][s] + 0.00001;
@@ -321,17 +430,16 @@ void SideSums(Document& d, int p, int s) {
       if (k.opening != 0 || !KabeOnGrid(k)) continue;
       const double share = (k.x1 != k.x2 && k.y1 != k.y2) ? 0.5 : 1.0;
       const double at = alongX ? m.ToorishinnY[k.y1] : m.ToorishinnX[k.x1];
-      const KabePropRec& a = r.KabeProp[p][s][w][0];
-      const double q = (alongX ? a.TairyokuX : a.TairyokuY) * share;
-      const double l = (alongX ? a.KaberyouX : a.KaberyouY) * share;
-      const double qs =
-          r.KabePropSnow[p][s][w][0][alongX ? kSnowTairyokuX : kSnowTairyokuY] * share;
+      const WallTerms& t = terms[w];
+      const int dir = alongX ? 0 : 1;
+      const double q = t.sideQ[dir] * share;
+      const double l = t.sideL[dir] * share;
       const bool side[2] = {lineLow >= at, lineHigh <= at};
       for (int b = 0; b < 2; ++b) {
         if (!side[b]) continue;
         r.YonbunTairyoku[band[b]][p][s] += q;
         r.SonzaiKaberyouRegion[region[b]][p][s] += l;
-        if (snow) r.YonbunTairyoku[snowBand[b]][p][s] += qs;
+        if (snow) r.YonbunTairyoku[snowBand[b]][p][s] += t.sideQSnow[dir] * share;
       }
     }
   }
@@ -357,10 +465,15 @@ void ClearRigidityResults(Document& d) {
     Zero(r.SonzaiKaberyouY[p][s]);
     for (auto& region : r.SonzaiKaberyouRegion) region[p][s] = 0.0;
     for (auto& block : r.YonbunTairyoku) block[p][s] = 0.0;
+    // Every demand and line stiffness block, on the lines where earlier
+    // runs wrote (the others hold zeros), so that nothing a run adds
+    // survives into the next one.
+    IndexSpan& used = r.ResultsUsed[p][s].lineForce;
+    const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+    for (auto& block : r.LineForce)
+      if (lo < hi) std::fill(block[p][s][lo], block[p][s][hi], 0.0);
+    used = {};
   }
-  // Every demand and line stiffness block of the plan, so that nothing a
-  // run adds survives into the next one.
-  for (auto& block : r.LineForce) Zero(block[p]);
 }
 
 void CalcStoreySums(Document& d, int s) {
@@ -377,12 +490,14 @@ void CalcStoreySums(Document& d, int s) {
   const int n = ElementCount(d.model.Kabe, p, s);
   if (n == 0) return;
 
-  WallPass(d, p, s, n, snow);
+  WallTerms terms[KabeMax];
+  const IndexSpan lines = WallPass(d, p, s, n, snow, terms);
+  if (!lines.Empty()) d.results.ResultsUsed[p][s].lineForce.Add(lines.lo, lines.hi - 1);
   for (int c = 0; c < StoreyCaseCount; ++c) {
     Centre(d, p, s, c, false);
     if (snow) Centre(d, p, s, c, true);
   }
-  TorsionPass(d, p, s, n, snow);
+  TorsionPass(d, p, s, n, snow, terms);
   for (int c = 0; c < StoreyCaseCount; ++c) {
     Torsion(d, p, s, c, false);
     CalcLineForce(d, s, c);
@@ -392,7 +507,7 @@ void CalcStoreySums(Document& d, int s) {
     }
   }
   if (houhou2) AddHashiraToYonbunkatsu(d, s);
-  SideSums(d, p, s);
+  SideSums(d, p, s, n, terms);
 }
 
 void CalcStoreyRigidity(Document& d) {

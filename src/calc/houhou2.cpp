@@ -483,6 +483,10 @@ void AddToSums(Document& d, int s, bool snow) {
     h.HashiraY = y;
     h.HashiraMomentY = ky * x;
     h.HashiraMomentX = kx * y;
+    // The lines written, for the next run's clear.
+    IndexSpan& used = r.ResultsUsed[p][s].lineForce;
+    used.Add(col.x, col.x);
+    used.Add(col.y, col.y);
     for (int c = 0; c < StoreyCaseCount; ++c) {
       if (!snow) {
         r.TairyokuSumX[p][s][c] += h.HashiraTairyokuX * f;
