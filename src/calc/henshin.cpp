@@ -2,6 +2,8 @@
 // sums, from the per-wall values of the plan shown.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "calc/rigidity.h"
@@ -13,23 +15,56 @@ using namespace rigidity;
 
 namespace {
 
-// The sixteen per-wall doubles of the storey sums, in record order. The
-// snow set keeps the same sixteen at KabePropSnow[8 + i].
-enum Sixteen : int {
-  kX1, kY1, kX2, kY2,
-  kMomX1, kMomY1, kMomX2, kMomY2,
-  kDx1, kDy1, kDx2, kDy2,
-  kNejiriX1, kNejiriY1, kNejiriX2, kNejiriY2,
-  kSixteenCount
-};
-constexpr double KabePropRec::*kSixteenField[kSixteenCount] = {
-    &KabePropRec::KabeX1,      &KabePropRec::KabeY1,      &KabePropRec::KabeX2,
-    &KabePropRec::KabeY2,      &KabePropRec::GouseiMomX1, &KabePropRec::GouseiMomY1,
-    &KabePropRec::GouseiMomX2, &KabePropRec::GouseiMomY2, &KabePropRec::KyoriX1,
-    &KabePropRec::KyoriY1,     &KabePropRec::KyoriX2,     &KabePropRec::KyoriY2,
-    &KabePropRec::NejiriX1,    &KabePropRec::NejiriY1,    &KabePropRec::NejiriX2,
-    &KabePropRec::NejiriY2};
-static_assert(int{KPS_KabeX1} + int{kSixteenCount} - 1 == int{KPS_NejiriY2});
+// Values come in X/Y pairs: the per-wall records keep each X value next to
+// its Y value, and the sums of the two directions go the same way. A pair is
+// worked as one two-lane vector; each lane is the same IEEE operation as the
+// scalar one, so the results are the same to the bit.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair LoadPair(const void* at) {
+  Pair v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+void StorePair(void* at, Pair v) { std::memcpy(at, &v, sizeof v); }
+
+// Where the X value of a pair of adjacent fields of a record starts.
+template <typename T>
+const unsigned char* FieldAt(const T& rec, std::size_t offset) {
+  return reinterpret_cast<const unsigned char*>(&rec) + offset;
+}
+
+#define VK_ADJACENT(a, b) \
+  static_assert(offsetof(KabePropRec, b) == offsetof(KabePropRec, a) + sizeof(double))
+VK_ADJACENT(TairyokuX, TairyokuY);
+VK_ADJACENT(TairyokuY, GouseiX);
+VK_ADJACENT(GouseiX, GouseiY);
+VK_ADJACENT(KaberyouX, KaberyouY);
+// The sixteen per-wall doubles of the storey sums, adjacent in record
+// order: end coordinates, moment products, distances from the centre of
+// rigidity and torsion terms, each an X/Y pair of the first end and one of
+// the second. The snow set keeps the same sixteen at KabePropSnow[8 + i].
+VK_ADJACENT(KabeX1, KabeY1);
+VK_ADJACENT(KabeY1, KabeX2);
+VK_ADJACENT(KabeX2, KabeY2);
+VK_ADJACENT(KabeY2, GouseiMomX1);
+VK_ADJACENT(GouseiMomX1, GouseiMomY1);
+VK_ADJACENT(GouseiMomY1, GouseiMomX2);
+VK_ADJACENT(GouseiMomX2, GouseiMomY2);
+VK_ADJACENT(GouseiMomY2, KyoriX1);
+VK_ADJACENT(KyoriX1, KyoriY1);
+VK_ADJACENT(KyoriY1, KyoriX2);
+VK_ADJACENT(KyoriX2, KyoriY2);
+VK_ADJACENT(KyoriY2, NejiriX1);
+VK_ADJACENT(NejiriX1, NejiriY1);
+VK_ADJACENT(NejiriY1, NejiriX2);
+VK_ADJACENT(NejiriX2, NejiriY2);
+#undef VK_ADJACENT
+constexpr int kSixteenCount = 16;
+static_assert(int{KPS_KabeX1} + kSixteenCount - 1 == int{KPS_NejiriY2});
+static_assert(KabePropSnowField::TairyokuSnowY == KabePropSnowField::TairyokuSnowX + 1 &&
+              KabePropSnowField::GouseiSnowX == KabePropSnowField::TairyokuSnowX + 2 &&
+              KabePropSnowField::GouseiSnowY == KabePropSnowField::TairyokuSnowX + 3);
 
 // The five wall-case records of one wall, normal and snow.
 struct WallRecords {
@@ -37,21 +72,29 @@ struct WallRecords {
   double (*snow)[KabePropSnowCount];
   WallRecords(Results& r, int p, int s, int w)
       : normal(r.KabeProp[p][s][w]), snow(r.KabePropSnow[p][s][w]) {}
-  template <bool kSnow, int kI>
-  double& Sixteen(int k) const {
-    if constexpr (kSnow)
-      return snow[k][int{KPS_KabeX1} + kI];
-    else
-      return normal[k].*kSixteenField[kI];
+  // {TairyokuX, TairyokuY} and {GouseiX, GouseiY} of wall case k.
+  template <bool kSnow>
+  Pair Tairyoku(int k) const {
+    if constexpr (kSnow) return LoadPair(&snow[k][kSnowTairyokuX]);
+    return LoadPair(FieldAt(normal[k], offsetof(KabePropRec, TairyokuX)));
+  }
+  template <bool kSnow>
+  Pair Gousei(int k) const {
+    if constexpr (kSnow) return LoadPair(&snow[k][kSnowGouseiX]);
+    return LoadPair(FieldAt(normal[k], offsetof(KabePropRec, GouseiX)));
+  }
+  Pair Kaberyou(int k) const { return LoadPair(FieldAt(normal[k], offsetof(KabePropRec, KaberyouX))); }
+  // The sixteen of wall case k of one set.
+  template <bool kSnow>
+  unsigned char* Sixteen(int k) const {
+    if constexpr (kSnow) return reinterpret_cast<unsigned char*>(&snow[k][KPS_KabeX1]);
+    return reinterpret_cast<unsigned char*>(&normal[k]) + offsetof(KabePropRec, KabeX1);
   }
   // Sets the sixteen of every case of one set to 0.
   template <bool kSnow>
   void ClearSixteen() const {
-    Clear<kSnow>(std::make_integer_sequence<int, kSixteenCount>{});
-  }
-  template <bool kSnow, int... kI>
-  void Clear(std::integer_sequence<int, kI...>) const {
-    for (int k = 0; k < WallCaseCount; ++k) ((Sixteen<kSnow, kI>(k) = 0.0), ...);
+    for (int k = 0; k < WallCaseCount; ++k)
+      std::memset(Sixteen<kSnow>(k), 0, kSixteenCount * sizeof(double));
   }
 };
 
@@ -105,85 +148,84 @@ StoreySet SetOf(Results& r, int p, int s, bool snow) {
 // the first walk: the records are large and far apart, so the second walk
 // reads only this and writes each record's sixteen doubles once.
 struct WallTerms {
-  double x1, y1, x2, y2;  // end coordinates
-  double kx[WallCaseCount], ky[WallCaseCount];  // Kx, Ky of each wall case
-  double kxSnow[WallCaseCount], kySnow[WallCaseCount];
-  // Case-0 strength and wall quantity along X (0) and Y (1), for the side
+  Pair p1, p2;                 // {x, y} of the two ends
+  Pair k[WallCaseCount];       // {Kx, Ky} of each wall case
+  Pair kSnow[WallCaseCount];
+  // Case-0 {TairyokuX, TairyokuY} and {KaberyouX, KaberyouY}, for the side
   // sums.
-  double sideQ[2], sideL[2], sideQSnow[2];
+  Pair sideQ, sideL, sideQSnow;
   bool onGrid;
   bool sloping;  // stands on two grid lines in each direction
 };
 
-// The running sums of one set, kept in registers or on the stack while the
-// walls are added: the result arrays could alias the records written
-// between the additions, so summing into them would store every partial sum.
+// Storey case c's pair of a wall: the X value of its X wall case and the Y
+// value of its Y wall case.
+Pair OfCase(const Pair* byWallCase, int c) {
+  return Pair{byWallCase[StoreyCaseWallX[c]][0], byWallCase[StoreyCaseWallY[c]][1]};
+}
+
+Pair Swapped(Pair v) { return Pair{v[1], v[0]}; }
+
+// The running sums of one set, kept on the stack while the walls are added:
+// the result arrays could alias the records, so summing into them would
+// store every partial sum. Each pair holds the X and Y sums of one case.
 struct SetSums {
-  double qx[StoreyCaseCount], qy[StoreyCaseCount];
-  double kx[StoreyCaseCount], ky[StoreyCaseCount];
-  double momX[StoreyCaseCount], momY[StoreyCaseCount];
-  explicit SetSums(const StoreySet& set) {
-    std::copy_n(set.qx, StoreyCaseCount, qx);
-    std::copy_n(set.qy, StoreyCaseCount, qy);
-    std::copy_n(set.kx, StoreyCaseCount, kx);
-    std::copy_n(set.ky, StoreyCaseCount, ky);
-    std::copy_n(set.momX, StoreyCaseCount, momX);
-    std::copy_n(set.momY, StoreyCaseCount, momY);
+  Pair q[StoreyCaseCount];    // {Σ Qx, Σ Qy}
+  Pair k[StoreyCaseCount];    // {Σ Kx, Σ Ky}
+  Pair mom[StoreyCaseCount];  // {Σ Kx·y, Σ Ky·x}
+  Pair len[StoreyCaseCount];  // {Σ Lx, Σ Ly}, the wall quantities
+  SetSums(const StoreySet& set, const double* lenX, const double* lenY) {
+    for (int c = 0; c < StoreyCaseCount; ++c) {
+      q[c] = Pair{set.qx[c], set.qy[c]};
+      k[c] = Pair{set.kx[c], set.ky[c]};
+      mom[c] = Pair{set.momX[c], set.momY[c]};
+      len[c] = Pair{lenX[c], lenY[c]};
+    }
   }
   void Store(const StoreySet& set) const {
-    std::copy_n(qx, StoreyCaseCount, set.qx);
-    std::copy_n(qy, StoreyCaseCount, set.qy);
-    std::copy_n(kx, StoreyCaseCount, set.kx);
-    std::copy_n(ky, StoreyCaseCount, set.ky);
-    std::copy_n(momX, StoreyCaseCount, set.momX);
-    std::copy_n(momY, StoreyCaseCount, set.momY);
+    for (int c = 0; c < StoreyCaseCount; ++c) {
+      set.qx[c] = q[c][0], set.qy[c] = q[c][1];
+      set.kx[c] = k[c][0], set.ky[c] = k[c][1];
+      set.momX[c] = mom[c][0], set.momY[c] = mom[c][1];
+    }
+  }
+  void StoreLengths(double* lenX, double* lenY) const {
+    for (int c = 0; c < StoreyCaseCount; ++c) lenX[c] = len[c][0], lenY[c] = len[c][1];
   }
 };
 
 // Adds one wall to the sums of each storey case of one set.
 template <bool kSnow>
-void AddWall(SetSums& sum, double* sonzaiX, double* sonzaiY, double (*lineX)[StoreyCaseCount],
-             double (*lineY)[StoreyCaseCount], const WallRecords& rec, const KabeRec& k,
-             const WallTerms& t) {
-  const double* gx = kSnow ? t.kxSnow : t.kx;
-  const double* gy = kSnow ? t.kySnow : t.ky;
-  const double x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
+void AddWall(SetSums& sum, double (*lineX)[StoreyCaseCount], double (*lineY)[StoreyCaseCount],
+             const WallRecords& rec, const KabeRec& k, const WallTerms& t) {
+  const Pair* g = kSnow ? t.kSnow : t.k;
+  Pair q[WallCaseCount], len[WallCaseCount];
+  for (int w = 0; w < WallCaseCount; ++w) {
+    q[w] = rec.Tairyoku<kSnow>(w);
+    if constexpr (!kSnow) len[w] = rec.Kaberyou(w);
+  }
+  // {y, x} of the ends, for the moments {Kx·y, Ky·x}.
+  const Pair yx1 = Swapped(t.p1), yx2 = Swapped(t.p2);
 #pragma GCC unroll 5
   for (int c = 0; c < StoreyCaseCount; ++c) {
-    const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
-    double vxq, vyq;
-    if constexpr (kSnow) {
-      vxq = rec.snow[wx][kSnowTairyokuX];
-      vyq = rec.snow[wy][kSnowTairyokuY];
-    } else {
-      vxq = rec.normal[wx].TairyokuX;
-      vyq = rec.normal[wy].TairyokuY;
-    }
-    const double kx = gx[wx], ky = gy[wy];
-    sum.qx[c] += vxq;
-    sum.kx[c] += kx;
-    sum.qy[c] += vyq;
-    sum.ky[c] += ky;
-    if constexpr (!kSnow) {
-      sonzaiX[c] += rec.normal[wx].KaberyouX;
-      sonzaiY[c] += rec.normal[wy].KaberyouY;
-    }
+    const Pair kc = OfCase(g, c);
+    sum.q[c] += OfCase(q, c);
+    sum.k[c] += kc;
+    if constexpr (!kSnow) sum.len[c] += OfCase(len, c);
     if (!t.sloping) {
-      lineX[k.y1][c] += kx;
-      lineY[k.x1][c] += ky;
-      sum.momY[c] += ky * x1;
-      sum.momX[c] += kx * y1;
+      lineX[k.y1][c] += kc[0];
+      lineY[k.x1][c] += kc[1];
+      sum.mom[c] += kc * yx1;
     } else {
       // A sloping wall stands on two lines in each direction and counts
       // half at each.
-      lineX[k.y1][c] += kx / 2;
-      lineX[k.y2][c] += kx / 2;
-      lineY[k.x1][c] += ky / 2;
-      lineY[k.x2][c] += ky / 2;
-      sum.momY[c] += ky * x1 / 2;
-      sum.momY[c] += ky * x2 / 2;
-      sum.momX[c] += kx * y1 / 2;
-      sum.momX[c] += kx * y2 / 2;
+      const Pair half = kc / 2;
+      lineX[k.y1][c] += half[0];
+      lineX[k.y2][c] += half[0];
+      lineY[k.x1][c] += half[1];
+      lineY[k.x2][c] += half[1];
+      sum.mom[c] += kc * yx1 / 2;
+      sum.mom[c] += kc * yx2 / 2;
     }
   }
 }
@@ -194,10 +236,9 @@ void AddWall(SetSums& sum, double* sonzaiX, double* sonzaiY, double (*lineX)[Sto
 IndexSpan WallPass(Document& d, int p, int s, int n, bool snowActive, WallTerms* terms) {
   Results& r = d.results;
   const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
-  SetSums normalSum(normal), snowSum(snow);
-  double sonzaiX[StoreyCaseCount], sonzaiY[StoreyCaseCount];
-  std::copy_n(r.SonzaiKaberyouX[p][s], StoreyCaseCount, sonzaiX);
-  std::copy_n(r.SonzaiKaberyouY[p][s], StoreyCaseCount, sonzaiY);
+  double* lenX = r.SonzaiKaberyouX[p][s];
+  double* lenY = r.SonzaiKaberyouY[p][s];
+  SetSums normalSum(normal, lenX, lenY), snowSum(snow, lenX, lenY);
   IndexSpan lines = {};
   for (int w = 0; w < n; ++w) {
     WallTerms& t = terms[w];
@@ -206,35 +247,23 @@ IndexSpan WallPass(Document& d, int p, int s, int n, bool snowActive, WallTerms*
     if (!t.onGrid) continue;
     const WallRecords rec(r, p, s, w);
     t.sloping = k.x1 != k.x2 && k.y1 != k.y2;
-    t.x1 = CoordX(d, k.x1);
-    t.y1 = CoordY(d, k.y1);
-    t.x2 = CoordX(d, k.x2);
-    t.y2 = CoordY(d, k.y2);
-    for (int c = 0; c < WallCaseCount; ++c) {
-      t.kx[c] = rec.normal[c].GouseiX;
-      t.ky[c] = rec.normal[c].GouseiY;
-    }
-    t.sideQ[0] = rec.normal[0].TairyokuX;
-    t.sideQ[1] = rec.normal[0].TairyokuY;
-    t.sideL[0] = rec.normal[0].KaberyouX;
-    t.sideL[1] = rec.normal[0].KaberyouY;
+    t.p1 = Pair{CoordX(d, k.x1), CoordY(d, k.y1)};
+    t.p2 = Pair{CoordX(d, k.x2), CoordY(d, k.y2)};
+    for (int c = 0; c < WallCaseCount; ++c) t.k[c] = rec.Gousei<false>(c);
+    t.sideQ = rec.Tairyoku<false>(0);
+    t.sideL = rec.Kaberyou(0);
     lines.Add(std::min(k.x1, k.x2), std::max(k.x1, k.x2));
     lines.Add(std::min(k.y1, k.y2), std::max(k.y1, k.y2));
-    AddWall<false>(normalSum, sonzaiX, sonzaiY, normal.lineX, normal.lineY, rec, k, t);
+    AddWall<false>(normalSum, normal.lineX, normal.lineY, rec, k, t);
     if (snowActive) {
-      for (int c = 0; c < WallCaseCount; ++c) {
-        t.kxSnow[c] = rec.snow[c][kSnowGouseiX];
-        t.kySnow[c] = rec.snow[c][kSnowGouseiY];
-      }
-      t.sideQSnow[0] = rec.snow[0][kSnowTairyokuX];
-      t.sideQSnow[1] = rec.snow[0][kSnowTairyokuY];
-      AddWall<true>(snowSum, sonzaiX, sonzaiY, snow.lineX, snow.lineY, rec, k, t);
+      for (int c = 0; c < WallCaseCount; ++c) t.kSnow[c] = rec.Gousei<true>(c);
+      t.sideQSnow = rec.Tairyoku<true>(0);
+      AddWall<true>(snowSum, snow.lineX, snow.lineY, rec, k, t);
     }
   }
   normalSum.Store(normal);
+  normalSum.StoreLengths(lenX, lenY);
   if (snowActive) snowSum.Store(snow);
-  std::copy_n(sonzaiX, StoreyCaseCount, r.SonzaiKaberyouX[p][s]);
-  std::copy_n(sonzaiY, StoreyCaseCount, r.SonzaiKaberyouY[p][s]);
   return lines;
 }
 
@@ -279,17 +308,16 @@ constexpr int kMomentCaseY[WallCaseCount] = {
 
 // The running torsion sums of one set (see SetSums).
 struct TorsionSums {
-  double xs[StoreyCaseCount], ys[StoreyCaseCount];
-  double ix[StoreyCaseCount], iy[StoreyCaseCount];
+  Pair centre[StoreyCaseCount];  // {xs, ys}
+  Pair i[StoreyCaseCount];       // {Ix, Iy}
   explicit TorsionSums(const StoreySet& set) {
-    std::copy_n(set.goushinX, StoreyCaseCount, xs);
-    std::copy_n(set.goushinY, StoreyCaseCount, ys);
-    std::copy_n(set.ix, StoreyCaseCount, ix);
-    std::copy_n(set.iy, StoreyCaseCount, iy);
+    for (int c = 0; c < StoreyCaseCount; ++c) {
+      centre[c] = Pair{set.goushinX[c], set.goushinY[c]};
+      i[c] = Pair{set.ix[c], set.iy[c]};
+    }
   }
   void Store(const StoreySet& set) const {
-    std::copy_n(ix, StoreyCaseCount, set.ix);
-    std::copy_n(iy, StoreyCaseCount, set.iy);
+    for (int c = 0; c < StoreyCaseCount; ++c) set.ix[c] = i[c][0], set.iy[c] = i[c][1];
   }
 };
 
@@ -299,65 +327,54 @@ struct TorsionSums {
 // storey case c takes the wall's own record c for both directions.
 template <bool kSnow>
 void WriteWall(TorsionSums& sum, const WallRecords& rec, const WallTerms& t) {
-  const double* gx = kSnow ? t.kxSnow : t.kx;
-  const double* gy = kSnow ? t.kySnow : t.ky;
-  const double x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
-  const bool straight = x1 == x2 || y1 == y2;
+  const Pair* g = kSnow ? t.kSnow : t.k;
+  const Pair p1 = t.p1, p2 = t.p2;
+  const bool straight = p1[0] == p2[0] || p1[1] == p2[1];
+  const Pair zero = {0.0, 0.0};
 #pragma GCC unroll 5
   for (int c = 0; c < StoreyCaseCount; ++c) {
-    // Ky·x products in the record of the storey case's X wall case, Kx·y in
-    // that of its Y wall case: record c keeps those of the last storey case
-    // naming it.
+    // {Ky·x, Kx·y} in the record of the storey case's X and Y wall case:
+    // record c keeps those of the last storey case naming it.
     double momX1 = 0.0, momX2 = 0.0, momY1 = 0.0, momY2 = 0.0;
     if (const int m = kMomentCaseX[c]; m >= 0) {
-      const double ky = gy[StoreyCaseWallY[m]];
+      const double ky = g[StoreyCaseWallY[m]][1];
       if (!t.sloping) {
-        momX1 = ky * x1;
+        momX1 = ky * p1[0];
       } else {
-        momX1 = ky * x1 / 2;
-        momX2 = ky * x2 / 2;
+        momX1 = ky * p1[0] / 2;
+        momX2 = ky * p2[0] / 2;
       }
     }
     if (const int m = kMomentCaseY[c]; m >= 0) {
-      const double kx = gx[StoreyCaseWallX[m]];
+      const double kx = g[StoreyCaseWallX[m]][0];
       if (!t.sloping) {
-        momY1 = kx * y1;
+        momY1 = kx * p1[1];
       } else {
-        momY1 = kx * y1 / 2;
-        momY2 = kx * y2 / 2;
+        momY1 = kx * p1[1] / 2;
+        momY2 = kx * p2[1] / 2;
       }
     }
-    const double kx = gx[c], ky = gy[c];
-    const double xs = sum.xs[c], ys = sum.ys[c];
-    const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
-    double n1x, n1y, n2x = 0.0, n2y = 0.0;
+    // Torsion terms {Ky·dx², Kx·dy²}, halved at each end of a sloping wall.
+    const Pair ky_kx = Swapped(g[c]);
+    const Pair d1 = p1 - sum.centre[c], d2 = p2 - sum.centre[c];
+    Pair n1, n2;
     if (straight) {
-      n1x = ky * dx1 * dx1;
-      n1y = kx * dy1 * dy1;
+      n1 = ky_kx * d1 * d1;
+      n2 = zero;
     } else {
-      n1x = ky * dx1 * dx1 / 2;
-      n1y = kx * dy1 * dy1 / 2;
-      n2x = ky * dx2 * dx2 / 2;
-      n2y = kx * dy2 * dy2 / 2;
+      n1 = ky_kx * d1 * d1 / 2;
+      n2 = ky_kx * d2 * d2 / 2;
     }
-    sum.ix[c] += n1x + n2x;
-    sum.iy[c] += n1y + n2y;
-    rec.Sixteen<kSnow, kX1>(c) = x1;
-    rec.Sixteen<kSnow, kY1>(c) = y1;
-    rec.Sixteen<kSnow, kX2>(c) = x2;
-    rec.Sixteen<kSnow, kY2>(c) = y2;
-    rec.Sixteen<kSnow, kMomX1>(c) = momX1;
-    rec.Sixteen<kSnow, kMomY1>(c) = momY1;
-    rec.Sixteen<kSnow, kMomX2>(c) = momX2;
-    rec.Sixteen<kSnow, kMomY2>(c) = momY2;
-    rec.Sixteen<kSnow, kDx1>(c) = dx1;
-    rec.Sixteen<kSnow, kDy1>(c) = dy1;
-    rec.Sixteen<kSnow, kDx2>(c) = dx2;
-    rec.Sixteen<kSnow, kDy2>(c) = dy2;
-    rec.Sixteen<kSnow, kNejiriX1>(c) = n1x;
-    rec.Sixteen<kSnow, kNejiriY1>(c) = n1y;
-    rec.Sixteen<kSnow, kNejiriX2>(c) = n2x;
-    rec.Sixteen<kSnow, kNejiriY2>(c) = n2y;
+    sum.i[c] += n1 + n2;
+    unsigned char* out = rec.Sixteen<kSnow>(c);
+    StorePair(out + 0 * sizeof(Pair), p1);
+    StorePair(out + 1 * sizeof(Pair), p2);
+    StorePair(out + 2 * sizeof(Pair), Pair{momX1, momY1});
+    StorePair(out + 3 * sizeof(Pair), Pair{momX2, momY2});
+    StorePair(out + 4 * sizeof(Pair), d1);
+    StorePair(out + 5 * sizeof(Pair), d2);
+    StorePair(out + 6 * sizeof(Pair), n1);
+    StorePair(out + 7 * sizeof(Pair), n2);
   }
 }
 
