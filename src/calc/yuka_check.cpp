@@ -105,52 +105,74 @@ class StoreyCheck {
       sa[i] = sa[i - 1] + wa;
       sam[i] = sam[i - 1] + (k < l ? wa * mid[k] : 0.0);
     }
-    // Sums over lines (bands) a .. b.
-    auto range = [f](const double* cum, int a, int b) {
-      return b < a ? 0.0 : cum[b - f + 1] - cum[a - f];
-    };
-    // Σ (y_k − at) F(k) − w A(k) (m_k − at) over lines ka..kb and bands
-    // ba..bb.
-    auto moment = [&](double at, int ka, int kb, int ba, int bb) {
-      return (range(syf, ka, kb) - at * range(sf, ka, kb)) -
-             (range(sam, ba, bb) - at * range(sa, ba, bb));
-    };
-
+    // The sums over lines (bands) a .. b are cum[b - f + 1] − cum[a − f];
+    // below, those from line f drop the "− cum[0]" (cum[0] is +0, and
+    // x − 0 is x), and an empty range is 0. Each moment is
+    // Σ (y_k − at) F(k) − w A(k) (m_k − at), over lines and bands, as
+    // (Σ y F − at Σ F) − (Σ w A m − at Σ w A).
+    const int n = l - f;  // bands
     double m0[kGridLines], m1[kGridLines], m2[kGridLines], m3[kGridLines];
-    for (int j = f; j <= l; ++j) m0[j] = moment(y[j], f, j - 1, f, j - 1);
-    for (int j = f; j < l; ++j) m1[j] = moment(mid[j], f, j, f, j);
-    for (int j = l; j >= f; --j) m2[j] = moment(y[j], j, l, j, l - 1);
-    for (int j = l - 1; j >= f; --j) m3[j] = moment(mid[j], j + 1, l, j, l - 1);
-
-    const double span = y[l] - y[f];
-    if (span > 0.0) {
-      auto chord = [&](int block, int j, double m) {
-        if (d.A[j] != 0.0) r_.YukaAxisCheck[block][p_][s_][j][c_] = m / d.A[j] * (y[j + 1] - y[j]);
-      };
-      const double tLow = m0[l];
-      for (int j = f; j <= l; ++j) {
-        m0[j] -= (y[j] - y[f]) * tLow / span;
-        if (j == l) break;
-        chord(d.chord[0], j, m0[j]);
-        m1[j] -= (mid[j] - y[f]) * tLow / span;
-        chord(d.chord[1], j, m1[j]);
-      }
-      const double tHigh = m2[f];
-      for (int j = l; j >= f; --j) {
-        m2[j] -= (y[l] - y[j]) * tHigh / span;
-        if (j == l) continue;
-        chord(d.chord[2], j, m2[j]);
-        m3[j] -= (y[l] - mid[j]) * tHigh / span;
-        chord(d.chord[3], j, m3[j]);
-      }
-    }
+    // m0: lines and bands f .. j − 1; m1: lines and bands f .. j.
     for (int j = f; j <= l; ++j) {
-      r_.YukaAxisCheck[d.base + 0][p_][s_][j][c_] = m0[j];
-      r_.YukaAxisCheck[d.base + 2][p_][s_][j][c_] = m2[j];
-      if (j < l) {
-        r_.YukaAxisCheck[d.base + 1][p_][s_][j][c_] = m1[j];
-        r_.YukaAxisCheck[d.base + 3][p_][s_][j][c_] = m3[j];
+      const int i = j - f;
+      m0[j] = (syf[i] - y[j] * sf[i]) - (sam[i] - y[j] * sa[i]);
+    }
+    for (int j = f; j < l; ++j) {
+      const int i = j - f + 1;
+      m1[j] = (syf[i] - mid[j] * sf[i]) - (sam[i] - mid[j] * sa[i]);
+    }
+    // m2: lines j .. l and bands j .. l − 1; m3: lines j + 1 .. l and bands
+    // j .. l − 1.
+    for (int j = f; j <= l; ++j) {
+      const int i = j - f;
+      const double bandsAm = j < l ? sam[n] - sam[i] : 0.0;
+      const double bandsA = j < l ? sa[n] - sa[i] : 0.0;
+      m2[j] = ((syf[n + 1] - syf[i]) - y[j] * (sf[n + 1] - sf[i])) - (bandsAm - y[j] * bandsA);
+    }
+    for (int j = f; j < l; ++j) {
+      const int i = j - f;
+      m3[j] = ((syf[n + 1] - syf[i + 1]) - mid[j] * (sf[n + 1] - sf[i + 1])) -
+              ((sam[n] - sam[i]) - mid[j] * (sa[n] - sa[i]));
+    }
+
+    // Closed so that the moments vanish at the far line, with the chord
+    // forces of the bands; then every moment of the storey case written.
+    const double span = y[l] - y[f];
+    const bool close = span > 0.0;
+    const double tLow = m0[l], tHigh = m2[f];
+    auto row = [&](int block) { return r_.YukaAxisCheck[block][p_][s_]; };
+    double(*out0)[StoreyCaseCount] = row(d.base + 0);
+    double(*out1)[StoreyCaseCount] = row(d.base + 1);
+    double(*out2)[StoreyCaseCount] = row(d.base + 2);
+    double(*out3)[StoreyCaseCount] = row(d.base + 3);
+    double(*chord0)[StoreyCaseCount] = row(d.chord[0]);
+    double(*chord1)[StoreyCaseCount] = row(d.chord[1]);
+    double(*chord2)[StoreyCaseCount] = row(d.chord[2]);
+    double(*chord3)[StoreyCaseCount] = row(d.chord[3]);
+    const int c = c_;
+    for (int j = f; j <= l; ++j) {
+      double a0 = m0[j], a2 = m2[j];
+      if (close) {
+        a0 -= (y[j] - y[f]) * tLow / span;
+        a2 -= (y[l] - y[j]) * tHigh / span;
       }
+      out0[j][c] = a0;
+      out2[j][c] = a2;
+      if (j == l) break;
+      double a1 = m1[j], a3 = m3[j];
+      if (close) {
+        a1 -= (mid[j] - y[f]) * tLow / span;
+        a3 -= (y[l] - mid[j]) * tHigh / span;
+        if (d.A[j] != 0.0) {
+          const double area = d.A[j], width = y[j + 1] - y[j];
+          chord0[j][c] = a0 / area * width;
+          chord1[j][c] = a1 / area * width;
+          chord2[j][c] = a2 / area * width;
+          chord3[j][c] = a3 / area * width;
+        }
+      }
+      out1[j][c] = a1;
+      out3[j][c] = a3;
     }
   }
 
