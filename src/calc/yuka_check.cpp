@@ -23,6 +23,10 @@ constexpr double kCapacityPerBairitsu = 1.96;
 // Shears below this size are not evaluated.
 constexpr double kShearEpsilon = 1e-15;
 
+// Whether a storey's lines f .. l of one direction hold a band to check (a
+// single line or an empty storey has none).
+bool Checked(int f, int l) { return f >= 0 && l < kGridLines && f < l; }
+
 // One direction of the check of one storey and case.
 struct Direction {
   const double* pos;  // grid positions of the lines walked (m)
@@ -40,9 +44,7 @@ class StoreyCheck {
   StoreyCheck(Results& r, int p, int s, int c, double w) : r_(r), p_(p), s_(s), c_(c), w_(w) {}
 
   void Run(const Direction& dir) {
-    // A range with no band (a single line, or an empty storey) has nothing
-    // to check.
-    if (dir.f < 0 || dir.l >= kGridLines || dir.f >= dir.l) return;
+    if (!Checked(dir.f, dir.l)) return;
     // The lines the check writes, for the next run's clear.
     r_.ResultsUsed[p_][s_].lines.Add(dir.f, dir.l);
     Shears(dir);
@@ -50,12 +52,19 @@ class StoreyCheck {
   }
 
  private:
+  // Each entry is written once, also where nothing is evaluated (ratio 0,
+  // flag -1), so that the clear before the checks can leave the lines
+  // checked alone.
   void Check(const Direction& dir, int block, int k, double shear, double capacity) {
+    double ratio = 0.0;
+    int32_t ng = -1;
+    if (!(std::fabs(shear) < kShearEpsilon)) {
+      ratio = capacity * kCapacityPerBairitsu / shear;
+      if (ratio > -1.0 && ratio < 1.0) ng = 0;
+    }
     r_.YukaAxisLoad[dir.base + block][p_][s_][k][c_] = shear;
-    if (std::fabs(shear) < kShearEpsilon) return;
-    const double ratio = capacity * kCapacityPerBairitsu / shear;
     r_.YukaAxisRatio[dir.base + block][p_][s_][k][c_] = ratio;
-    if (ratio > -1.0 && ratio < 1.0) r_.YukaAxisNG[dir.base + block][p_][s_][k][c_] = 0;
+    r_.YukaAxisNG[dir.base + block][p_][s_][k][c_] = ng;
   }
 
   void Shears(const Direction& d) {
@@ -160,17 +169,24 @@ class StoreyCheck {
       out2[j][c] = a2;
       if (j == l) break;
       double a1 = m1[j], a3 = m3[j];
+      // A band without area (or a storey without span) has no chord force:
+      // 0 is written, as the clear before leaves the lines checked alone.
+      double c0 = 0.0, c1 = 0.0, c2 = 0.0, c3 = 0.0;
       if (close) {
         a1 -= (mid[j] - y[f]) * tLow / span;
         a3 -= (y[l] - mid[j]) * tHigh / span;
         if (d.A[j] != 0.0) {
           const double area = d.A[j], width = y[j + 1] - y[j];
-          chord0[j][c] = a0 / area * width;
-          chord1[j][c] = a1 / area * width;
-          chord2[j][c] = a2 / area * width;
-          chord3[j][c] = a3 / area * width;
+          c0 = a0 / area * width;
+          c1 = a1 / area * width;
+          c2 = a2 / area * width;
+          c3 = a3 / area * width;
         }
       }
+      chord0[j][c] = c0;
+      chord1[j][c] = c1;
+      chord2[j][c] = c2;
+      chord3[j][c] = c3;
       out1[j][c] = a1;
       out3[j][c] = a3;
     }
@@ -181,25 +197,73 @@ class StoreyCheck {
   double w_;
 };
 
-// Sets the lines of one storey's block where earlier checks wrote to
-// `value`: the other lines hold it already.
-template <typename Row, typename V>
-void ClearCheckedLines(Row (&block)[LineCount], const IndexSpan& used, V value) {
-  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
-  for (int k = lo; k < hi; ++k) std::fill(std::begin(block[k]), std::end(block[k]), value);
+// The lines [lo, hi) of one direction whose entries the checks of a
+// storey write in every storey case: the start lines of its bands. (The
+// moments also write the last line; it is cleared and written again.)
+IndexSpan WrittenLines(int f, int l) {
+  return Checked(f, l) ? IndexSpan{f, l} : IndexSpan{};
 }
 
-void ClearPlan(Results& r, int p) {
-  for (int s = 0; s < StoreyCount; ++s) {
-    const IndexSpan& used = r.ResultsUsed[p][s].lines;
-    for (auto& block : r.YukaAxisLoad) ClearCheckedLines(block[p][s], used, 0.0);
-    for (auto& block : r.YukaAxisCheck) ClearCheckedLines(block[p][s], used, 0.0);
-    for (auto& block : r.YukaAxisRatio) ClearCheckedLines(block[p][s], used, 0.0);
-    for (auto& block : r.YukaAxisNG) ClearCheckedLines(block[p][s], used, -1);
+// Sets the lines of one storey's block where earlier checks wrote to
+// `value`, but for the lines `written` that this run's checks write anew:
+// the other lines hold `value` already.
+template <typename Row, typename V>
+void ClearCheckedLines(Row (&block)[LineCount], const IndexSpan& used, const IndexSpan& written,
+                       V value) {
+  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+  auto clear = [&](int from, int to) {
+    for (int k = from; k < to; ++k) std::fill(std::begin(block[k]), std::end(block[k]), value);
+  };
+  if (written.Empty()) {
+    clear(lo, hi);
+  } else {
+    clear(lo, std::min(hi, int{written.lo}));
+    clear(std::max(lo, int{written.hi}), hi);
   }
-  for (int s = 0; s < StoreyCount; ++s) {
-    r.YukaForcePerArea[p][s] = 0.0;
-    r.YukaVerdict[p][s] = {0, 0, 1000, 1000};
+}
+
+// Clears one storey's check results before its checks, which then write
+// their lines of each direction: X lines `x` (blocks of the X checks) and Y
+// lines `y`. Afterwards only those lines can hold results.
+void ClearStorey(Results& r, int p, int s, const IndexSpan& x, const IndexSpan& y) {
+  IndexSpan& used = r.ResultsUsed[p][s].lines;
+  for (int b = 0; b < 8; ++b) {
+    const IndexSpan& written = b < 4 ? x : y;
+    ClearCheckedLines(r.YukaAxisLoad[b][p][s], used, written, 0.0);
+    ClearCheckedLines(r.YukaAxisRatio[b][p][s], used, written, 0.0);
+    ClearCheckedLines(r.YukaAxisNG[b][p][s], used, written, -1);
+  }
+  // Moments (0..7) and chord forces (12..19) of the X and Y checks; blocks
+  // 8..11 are never written and hold zeros.
+  for (int b : {0, 1, 2, 3, 12, 13, 16, 17})
+    ClearCheckedLines(r.YukaAxisCheck[b][p][s], used, x, 0.0);
+  for (int b : {4, 5, 6, 7, 14, 15, 18, 19})
+    ClearCheckedLines(r.YukaAxisCheck[b][p][s], used, y, 0.0);
+  used = {};
+}
+
+// The verdict of storey s from the failing flags of the first `passes`
+// storey cases.
+void StoreyVerdict(Results& r, int p, int s, int passes) {
+  YukaVerdictRec& v = r.YukaVerdict[p][s];
+  // Only the lines the checks wrote can hold a failing flag.
+  const IndexSpan& used = r.ResultsUsed[p][s].lines;
+  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+  for (int c = 0; c < passes; ++c) {
+    for (int k = lo; k < hi; ++k)
+      for (int block : {0, 2, 1, 3})
+        if (r.YukaAxisNG[block][p][s][k][c] == 0) {
+          const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
+          v.minRatioX = std::min(v.minRatioX, t);
+          v.failX = 1;
+        }
+    for (int k = hi - 1; k >= lo; --k)
+      for (int block : {4, 6, 5, 7})
+        if (r.YukaAxisNG[block][p][s][k][c] == 0) {
+          const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
+          v.minRatioY = std::min(v.minRatioY, t);
+          v.failY = 1;
+        }
   }
 }
 
@@ -236,7 +300,14 @@ void CalcYukaCheck(Document& d) {
 
   if (p == 1 || p == 2) MarkLineForceNotes(d, p, top);
 
-  ClearPlan(r, p);
+  // The storeys above the top keep nothing from an earlier run; each
+  // storey checked is cleared just before its checks, while its lines are
+  // at hand.
+  for (int s = std::max(top + 1, 0); s < StoreyCount; ++s) ClearStorey(r, p, s, {}, {});
+  for (int s = 0; s < StoreyCount; ++s) {
+    r.YukaForcePerArea[p][s] = 0.0;
+    r.YukaVerdict[p][s] = {0, 0, 1000, 1000};
+  }
   for (int s = top; s >= 0; --s) {
     double w = r.HitsuyouTairyoku[0][p][s];
     if (s < top) w -= r.HitsuyouTairyoku[0][p][s + 1];
@@ -244,10 +315,16 @@ void CalcYukaCheck(Document& d) {
     r.YukaForcePerArea[p][s] = w;
   }
 
-  for (int c = 0; c < StoreyCaseCount; ++c) {
-    for (int s = top; s >= 0; --s) {
+  // Storey by storey, every storey case (each writes its own entries), then
+  // the storey's verdict: case 0, and with direction-dependent braces every
+  // case.
+  const int passes = d.settings.SujikaiDirMode != 0 ? StoreyCaseCount : 1;
+  for (int s = top; s >= 0; --s) {
+    const auto& range = d.grid.StoreyRange;
+    ClearStorey(r, p, s, WrittenLines(range[2][p][s], range[3][p][s]),
+                WrittenLines(range[0][p][s], range[1][p][s]));
+    for (int c = 0; c < StoreyCaseCount; ++c) {
       const double w = r.YukaForcePerArea[p][s];
-      const auto& range = d.grid.StoreyRange;
       // The net line loads, on the storey's lines: the checks read no other.
       double netX[LineCount], netY[LineCount];
       auto net = [&](double* out, int block, int first, int last) {
@@ -279,31 +356,7 @@ void CalcYukaCheck(Document& d) {
                  4,
                  {14, 15, 18, 19}});
     }
-  }
-
-  // Storey verdicts: case 0, and with direction-dependent braces every case.
-  const int passes = d.settings.SujikaiDirMode != 0 ? StoreyCaseCount : 1;
-  for (int s = top; s >= 0; --s) {
-    YukaVerdictRec& v = r.YukaVerdict[p][s];
-    // Only the lines the checks wrote can hold a failing flag.
-    const IndexSpan& used = r.ResultsUsed[p][s].lines;
-    const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
-    for (int c = 0; c < passes; ++c) {
-      for (int k = lo; k < hi; ++k)
-        for (int block : {0, 2, 1, 3})
-          if (r.YukaAxisNG[block][p][s][k][c] == 0) {
-            const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
-            v.minRatioX = std::min(v.minRatioX, t);
-            v.failX = 1;
-          }
-      for (int k = hi - 1; k >= lo; --k)
-        for (int block : {4, 6, 5, 7})
-          if (r.YukaAxisNG[block][p][s][k][c] == 0) {
-            const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
-            v.minRatioY = std::min(v.minRatioY, t);
-            v.failY = 1;
-          }
-    }
+    StoreyVerdict(r, p, s, passes);
   }
 }
 
