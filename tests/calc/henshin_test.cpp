@@ -461,8 +461,9 @@ void Scribble(Document& d, int p) {
   fill(r.GouseiRitsuSnowX[p]), fill(r.GouseiRitsuSnowY[p]), fill(r.FsFactorX[p]);
   fill(r.FsFactorY[p]), fill(r.FsFactorSnowX[p]), fill(r.FsFactorSnowY[p]);
   for (int s = 0; s < StoreyCount; ++s) {
-    // An earlier run that wrote line results on every line says so.
+    // An earlier run that wrote line and column results everywhere says so.
     r.ResultsUsed[p][s].lineForce = {0, LineCount};
+    r.ResultsUsed[p][s].columns = {0, HashiraMax};
     for (int w = 0; w < KabeMax; ++w) {
       for (int c = 0; c < WallCaseCount; ++c) {
         KabePropRec& a = r.KabeProp[p][s][w][c];
