@@ -103,23 +103,27 @@ class StoreyCheck {
 
     // Running sums from line f: of F, y F, w A and w A m; index k - f + 1
     // holds the sum over lines (bands) f .. k.
+    const int n = l - f;  // bands
     double sf[kGridLines + 1], syf[kGridLines + 1];
     double sa[kGridLines + 1], sam[kGridLines + 1];
     sf[0] = syf[0] = sa[0] = sam[0] = 0.0;
     for (int k = f; k <= l; ++k) {
       const int i = k - f + 1;
-      const double wa = k < l ? w_ * d.A[k] : 0.0;
       sf[i] = sf[i - 1] + d.L[k];
       syf[i] = syf[i - 1] + y[k] * d.L[k];
+      if (k == l) break;
+      const double wa = w_ * d.A[k];
       sa[i] = sa[i - 1] + wa;
-      sam[i] = sam[i - 1] + (k < l ? wa * mid[k] : 0.0);
+      sam[i] = sam[i - 1] + wa * mid[k];
     }
+    // No band after the last line (+ 0 as for a band, so a -0 reads +0).
+    sa[n + 1] = sa[n] + 0.0;
+    sam[n + 1] = sam[n] + 0.0;
     // The sums over lines (bands) a .. b are cum[b - f + 1] − cum[a − f];
     // below, those from line f drop the "− cum[0]" (cum[0] is +0, and
     // x − 0 is x), and an empty range is 0. Each moment is
     // Σ (y_k − at) F(k) − w A(k) (m_k − at), over lines and bands, as
     // (Σ y F − at Σ F) − (Σ w A m − at Σ w A).
-    const int n = l - f;  // bands
     double m0[kGridLines], m1[kGridLines], m2[kGridLines], m3[kGridLines];
     // m0: lines and bands f .. j − 1; m1: lines and bands f .. j.
     for (int j = f; j <= l; ++j) {
@@ -144,8 +148,9 @@ class StoreyCheck {
               ((sam[n] - sam[i]) - mid[j] * (sa[n] - sa[i]));
     }
 
-    // Closed so that the moments vanish at the far line, with the chord
-    // forces of the bands; then every moment of the storey case written.
+    // Closed so that the moments vanish at the far line (each correction a
+    // loop of its own, free of branches), then the chord forces of the
+    // bands and every moment of the storey case written.
     const double span = y[l] - y[f];
     const bool close = span > 0.0;
     const double tLow = m0[l], tHigh = m2[f];
@@ -159,37 +164,38 @@ class StoreyCheck {
     double(*chord2)[StoreyCaseCount] = row(d.chord[2]);
     double(*chord3)[StoreyCaseCount] = row(d.chord[3]);
     const int c = c_;
-    for (int j = f; j <= l; ++j) {
-      double a0 = m0[j], a2 = m2[j];
-      if (close) {
-        a0 -= (y[j] - y[f]) * tLow / span;
-        a2 -= (y[l] - y[j]) * tHigh / span;
+    if (close) {
+      for (int j = f; j <= l; ++j) {
+        m0[j] -= (y[j] - y[f]) * tLow / span;
+        m2[j] -= (y[l] - y[j]) * tHigh / span;
       }
-      out0[j][c] = a0;
-      out2[j][c] = a2;
-      if (j == l) break;
-      double a1 = m1[j], a3 = m3[j];
+      for (int j = f; j < l; ++j) {
+        m1[j] -= (mid[j] - y[f]) * tLow / span;
+        m3[j] -= (y[l] - mid[j]) * tHigh / span;
+      }
+    }
+    for (int j = f; j < l; ++j) {
       // A band without area (or a storey without span) has no chord force:
       // 0 is written, as the clear before leaves the lines checked alone.
       double c0 = 0.0, c1 = 0.0, c2 = 0.0, c3 = 0.0;
-      if (close) {
-        a1 -= (mid[j] - y[f]) * tLow / span;
-        a3 -= (y[l] - mid[j]) * tHigh / span;
-        if (d.A[j] != 0.0) {
-          const double area = d.A[j], width = y[j + 1] - y[j];
-          c0 = a0 / area * width;
-          c1 = a1 / area * width;
-          c2 = a2 / area * width;
-          c3 = a3 / area * width;
-        }
+      if (close && d.A[j] != 0.0) {
+        const double area = d.A[j], width = y[j + 1] - y[j];
+        c0 = m0[j] / area * width;
+        c1 = m1[j] / area * width;
+        c2 = m2[j] / area * width;
+        c3 = m3[j] / area * width;
       }
       chord0[j][c] = c0;
       chord1[j][c] = c1;
       chord2[j][c] = c2;
       chord3[j][c] = c3;
-      out1[j][c] = a1;
-      out3[j][c] = a3;
+      out0[j][c] = m0[j];
+      out1[j][c] = m1[j];
+      out2[j][c] = m2[j];
+      out3[j][c] = m3[j];
     }
+    out0[l][c] = m0[l];
+    out2[l][c] = m2[l];
   }
 
   Results& r_;
