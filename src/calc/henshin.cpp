@@ -83,7 +83,10 @@ struct WallRecords {
     if constexpr (kSnow) return LoadPair(&snow[k][kSnowGouseiX]);
     return LoadPair(FieldAt(normal[k], offsetof(KabePropRec, GouseiX)));
   }
-  Pair Kaberyou(int k) const { return LoadPair(FieldAt(normal[k], offsetof(KabePropRec, KaberyouX))); }
+  // {KaberyouX, KaberyouY} of wall case k.
+  Pair Kaberyou(int k) const {
+    return LoadPair(FieldAt(normal[k], offsetof(KabePropRec, KaberyouX)));
+  }
   // The sixteen of wall case k of one set.
   template <bool kSnow>
   unsigned char* Sixteen(int k) const {
@@ -200,9 +203,9 @@ void AddWall(SetSums& sum, double (*lineX)[StoreyCaseCount], double (*lineY)[Sto
              const WallRecords& rec, const KabeRec& k, const WallTerms& t) {
   const Pair* g = kSnow ? t.kSnow : t.k;
   Pair q[WallCaseCount], len[WallCaseCount];
-  for (int w = 0; w < WallCaseCount; ++w) {
-    q[w] = rec.Tairyoku<kSnow>(w);
-    if constexpr (!kSnow) len[w] = rec.Kaberyou(w);
+  for (int wc = 0; wc < WallCaseCount; ++wc) {
+    q[wc] = rec.Tairyoku<kSnow>(wc);
+    if constexpr (!kSnow) len[wc] = rec.Kaberyou(wc);
   }
   // {y, x} of the ends, for the moments {Kx·y, Ky·x}.
   const Pair yx1 = Swapped(t.p1), yx2 = Swapped(t.p2);
@@ -488,7 +491,7 @@ void ClearRigidityResults(Document& d) {
     IndexSpan& used = r.ResultsUsed[p][s].lineForce;
     const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
     for (auto& block : r.LineForce)
-      if (lo < hi) std::fill(block[p][s][lo], block[p][s][hi], 0.0);
+      for (int k = lo; k < hi; ++k) Zero(block[p][s][k]);
     used = {};
   }
 }
