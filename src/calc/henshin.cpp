@@ -2,6 +2,8 @@
 // sums, from the per-wall values of the plan shown.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "calc/rigidity.h"
@@ -13,23 +15,56 @@ using namespace rigidity;
 
 namespace {
 
-// The sixteen per-wall doubles of the storey sums, in record order. The
-// snow set keeps the same sixteen at KabePropSnow[8 + i].
-enum Sixteen : int {
-  kX1, kY1, kX2, kY2,
-  kMomX1, kMomY1, kMomX2, kMomY2,
-  kDx1, kDy1, kDx2, kDy2,
-  kNejiriX1, kNejiriY1, kNejiriX2, kNejiriY2,
-  kSixteenCount
-};
-constexpr double KabePropRec::*kSixteenField[kSixteenCount] = {
-    &KabePropRec::KabeX1,      &KabePropRec::KabeY1,      &KabePropRec::KabeX2,
-    &KabePropRec::KabeY2,      &KabePropRec::GouseiMomX1, &KabePropRec::GouseiMomY1,
-    &KabePropRec::GouseiMomX2, &KabePropRec::GouseiMomY2, &KabePropRec::KyoriX1,
-    &KabePropRec::KyoriY1,     &KabePropRec::KyoriX2,     &KabePropRec::KyoriY2,
-    &KabePropRec::NejiriX1,    &KabePropRec::NejiriY1,    &KabePropRec::NejiriX2,
-    &KabePropRec::NejiriY2};
-static_assert(int{KPS_KabeX1} + int{kSixteenCount} - 1 == int{KPS_NejiriY2});
+// Values come in X/Y pairs: the per-wall records keep each X value next to
+// its Y value, and the sums of the two directions go the same way. A pair is
+// worked as one two-lane vector; each lane is the same IEEE operation as the
+// scalar one, so the results are the same to the bit.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair LoadPair(const void* at) {
+  Pair v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+void StorePair(void* at, Pair v) { std::memcpy(at, &v, sizeof v); }
+
+// Where the X value of a pair of adjacent fields of a record starts.
+template <typename T>
+const unsigned char* FieldAt(const T& rec, std::size_t offset) {
+  return reinterpret_cast<const unsigned char*>(&rec) + offset;
+}
+
+#define VK_ADJACENT(a, b) \
+  static_assert(offsetof(KabePropRec, b) == offsetof(KabePropRec, a) + sizeof(double))
+VK_ADJACENT(TairyokuX, TairyokuY);
+VK_ADJACENT(TairyokuY, GouseiX);
+VK_ADJACENT(GouseiX, GouseiY);
+VK_ADJACENT(KaberyouX, KaberyouY);
+// The sixteen per-wall doubles of the storey sums, adjacent in record
+// order: end coordinates, moment products, distances from the centre of
+// rigidity and torsion terms, each an X/Y pair of the first end and one of
+// the second. The snow set keeps the same sixteen at KabePropSnow[8 + i].
+VK_ADJACENT(KabeX1, KabeY1);
+VK_ADJACENT(KabeY1, KabeX2);
+VK_ADJACENT(KabeX2, KabeY2);
+VK_ADJACENT(KabeY2, GouseiMomX1);
+VK_ADJACENT(GouseiMomX1, GouseiMomY1);
+VK_ADJACENT(GouseiMomY1, GouseiMomX2);
+VK_ADJACENT(GouseiMomX2, GouseiMomY2);
+VK_ADJACENT(GouseiMomY2, KyoriX1);
+VK_ADJACENT(KyoriX1, KyoriY1);
+VK_ADJACENT(KyoriY1, KyoriX2);
+VK_ADJACENT(KyoriX2, KyoriY2);
+VK_ADJACENT(KyoriY2, NejiriX1);
+VK_ADJACENT(NejiriX1, NejiriY1);
+VK_ADJACENT(NejiriY1, NejiriX2);
+VK_ADJACENT(NejiriX2, NejiriY2);
+#undef VK_ADJACENT
+constexpr int kSixteenCount = 16;
+static_assert(int{KPS_KabeX1} + kSixteenCount - 1 == int{KPS_NejiriY2});
+static_assert(KabePropSnowField::TairyokuSnowY == KabePropSnowField::TairyokuSnowX + 1 &&
+              KabePropSnowField::GouseiSnowX == KabePropSnowField::TairyokuSnowX + 2 &&
+              KabePropSnowField::GouseiSnowY == KabePropSnowField::TairyokuSnowX + 3);
 
 // The five wall-case records of one wall, normal and snow.
 struct WallRecords {
@@ -37,26 +72,32 @@ struct WallRecords {
   double (*snow)[KabePropSnowCount];
   WallRecords(Results& r, int p, int s, int w)
       : normal(r.KabeProp[p][s][w]), snow(r.KabePropSnow[p][s][w]) {}
-  template <bool kSnow, int kI>
-  double& Sixteen(int k) const {
-    if constexpr (kSnow)
-      return snow[k][int{KPS_KabeX1} + kI];
-    else
-      return normal[k].*kSixteenField[kI];
+  // {TairyokuX, TairyokuY} and {GouseiX, GouseiY} of wall case k.
+  template <bool kSnow>
+  Pair Tairyoku(int k) const {
+    if constexpr (kSnow) return LoadPair(&snow[k][kSnowTairyokuX]);
+    return LoadPair(FieldAt(normal[k], offsetof(KabePropRec, TairyokuX)));
+  }
+  template <bool kSnow>
+  Pair Gousei(int k) const {
+    if constexpr (kSnow) return LoadPair(&snow[k][kSnowGouseiX]);
+    return LoadPair(FieldAt(normal[k], offsetof(KabePropRec, GouseiX)));
+  }
+  // {KaberyouX, KaberyouY} of wall case k.
+  Pair Kaberyou(int k) const {
+    return LoadPair(FieldAt(normal[k], offsetof(KabePropRec, KaberyouX)));
+  }
+  // The sixteen of wall case k of one set.
+  template <bool kSnow>
+  unsigned char* Sixteen(int k) const {
+    if constexpr (kSnow) return reinterpret_cast<unsigned char*>(&snow[k][KPS_KabeX1]);
+    return reinterpret_cast<unsigned char*>(&normal[k]) + offsetof(KabePropRec, KabeX1);
   }
   // Sets the sixteen of every case of one set to 0.
   template <bool kSnow>
   void ClearSixteen() const {
-    Clear<kSnow>(std::make_integer_sequence<int, kSixteenCount>{});
-  }
-  // Sets the four moment products of every case of one set to 0.
-  template <bool kSnow>
-  void ClearMoments() const {
-    Clear<kSnow>(std::integer_sequence<int, kMomX1, kMomY1, kMomX2, kMomY2>{});
-  }
-  template <bool kSnow, int... kI>
-  void Clear(std::integer_sequence<int, kI...>) const {
-    for (int k = 0; k < WallCaseCount; ++k) ((Sixteen<kSnow, kI>(k) = 0.0), ...);
+    for (int k = 0; k < WallCaseCount; ++k)
+      std::memset(Sixteen<kSnow>(k), 0, kSixteenCount * sizeof(double));
   }
 };
 
@@ -106,98 +147,127 @@ StoreySet SetOf(Results& r, int p, int s, bool snow) {
           r.LineForce[LF_StiffnessSnowY][p][s]};
 }
 
-// Adds one wall to the sums of each storey case of one set and keeps its
-// end coordinates and moment products.
+// What the two walks over a storey's walls share of one wall, gathered in
+// the first walk: the records are large and far apart, so the second walk
+// reads only this and writes each record's sixteen doubles once.
+struct WallTerms {
+  Pair p1, p2;                 // {x, y} of the two ends
+  Pair k[WallCaseCount];       // {Kx, Ky} of each wall case
+  Pair kSnow[WallCaseCount];
+  // Case-0 {TairyokuX, TairyokuY} and {KaberyouX, KaberyouY}, for the side
+  // sums.
+  Pair sideQ, sideL, sideQSnow;
+  bool onGrid;
+  bool sloping;  // stands on two grid lines in each direction
+};
+
+// Storey case c's pair of a wall: the X value of its X wall case and the Y
+// value of its Y wall case.
+Pair OfCase(const Pair* byWallCase, int c) {
+  return Pair{byWallCase[StoreyCaseWallX[c]][0], byWallCase[StoreyCaseWallY[c]][1]};
+}
+
+Pair Swapped(Pair v) { return Pair{v[1], v[0]}; }
+
+// The running sums of one set, kept on the stack while the walls are added:
+// the result arrays could alias the records, so summing into them would
+// store every partial sum. Each pair holds the X and Y sums of one case.
+struct SetSums {
+  Pair q[StoreyCaseCount];    // {Σ Qx, Σ Qy}
+  Pair k[StoreyCaseCount];    // {Σ Kx, Σ Ky}
+  Pair mom[StoreyCaseCount];  // {Σ Kx·y, Σ Ky·x}
+  Pair len[StoreyCaseCount];  // {Σ Lx, Σ Ly}, the wall quantities
+  SetSums(const StoreySet& set, const double* lenX, const double* lenY) {
+    for (int c = 0; c < StoreyCaseCount; ++c) {
+      q[c] = Pair{set.qx[c], set.qy[c]};
+      k[c] = Pair{set.kx[c], set.ky[c]};
+      mom[c] = Pair{set.momX[c], set.momY[c]};
+      len[c] = Pair{lenX[c], lenY[c]};
+    }
+  }
+  void Store(const StoreySet& set) const {
+    for (int c = 0; c < StoreyCaseCount; ++c) {
+      set.qx[c] = q[c][0], set.qy[c] = q[c][1];
+      set.kx[c] = k[c][0], set.ky[c] = k[c][1];
+      set.momX[c] = mom[c][0], set.momY[c] = mom[c][1];
+    }
+  }
+  void StoreLengths(double* lenX, double* lenY) const {
+    for (int c = 0; c < StoreyCaseCount; ++c) lenX[c] = len[c][0], lenY[c] = len[c][1];
+  }
+};
+
+// Adds one wall to the sums of each storey case of one set.
 template <bool kSnow>
-void AddWall(const StoreySet& set, double* sonzaiX, double* sonzaiY, const WallRecords& rec,
-             const KabeRec& k, double x1, double y1, double x2, double y2) {
-  const bool sloping = k.x1 != k.x2 && k.y1 != k.y2;
-  double(*lineX)[StoreyCaseCount] = set.lineX;
-  double(*lineY)[StoreyCaseCount] = set.lineY;
+void AddWall(SetSums& sum, double (*lineX)[StoreyCaseCount], double (*lineY)[StoreyCaseCount],
+             const WallRecords& rec, const KabeRec& k, const WallTerms& t) {
+  const Pair* g = kSnow ? t.kSnow : t.k;
+  Pair q[WallCaseCount], len[WallCaseCount];
+  for (int wc = 0; wc < WallCaseCount; ++wc) {
+    q[wc] = rec.Tairyoku<kSnow>(wc);
+    if constexpr (!kSnow) len[wc] = rec.Kaberyou(wc);
+  }
+  // {y, x} of the ends, for the moments {Kx·y, Ky·x}.
+  const Pair yx1 = Swapped(t.p1), yx2 = Swapped(t.p2);
+#pragma GCC unroll 5
   for (int c = 0; c < StoreyCaseCount; ++c) {
-    const int wx = StoreyCaseWallX[c], wy = StoreyCaseWallY[c];
-    double vxq, vxk, vyq, vyk;
-    if constexpr (kSnow) {
-      vxq = rec.snow[wx][kSnowTairyokuX];
-      vxk = rec.snow[wx][kSnowGouseiX];
-      vyq = rec.snow[wy][kSnowTairyokuY];
-      vyk = rec.snow[wy][kSnowGouseiY];
-    } else {
-      vxq = rec.normal[wx].TairyokuX;
-      vxk = rec.normal[wx].GouseiX;
-      vyq = rec.normal[wy].TairyokuY;
-      vyk = rec.normal[wy].GouseiY;
-    }
-    set.qx[c] += vxq;
-    set.kx[c] += vxk;
-    set.qy[c] += vyq;
-    set.ky[c] += vyk;
-    if constexpr (!kSnow) {
-      sonzaiX[c] += rec.normal[wx].KaberyouX;
-      sonzaiY[c] += rec.normal[wy].KaberyouY;
-    }
-    rec.Sixteen<kSnow, kX1>(c) = x1;
-    rec.Sixteen<kSnow, kY1>(c) = y1;
-    rec.Sixteen<kSnow, kX2>(c) = x2;
-    rec.Sixteen<kSnow, kY2>(c) = y2;
-    const double kx = vxk, ky = vyk;
-    if (!sloping) {
-      lineX[k.y1][c] += kx;
-      lineY[k.x1][c] += ky;
-      set.momY[c] += ky * x1;
-      set.momX[c] += kx * y1;
-      rec.Sixteen<kSnow, kMomX1>(wx) = ky * x1;
-      rec.Sixteen<kSnow, kMomY1>(wy) = kx * y1;
+    const Pair kc = OfCase(g, c);
+    sum.q[c] += OfCase(q, c);
+    sum.k[c] += kc;
+    if constexpr (!kSnow) sum.len[c] += OfCase(len, c);
+    if (!t.sloping) {
+      lineX[k.y1][c] += kc[0];
+      lineY[k.x1][c] += kc[1];
+      sum.mom[c] += kc * yx1;
     } else {
       // A sloping wall stands on two lines in each direction and counts
       // half at each.
-      lineX[k.y1][c] += kx / 2;
-      lineX[k.y2][c] += kx / 2;
-      lineY[k.x1][c] += ky / 2;
-      lineY[k.x2][c] += ky / 2;
-      set.momY[c] += ky * x1 / 2;
-      set.momY[c] += ky * x2 / 2;
-      set.momX[c] += kx * y1 / 2;
-      set.momX[c] += kx * y2 / 2;
-      rec.Sixteen<kSnow, kMomX1>(wx) = ky * x1 / 2;
-      rec.Sixteen<kSnow, kMomX2>(wx) = ky * x2 / 2;
-      rec.Sixteen<kSnow, kMomY1>(wy) = kx * y1 / 2;
-      rec.Sixteen<kSnow, kMomY2>(wy) = kx * y2 / 2;
+      const Pair half = kc / 2;
+      lineX[k.y1][c] += half[0];
+      lineX[k.y2][c] += half[0];
+      lineY[k.x1][c] += half[1];
+      lineY[k.x2][c] += half[1];
+      sum.mom[c] += kc * yx1 / 2;
+      sum.mom[c] += kc * yx2 / 2;
     }
   }
 }
 
-// Adds every wall of the storey to the sums of each storey case and keeps
-// the end coordinates and moment products on the wall. Of a set's sixteen
-// doubles of a wall on the grid, this walk and the torsion walk write the
-// end coordinates, distances and torsion terms of every case, but the
-// moment products only in some cases and only for sloping walls: those are
-// cleared first, and all sixteen of a set that is not computed and of a
-// wall off the grid, so that none is left from an earlier run. One walk
-// over the walls does both sets, each set's sums in wall order.
-void WallPass(Document& d, int p, int s, int n, bool snowActive) {
+// Gathers each wall's terms and adds every wall to the sums of each storey
+// case of both sets, each set's sums in wall order. Returns the span of
+// grid lines whose line stiffness it wrote.
+IndexSpan WallPass(Document& d, int p, int s, int n, bool snowActive, WallTerms* terms) {
   Results& r = d.results;
   const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
-  double* sonzaiX = r.SonzaiKaberyouX[p][s];
-  double* sonzaiY = r.SonzaiKaberyouY[p][s];
+  double* lenX = r.SonzaiKaberyouX[p][s];
+  double* lenY = r.SonzaiKaberyouY[p][s];
+  SetSums normalSum(normal, lenX, lenY), snowSum(snow, lenX, lenY);
+  IndexSpan lines = {};
   for (int w = 0; w < n; ++w) {
-    const WallRecords rec(r, p, s, w);
+    WallTerms& t = terms[w];
     const KabeRec& k = d.model.Kabe.rec[p][s][w];
-    if (!KabeOnGrid(k)) {
-      rec.ClearSixteen<false>();
-      rec.ClearSixteen<true>();
-      continue;
+    t.onGrid = KabeOnGrid(k);
+    if (!t.onGrid) continue;
+    const WallRecords rec(r, p, s, w);
+    t.sloping = k.x1 != k.x2 && k.y1 != k.y2;
+    t.p1 = Pair{CoordX(d, k.x1), CoordY(d, k.y1)};
+    t.p2 = Pair{CoordX(d, k.x2), CoordY(d, k.y2)};
+    for (int c = 0; c < WallCaseCount; ++c) t.k[c] = rec.Gousei<false>(c);
+    t.sideQ = rec.Tairyoku<false>(0);
+    t.sideL = rec.Kaberyou(0);
+    lines.Add(std::min(k.x1, k.x2), std::max(k.x1, k.x2));
+    lines.Add(std::min(k.y1, k.y2), std::max(k.y1, k.y2));
+    AddWall<false>(normalSum, normal.lineX, normal.lineY, rec, k, t);
+    if (snowActive) {
+      for (int c = 0; c < WallCaseCount; ++c) t.kSnow[c] = rec.Gousei<true>(c);
+      t.sideQSnow = rec.Tairyoku<true>(0);
+      AddWall<true>(snowSum, snow.lineX, snow.lineY, rec, k, t);
     }
-    rec.ClearMoments<false>();
-    if (snowActive)
-      rec.ClearMoments<true>();
-    else
-      rec.ClearSixteen<true>();
-    const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
-    const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
-    AddWall<false>(normal, sonzaiX, sonzaiY, rec, k, x1, y1, x2, y2);
-    if (snowActive) AddWall<true>(snow, sonzaiX, sonzaiY, rec, k, x1, y1, x2, y2);
   }
+  normalSum.Store(normal);
+  normalSum.StoreLengths(lenX, lenY);
+  if (snowActive) snowSum.Store(snow);
+  return lines;
 }
 
 // Centre of rigidity and eccentricities of storey case c, and the columns'
@@ -221,61 +291,121 @@ void Centre(Document& d, int p, int s, int c, bool snow) {
   }
 }
 
-// One wall's distances from the centre of rigidity and torsion terms in
-// storey case c of one set. The torsion takes the wall's own record of the
-// case for both directions.
-template <bool kSnow>
-void AddWallTorsion(const StoreySet& set, const WallRecords& rec, int c, double x1, double y1,
-                    double x2, double y2) {
-  const double xs = set.goushinX[c], ys = set.goushinY[c];
-  double kx, ky;
-  if constexpr (kSnow) {
-    kx = rec.snow[c][kSnowGouseiX];
-    ky = rec.snow[c][kSnowGouseiY];
-  } else {
-    kx = rec.normal[c].GouseiX;
-    ky = rec.normal[c].GouseiY;
-  }
-  const double dx1 = x1 - xs, dx2 = x2 - xs, dy1 = y1 - ys, dy2 = y2 - ys;
-  rec.Sixteen<kSnow, kDx1>(c) = dx1;
-  rec.Sixteen<kSnow, kDy1>(c) = dy1;
-  rec.Sixteen<kSnow, kDx2>(c) = dx2;
-  rec.Sixteen<kSnow, kDy2>(c) = dy2;
-  double n1x, n1y, n2x = 0.0, n2y = 0.0;
-  if (x1 == x2 || y1 == y2) {
-    n1x = ky * dx1 * dx1;
-    n1y = kx * dy1 * dy1;
-  } else {
-    n1x = ky * dx1 * dx1 / 2;
-    n1y = kx * dy1 * dy1 / 2;
-    n2x = ky * dx2 * dx2 / 2;
-    n2y = kx * dy2 * dy2 / 2;
-  }
-  set.ix[c] += n1x + n2x;
-  set.iy[c] += n1y + n2y;
-  rec.Sixteen<kSnow, kNejiriX1>(c) = n1x;
-  rec.Sixteen<kSnow, kNejiriY1>(c) = n1y;
-  rec.Sixteen<kSnow, kNejiriX2>(c) = n2x;
-  rec.Sixteen<kSnow, kNejiriY2>(c) = n2y;
+// The storey case whose moment products a wall case's record keeps: the
+// last storey case taking its X (Y) values from that wall case, -1 for none.
+// The products are written by storey case in turn, so the last one stays.
+constexpr int LastStoreyCase(const int (&table)[StoreyCaseCount], int wallCase) {
+  int last = -1;
+  for (int c = 0; c < StoreyCaseCount; ++c)
+    if (table[c] == wallCase) last = c;
+  return last;
 }
+constexpr int kMomentCaseX[WallCaseCount] = {
+    LastStoreyCase(StoreyCaseWallX, 0), LastStoreyCase(StoreyCaseWallX, 1),
+    LastStoreyCase(StoreyCaseWallX, 2), LastStoreyCase(StoreyCaseWallX, 3),
+    LastStoreyCase(StoreyCaseWallX, 4)};
+constexpr int kMomentCaseY[WallCaseCount] = {
+    LastStoreyCase(StoreyCaseWallY, 0), LastStoreyCase(StoreyCaseWallY, 1),
+    LastStoreyCase(StoreyCaseWallY, 2), LastStoreyCase(StoreyCaseWallY, 3),
+    LastStoreyCase(StoreyCaseWallY, 4)};
 
-// The walls' distances from the centre of rigidity and torsion terms, of
-// every storey case of both sets in one walk over the walls (each case's
-// sums still in wall order).
-void TorsionPass(Document& d, int p, int s, int n, bool snowActive) {
-  Results& r = d.results;
-  const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
-  for (int w = 0; w < n; ++w) {
-    const KabeRec& k = d.model.Kabe.rec[p][s][w];
-    if (!KabeOnGrid(k)) continue;
-    const double x1 = CoordX(d, k.x1), y1 = CoordY(d, k.y1);
-    const double x2 = CoordX(d, k.x2), y2 = CoordY(d, k.y2);
-    const WallRecords rec(r, p, s, w);
+// The running torsion sums of one set (see SetSums).
+struct TorsionSums {
+  Pair centre[StoreyCaseCount];  // {xs, ys}
+  Pair i[StoreyCaseCount];       // {Ix, Iy}
+  explicit TorsionSums(const StoreySet& set) {
     for (int c = 0; c < StoreyCaseCount; ++c) {
-      AddWallTorsion<false>(normal, rec, c, x1, y1, x2, y2);
-      if (snowActive) AddWallTorsion<true>(snow, rec, c, x1, y1, x2, y2);
+      centre[c] = Pair{set.goushinX[c], set.goushinY[c]};
+      i[c] = Pair{set.ix[c], set.iy[c]};
     }
   }
+  void Store(const StoreySet& set) const {
+    for (int c = 0; c < StoreyCaseCount; ++c) set.ix[c] = i[c][0], set.iy[c] = i[c][1];
+  }
+};
+
+// One wall's sixteen doubles of one set in every wall case: end
+// coordinates, moment products, distances from the centre of rigidity and
+// torsion terms; and its torsion terms into the sums. The torsion of
+// storey case c takes the wall's own record c for both directions.
+template <bool kSnow>
+void WriteWall(TorsionSums& sum, const WallRecords& rec, const WallTerms& t) {
+  const Pair* g = kSnow ? t.kSnow : t.k;
+  const Pair p1 = t.p1, p2 = t.p2;
+  const bool straight = p1[0] == p2[0] || p1[1] == p2[1];
+  const Pair zero = {0.0, 0.0};
+#pragma GCC unroll 5
+  for (int c = 0; c < StoreyCaseCount; ++c) {
+    // {Ky·x, Kx·y} in the record of the storey case's X and Y wall case:
+    // record c keeps those of the last storey case naming it.
+    double momX1 = 0.0, momX2 = 0.0, momY1 = 0.0, momY2 = 0.0;
+    if (const int m = kMomentCaseX[c]; m >= 0) {
+      const double ky = g[StoreyCaseWallY[m]][1];
+      if (!t.sloping) {
+        momX1 = ky * p1[0];
+      } else {
+        momX1 = ky * p1[0] / 2;
+        momX2 = ky * p2[0] / 2;
+      }
+    }
+    if (const int m = kMomentCaseY[c]; m >= 0) {
+      const double kx = g[StoreyCaseWallX[m]][0];
+      if (!t.sloping) {
+        momY1 = kx * p1[1];
+      } else {
+        momY1 = kx * p1[1] / 2;
+        momY2 = kx * p2[1] / 2;
+      }
+    }
+    // Torsion terms {Ky·dx², Kx·dy²}, halved at each end of a sloping wall.
+    const Pair ky_kx = Swapped(g[c]);
+    const Pair d1 = p1 - sum.centre[c], d2 = p2 - sum.centre[c];
+    Pair n1, n2;
+    if (straight) {
+      n1 = ky_kx * d1 * d1;
+      n2 = zero;
+    } else {
+      n1 = ky_kx * d1 * d1 / 2;
+      n2 = ky_kx * d2 * d2 / 2;
+    }
+    sum.i[c] += n1 + n2;
+    unsigned char* out = rec.Sixteen<kSnow>(c);
+    StorePair(out + 0 * sizeof(Pair), p1);
+    StorePair(out + 1 * sizeof(Pair), p2);
+    StorePair(out + 2 * sizeof(Pair), Pair{momX1, momY1});
+    StorePair(out + 3 * sizeof(Pair), Pair{momX2, momY2});
+    StorePair(out + 4 * sizeof(Pair), d1);
+    StorePair(out + 5 * sizeof(Pair), d2);
+    StorePair(out + 6 * sizeof(Pair), n1);
+    StorePair(out + 7 * sizeof(Pair), n2);
+  }
+}
+
+// The second walk, once the centres of rigidity are known: the torsion sums
+// of every storey case of both sets (each case's sums still in wall order)
+// and every wall's sixteen doubles of both sets. Those of a set that is not
+// computed and of a wall off the grid are set to 0, so that none is left
+// from an earlier run.
+void TorsionPass(Document& d, int p, int s, int n, bool snowActive, const WallTerms* terms) {
+  Results& r = d.results;
+  const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
+  TorsionSums normalSum(normal), snowSum(snow);
+  for (int w = 0; w < n; ++w) {
+    const WallTerms& t = terms[w];
+    const WallRecords rec(r, p, s, w);
+    if (!t.onGrid) {
+      rec.ClearSixteen<false>();
+      rec.ClearSixteen<true>();
+      continue;
+    }
+    WriteWall<false>(normalSum, rec, t);
+    if (snowActive)
+      WriteWall<true>(snowSum, rec, t);
+    else
+      rec.ClearSixteen<true>();
+  }
+  normalSum.Store(normal);
+  if (snowActive) snowSum.Store(snow);
 }
 
 // Torsional stiffness, elastic radii and eccentricity ratios of storey
@@ -297,11 +427,10 @@ void Torsion(Document& d, int p, int s, int c, bool snow) {
 // Four-division side sums of storey s from the case-0 values of the walls
 // without opening: the walls along X against the Y quarter lines, those
 // along Y against the X quarter lines.
-void SideSums(Document& d, int p, int s) {
+void SideSums(Document& d, int p, int s, int n, const WallTerms* terms) {
   Results& r = d.results;
   const Model& m = d.model;
   const bool snow = SnowActive(d);
-  const int n = ElementCount(m.Kabe, p, s);
   for (const bool alongX : {true, false}) {
     const double(&lines)[4][PlanCount][StoreyCount] = alongX ? r.YonbunLineY : r.YonbunLineX;
     const double lineLow = lines[1][p][s] + 0.00001;
@@ -321,17 +450,16 @@ void SideSums(Document& d, int p, int s) {
       if (k.opening != 0 || !KabeOnGrid(k)) continue;
       const double share = (k.x1 != k.x2 && k.y1 != k.y2) ? 0.5 : 1.0;
       const double at = alongX ? m.ToorishinnY[k.y1] : m.ToorishinnX[k.x1];
-      const KabePropRec& a = r.KabeProp[p][s][w][0];
-      const double q = (alongX ? a.TairyokuX : a.TairyokuY) * share;
-      const double l = (alongX ? a.KaberyouX : a.KaberyouY) * share;
-      const double qs =
-          r.KabePropSnow[p][s][w][0][alongX ? kSnowTairyokuX : kSnowTairyokuY] * share;
+      const WallTerms& t = terms[w];
+      const int dir = alongX ? 0 : 1;
+      const double q = t.sideQ[dir] * share;
+      const double l = t.sideL[dir] * share;
       const bool side[2] = {lineLow >= at, lineHigh <= at};
       for (int b = 0; b < 2; ++b) {
         if (!side[b]) continue;
         r.YonbunTairyoku[band[b]][p][s] += q;
         r.SonzaiKaberyouRegion[region[b]][p][s] += l;
-        if (snow) r.YonbunTairyoku[snowBand[b]][p][s] += qs;
+        if (snow) r.YonbunTairyoku[snowBand[b]][p][s] += t.sideQSnow[dir] * share;
       }
     }
   }
@@ -357,10 +485,15 @@ void ClearRigidityResults(Document& d) {
     Zero(r.SonzaiKaberyouY[p][s]);
     for (auto& region : r.SonzaiKaberyouRegion) region[p][s] = 0.0;
     for (auto& block : r.YonbunTairyoku) block[p][s] = 0.0;
+    // Every demand and line stiffness block, on the lines where earlier
+    // runs wrote (the others hold zeros), so that nothing a run adds
+    // survives into the next one.
+    IndexSpan& used = r.ResultsUsed[p][s].lineForce;
+    const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+    for (auto& block : r.LineForce)
+      for (int k = lo; k < hi; ++k) Zero(block[p][s][k]);
+    used = {};
   }
-  // Every demand and line stiffness block of the plan, so that nothing a
-  // run adds survives into the next one.
-  for (auto& block : r.LineForce) Zero(block[p]);
 }
 
 void CalcStoreySums(Document& d, int s) {
@@ -377,12 +510,14 @@ void CalcStoreySums(Document& d, int s) {
   const int n = ElementCount(d.model.Kabe, p, s);
   if (n == 0) return;
 
-  WallPass(d, p, s, n, snow);
+  WallTerms terms[KabeMax];
+  const IndexSpan lines = WallPass(d, p, s, n, snow, terms);
+  if (!lines.Empty()) d.results.ResultsUsed[p][s].lineForce.Add(lines.lo, lines.hi - 1);
   for (int c = 0; c < StoreyCaseCount; ++c) {
     Centre(d, p, s, c, false);
     if (snow) Centre(d, p, s, c, true);
   }
-  TorsionPass(d, p, s, n, snow);
+  TorsionPass(d, p, s, n, snow, terms);
   for (int c = 0; c < StoreyCaseCount; ++c) {
     Torsion(d, p, s, c, false);
     CalcLineForce(d, s, c);
@@ -392,7 +527,7 @@ void CalcStoreySums(Document& d, int s) {
     }
   }
   if (houhou2) AddHashiraToYonbunkatsu(d, s);
-  SideSums(d, p, s);
+  SideSums(d, p, s, n, terms);
 }
 
 void CalcStoreyRigidity(Document& d) {

@@ -331,7 +331,11 @@ void ClearHouhou2Fields(Document& d) {
   const int p = ShownPlan(d);
   if (p < 0) return;
   for (int s = 0; s < StoreyCount; ++s) {
-    for (int i = 0; i < HashiraMax; ++i) {
+    // Only the columns where earlier runs wrote: the others hold zeros.
+    IndexSpan& used = d.results.ResultsUsed[p][s].columns;
+    const int lo = std::max(used.lo, 0), hi = std::min(used.hi, HashiraMax);
+    used = {};
+    for (int i = lo; i < hi; ++i) {
       HashiraResultRec& h = d.results.HashiraResult[p][s][i];
       h.ToHalfLenX = h.ToHalfLenY = h.ToKijunX = h.ToKijunY = 0.0;
       h.MadoHalfLenX = h.MadoHalfLenY = h.MadoKijunX = h.MadoKijunY = 0.0;
@@ -350,6 +354,12 @@ void ClearHouhou2Fields(Document& d) {
 }
 
 namespace {
+
+// Notes that the method-2 fields of the first n columns of storey s may be
+// written, for the next run's clear.
+void MarkColumnsWritten(Results& r, int p, int s, int n) {
+  if (n > 0) r.ResultsUsed[p][s].columns.Add(0, n - 1);
+}
 
 // Facing strength after the furring: 胴縁N75 (1) and 胴縁 (2).
 double FurringTairyoku(double x, int furring) {
@@ -402,6 +412,7 @@ void AddOpeningKabeToHashira(Document& d) {
     const int nh = ElementCount(d.model.Hashira, p, s);
     const HashiraRec* cols = d.model.Hashira.rec[p][s];
     HashiraResultRec* res = d.results.HashiraResult[p][s];
+    MarkColumnsWritten(d.results, p, s, nh);
 
     // Walls: mark the ends of bearing walls without opening, and gather
     // the half extents and base strengths of 戸 and 窓 walls per column.
@@ -472,6 +483,7 @@ void AddToSums(Document& d, int s, bool snow) {
   if (p < 0 || s < 0 || s >= StoreyCount) return;
   Results& r = d.results;
   const int nh = ElementCount(d.model.Hashira, p, s);
+  MarkColumnsWritten(r, p, s, nh);
   for (int i = 0; i < nh; ++i) {
     const HashiraRec& col = d.model.Hashira.rec[p][s][i];
     if (!HashiraOnGrid(col)) continue;
@@ -483,6 +495,10 @@ void AddToSums(Document& d, int s, bool snow) {
     h.HashiraY = y;
     h.HashiraMomentY = ky * x;
     h.HashiraMomentX = kx * y;
+    // The lines written, for the next run's clear.
+    IndexSpan& used = r.ResultsUsed[p][s].lineForce;
+    used.Add(col.x, col.x);
+    used.Add(col.y, col.y);
     for (int c = 0; c < StoreyCaseCount; ++c) {
       if (!snow) {
         r.TairyokuSumX[p][s][c] += h.HashiraTairyokuX * f;
@@ -514,6 +530,7 @@ void SetOffsets(Document& d, int s, int c, bool snow) {
   const double xs = snow ? r.GoushinSnowX[p][s][c] : r.GoushinX[p][s][c];
   const double ys = snow ? r.GoushinSnowY[p][s][c] : r.GoushinY[p][s][c];
   const int nh = ElementCount(d.model.Hashira, p, s);
+  MarkColumnsWritten(r, p, s, nh);
   for (int i = 0; i < nh; ++i) {
     const HashiraRec& col = d.model.Hashira.rec[p][s][i];
     if (!HashiraOnGrid(col)) continue;

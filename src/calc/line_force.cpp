@@ -31,12 +31,15 @@ void StoreyLines(const Document& d, int p, int s, bool alongY, int& lo, int& hi)
 
 // demand[j] = stiffness[j] / sum × factor(j) × qr over the storey's lines.
 template <typename Factor>
-void Spread(const Document& d, int p, int s, int c, bool alongY, double sum, double qr,
+void Spread(Document& d, int p, int s, int c, bool alongY, double sum, double qr,
             const double (*stiffness)[StoreyCaseCount], double (*demand)[StoreyCaseCount],
             Factor factor) {
   if (sum == 0.0) return;
   int lo, hi;
   StoreyLines(d, p, s, alongY, lo, hi);
+  if (lo > hi) return;
+  // The lines written, for the next run's clear.
+  d.results.ResultsUsed[p][s].lineForce.Add(lo, hi);
   for (int j = lo; j <= hi; ++j) demand[j][c] = stiffness[j][c] / sum * factor(j) * qr;
 }
 

@@ -23,6 +23,10 @@ constexpr double kCapacityPerBairitsu = 1.96;
 // Shears below this size are not evaluated.
 constexpr double kShearEpsilon = 1e-15;
 
+// Whether a storey's lines f .. l of one direction hold a band to check (a
+// single line or an empty storey has none).
+bool Checked(int f, int l) { return f >= 0 && l < kGridLines && f < l; }
+
 // One direction of the check of one storey and case.
 struct Direction {
   const double* pos;  // grid positions of the lines walked (m)
@@ -40,9 +44,7 @@ class StoreyCheck {
   StoreyCheck(Results& r, int p, int s, int c, double w) : r_(r), p_(p), s_(s), c_(c), w_(w) {}
 
   void Run(const Direction& dir) {
-    // A range with no band (a single line, or an empty storey) has nothing
-    // to check.
-    if (dir.f < 0 || dir.l >= kGridLines || dir.f >= dir.l) return;
+    if (!Checked(dir.f, dir.l)) return;
     // The lines the check writes, for the next run's clear.
     r_.ResultsUsed[p_][s_].lines.Add(dir.f, dir.l);
     Shears(dir);
@@ -50,12 +52,19 @@ class StoreyCheck {
   }
 
  private:
+  // Each entry is written once, also where nothing is evaluated (ratio 0,
+  // flag -1), so that the clear before the checks can leave the lines
+  // checked alone.
   void Check(const Direction& dir, int block, int k, double shear, double capacity) {
+    double ratio = 0.0;
+    int32_t ng = -1;
+    if (!(std::fabs(shear) < kShearEpsilon)) {
+      ratio = capacity * kCapacityPerBairitsu / shear;
+      if (ratio > -1.0 && ratio < 1.0) ng = 0;
+    }
     r_.YukaAxisLoad[dir.base + block][p_][s_][k][c_] = shear;
-    if (std::fabs(shear) < kShearEpsilon) return;
-    const double ratio = capacity * kCapacityPerBairitsu / shear;
     r_.YukaAxisRatio[dir.base + block][p_][s_][k][c_] = ratio;
-    if (ratio > -1.0 && ratio < 1.0) r_.YukaAxisNG[dir.base + block][p_][s_][k][c_] = 0;
+    r_.YukaAxisNG[dir.base + block][p_][s_][k][c_] = ng;
   }
 
   void Shears(const Direction& d) {
@@ -94,64 +103,99 @@ class StoreyCheck {
 
     // Running sums from line f: of F, y F, w A and w A m; index k - f + 1
     // holds the sum over lines (bands) f .. k.
+    const int n = l - f;  // bands
     double sf[kGridLines + 1], syf[kGridLines + 1];
     double sa[kGridLines + 1], sam[kGridLines + 1];
     sf[0] = syf[0] = sa[0] = sam[0] = 0.0;
     for (int k = f; k <= l; ++k) {
       const int i = k - f + 1;
-      const double wa = k < l ? w_ * d.A[k] : 0.0;
       sf[i] = sf[i - 1] + d.L[k];
       syf[i] = syf[i - 1] + y[k] * d.L[k];
+      if (k == l) break;
+      const double wa = w_ * d.A[k];
       sa[i] = sa[i - 1] + wa;
-      sam[i] = sam[i - 1] + (k < l ? wa * mid[k] : 0.0);
+      sam[i] = sam[i - 1] + wa * mid[k];
     }
-    // Sums over lines (bands) a .. b.
-    auto range = [f](const double* cum, int a, int b) {
-      return b < a ? 0.0 : cum[b - f + 1] - cum[a - f];
-    };
-    // Σ (y_k − at) F(k) − w A(k) (m_k − at) over lines ka..kb and bands
-    // ba..bb.
-    auto moment = [&](double at, int ka, int kb, int ba, int bb) {
-      return (range(syf, ka, kb) - at * range(sf, ka, kb)) -
-             (range(sam, ba, bb) - at * range(sa, ba, bb));
-    };
-
+    // No band after the last line (+ 0 as for a band, so a -0 reads +0).
+    sa[n + 1] = sa[n] + 0.0;
+    sam[n + 1] = sam[n] + 0.0;
+    // The sums over lines (bands) a .. b are cum[b - f + 1] − cum[a − f];
+    // below, those from line f drop the "− cum[0]" (cum[0] is +0, and
+    // x − 0 is x), and an empty range is 0. Each moment is
+    // Σ (y_k − at) F(k) − w A(k) (m_k − at), over lines and bands, as
+    // (Σ y F − at Σ F) − (Σ w A m − at Σ w A).
     double m0[kGridLines], m1[kGridLines], m2[kGridLines], m3[kGridLines];
-    for (int j = f; j <= l; ++j) m0[j] = moment(y[j], f, j - 1, f, j - 1);
-    for (int j = f; j < l; ++j) m1[j] = moment(mid[j], f, j, f, j);
-    for (int j = l; j >= f; --j) m2[j] = moment(y[j], j, l, j, l - 1);
-    for (int j = l - 1; j >= f; --j) m3[j] = moment(mid[j], j + 1, l, j, l - 1);
+    // m0: lines and bands f .. j − 1; m1: lines and bands f .. j.
+    for (int j = f; j <= l; ++j) {
+      const int i = j - f;
+      m0[j] = (syf[i] - y[j] * sf[i]) - (sam[i] - y[j] * sa[i]);
+    }
+    for (int j = f; j < l; ++j) {
+      const int i = j - f + 1;
+      m1[j] = (syf[i] - mid[j] * sf[i]) - (sam[i] - mid[j] * sa[i]);
+    }
+    // m2: lines j .. l and bands j .. l − 1; m3: lines j + 1 .. l and bands
+    // j .. l − 1.
+    for (int j = f; j <= l; ++j) {
+      const int i = j - f;
+      const double bandsAm = j < l ? sam[n] - sam[i] : 0.0;
+      const double bandsA = j < l ? sa[n] - sa[i] : 0.0;
+      m2[j] = ((syf[n + 1] - syf[i]) - y[j] * (sf[n + 1] - sf[i])) - (bandsAm - y[j] * bandsA);
+    }
+    for (int j = f; j < l; ++j) {
+      const int i = j - f;
+      m3[j] = ((syf[n + 1] - syf[i + 1]) - mid[j] * (sf[n + 1] - sf[i + 1])) -
+              ((sam[n] - sam[i]) - mid[j] * (sa[n] - sa[i]));
+    }
 
+    // Closed so that the moments vanish at the far line (each correction a
+    // loop of its own, free of branches), then the chord forces of the
+    // bands and every moment of the storey case written.
     const double span = y[l] - y[f];
-    if (span > 0.0) {
-      auto chord = [&](int block, int j, double m) {
-        if (d.A[j] != 0.0) r_.YukaAxisCheck[block][p_][s_][j][c_] = m / d.A[j] * (y[j + 1] - y[j]);
-      };
-      const double tLow = m0[l];
+    const bool close = span > 0.0;
+    const double tLow = m0[l], tHigh = m2[f];
+    auto row = [&](int block) { return r_.YukaAxisCheck[block][p_][s_]; };
+    double(*out0)[StoreyCaseCount] = row(d.base + 0);
+    double(*out1)[StoreyCaseCount] = row(d.base + 1);
+    double(*out2)[StoreyCaseCount] = row(d.base + 2);
+    double(*out3)[StoreyCaseCount] = row(d.base + 3);
+    double(*chord0)[StoreyCaseCount] = row(d.chord[0]);
+    double(*chord1)[StoreyCaseCount] = row(d.chord[1]);
+    double(*chord2)[StoreyCaseCount] = row(d.chord[2]);
+    double(*chord3)[StoreyCaseCount] = row(d.chord[3]);
+    const int c = c_;
+    if (close) {
       for (int j = f; j <= l; ++j) {
         m0[j] -= (y[j] - y[f]) * tLow / span;
-        if (j == l) break;
-        chord(d.chord[0], j, m0[j]);
-        m1[j] -= (mid[j] - y[f]) * tLow / span;
-        chord(d.chord[1], j, m1[j]);
-      }
-      const double tHigh = m2[f];
-      for (int j = l; j >= f; --j) {
         m2[j] -= (y[l] - y[j]) * tHigh / span;
-        if (j == l) continue;
-        chord(d.chord[2], j, m2[j]);
+      }
+      for (int j = f; j < l; ++j) {
+        m1[j] -= (mid[j] - y[f]) * tLow / span;
         m3[j] -= (y[l] - mid[j]) * tHigh / span;
-        chord(d.chord[3], j, m3[j]);
       }
     }
-    for (int j = f; j <= l; ++j) {
-      r_.YukaAxisCheck[d.base + 0][p_][s_][j][c_] = m0[j];
-      r_.YukaAxisCheck[d.base + 2][p_][s_][j][c_] = m2[j];
-      if (j < l) {
-        r_.YukaAxisCheck[d.base + 1][p_][s_][j][c_] = m1[j];
-        r_.YukaAxisCheck[d.base + 3][p_][s_][j][c_] = m3[j];
+    for (int j = f; j < l; ++j) {
+      // A band without area (or a storey without span) has no chord force:
+      // 0 is written, as the clear before leaves the lines checked alone.
+      double c0 = 0.0, c1 = 0.0, c2 = 0.0, c3 = 0.0;
+      if (close && d.A[j] != 0.0) {
+        const double area = d.A[j], width = y[j + 1] - y[j];
+        c0 = m0[j] / area * width;
+        c1 = m1[j] / area * width;
+        c2 = m2[j] / area * width;
+        c3 = m3[j] / area * width;
       }
+      chord0[j][c] = c0;
+      chord1[j][c] = c1;
+      chord2[j][c] = c2;
+      chord3[j][c] = c3;
+      out0[j][c] = m0[j];
+      out1[j][c] = m1[j];
+      out2[j][c] = m2[j];
+      out3[j][c] = m3[j];
     }
+    out0[l][c] = m0[l];
+    out2[l][c] = m2[l];
   }
 
   Results& r_;
@@ -159,25 +203,73 @@ class StoreyCheck {
   double w_;
 };
 
-// Sets the lines of one storey's block where earlier checks wrote to
-// `value`: the other lines hold it already.
-template <typename Row, typename V>
-void ClearCheckedLines(Row (&block)[LineCount], const IndexSpan& used, V value) {
-  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
-  for (int k = lo; k < hi; ++k) std::fill(std::begin(block[k]), std::end(block[k]), value);
+// The lines [lo, hi) of one direction whose entries the checks of a
+// storey write in every storey case: the start lines of its bands. (The
+// moments also write the last line; it is cleared and written again.)
+IndexSpan WrittenLines(int f, int l) {
+  return Checked(f, l) ? IndexSpan{f, l} : IndexSpan{};
 }
 
-void ClearPlan(Results& r, int p) {
-  for (int s = 0; s < StoreyCount; ++s) {
-    const IndexSpan& used = r.ResultsUsed[p][s].lines;
-    for (auto& block : r.YukaAxisLoad) ClearCheckedLines(block[p][s], used, 0.0);
-    for (auto& block : r.YukaAxisCheck) ClearCheckedLines(block[p][s], used, 0.0);
-    for (auto& block : r.YukaAxisRatio) ClearCheckedLines(block[p][s], used, 0.0);
-    for (auto& block : r.YukaAxisNG) ClearCheckedLines(block[p][s], used, -1);
+// Sets the lines of one storey's block where earlier checks wrote to
+// `value`, but for the lines `written` that this run's checks write anew:
+// the other lines hold `value` already.
+template <typename Row, typename V>
+void ClearCheckedLines(Row (&block)[LineCount], const IndexSpan& used, const IndexSpan& written,
+                       V value) {
+  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+  auto clear = [&](int from, int to) {
+    for (int k = from; k < to; ++k) std::fill(std::begin(block[k]), std::end(block[k]), value);
+  };
+  if (written.Empty()) {
+    clear(lo, hi);
+  } else {
+    clear(lo, std::min(hi, int{written.lo}));
+    clear(std::max(lo, int{written.hi}), hi);
   }
-  for (int s = 0; s < StoreyCount; ++s) {
-    r.YukaForcePerArea[p][s] = 0.0;
-    r.YukaVerdict[p][s] = {0, 0, 1000, 1000};
+}
+
+// Clears one storey's check results before its checks, which then write
+// their lines of each direction: X lines `x` (blocks of the X checks) and Y
+// lines `y`. Afterwards only those lines can hold results.
+void ClearStorey(Results& r, int p, int s, const IndexSpan& x, const IndexSpan& y) {
+  IndexSpan& used = r.ResultsUsed[p][s].lines;
+  for (int b = 0; b < 8; ++b) {
+    const IndexSpan& written = b < 4 ? x : y;
+    ClearCheckedLines(r.YukaAxisLoad[b][p][s], used, written, 0.0);
+    ClearCheckedLines(r.YukaAxisRatio[b][p][s], used, written, 0.0);
+    ClearCheckedLines(r.YukaAxisNG[b][p][s], used, written, -1);
+  }
+  // Moments (0..7) and chord forces (12..19) of the X and Y checks; blocks
+  // 8..11 are never written and hold zeros.
+  for (int b : {0, 1, 2, 3, 12, 13, 16, 17})
+    ClearCheckedLines(r.YukaAxisCheck[b][p][s], used, x, 0.0);
+  for (int b : {4, 5, 6, 7, 14, 15, 18, 19})
+    ClearCheckedLines(r.YukaAxisCheck[b][p][s], used, y, 0.0);
+  used = {};
+}
+
+// The verdict of storey s from the failing flags of the first `passes`
+// storey cases.
+void StoreyVerdict(Results& r, int p, int s, int passes) {
+  YukaVerdictRec& v = r.YukaVerdict[p][s];
+  // Only the lines the checks wrote can hold a failing flag.
+  const IndexSpan& used = r.ResultsUsed[p][s].lines;
+  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+  for (int c = 0; c < passes; ++c) {
+    for (int k = lo; k < hi; ++k)
+      for (int block : {0, 2, 1, 3})
+        if (r.YukaAxisNG[block][p][s][k][c] == 0) {
+          const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
+          v.minRatioX = std::min(v.minRatioX, t);
+          v.failX = 1;
+        }
+    for (int k = hi - 1; k >= lo; --k)
+      for (int block : {4, 6, 5, 7})
+        if (r.YukaAxisNG[block][p][s][k][c] == 0) {
+          const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
+          v.minRatioY = std::min(v.minRatioY, t);
+          v.failY = 1;
+        }
   }
 }
 
@@ -214,7 +306,14 @@ void CalcYukaCheck(Document& d) {
 
   if (p == 1 || p == 2) MarkLineForceNotes(d, p, top);
 
-  ClearPlan(r, p);
+  // The storeys above the top keep nothing from an earlier run; each
+  // storey checked is cleared just before its checks, while its lines are
+  // at hand.
+  for (int s = std::max(top + 1, 0); s < StoreyCount; ++s) ClearStorey(r, p, s, {}, {});
+  for (int s = 0; s < StoreyCount; ++s) {
+    r.YukaForcePerArea[p][s] = 0.0;
+    r.YukaVerdict[p][s] = {0, 0, 1000, 1000};
+  }
   for (int s = top; s >= 0; --s) {
     double w = r.HitsuyouTairyoku[0][p][s];
     if (s < top) w -= r.HitsuyouTairyoku[0][p][s + 1];
@@ -222,10 +321,16 @@ void CalcYukaCheck(Document& d) {
     r.YukaForcePerArea[p][s] = w;
   }
 
-  for (int c = 0; c < StoreyCaseCount; ++c) {
-    for (int s = top; s >= 0; --s) {
+  // Storey by storey, every storey case (each writes its own entries), then
+  // the storey's verdict: case 0, and with direction-dependent braces every
+  // case.
+  const int passes = d.settings.SujikaiDirMode != 0 ? StoreyCaseCount : 1;
+  for (int s = top; s >= 0; --s) {
+    const auto& range = d.grid.StoreyRange;
+    ClearStorey(r, p, s, WrittenLines(range[2][p][s], range[3][p][s]),
+                WrittenLines(range[0][p][s], range[1][p][s]));
+    for (int c = 0; c < StoreyCaseCount; ++c) {
       const double w = r.YukaForcePerArea[p][s];
-      const auto& range = d.grid.StoreyRange;
       // The net line loads, on the storey's lines: the checks read no other.
       double netX[LineCount], netY[LineCount];
       auto net = [&](double* out, int block, int first, int last) {
@@ -257,31 +362,7 @@ void CalcYukaCheck(Document& d) {
                  4,
                  {14, 15, 18, 19}});
     }
-  }
-
-  // Storey verdicts: case 0, and with direction-dependent braces every case.
-  const int passes = d.settings.SujikaiDirMode != 0 ? StoreyCaseCount : 1;
-  for (int s = top; s >= 0; --s) {
-    YukaVerdictRec& v = r.YukaVerdict[p][s];
-    // Only the lines the checks wrote can hold a failing flag.
-    const IndexSpan& used = r.ResultsUsed[p][s].lines;
-    const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
-    for (int c = 0; c < passes; ++c) {
-      for (int k = lo; k < hi; ++k)
-        for (int block : {0, 2, 1, 3})
-          if (r.YukaAxisNG[block][p][s][k][c] == 0) {
-            const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
-            v.minRatioX = std::min(v.minRatioX, t);
-            v.failX = 1;
-          }
-      for (int k = hi - 1; k >= lo; --k)
-        for (int block : {4, 6, 5, 7})
-          if (r.YukaAxisNG[block][p][s][k][c] == 0) {
-            const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
-            v.minRatioY = std::min(v.minRatioY, t);
-            v.failY = 1;
-          }
-    }
+    StoreyVerdict(r, p, s, passes);
   }
 }
 

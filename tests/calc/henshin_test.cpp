@@ -461,6 +461,9 @@ void Scribble(Document& d, int p) {
   fill(r.GouseiRitsuSnowX[p]), fill(r.GouseiRitsuSnowY[p]), fill(r.FsFactorX[p]);
   fill(r.FsFactorY[p]), fill(r.FsFactorSnowX[p]), fill(r.FsFactorSnowY[p]);
   for (int s = 0; s < StoreyCount; ++s) {
+    // An earlier run that wrote line and column results everywhere says so.
+    r.ResultsUsed[p][s].lineForce = {0, LineCount};
+    r.ResultsUsed[p][s].columns = {0, HashiraMax};
     for (int w = 0; w < KabeMax; ++w) {
       for (int c = 0; c < WallCaseCount; ++c) {
         KabePropRec& a = r.KabeProp[p][s][w][c];
@@ -536,6 +539,35 @@ TEST_F(StoreySums, EveryResultIsWrittenOnEveryRun) {
   BuildHouse(*this, *d, p);
   CalcStoreyRigidity(*d);
   EXPECT_TRUE(Snapshot(*d, p) == once) << "a result kept a value from before the run";
+}
+
+// Line results are cleared where an earlier run wrote them, also on a line
+// outside the storey's lines (a wall there adds its stiffness to its line):
+// once the wall is gone, the run leaves what a fresh document computes.
+TEST_F(StoreySums, LineResultsOfAWallGoneAreCleared) {
+  Range(0, 0, 6, 6, 10);
+  Jushin(0, 3, 1);
+  R().HitsuyouTairyoku[0][p][0] = 10.0;
+  for (const WallSpec& w : kLayoutB) Wall(0, w);
+  auto fresh = test::MakeDocument();
+  fresh->model = d->model;
+  fresh->grid = d->grid;
+  fresh->settings = d->settings;
+  fresh->view = d->view;
+  fresh->results = d->results;
+  CalcStoreyRigidity(*fresh);
+
+  Wall(0, {150, 10, 150, 8, 0, 2});
+  CalcStoreyRigidity(*d);
+  ASSERT_EQ(R().LineForce[LF_StiffnessY][p][0][150][0], 2);
+  d->model.Kabe.count[p][0] -= 1;
+  CalcStoreyRigidity(*d);
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE("block " + std::to_string(k));
+    EXPECT_EQ(std::memcmp(R().LineForce[k][p][0], fresh->results.LineForce[k][p][0],
+                          sizeof R().LineForce[k][p][0]),
+              0);
+  }
 }
 
 }  // namespace

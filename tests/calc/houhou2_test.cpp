@@ -447,5 +447,35 @@ TEST_F(ColumnSumsAlone, TermsAreRebuiltOnEveryRun) {
   EXPECT_EQ(R().TairyokuSumX[p][0][0], 0);
 }
 
+// A column gone from the table leaves no term or mark behind either: the
+// run clears the fields an earlier run wrote, beyond the columns it has.
+TEST_F(ColumnSumsAlone, TermsOfAColumnGoneAreCleared) {
+  d->settings.Kouhou = 1;
+  d->settings.ShindanHou = 2;
+  d->tables.TsuchiTable[0].tairyoku = 0;
+  d->tables.MenzaiTable[0].tairyoku = 0;
+  d->tables.MenzaiTable[2].tairyoku = 6.5;
+  test::AddHashira(*d, p, 0, 1, 10).sectionX = 1;
+  const int w = Wall(0, {0, 10, 1, 10, 0, 0});
+  d->model.Kabe.rec[p][0][w].opening = 2;
+  d->model.Kabe.rec[p][0][w].facingRowA = 2;
+  Prop(0, w, 0).KabeDx2 = 0.91;
+  Range(0, 0, 1, 10, 10);
+  CalcStoreyRigidity(*d);
+  const HashiraResultRec& h = R().HashiraResult[p][0][0];
+  ASSERT_DOUBLE_EQ(h.HashiraTairyokuX, 0.48);
+  ASSERT_NE(h.HashiraX, 0);
+
+  d->model.Hashira.count[p][0] = 0;
+  CalcStoreyRigidity(*d);
+  EXPECT_EQ(h.ToHalfLenX, 0);
+  EXPECT_EQ(h.ToKijunX, 0);
+  EXPECT_EQ(h.HashiraTairyokuX, 0);
+  EXPECT_EQ(h.HashiraGouseiX, 0);
+  EXPECT_EQ(h.HashiraX, 0);
+  EXPECT_EQ(h.HashiraMinusFlag, 0);
+  EXPECT_EQ(R().TairyokuSumX[p][0][0], 0);
+}
+
 }  // namespace
 }  // namespace vk
