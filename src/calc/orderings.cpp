@@ -360,6 +360,21 @@ void UpdateNodeGrid(Document& d) {
     used.nodeX = nowX;
     used.nodeY = nowY;
 
+    // The rigidity step that follows writes LineForce of this plan and
+    // storey on the lines of its columns and walls and on the storey's
+    // range of lines, and nowhere else: widen the span the load step
+    // clears to hold them.
+    const auto& range = d.grid.StoreyRange;
+    if (!nowX.Empty()) {
+      used.lineForce.Add(nowX.lo, nowX.hi - 1);
+      used.lineForce.Add(nowY.lo, nowY.hi - 1);
+    }
+    for (int row : {0, 2}) {
+      const int lo = std::max(range[row][p][s], 0);
+      const int hi = std::min(range[row + 1][p][s], ToorishinnCountX - 1);
+      if (lo <= hi) used.lineForce.Add(lo, hi);
+    }
+
     for (int i = 0; i < nh; ++i) {
       const HashiraRec& h = m.Hashira.rec[p][s][i];
       if (calc::InGrid(h.x, h.y)) grid[h.x][h.y] = ColumnCode(h);
@@ -379,7 +394,6 @@ void UpdateNodeGrid(Document& d) {
       if (IsFloorCode(f.specCode)) MarkFloorTriangle(m, f, grid);
     }
 
-    const auto& range = d.grid.StoreyRange;
     NegateExternalCorners(grid, range[0][p][s], range[1][p][s], range[2][p][s], range[3][p][s]);
 
     for (int i = 0; i < nh; ++i) {
