@@ -4,11 +4,16 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "calc/calc_util.h"
 #include "calc/chain.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vk {
 
@@ -95,108 +100,56 @@ bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
   return true;
 }
 
-// The first exchange pass of a line list: for each i, entry i is exchanged
-// with every later entry whose line comes first (higher when `linesDown`)
-// than the line held at i at that moment. The entries it is exchanged with
-// form a chain: each is the first entry after i of a line that comes before
-// the line of the last. So the chain follows from where each line first
-// occurs after i, which the pass keeps up to date (per line, the positions
-// holding it as a bit set) as the exchanges move the entries, instead of
-// scanning the entries after i at every i.
-template <bool kLinesDown>
-void ExchangeByLineIn(LineEntry* e, int n) {
-  static_assert(ToorishinnCountX == ToorishinnCountY);
-  constexpr int kLines = ToorishinnCountY;
-  constexpr int kWords = (2 * KabeMax + 63) / 64;
-  constexpr int kNone = 2 * KabeMax;
-  // Lines as ranks 0 .. lines - 1 of the lines present, the first to come
-  // lowest.
-  int rankOfLine[kLines];
-  bool present[kLines] = {};
-  for (int i = 0; i < n; ++i) present[e[i].line] = true;
-  int lines = 0;
-  for (int k = 0; k < kLines; ++k) {
-    const int line = kLinesDown ? kLines - 1 - k : k;
-    if (present[line]) rankOfLine[line] = lines++;
+// Room after a line list's keys for the last 16-byte load of a scan.
+constexpr int kKeyTail = 16;
+
+// The first position at or after `from` whose key is below `held`. The
+// keys from n on must hold INT8_MAX, which is below no key: the scan then
+// stops at a position below n or returns n.
+int FirstBelow(const int8_t* key, int from, int n, int8_t held) {
+#if defined(__SSE2__)
+  // Sixteen keys at a time: the scans of the exchange pass walk the rest of
+  // the list for every entry.
+  const __m128i h = _mm_set1_epi8(held);
+  for (int j = from; j < n; j += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + j));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, h)));
+    if (mask) return j + std::countr_zero(mask);
   }
-  int rank[2 * KabeMax];
-  uint64_t at[kLines][kWords];  // by rank: the positions holding it
-  std::fill(&at[0][0], &at[0][0] + lines * kWords, uint64_t{0});
-  for (int i = 0; i < n; ++i) {
-    rank[i] = rankOfLine[e[i].line];
-    at[rank[i]][i / 64] |= uint64_t{1} << (i % 64);
-  }
-  // The first position after `from` holding rank v, or kNone.
-  auto firstAfter = [&](int v, int from) {
-    int pos = from + 1;
-    if (pos >= n) return kNone;
-    int w = pos / 64;
-    uint64_t bits = at[v][w] & (~uint64_t{0} << (pos % 64));
-    for (;;) {
-      if (bits) {
-        const int found = w * 64 + std::countr_zero(bits);
-        return found < n ? found : kNone;
-      }
-      if (++w >= kWords || w * 64 >= n) return kNone;
-      bits = at[v][w];
-    }
-  };
-  int first[kLines];  // by rank: its first position after i
-  for (int v = 0; v < lines; ++v) first[v] = firstAfter(v, 0);
-  int chain[kLines], chainRank[kLines];
-  int records[kLines];
-  for (int i = 0; i + 1 < n; ++i) {
-    const int held = rank[i];
-    // The chain: the first occurrence of the earliest-occurring rank below
-    // the held one, then of the earliest below that, and so on. Those are
-    // the ranks below the held one that occur earlier than every lower
-    // rank: one walk up the ranks finds them, and the chain takes them from
-    // the top down.
-    int count = 0;
-    if (held > 0) {
-      int found = 0;
-      int earliest = kNone;
-      for (int v = 0; v < held; ++v) {
-        if (first[v] < earliest) {
-          earliest = first[v];
-          records[found++] = v;
-        }
-      }
-      for (int t = found - 1; t >= 0; --t) {
-        chain[count] = first[records[t]];
-        chainRank[count++] = records[t];
-      }
-    }
-    // The exchanges along the chain: each rank moves on to the next link,
-    // and the last (lowest) comes to i.
-    for (int t = 0; t < count; ++t) {
-      const int pos = chain[t];
-      const int from = t == 0 ? held : chainRank[t - 1];
-      at[chainRank[t]][pos / 64] &= ~(uint64_t{1} << (pos % 64));
-      at[from][pos / 64] |= uint64_t{1} << (pos % 64);
-      rank[pos] = from;
-      std::swap(e[i], e[pos]);
-    }
-    if (count > 0) {
-      at[held][i / 64] &= ~(uint64_t{1} << (i % 64));
-      rank[i] = chainRank[count - 1];
-      at[rank[i]][i / 64] |= uint64_t{1} << (i % 64);
-    }
-    // First positions after i + 1: those of the ranks that moved, and of
-    // the rank at i + 1, may have changed.
-    if (count > 0) {
-      first[held] = firstAfter(held, i + 1);
-      for (int t = 0; t < count; ++t) first[chainRank[t]] = firstAfter(chainRank[t], i + 1);
-    }
-    if (i + 1 < n) first[rank[i + 1]] = firstAfter(rank[i + 1], i + 1);
-  }
+  return n;
+#else
+  for (int j = from; j < n; ++j)
+    if (key[j] < held) return j;
+  return n;
+#endif
 }
 
+// The first exchange pass of a line list, as it stands: for each i, entry i
+// is exchanged with every later entry whose line comes first (higher when
+// `linesDown`) than the line held at i at that moment. The lines are kept
+// as one byte each, the line that comes first the lowest, so that finding
+// the next exchange is a scan of bytes.
 void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
-  if (linesDown)
-    ExchangeByLineIn<true>(e, n);
-  else
-    ExchangeByLineIn<false>(e, n);
+  static_assert(ToorishinnCountY <= 256);
+  int8_t key[2 * KabeMax + kKeyTail];
+  for (int i = 0; i < n; ++i) {
+    const int order = linesDown ? ToorishinnCountY - 1 - e[i].line : e[i].line;
+    key[i] = static_cast<int8_t>(order - 128);
+  }
+  std::fill(key + n, key + n + kKeyTail, INT8_MAX);
+  // The exchanges move only the keys and the entries' first positions; the
+  // entries are put in the order found at the end.
+  int16_t at[2 * KabeMax];
+  for (int i = 0; i < n; ++i) at[i] = static_cast<int16_t>(i);
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int j = FirstBelow(key, i + 1, n, key[i]); j < n; j = FirstBelow(key, j + 1, n, key[i])) {
+      std::swap(at[i], at[j]);
+      std::swap(key[i], key[j]);
+    }
+  }
+  LineEntry sorted[2 * KabeMax];
+  for (int i = 0; i < n; ++i) sorted[i] = e[at[i]];
+  std::copy(sorted, sorted + n, e);
 }
 
 }  // namespace
