@@ -513,10 +513,8 @@ void SortHashiraOrders(Document& d) {
   for (int s = 0; s < storeys; ++s) {
     const int n = calc::ElementCount(d.model.Hashira, p, s);
     if (n == 0) continue;
-    const HashiraRec* h = d.model.Hashira.Row(p, s);
-    const ColumnOrderMethod method = ChooseColumnOrderMethod(h, n);
-    SortColumnOrder(h, n, d.results.HashiraOrder[p][s], false, method);
-    SortColumnOrder(h, n, d.results.HashiraOrderY[p][s], true, method);
+    SortColumnOrders(d.model.Hashira.Row(p, s), n, d.results.HashiraOrder[p][s],
+                     d.results.HashiraOrderY[p][s]);
   }
 }
 

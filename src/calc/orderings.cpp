@@ -58,15 +58,31 @@ void MarkFloorTriangle(const Model& m, const YukaTriRec& t, int32_t (*grid)[Node
   }
 }
 
-// Stable counting pass: reorders order[0..n) by key(column) in 0..199.
+// Where each key's run starts in a stable counting pass over items 0..n-1
+// with keys in 0..199. The counts do not depend on the order the items come
+// in, so one pass by a key serves every list sorted by it.
 template <typename Key>
-void CountingPass(int32_t* order, int n, Key key) {
-  std::array<int, ToorishinnCountX + 1> start{};
-  std::array<int32_t, HashiraMax> out;
-  for (int i = 0; i < n; ++i) ++start[key(order[i]) + 1];
-  for (int k = 0; k < ToorishinnCountX; ++k) start[k + 1] += start[k];
-  for (int i = 0; i < n; ++i) out[start[key(order[i])]++] = order[i];
-  std::copy(out.begin(), out.begin() + n, order);
+std::array<int, ToorishinnCountX> KeyStarts(int n, Key key) {
+  std::array<int, ToorishinnCountX> start{};
+  for (int i = 0; i < n; ++i) ++start[key(i)];
+  int at = 0;
+  for (int& k : start) {
+    const int count = k;
+    k = at;
+    at += count;
+  }
+  return start;
+}
+
+// Stable counting pass: out[0..n) = in[0..n) (the items 0..n-1 when in is
+// null) in the order of key(item), from the starts of KeyStarts.
+template <typename Key>
+void CountingPass(const int32_t* in, int n, Key key, std::array<int, ToorishinnCountX> start,
+                  int32_t* out) {
+  for (int i = 0; i < n; ++i) {
+    const int32_t item = in ? in[i] : i;
+    out[start[key(item)]++] = item;
+  }
 }
 
 // A wall's entry in a line list: the grid line it stands on there and its
@@ -190,21 +206,22 @@ void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0
 void SortColumnOrder(const HashiraRec* h, int n, int32_t* order, bool byY,
                      ColumnOrderMethod method) {
   static_assert(ToorishinnCountX == ToorishinnCountY);
-  for (int i = 0; i < n; ++i) order[i] = i;
   if (method == ColumnOrderMethod::kCounting) {
     // Every key is distinct: the exchange passes yield the sorted order.
     auto x = [h](int i) { return h[i].x; };
     auto yDown = [h](int i) { return ToorishinnCountY - 1 - h[i].y; };
     // Least significant key first.
+    int32_t first[HashiraMax];
     if (byY) {
-      CountingPass(order, n, x);
-      CountingPass(order, n, yDown);
+      CountingPass(nullptr, n, x, KeyStarts(n, x), first);
+      CountingPass(first, n, yDown, KeyStarts(n, yDown), order);
     } else {
-      CountingPass(order, n, yDown);
-      CountingPass(order, n, x);
+      CountingPass(nullptr, n, yDown, KeyStarts(n, yDown), first);
+      CountingPass(first, n, x, KeyStarts(n, x), order);
     }
     return;
   }
+  for (int i = 0; i < n; ++i) order[i] = i;
   if (method == ColumnOrderMethod::kSort) {
     std::sort(order, order + n, [h, byY](int a, int b) {
       if (byY) return h[a].y != h[b].y ? h[a].y > h[b].y : h[a].x < h[b].x;
@@ -225,6 +242,47 @@ void SortColumnOrder(const HashiraRec* h, int n, int32_t* order, bool byY,
       if (byY ? (a.y == b.y && b.x < a.x) : (a.x == b.x && a.y < b.y))
         std::swap(order[i], order[j]);
     }
+}
+
+void SortColumnOrders(const HashiraRec* h, int n, int32_t* orderX, int32_t* orderY) {
+  static_assert(ToorishinnCountX == ToorishinnCountY);
+  n = std::clamp(n, 0, HashiraMax);
+  bool onGrid = true;
+  for (int i = 0; i < n; ++i)
+    onGrid &= static_cast<unsigned>(h[i].x) < ToorishinnCountX &&
+              static_cast<unsigned>(h[i].y) < ToorishinnCountY;
+  ColumnOrderMethod method = ColumnOrderMethod::kExchange;
+  if (onGrid) {
+    // Two counting passes per order, least significant key first, with the
+    // counts of each key taken once for both orders.
+    auto x = [h](int i) { return h[i].x; };
+    auto yDown = [h](int i) { return ToorishinnCountY - 1 - h[i].y; };
+    const auto startX = KeyStarts(n, x), startY = KeyStarts(n, yDown);
+    int32_t first[HashiraMax];
+    CountingPass(nullptr, n, yDown, startY, first);
+    CountingPass(first, n, x, startX, orderX);
+    // Columns on one node now stand next to each other. Without any, every
+    // key is distinct and the exchange passes give this order; with one,
+    // only the passes themselves give theirs.
+    bool shared = false;
+    for (int i = 0, px = -1, py = -1; i < n; ++i) {
+      const HashiraRec& c = h[orderX[i]];
+      shared |= (c.x == px) & (c.y == py);
+      px = c.x;
+      py = c.y;
+    }
+    if (!shared) {
+      if (orderY) {
+        CountingPass(nullptr, n, x, startX, first);
+        CountingPass(first, n, yDown, startY, orderY);
+      }
+      return;
+    }
+  } else {
+    method = ChooseColumnOrderMethod(h, n);
+  }
+  SortColumnOrder(h, n, orderX, false, method);
+  if (orderY) SortColumnOrder(h, n, orderY, true, method);
 }
 
 ColumnOrderMethod ChooseColumnOrderMethod(const HashiraRec* h, int n) {
@@ -254,8 +312,7 @@ void SortHashiraByNode(Document& d) {
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
     const int n = calc::ElementCount(m.Hashira, p, s);
     if (n <= 0) continue;
-    const HashiraRec* h = m.Hashira.rec[p][s];
-    SortColumnOrder(h, n, d.results.HashiraOrder[p][s], false, ChooseColumnOrderMethod(h, n));
+    SortColumnOrders(m.Hashira.rec[p][s], n, d.results.HashiraOrder[p][s], nullptr);
   }
 }
 
