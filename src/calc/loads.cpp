@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "calc/calc_util.h"
@@ -21,8 +22,11 @@ void ZeroRows(Row (&block)[LineCount], const IndexSpan& used) {
   if (lo < hi) std::memset(static_cast<void*>(&block[lo]), 0, (hi - lo) * sizeof(Row));
 }
 
+// Whether a kind code is one of `codes` (all below 32): one bit test.
 bool InCodes(int code, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
+  uint32_t mask = 0;
+  for (int c : codes) mask |= uint32_t{1} << c;
+  return code >= 0 && code < 32 && ((mask >> code) & 1) != 0;
 }
 
 // Kinds that count in ShindanArea (and, with their factor, in SanteiArea).
@@ -261,8 +265,9 @@ void CalcYukaElements(Document& d) {
         Accumulate(d, p, s, e, out);
 
         const double factor = KindFactor(0, f.specCode);
-        for (int j = y1; j < y2; ++j) bandY[j] += (X[x2] - X[x1]) * (Y[j + 1] - Y[j]) * factor;
-        for (int j = x1; j < x2; ++j) bandX[j] += (Y[y2] - Y[y1]) * (X[j + 1] - X[j]) * factor;
+        const double width = X[x2] - X[x1], depth = Y[y2] - Y[y1];
+        for (int j = y1; j < y2; ++j) bandY[j] += width * (Y[j + 1] - Y[j]) * factor;
+        for (int j = x1; j < x2; ++j) bandX[j] += depth * (X[j + 1] - X[j]) * factor;
       }
 
       const int nt = calc::ElementCount(m.YukaTri, p, s);

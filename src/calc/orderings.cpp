@@ -6,7 +6,6 @@
 #include <bitset>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "calc/calc_util.h"
 #include "calc/chain.h"
@@ -176,31 +175,55 @@ void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0
   x1 = std::min(x1, ToorishinnCountX - 1);
   y1 = std::min(y1, ToorishinnCountY - 1);
   if (x0 > x1 || y0 > y1) return;
-  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-  // sum[i][j]: columns in {x0..x0+i-1} x {y0..y0+j-1}.
-  std::vector<int> sum((w + 1) * (h + 1), 0);
-  auto at = [&](int i, int j) -> int& { return sum[i * (h + 1) + j]; };
-  for (int i = 1; i <= w; ++i)
-    for (int j = 1; j <= h; ++j)
-      at(i, j) = at(i - 1, j) + at(i, j - 1) - at(i - 1, j - 1) +
-                 (NodeHasColumn(grid[x0 + i - 1][y0 + j - 1]) ? 1 : 0);
-  // Columns in the box-relative closed rectangle {a..b} x {c..d}.
-  auto count = [&](int a, int b, int c, int d) {
-    return at(b + 1, d + 1) - at(a, d + 1) - at(b + 1, c) + at(a, c);
-  };
-  // Negation keeps a node a column, so every node is judged on the same
-  // column set whatever the order.
-  std::vector<std::pair<int, int>> corners;
-  for (int i = 0; i < w; ++i) {
-    for (int j = 0; j < h; ++j) {
-      if (!NodeHasColumn(grid[x0 + i][y0 + j])) continue;
-      // The node itself is a column of each of its quadrants.
-      const bool empty = count(0, i, 0, j) == 1 || count(i, w - 1, 0, j) == 1 ||
-                         count(0, i, j, h - 1) == 1 || count(i, w - 1, j, h - 1) == 1;
-      if (empty) corners.emplace_back(x0 + i, y0 + j);
+  // A quadrant towards lower y of a column at (x, y) holds no other column
+  // exactly when y is the lowest column of its grid line x and lies below
+  // every column of the lines on that side of x; so only the lowest and the
+  // highest column of each line can be corners, each judged against the
+  // least and greatest of those on the lines to either side.
+  constexpr int kNone = -1;
+  int low[ToorishinnCountX], high[ToorishinnCountX];
+  for (int x = x0; x <= x1; ++x) {
+    const int32_t* line = grid[x];
+    int y = y0;
+    while (y <= y1 && !NodeHasColumn(line[y])) ++y;
+    if (y > y1) {
+      low[x] = high[x] = kNone;
+      continue;
+    }
+    low[x] = y;
+    y = y1;
+    while (!NodeHasColumn(line[y])) --y;
+    high[x] = y;
+  }
+  // Least low and greatest high of the lines after x, from the right.
+  int lowAfter[ToorishinnCountX], highAfter[ToorishinnCountX];
+  int least = ToorishinnCountY, greatest = -1;
+  for (int x = x1; x >= x0; --x) {
+    lowAfter[x] = least;
+    highAfter[x] = greatest;
+    if (low[x] != kNone) {
+      least = std::min(least, low[x]);
+      greatest = std::max(greatest, high[x]);
     }
   }
-  for (auto [x, y] : corners) grid[x][y] = -grid[x][y];
+  // Negation keeps a node a column, and each line's low and high were
+  // found before any was negated, so every node is judged on the same
+  // column set whatever the order.
+  least = ToorishinnCountY;
+  greatest = -1;
+  for (int x = x0; x <= x1; ++x) {
+    if (low[x] == kNone) continue;
+    const bool lowCorner = low[x] < least || low[x] < lowAfter[x];
+    const bool highCorner = high[x] > greatest || high[x] > highAfter[x];
+    least = std::min(least, low[x]);
+    greatest = std::max(greatest, high[x]);
+    if (low[x] == high[x]) {
+      if (lowCorner || highCorner) grid[x][low[x]] = -grid[x][low[x]];
+      continue;
+    }
+    if (lowCorner) grid[x][low[x]] = -grid[x][low[x]];
+    if (highCorner) grid[x][high[x]] = -grid[x][high[x]];
+  }
 }
 
 void SortColumnOrder(const HashiraRec* h, int n, int32_t* order, bool byY,
