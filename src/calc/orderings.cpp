@@ -355,11 +355,13 @@ void UpdateNodeGrid(Document& d) {
     // writes (the nodes of the columns, floors and walls): everywhere else
     // they hold zeros already.
     ResultsUsedRec& used = r.ResultsUsed[p][s];
-    IndexSpan nowX = {}, nowY = {};
+    int minX = ToorishinnCountX, maxX = -1, minY = ToorishinnCountY, maxY = -1;
     auto add = [&](int x, int y) {
       if (!calc::InGrid(x, y)) return;
-      nowX.Add(x, x);
-      nowY.Add(y, y);
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
     };
     for (int i = 0; i < nh; ++i) add(m.Hashira.rec[p][s][i].x, m.Hashira.rec[p][s][i].y);
     for (int i = 0; i < nr; ++i) {
@@ -377,6 +379,11 @@ void UpdateNodeGrid(Document& d) {
       const KabeRec& k = m.Kabe.rec[p][s][i];
       add(k.x1, k.y1);
       add(k.x2, k.y2);
+    }
+    IndexSpan nowX = {}, nowY = {};
+    if (maxX >= 0) {
+      nowX = {minX, maxX + 1};
+      nowY = {minY, maxY + 1};
     }
     IndexSpan clearX = used.nodeX, clearY = used.nodeY;
     if (clearX.Empty() || clearY.Empty()) clearX = clearY = {};
@@ -417,9 +424,9 @@ void UpdateNodeGrid(Document& d) {
       const YukaRectRec& f = m.YukaRect.rec[p][s][i];
       if (!IsFloorCode(f.specCode)) continue;
       if (!calc::InGrid(f.x1, f.y1) || !calc::InGrid(f.x2, f.y2)) continue;
+      const int fy0 = std::min(f.y1, f.y2), fy1 = std::max(f.y1, f.y2);
       for (int x = std::min(f.x1, f.x2); x <= std::max(f.x1, f.x2); ++x)
-        for (int y = std::min(f.y1, f.y2); y <= std::max(f.y1, f.y2); ++y)
-          grid[x][y] |= NodeUnderFloor;
+        for (int y = fy0; y <= fy1; ++y) grid[x][y] |= NodeUnderFloor;
     }
 
     for (int i = 0; i < nt; ++i) {
