@@ -118,53 +118,91 @@ bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
 // Room after a line list's keys for the last 16-byte load of a scan.
 constexpr int kKeyTail = 16;
 
-// The first position at or after `from` whose key is below `held`. The
-// keys from n on must hold INT8_MAX, which is below no key: the scan then
-// stops at a position below n or returns n.
-int FirstBelow(const int8_t* key, int from, int n, int8_t held) {
-#if defined(__SSE2__)
-  // Sixteen keys at a time: the scans of the exchange pass walk the rest of
-  // the list for every entry.
-  const __m128i h = _mm_set1_epi8(held);
-  for (int j = from; j < n; j += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key + j));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, h)));
-    if (mask) return j + std::countr_zero(mask);
-  }
-  return n;
-#else
-  for (int j = from; j < n; ++j)
-    if (key[j] < held) return j;
-  return n;
-#endif
-}
-
 // The first exchange pass of a line list, as it stands: for each i, entry i
 // is exchanged with every later entry whose line comes first (higher when
-// `linesDown`) than the line held at i at that moment. The lines are kept
-// as one byte each, the line that comes first the lowest, so that finding
-// the next exchange is a scan of bytes.
+// `linesDown`) than the line held at i at that moment. The exchanges move
+// only one-byte keys (the line that comes first the lowest) and the
+// entries' first positions; the entries are put in the order found at the
+// end.
 void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
-  static_assert(ToorishinnCountY <= 256);
-  int8_t key[2 * KabeMax + kKeyTail];
-  for (int i = 0; i < n; ++i) {
-    const int order = linesDown ? ToorishinnCountY - 1 - e[i].line : e[i].line;
-    key[i] = static_cast<int8_t>(order - 128);
-  }
-  std::fill(key + n, key + n + kKeyTail, INT8_MAX);
-  // The exchanges move only the keys and the entries' first positions; the
-  // entries are put in the order found at the end.
+  static_assert(ToorishinnCountY <= 255);
+  uint8_t key[2 * KabeMax + kKeyTail];
+  for (int i = 0; i < n; ++i)
+    key[i] = static_cast<uint8_t>(linesDown ? ToorishinnCountY - 1 - e[i].line : e[i].line);
+  // Keys after the list come after every line.
+  std::fill(key + n, key + n + kKeyTail, uint8_t{255});
   int16_t at[2 * KabeMax];
   for (int i = 0; i < n; ++i) at[i] = static_cast<int16_t>(i);
   for (int i = 0; i + 1 < n; ++i) {
-    for (int j = FirstBelow(key, i + 1, n, key[i]); j < n; j = FirstBelow(key, j + 1, n, key[i])) {
-      std::swap(at[i], at[j]);
-      std::swap(key[i], key[j]);
+#if defined(__SSE2__)
+    // The entries exchanged with i are those whose key is below every key
+    // from i up to them: sixteen at a time, each key is set against the
+    // least of the held key and the keys before it in its sixteen (a
+    // running minimum, taken as the maximum of the inverted keys), and the
+    // exchanges of each sixteen follow from one mask.
+    const __m128i invert = _mm_set1_epi8(-1);
+    __m128i held = _mm_set1_epi8(static_cast<char>(~key[i]));
+    for (int j = i + 1; j < n; j += 16) {
+      const __m128i v =
+          _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(key + j)), invert);
+      __m128i upTo = _mm_max_epu8(v, _mm_slli_si128(v, 1));
+      upTo = _mm_max_epu8(upTo, _mm_slli_si128(upTo, 2));
+      upTo = _mm_max_epu8(upTo, _mm_slli_si128(upTo, 4));
+      upTo = _mm_max_epu8(upTo, _mm_slli_si128(upTo, 8));
+      const __m128i before = _mm_max_epu8(_mm_slli_si128(upTo, 1), held);
+      unsigned below = ~static_cast<unsigned>(
+                           _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, before), before))) &
+                       0xFFFFu;
+      // The held key after these sixteen, in every byte.
+      __m128i last = _mm_max_epu8(upTo, held);
+      last = _mm_unpackhi_epi8(last, last);
+      last = _mm_shufflehi_epi16(last, 0xFF);
+      held = _mm_unpackhi_epi64(last, last);
+      for (; below; below &= below - 1) {
+        const int k = j + std::countr_zero(below);
+        std::swap(key[i], key[k]);
+        std::swap(at[i], at[k]);
+      }
     }
+#else
+    for (int j = i + 1; j < n; ++j)
+      if (key[j] < key[i]) {
+        std::swap(key[i], key[j]);
+        std::swap(at[i], at[j]);
+      }
+#endif
   }
   LineEntry sorted[2 * KabeMax];
   for (int i = 0; i < n; ++i) sorted[i] = e[at[i]];
   std::copy(sorted, sorted + n, e);
+}
+
+// The second exchange pass of a line list sorted by line: on each line,
+// entry i is exchanged with every later entry of the line for which
+// swaps(entry held at i, later entry). Whether an exchange happens differs
+// from pair to pair in every house, so the exchange is a selection rather
+// than a branch.
+template <typename Swaps>
+void ExchangeOnLines(LineEntry* e, int n, Swaps swaps) {
+  for (int first = 0; first < n;) {
+    int end = first + 1;
+    while (end < n && e[end].line == e[first].line) ++end;
+    for (int i = first; i + 1 < end; ++i) {
+      LineEntry held = e[i];
+      for (int j = i + 1; j < end; ++j) {
+        const LineEntry later = e[j];
+        const bool swap = swaps(held, later);
+        e[j].wall = swap ? held.wall : later.wall;
+        e[j].lo = swap ? held.lo : later.lo;
+        e[j].hi = swap ? held.hi : later.hi;
+        held.wall = swap ? later.wall : held.wall;
+        held.lo = swap ? later.lo : held.lo;
+        held.hi = swap ? later.hi : held.hi;
+      }
+      e[i] = held;
+    }
+    first = end;
+  }
 }
 
 }  // namespace
@@ -481,17 +519,17 @@ void SortKabeByLine(Document& d) {
     // one whose start it reaches beyond (left to right).
     if (!SortDisjoint(xs, nx, true, false)) {
       ExchangeByLine(xs, nx, true);
-      for (int i = 0; i < nx - 1; ++i)
-        for (int j = i + 1; j < nx && xs[j].line == xs[i].line; ++j)
-          if (xs[i].hi > xs[j].lo) std::swap(xs[i], xs[j]);
+      ExchangeOnLines(xs, nx, [](const LineEntry& held, const LineEntry& later) {
+        return held.hi > later.lo;
+      });
     }
     // Along Y: lines from the lowest up; on a line, an entry goes after one
     // whose end its start lies below (top to bottom).
     if (!SortDisjoint(ys, ny, false, true)) {
       ExchangeByLine(ys, ny, false);
-      for (int i = 0; i < ny - 1; ++i)
-        for (int j = i + 1; j < ny && ys[j].line == ys[i].line; ++j)
-          if (ys[i].lo < ys[j].hi) std::swap(ys[i], ys[j]);
+      ExchangeOnLines(ys, ny, [](const LineEntry& held, const LineEntry& later) {
+        return held.lo < later.hi;
+      });
     }
 
     for (int i = 0; i < nx; ++i) {
