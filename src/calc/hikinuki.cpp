@@ -179,12 +179,11 @@ class Carrier {
   void Hand(const Sender& s) {
     const int below = recv_.ColumnAt(s.x, s.y);
     if (below >= 0) {
-      HashiraUeEntryRec e = Blank(s, below);
+      HashiraUeEntryRec& e = Blank(s, below);
       e.UePwX = e.PwX = s.pwX;
       e.UePwY = e.PwY = s.pwY;
       e.UeAX = e.AX = s.aX;
       e.UeAY = e.AY = s.aY;
-      out_.push_back(e);
       return;
     }
     Around a = Search(s.x, s.y);
@@ -233,8 +232,11 @@ class Carrier {
     return -1;
   }
 
-  static HashiraUeEntryRec Blank(const Sender& s, int receiver) {
-    HashiraUeEntryRec e{};
+  // A new entry at the end of the list, zero but for the receiver and the
+  // sender's number and B. Written where it stays: a copy of a record just
+  // written field by field would wait on those writes.
+  HashiraUeEntryRec& Blank(const Sender& s, int receiver) {
+    HashiraUeEntryRec& e = out_.emplace_back();
     e.Hashira = receiver;
     e.UeNo = s.number;
     e.BCoef = s.b;
@@ -242,7 +244,7 @@ class Carrier {
   }
 
   void Push(const Sender& s, int receiver, double share, double a, double b, bool alongY) {
-    HashiraUeEntryRec e = Blank(s, receiver);
+    HashiraUeEntryRec& e = Blank(s, receiver);
     e.KyoriA = a;
     e.KyoriB = b;
     if (alongY) {
@@ -256,7 +258,6 @@ class Carrier {
       e.PwX = s.pwX * share;
       e.AX = s.aX * share;
     }
-    out_.push_back(e);
   }
 
   // Lever rule between the columns on both sides at distances dl and dr.

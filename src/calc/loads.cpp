@@ -118,12 +118,15 @@ void Accumulate(Document& d, int p, int s, const Shape& e, YukaElemCalcRec& out)
   const int code = e.code;
   const double a = e.area;
 
-  out = {};
+  // Every field is written below (a string store clearing the record
+  // first would cost more than all of them).
+  static_assert(sizeof(YukaElemCalcRec) == 17 * sizeof(double), "write every field");
   out.Area = a;
   out.CentroidX = e.cx;
   out.CentroidY = e.cy;
   out.ShindanArea = CountsAsFloorArea(code) ? a : 0.0;
   out.KaberyouArea = CountsForKaberyou(code) ? a * KindFactor(2, code) : 0.0;
+  out.JushinArea = 0.0;
   if (st.JushinMode == 1) out.JushinArea = a * KindFactor(3, code);
   if (st.JushinMode == 2) out.JushinArea = a * KindFactor(4, code);
   out.SanteiArea =
