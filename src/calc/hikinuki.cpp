@@ -334,6 +334,8 @@ EntryList& Scratch() {
 
 // ---- Steps -----------------------------------------------------------------
 
+// B and L of every column, with its own differences and carried lists
+// emptied for the steps that follow: one walk over the column records.
 void SetBAndL(Document& d, int p, int top) {
   Results& r = d.results;
   const double snow = d.settings.SnowLoad;
@@ -357,19 +359,11 @@ void SetBAndL(Document& d, int p, int top) {
       // is the normal L, so no earlier house's value can stay behind.
       r.HashiraResultSnow[p][s][i].LCoef =
           snow * (corner ? 2.1539 : 3.8462) + (corner ? kCornerL[level] : kGeneralL[level]);
-    }
-  }
-}
-
-void ClearColumns(Document& d, int p, int top) {
-  Results& r = d.results;
-  for (int s = 0; s <= top; ++s)
-    for (int i = 0, n = calc::ElementCount(d.model.Hashira, p, s); i < n; ++i) {
-      HashiraResultRec& c = r.HashiraResult[p][s][i];
       c.Pw1X = c.Pw1Y = c.A1X = c.A1Y = 0.0;
       c.UeStart2 = c.UeCount2 = 0;
       c.UeStart3 = c.UeCount3 = 0;
     }
+  }
 }
 
 void AddWallTerms(Document& d, int p, int top) {
@@ -579,7 +573,6 @@ void CalcHashiraHikinuki(Document& d) {
     d.results.HikinukiNG[p][s] = d.results.HikinukiNGX[p][s] = d.results.HikinukiNGY[p][s] = 0;
   SortHashiraOrders(d);
   SetBAndL(d, p, top);
-  ClearColumns(d, p, top);
   AddWallTerms(d, p, top);
   CarryHashiraForceDown(d);
   SumHashiraForces(d);
