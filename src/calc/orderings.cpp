@@ -5,6 +5,7 @@
 #include <bit>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "calc/calc_util.h"
@@ -117,6 +118,8 @@ bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
 
 // Room after a line list's keys for the last 16-byte load of a scan.
 constexpr int kKeyTail = 16;
+// Words of a mask over a line list, one bit per entry.
+constexpr int kMaskWords = (2 * KabeMax + 63) / 64;
 
 // The first exchange pass of a line list, as it stands: for each i, entry i
 // is exchanged with every later entry whose line comes first (higher when
@@ -142,7 +145,13 @@ void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
     // exchanges of each sixteen follow from one mask.
     const __m128i invert = _mm_set1_epi8(-1);
     __m128i held = _mm_set1_epi8(static_cast<char>(~key[i]));
-    for (int j = i + 1; j < n; j += 16) {
+    // The masks of all sixteens first, four to a word, then the exchanges
+    // in order: the masks do not depend on the exchanges, which touch only
+    // i and entries already passed.
+    uint16_t masks[4 * kMaskWords] = {};
+    const int chunks = (n - i - 1 + 15) / 16;
+    for (int c = 0; c < chunks; ++c) {
+      const int j = i + 1 + 16 * c;
       const __m128i v =
           _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(key + j)), invert);
       __m128i upTo = _mm_max_epu8(v, _mm_slli_si128(v, 1));
@@ -150,20 +159,27 @@ void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
       upTo = _mm_max_epu8(upTo, _mm_slli_si128(upTo, 4));
       upTo = _mm_max_epu8(upTo, _mm_slli_si128(upTo, 8));
       const __m128i before = _mm_max_epu8(_mm_slli_si128(upTo, 1), held);
-      unsigned below = ~static_cast<unsigned>(
-                           _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, before), before))) &
-                       0xFFFFu;
+      masks[c] = static_cast<uint16_t>(
+          ~_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, before), before)));
       // The held key after these sixteen, in every byte.
       __m128i last = _mm_max_epu8(upTo, held);
       last = _mm_unpackhi_epi8(last, last);
       last = _mm_shufflehi_epi16(last, 0xFF);
       held = _mm_unpackhi_epi64(last, last);
+    }
+    uint8_t heldKey = key[i];
+    int16_t heldAt = at[i];
+    for (int w = 0; 4 * w < chunks; ++w) {
+      uint64_t below;
+      std::memcpy(&below, masks + 4 * w, sizeof below);
       for (; below; below &= below - 1) {
-        const int k = j + std::countr_zero(below);
-        std::swap(key[i], key[k]);
-        std::swap(at[i], at[k]);
+        const int k = i + 1 + 64 * w + std::countr_zero(below);
+        std::swap(heldKey, key[k]);
+        std::swap(heldAt, at[k]);
       }
     }
+    key[i] = heldKey;
+    at[i] = heldAt;
 #else
     for (int j = i + 1; j < n; ++j)
       if (key[j] < key[i]) {
