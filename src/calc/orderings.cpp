@@ -146,8 +146,8 @@ void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
     const __m128i invert = _mm_set1_epi8(-1);
     __m128i held = _mm_set1_epi8(static_cast<char>(~key[i]));
     // The masks of all sixteens first, four to a word, then the exchanges
-    // in order: the masks do not depend on the exchanges, which touch only
-    // i and entries already passed.
+    // in order: an exchange changes only the key at i and one whose bit is
+    // already set, so no mask depends on the exchanges.
     uint16_t masks[4 * kMaskWords] = {};
     const int chunks = (n - i - 1 + 15) / 16;
     for (int c = 0; c < chunks; ++c) {
