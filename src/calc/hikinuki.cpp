@@ -179,12 +179,11 @@ class Carrier {
   void Hand(const Sender& s) {
     const int below = recv_.ColumnAt(s.x, s.y);
     if (below >= 0) {
-      HashiraUeEntryRec e = Blank(s, below);
+      HashiraUeEntryRec& e = Blank(s, below);
       e.UePwX = e.PwX = s.pwX;
       e.UePwY = e.PwY = s.pwY;
       e.UeAX = e.AX = s.aX;
       e.UeAY = e.AY = s.aY;
-      out_.push_back(e);
       return;
     }
     Around a = Search(s.x, s.y);
@@ -233,8 +232,11 @@ class Carrier {
     return -1;
   }
 
-  static HashiraUeEntryRec Blank(const Sender& s, int receiver) {
-    HashiraUeEntryRec e{};
+  // A new entry at the end of the list, zero but for the receiver and the
+  // sender's number and B. Written where it stays: a copy of a record just
+  // written field by field would wait on those writes.
+  HashiraUeEntryRec& Blank(const Sender& s, int receiver) {
+    HashiraUeEntryRec& e = out_.emplace_back();
     e.Hashira = receiver;
     e.UeNo = s.number;
     e.BCoef = s.b;
@@ -242,7 +244,7 @@ class Carrier {
   }
 
   void Push(const Sender& s, int receiver, double share, double a, double b, bool alongY) {
-    HashiraUeEntryRec e = Blank(s, receiver);
+    HashiraUeEntryRec& e = Blank(s, receiver);
     e.KyoriA = a;
     e.KyoriB = b;
     if (alongY) {
@@ -256,7 +258,6 @@ class Carrier {
       e.PwX = s.pwX * share;
       e.AX = s.aX * share;
     }
-    out_.push_back(e);
   }
 
   // Lever rule between the columns on both sides at distances dl and dr.
@@ -333,6 +334,8 @@ EntryList& Scratch() {
 
 // ---- Steps -----------------------------------------------------------------
 
+// B and L of every column, with its own differences and carried lists
+// emptied for the steps that follow: one walk over the column records.
 void SetBAndL(Document& d, int p, int top) {
   Results& r = d.results;
   const double snow = d.settings.SnowLoad;
@@ -356,19 +359,11 @@ void SetBAndL(Document& d, int p, int top) {
       // is the normal L, so no earlier house's value can stay behind.
       r.HashiraResultSnow[p][s][i].LCoef =
           snow * (corner ? 2.1539 : 3.8462) + (corner ? kCornerL[level] : kGeneralL[level]);
-    }
-  }
-}
-
-void ClearColumns(Document& d, int p, int top) {
-  Results& r = d.results;
-  for (int s = 0; s <= top; ++s)
-    for (int i = 0, n = calc::ElementCount(d.model.Hashira, p, s); i < n; ++i) {
-      HashiraResultRec& c = r.HashiraResult[p][s][i];
       c.Pw1X = c.Pw1Y = c.A1X = c.A1Y = 0.0;
       c.UeStart2 = c.UeCount2 = 0;
       c.UeStart3 = c.UeCount3 = 0;
     }
+  }
 }
 
 void AddWallTerms(Document& d, int p, int top) {
@@ -513,10 +508,8 @@ void SortHashiraOrders(Document& d) {
   for (int s = 0; s < storeys; ++s) {
     const int n = calc::ElementCount(d.model.Hashira, p, s);
     if (n == 0) continue;
-    const HashiraRec* h = d.model.Hashira.Row(p, s);
-    const ColumnOrderMethod method = ChooseColumnOrderMethod(h, n);
-    SortColumnOrder(h, n, d.results.HashiraOrder[p][s], false, method);
-    SortColumnOrder(h, n, d.results.HashiraOrderY[p][s], true, method);
+    SortColumnOrders(d.model.Hashira.Row(p, s), n, d.results.HashiraOrder[p][s],
+                     d.results.HashiraOrderY[p][s]);
   }
 }
 
@@ -580,7 +573,6 @@ void CalcHashiraHikinuki(Document& d) {
     d.results.HikinukiNG[p][s] = d.results.HikinukiNGX[p][s] = d.results.HikinukiNGY[p][s] = 0;
   SortHashiraOrders(d);
   SetBAndL(d, p, top);
-  ClearColumns(d, p, top);
   AddWallTerms(d, p, top);
   CarryHashiraForceDown(d);
   SumHashiraForces(d);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "calc/calc_util.h"
 #include "calc/chain.h"
@@ -12,8 +14,19 @@ namespace vk {
 
 namespace {
 
+// Sets rows [used.lo, used.hi) of one plan's and storey's block of a
+// line-indexed result to zeros.
+template <typename Row>
+void ZeroRows(Row (&block)[LineCount], const IndexSpan& used) {
+  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+  if (lo < hi) std::memset(static_cast<void*>(&block[lo]), 0, (hi - lo) * sizeof(Row));
+}
+
+// Whether a kind code is one of `codes` (all below 32): one bit test.
 bool InCodes(int code, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
+  uint32_t mask = 0;
+  for (int c : codes) mask |= uint32_t{1} << c;
+  return code >= 0 && code < 32 && ((mask >> code) & 1) != 0;
 }
 
 // Kinds that count in ShindanArea (and, with their factor, in SanteiArea).
@@ -105,12 +118,15 @@ void Accumulate(Document& d, int p, int s, const Shape& e, YukaElemCalcRec& out)
   const int code = e.code;
   const double a = e.area;
 
-  out = {};
+  // Every field is written below (a string store clearing the record
+  // first would cost more than all of them).
+  static_assert(sizeof(YukaElemCalcRec) == 17 * sizeof(double), "write every field");
   out.Area = a;
   out.CentroidX = e.cx;
   out.CentroidY = e.cy;
   out.ShindanArea = CountsAsFloorArea(code) ? a : 0.0;
   out.KaberyouArea = CountsForKaberyou(code) ? a * KindFactor(2, code) : 0.0;
+  out.JushinArea = 0.0;
   if (st.JushinMode == 1) out.JushinArea = a * KindFactor(3, code);
   if (st.JushinMode == 2) out.JushinArea = a * KindFactor(4, code);
   out.SanteiArea =
@@ -182,9 +198,18 @@ double YukaUnitLoad(const Settings& s, int code, double deadLoad) {
 
 void ClearLoadSums(Document& d) {
   Results& r = d.results;
-  Zero(r.YukaAxisLoad);
-  Zero(r.YukaAxisSum);
-  for (int block : {0, 1, 4, 5}) Zero(r.LineForce[block]);
+  // The line arrays are zero outside the spans where the steps that write
+  // them have written (see ResultsUsedRec): clearing the spans clears them
+  // whole. YukaAxisSum is then zero everywhere, so its span starts empty.
+  for (int p = 0; p < PlanCount; ++p) {
+    for (int s = 0; s < StoreyCount; ++s) {
+      ResultsUsedRec& used = r.ResultsUsed[p][s];
+      for (auto& block : r.YukaAxisLoad) ZeroRows(block[p][s], used.lines);
+      for (auto& block : r.YukaAxisSum) ZeroRows(block[p][s], used.bands);
+      for (int block : {0, 1, 4, 5}) ZeroRows(r.LineForce[block][p][s], used.lineForce);
+      used.bands = {};
+    }
+  }
   Zero(r.ShindanYukamen);
   Zero(r.HitsuyouYukamen);
   Zero(r.YukamenAuto);
@@ -215,6 +240,9 @@ void CalcYukaElements(Document& d) {
     for (int s = 0; s < StoreyCount; ++s) {
       double* bandY = r.YukaAxisSum[0][p][s];
       double* bandX = r.YukaAxisSum[1][p][s];
+      // The bands an element adds to lie between its least and greatest
+      // grid index, in either direction.
+      IndexSpan& bands = r.ResultsUsed[p][s].bands;
 
       const int nr = calc::ElementCount(m.YukaRect, p, s);
       for (int i = 0; i < nr; ++i) {
@@ -226,6 +254,8 @@ void CalcYukaElements(Document& d) {
         }
         const int x1 = std::min(f.x1, f.x2), x2 = std::max(f.x1, f.x2);
         const int y1 = std::min(f.y1, f.y2), y2 = std::max(f.y1, f.y2);
+        bands.Add(x1, x2);
+        bands.Add(y1, y2);
         Shape e;
         e.area = (X[x2] - X[x1]) * (Y[y2] - Y[y1]);
         e.cx = (X[x1] + X[x2]) / 2 - ox;
@@ -238,8 +268,9 @@ void CalcYukaElements(Document& d) {
         Accumulate(d, p, s, e, out);
 
         const double factor = KindFactor(0, f.specCode);
-        for (int j = y1; j < y2; ++j) bandY[j] += (X[x2] - X[x1]) * (Y[j + 1] - Y[j]) * factor;
-        for (int j = x1; j < x2; ++j) bandX[j] += (Y[y2] - Y[y1]) * (X[j + 1] - X[j]) * factor;
+        const double width = X[x2] - X[x1], depth = Y[y2] - Y[y1];
+        for (int j = y1; j < y2; ++j) bandY[j] += width * (Y[j + 1] - Y[j]) * factor;
+        for (int j = x1; j < x2; ++j) bandX[j] += depth * (X[j + 1] - X[j]) * factor;
       }
 
       const int nt = calc::ElementCount(m.YukaTri, p, s);
@@ -252,6 +283,8 @@ void CalcYukaElements(Document& d) {
         }
         const int xi[3] = {f.x1, f.x2, f.x3};
         const int yi[3] = {f.y1, f.y2, f.y3};
+        bands.Add(std::min({f.x1, f.x2, f.x3}), std::max({f.x1, f.x2, f.x3}));
+        bands.Add(std::min({f.y1, f.y2, f.y3}), std::max({f.y1, f.y2, f.y3}));
         const double xa = X[f.x1], xb = X[f.x2], xc = X[f.x3];
         const double ya = Y[f.y1], yb = Y[f.y2], yc = Y[f.y3];
         Shape e;

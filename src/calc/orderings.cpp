@@ -4,11 +4,16 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <cstdint>
+#include <cstring>
 #include <utility>
-#include <vector>
 
 #include "calc/calc_util.h"
 #include "calc/chain.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vk {
 
@@ -53,15 +58,31 @@ void MarkFloorTriangle(const Model& m, const YukaTriRec& t, int32_t (*grid)[Node
   }
 }
 
-// Stable counting pass: reorders order[0..n) by key(column) in 0..199.
+// Where each key's run starts in a stable counting pass over items 0..n-1
+// with keys in 0..199. The counts do not depend on the order the items come
+// in, so one pass by a key serves every list sorted by it.
 template <typename Key>
-void CountingPass(int32_t* order, int n, Key key) {
-  std::array<int, ToorishinnCountX + 1> start{};
-  std::array<int32_t, HashiraMax> out;
-  for (int i = 0; i < n; ++i) ++start[key(order[i]) + 1];
-  for (int k = 0; k < ToorishinnCountX; ++k) start[k + 1] += start[k];
-  for (int i = 0; i < n; ++i) out[start[key(order[i])]++] = order[i];
-  std::copy(out.begin(), out.begin() + n, order);
+std::array<int, ToorishinnCountX> KeyStarts(int n, Key key) {
+  std::array<int, ToorishinnCountX> start{};
+  for (int i = 0; i < n; ++i) ++start[key(i)];
+  int at = 0;
+  for (int& k : start) {
+    const int count = k;
+    k = at;
+    at += count;
+  }
+  return start;
+}
+
+// Stable counting pass: out[0..n) = in[0..n) (the items 0..n-1 when in is
+// null) in the order of key(item), from the starts of KeyStarts.
+template <typename Key>
+void CountingPass(const int32_t* in, int n, Key key, std::array<int, ToorishinnCountX> start,
+                  int32_t* out) {
+  for (int i = 0; i < n; ++i) {
+    const int32_t item = in ? in[i] : i;
+    out[start[key(item)]++] = item;
+  }
 }
 
 // A wall's entry in a line list: the grid line it stands on there and its
@@ -95,108 +116,109 @@ bool SortDisjoint(LineEntry* e, int n, bool linesDown, bool positionsDown) {
   return true;
 }
 
-// The first exchange pass of a line list: for each i, entry i is exchanged
-// with every later entry whose line comes first (higher when `linesDown`)
-// than the line held at i at that moment. The entries it is exchanged with
-// form a chain: each is the first entry after i of a line that comes before
-// the line of the last. So the chain follows from where each line first
-// occurs after i, which the pass keeps up to date (per line, the positions
-// holding it as a bit set) as the exchanges move the entries, instead of
-// scanning the entries after i at every i.
-template <bool kLinesDown>
-void ExchangeByLineIn(LineEntry* e, int n) {
-  static_assert(ToorishinnCountX == ToorishinnCountY);
-  constexpr int kLines = ToorishinnCountY;
-  constexpr int kWords = (2 * KabeMax + 63) / 64;
-  constexpr int kNone = 2 * KabeMax;
-  // Lines as ranks 0 .. lines - 1 of the lines present, the first to come
-  // lowest.
-  int rankOfLine[kLines];
-  bool present[kLines] = {};
-  for (int i = 0; i < n; ++i) present[e[i].line] = true;
-  int lines = 0;
-  for (int k = 0; k < kLines; ++k) {
-    const int line = kLinesDown ? kLines - 1 - k : k;
-    if (present[line]) rankOfLine[line] = lines++;
-  }
-  int rank[2 * KabeMax];
-  uint64_t at[kLines][kWords];  // by rank: the positions holding it
-  std::fill(&at[0][0], &at[0][0] + lines * kWords, uint64_t{0});
-  for (int i = 0; i < n; ++i) {
-    rank[i] = rankOfLine[e[i].line];
-    at[rank[i]][i / 64] |= uint64_t{1} << (i % 64);
-  }
-  // The first position after `from` holding rank v, or kNone.
-  auto firstAfter = [&](int v, int from) {
-    int pos = from + 1;
-    if (pos >= n) return kNone;
-    int w = pos / 64;
-    uint64_t bits = at[v][w] & (~uint64_t{0} << (pos % 64));
-    for (;;) {
-      if (bits) {
-        const int found = w * 64 + std::countr_zero(bits);
-        return found < n ? found : kNone;
-      }
-      if (++w >= kWords || w * 64 >= n) return kNone;
-      bits = at[v][w];
-    }
-  };
-  int first[kLines];  // by rank: its first position after i
-  for (int v = 0; v < lines; ++v) first[v] = firstAfter(v, 0);
-  int chain[kLines], chainRank[kLines];
-  int records[kLines];
+// Room after a line list's keys for the last 16-byte load of a scan.
+constexpr int kKeyTail = 16;
+// Words of a mask over a line list, one bit per entry.
+constexpr int kMaskWords = (2 * KabeMax + 63) / 64;
+
+// The first exchange pass of a line list, as it stands: for each i, entry i
+// is exchanged with every later entry whose line comes first (higher when
+// `linesDown`) than the line held at i at that moment. The exchanges move
+// only one-byte keys (the line that comes first the lowest) and the
+// entries' first positions; the entries are put in the order found at the
+// end.
+void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
+  static_assert(ToorishinnCountY <= 255);
+  uint8_t key[2 * KabeMax + kKeyTail];
+  for (int i = 0; i < n; ++i)
+    key[i] = static_cast<uint8_t>(linesDown ? ToorishinnCountY - 1 - e[i].line : e[i].line);
+  // Keys after the list come after every line.
+  std::fill(key + n, key + n + kKeyTail, uint8_t{255});
+  int16_t at[2 * KabeMax];
+  for (int i = 0; i < n; ++i) at[i] = static_cast<int16_t>(i);
   for (int i = 0; i + 1 < n; ++i) {
-    const int held = rank[i];
-    // The chain: the first occurrence of the earliest-occurring rank below
-    // the held one, then of the earliest below that, and so on. Those are
-    // the ranks below the held one that occur earlier than every lower
-    // rank: one walk up the ranks finds them, and the chain takes them from
-    // the top down.
-    int count = 0;
-    if (held > 0) {
-      int found = 0;
-      int earliest = kNone;
-      for (int v = 0; v < held; ++v) {
-        if (first[v] < earliest) {
-          earliest = first[v];
-          records[found++] = v;
-        }
+#if defined(__SSE2__)
+    // The entries exchanged with i are those whose key is below every key
+    // from i up to them: sixteen at a time, each key is set against the
+    // least of the held key and the keys before it in its sixteen (a
+    // running minimum, taken as the maximum of the inverted keys), and the
+    // exchanges of each sixteen follow from one mask.
+    const __m128i invert = _mm_set1_epi8(-1);
+    __m128i held = _mm_set1_epi8(static_cast<char>(~key[i]));
+    // The masks of all sixteens first, four to a word, then the exchanges
+    // in order: an exchange changes only the key at i and one whose bit is
+    // already set, so no mask depends on the exchanges.
+    uint16_t masks[4 * kMaskWords] = {};
+    const int chunks = (n - i - 1 + 15) / 16;
+    for (int c = 0; c < chunks; ++c) {
+      const int j = i + 1 + 16 * c;
+      const __m128i v =
+          _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(key + j)), invert);
+      __m128i upTo = _mm_max_epu8(v, _mm_slli_si128(v, 1));
+      upTo = _mm_max_epu8(upTo, _mm_slli_si128(upTo, 2));
+      upTo = _mm_max_epu8(upTo, _mm_slli_si128(upTo, 4));
+      upTo = _mm_max_epu8(upTo, _mm_slli_si128(upTo, 8));
+      const __m128i before = _mm_max_epu8(_mm_slli_si128(upTo, 1), held);
+      masks[c] = static_cast<uint16_t>(
+          ~_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, before), before)));
+      // The held key after these sixteen, in every byte.
+      __m128i last = _mm_max_epu8(upTo, held);
+      last = _mm_unpackhi_epi8(last, last);
+      last = _mm_shufflehi_epi16(last, 0xFF);
+      held = _mm_unpackhi_epi64(last, last);
+    }
+    uint8_t heldKey = key[i];
+    int16_t heldAt = at[i];
+    for (int w = 0; 4 * w < chunks; ++w) {
+      uint64_t below;
+      std::memcpy(&below, masks + 4 * w, sizeof below);
+      for (; below; below &= below - 1) {
+        const int k = i + 1 + 64 * w + std::countr_zero(below);
+        std::swap(heldKey, key[k]);
+        std::swap(heldAt, at[k]);
       }
-      for (int t = found - 1; t >= 0; --t) {
-        chain[count] = first[records[t]];
-        chainRank[count++] = records[t];
+    }
+    key[i] = heldKey;
+    at[i] = heldAt;
+#else
+    for (int j = i + 1; j < n; ++j)
+      if (key[j] < key[i]) {
+        std::swap(key[i], key[j]);
+        std::swap(at[i], at[j]);
       }
-    }
-    // The exchanges along the chain: each rank moves on to the next link,
-    // and the last (lowest) comes to i.
-    for (int t = 0; t < count; ++t) {
-      const int pos = chain[t];
-      const int from = t == 0 ? held : chainRank[t - 1];
-      at[chainRank[t]][pos / 64] &= ~(uint64_t{1} << (pos % 64));
-      at[from][pos / 64] |= uint64_t{1} << (pos % 64);
-      rank[pos] = from;
-      std::swap(e[i], e[pos]);
-    }
-    if (count > 0) {
-      at[held][i / 64] &= ~(uint64_t{1} << (i % 64));
-      rank[i] = chainRank[count - 1];
-      at[rank[i]][i / 64] |= uint64_t{1} << (i % 64);
-    }
-    // First positions after i + 1: those of the ranks that moved, and of
-    // the rank at i + 1, may have changed.
-    if (count > 0) {
-      first[held] = firstAfter(held, i + 1);
-      for (int t = 0; t < count; ++t) first[chainRank[t]] = firstAfter(chainRank[t], i + 1);
-    }
-    if (i + 1 < n) first[rank[i + 1]] = firstAfter(rank[i + 1], i + 1);
+#endif
   }
+  LineEntry sorted[2 * KabeMax];
+  for (int i = 0; i < n; ++i) sorted[i] = e[at[i]];
+  std::copy(sorted, sorted + n, e);
 }
 
-void ExchangeByLine(LineEntry* e, int n, bool linesDown) {
-  if (linesDown)
-    ExchangeByLineIn<true>(e, n);
-  else
-    ExchangeByLineIn<false>(e, n);
+// The second exchange pass of a line list sorted by line: on each line,
+// entry i is exchanged with every later entry of the line for which
+// swaps(entry held at i, later entry). Whether an exchange happens differs
+// from pair to pair in every house, so the exchange is a selection rather
+// than a branch.
+template <typename Swaps>
+void ExchangeOnLines(LineEntry* e, int n, Swaps swaps) {
+  for (int first = 0; first < n;) {
+    int end = first + 1;
+    while (end < n && e[end].line == e[first].line) ++end;
+    for (int i = first; i + 1 < end; ++i) {
+      LineEntry held = e[i];
+      for (int j = i + 1; j < end; ++j) {
+        const LineEntry later = e[j];
+        const bool swap = swaps(held, later);
+        e[j].wall = swap ? held.wall : later.wall;
+        e[j].lo = swap ? held.lo : later.lo;
+        e[j].hi = swap ? held.hi : later.hi;
+        held.wall = swap ? later.wall : held.wall;
+        held.lo = swap ? later.lo : held.lo;
+        held.hi = swap ? later.hi : held.hi;
+      }
+      e[i] = held;
+    }
+    first = end;
+  }
 }
 
 }  // namespace
@@ -207,51 +229,76 @@ void NegateExternalCorners(int32_t (*grid)[NodeGridSize], int x0, int x1, int y0
   x1 = std::min(x1, ToorishinnCountX - 1);
   y1 = std::min(y1, ToorishinnCountY - 1);
   if (x0 > x1 || y0 > y1) return;
-  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-  // sum[i][j]: columns in {x0..x0+i-1} x {y0..y0+j-1}.
-  std::vector<int> sum((w + 1) * (h + 1), 0);
-  auto at = [&](int i, int j) -> int& { return sum[i * (h + 1) + j]; };
-  for (int i = 1; i <= w; ++i)
-    for (int j = 1; j <= h; ++j)
-      at(i, j) = at(i - 1, j) + at(i, j - 1) - at(i - 1, j - 1) +
-                 (NodeHasColumn(grid[x0 + i - 1][y0 + j - 1]) ? 1 : 0);
-  // Columns in the box-relative closed rectangle {a..b} x {c..d}.
-  auto count = [&](int a, int b, int c, int d) {
-    return at(b + 1, d + 1) - at(a, d + 1) - at(b + 1, c) + at(a, c);
-  };
-  // Negation keeps a node a column, so every node is judged on the same
-  // column set whatever the order.
-  std::vector<std::pair<int, int>> corners;
-  for (int i = 0; i < w; ++i) {
-    for (int j = 0; j < h; ++j) {
-      if (!NodeHasColumn(grid[x0 + i][y0 + j])) continue;
-      // The node itself is a column of each of its quadrants.
-      const bool empty = count(0, i, 0, j) == 1 || count(i, w - 1, 0, j) == 1 ||
-                         count(0, i, j, h - 1) == 1 || count(i, w - 1, j, h - 1) == 1;
-      if (empty) corners.emplace_back(x0 + i, y0 + j);
+  // A quadrant towards lower y of a column at (x, y) holds no other column
+  // exactly when y is the lowest column of its grid line x and lies below
+  // every column of the lines on that side of x; so only the lowest and the
+  // highest column of each line can be corners, each judged against the
+  // least and greatest of those on the lines to either side.
+  constexpr int kNone = -1;
+  int low[ToorishinnCountX], high[ToorishinnCountX];
+  for (int x = x0; x <= x1; ++x) {
+    const int32_t* line = grid[x];
+    int y = y0;
+    while (y <= y1 && !NodeHasColumn(line[y])) ++y;
+    if (y > y1) {
+      low[x] = high[x] = kNone;
+      continue;
+    }
+    low[x] = y;
+    y = y1;
+    while (!NodeHasColumn(line[y])) --y;
+    high[x] = y;
+  }
+  // Least low and greatest high of the lines after x, from the right.
+  int lowAfter[ToorishinnCountX], highAfter[ToorishinnCountX];
+  int least = ToorishinnCountY, greatest = -1;
+  for (int x = x1; x >= x0; --x) {
+    lowAfter[x] = least;
+    highAfter[x] = greatest;
+    if (low[x] != kNone) {
+      least = std::min(least, low[x]);
+      greatest = std::max(greatest, high[x]);
     }
   }
-  for (auto [x, y] : corners) grid[x][y] = -grid[x][y];
+  // Negation keeps a node a column, and each line's low and high were
+  // found before any was negated, so every node is judged on the same
+  // column set whatever the order.
+  least = ToorishinnCountY;
+  greatest = -1;
+  for (int x = x0; x <= x1; ++x) {
+    if (low[x] == kNone) continue;
+    const bool lowCorner = low[x] < least || low[x] < lowAfter[x];
+    const bool highCorner = high[x] > greatest || high[x] > highAfter[x];
+    least = std::min(least, low[x]);
+    greatest = std::max(greatest, high[x]);
+    if (low[x] == high[x]) {
+      if (lowCorner || highCorner) grid[x][low[x]] = -grid[x][low[x]];
+      continue;
+    }
+    if (lowCorner) grid[x][low[x]] = -grid[x][low[x]];
+    if (highCorner) grid[x][high[x]] = -grid[x][high[x]];
+  }
 }
 
 void SortColumnOrder(const HashiraRec* h, int n, int32_t* order, bool byY,
                      ColumnOrderMethod method) {
   static_assert(ToorishinnCountX == ToorishinnCountY);
-  for (int i = 0; i < n; ++i) order[i] = i;
   if (method == ColumnOrderMethod::kCounting) {
     // Every key is distinct: the exchange passes yield the sorted order.
     auto x = [h](int i) { return h[i].x; };
     auto yDown = [h](int i) { return ToorishinnCountY - 1 - h[i].y; };
     // Least significant key first.
+    int32_t first[HashiraMax];
     if (byY) {
-      CountingPass(order, n, x);
-      CountingPass(order, n, yDown);
+      CountingPass(nullptr, n, x, KeyStarts(n, x), first);
+      CountingPass(first, n, yDown, KeyStarts(n, yDown), order);
     } else {
-      CountingPass(order, n, yDown);
-      CountingPass(order, n, x);
+      CountingPass(nullptr, n, yDown, KeyStarts(n, yDown), first);
+      CountingPass(first, n, x, KeyStarts(n, x), order);
     }
     return;
   }
+  for (int i = 0; i < n; ++i) order[i] = i;
   if (method == ColumnOrderMethod::kSort) {
     std::sort(order, order + n, [h, byY](int a, int b) {
       if (byY) return h[a].y != h[b].y ? h[a].y > h[b].y : h[a].x < h[b].x;
@@ -272,6 +319,47 @@ void SortColumnOrder(const HashiraRec* h, int n, int32_t* order, bool byY,
       if (byY ? (a.y == b.y && b.x < a.x) : (a.x == b.x && a.y < b.y))
         std::swap(order[i], order[j]);
     }
+}
+
+void SortColumnOrders(const HashiraRec* h, int n, int32_t* orderX, int32_t* orderY) {
+  static_assert(ToorishinnCountX == ToorishinnCountY);
+  n = std::clamp(n, 0, HashiraMax);
+  bool onGrid = true;
+  for (int i = 0; i < n; ++i)
+    onGrid &= static_cast<unsigned>(h[i].x) < ToorishinnCountX &&
+              static_cast<unsigned>(h[i].y) < ToorishinnCountY;
+  ColumnOrderMethod method = ColumnOrderMethod::kExchange;
+  if (onGrid) {
+    // Two counting passes per order, least significant key first, with the
+    // counts of each key taken once for both orders.
+    auto x = [h](int i) { return h[i].x; };
+    auto yDown = [h](int i) { return ToorishinnCountY - 1 - h[i].y; };
+    const auto startX = KeyStarts(n, x), startY = KeyStarts(n, yDown);
+    int32_t first[HashiraMax];
+    CountingPass(nullptr, n, yDown, startY, first);
+    CountingPass(first, n, x, startX, orderX);
+    // Columns on one node now stand next to each other. Without any, every
+    // key is distinct and the exchange passes give this order; with one,
+    // only the passes themselves give theirs.
+    bool shared = false;
+    for (int i = 0, px = -1, py = -1; i < n; ++i) {
+      const HashiraRec& c = h[orderX[i]];
+      shared |= (c.x == px) & (c.y == py);
+      px = c.x;
+      py = c.y;
+    }
+    if (!shared) {
+      if (orderY) {
+        CountingPass(nullptr, n, x, startX, first);
+        CountingPass(first, n, yDown, startY, orderY);
+      }
+      return;
+    }
+  } else {
+    method = ChooseColumnOrderMethod(h, n);
+  }
+  SortColumnOrder(h, n, orderX, false, method);
+  if (orderY) SortColumnOrder(h, n, orderY, true, method);
 }
 
 ColumnOrderMethod ChooseColumnOrderMethod(const HashiraRec* h, int n) {
@@ -301,8 +389,7 @@ void SortHashiraByNode(Document& d) {
   for (int s = 0; s <= calc::TopStoreyOf(d, p); ++s) {
     const int n = calc::ElementCount(m.Hashira, p, s);
     if (n <= 0) continue;
-    const HashiraRec* h = m.Hashira.rec[p][s];
-    SortColumnOrder(h, n, d.results.HashiraOrder[p][s], false, ChooseColumnOrderMethod(h, n));
+    SortColumnOrders(m.Hashira.rec[p][s], n, d.results.HashiraOrder[p][s], nullptr);
   }
 }
 
@@ -322,11 +409,13 @@ void UpdateNodeGrid(Document& d) {
     // writes (the nodes of the columns, floors and walls): everywhere else
     // they hold zeros already.
     ResultsUsedRec& used = r.ResultsUsed[p][s];
-    IndexSpan nowX = {}, nowY = {};
+    int minX = ToorishinnCountX, maxX = -1, minY = ToorishinnCountY, maxY = -1;
     auto add = [&](int x, int y) {
       if (!calc::InGrid(x, y)) return;
-      nowX.Add(x, x);
-      nowY.Add(y, y);
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
     };
     for (int i = 0; i < nh; ++i) add(m.Hashira.rec[p][s][i].x, m.Hashira.rec[p][s][i].y);
     for (int i = 0; i < nr; ++i) {
@@ -344,6 +433,11 @@ void UpdateNodeGrid(Document& d) {
       const KabeRec& k = m.Kabe.rec[p][s][i];
       add(k.x1, k.y1);
       add(k.x2, k.y2);
+    }
+    IndexSpan nowX = {}, nowY = {};
+    if (maxX >= 0) {
+      nowX = {minX, maxX + 1};
+      nowY = {minY, maxY + 1};
     }
     IndexSpan clearX = used.nodeX, clearY = used.nodeY;
     if (clearX.Empty() || clearY.Empty()) clearX = clearY = {};
@@ -369,9 +463,9 @@ void UpdateNodeGrid(Document& d) {
       const YukaRectRec& f = m.YukaRect.rec[p][s][i];
       if (!IsFloorCode(f.specCode)) continue;
       if (!calc::InGrid(f.x1, f.y1) || !calc::InGrid(f.x2, f.y2)) continue;
+      const int fy0 = std::min(f.y1, f.y2), fy1 = std::max(f.y1, f.y2);
       for (int x = std::min(f.x1, f.x2); x <= std::max(f.x1, f.x2); ++x)
-        for (int y = std::min(f.y1, f.y2); y <= std::max(f.y1, f.y2); ++y)
-          grid[x][y] |= NodeUnderFloor;
+        for (int y = fy0; y <= fy1; ++y) grid[x][y] |= NodeUnderFloor;
     }
 
     for (int i = 0; i < nt; ++i) {
@@ -427,17 +521,17 @@ void SortKabeByLine(Document& d) {
     // one whose start it reaches beyond (left to right).
     if (!SortDisjoint(xs, nx, true, false)) {
       ExchangeByLine(xs, nx, true);
-      for (int i = 0; i < nx - 1; ++i)
-        for (int j = i + 1; j < nx && xs[j].line == xs[i].line; ++j)
-          if (xs[i].hi > xs[j].lo) std::swap(xs[i], xs[j]);
+      ExchangeOnLines(xs, nx, [](const LineEntry& held, const LineEntry& later) {
+        return held.hi > later.lo;
+      });
     }
     // Along Y: lines from the lowest up; on a line, an entry goes after one
     // whose end its start lies below (top to bottom).
     if (!SortDisjoint(ys, ny, false, true)) {
       ExchangeByLine(ys, ny, false);
-      for (int i = 0; i < ny - 1; ++i)
-        for (int j = i + 1; j < ny && ys[j].line == ys[i].line; ++j)
-          if (ys[i].lo < ys[j].hi) std::swap(ys[i], ys[j]);
+      ExchangeOnLines(ys, ny, [](const LineEntry& held, const LineEntry& later) {
+        return held.lo < later.hi;
+      });
     }
 
     for (int i = 0; i < nx; ++i) {

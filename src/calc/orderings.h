@@ -31,4 +31,9 @@ ColumnOrderMethod ChooseColumnOrderMethod(const HashiraRec* h, int n);
 void SortColumnOrder(const HashiraRec* h, int n, int32_t* order, bool byY,
                      ColumnOrderMethod method);
 
+// Both column orders of one storey, each as SortColumnOrder gives it with
+// the method ChooseColumnOrderMethod picks: by x then y into orderX and,
+// unless orderY is null, by y then x into orderY.
+void SortColumnOrders(const HashiraRec* h, int n, int32_t* orderX, int32_t* orderY);
+
 }  // namespace vk

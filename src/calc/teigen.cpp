@@ -159,8 +159,11 @@ void CalcTeigenKeisuu(Document& d) {
     r.YukaShiyouAreaSum[p][s] = r.YukaShiyouCapSum[p][s] = r.YukaBairitsuAvg[p][s] = 0.0;
     for (auto& block : r.YukaShiyouElemCalc)
       std::fill(std::begin(block[p][s]), std::end(block[p][s]), 0.0);
+    // YukaAxisSum is zero outside the bands earlier runs wrote.
+    const IndexSpan& bands = r.ResultsUsed[p][s].bands;
+    const int lo = std::max(bands.lo, 0), hi = std::min(bands.hi, LineCount);
     for (int b = 2; b < 6; ++b)
-      std::fill(std::begin(r.YukaAxisSum[b][p][s]), std::end(r.YukaAxisSum[b][p][s]), 0.0);
+      if (lo < hi) std::fill(r.YukaAxisSum[b][p][s] + lo, r.YukaAxisSum[b][p][s] + hi, 0.0);
     for (int v = 0; v < VariantCount; ++v) {
       r.HaichiFactorX[p][s][v] = r.HaichiFactorY[p][s][v] = 0.0;
       r.HaichiFactorSnowX[p][s][v] = r.HaichiFactorSnowY[p][s][v] = 0.0;
@@ -188,6 +191,9 @@ void CalcTeigenKeisuu(Document& d) {
     double* bandEndY = r.YukaAxisSum[3][p][s];
     double* bandStartX = r.YukaAxisSum[4][p][s];  // per X band, across Y
     double* bandEndX = r.YukaAxisSum[5][p][s];
+    // The bands an element adds to lie between its least and greatest grid
+    // index, in either direction.
+    IndexSpan& bands = r.ResultsUsed[p][s].bands;
     double areaSum = 0.0;
     double capSum = 0.0;
 
@@ -197,6 +203,8 @@ void CalcTeigenKeisuu(Document& d) {
       if (!ValidLine(e.x1) || !ValidLine(e.x2) || !ValidLine(e.y1) || !ValidLine(e.y2)) continue;
       const int x1 = std::min(e.x1, e.x2), x2 = std::max(e.x1, e.x2);
       const int y1 = std::min(e.y1, e.y2), y2 = std::max(e.y1, e.y2);
+      bands.Add(x1, x2);
+      bands.Add(y1, y2);
       const double a = X[x2] - X[x1];
       const double b = Y[y2] - Y[y1];
       const double f = FloorSpecFactor(d.tables, e.code);
@@ -223,6 +231,8 @@ void CalcTeigenKeisuu(Document& d) {
       bool valid = true;
       for (int k = 0; k < 3; ++k) valid = valid && ValidLine(xs[k]) && ValidLine(ys[k]);
       if (!valid) continue;
+      bands.Add(std::min({xs[0], xs[1], xs[2]}), std::max({xs[0], xs[1], xs[2]}));
+      bands.Add(std::min({ys[0], ys[1], ys[2]}), std::max({ys[0], ys[1], ys[2]}));
       const double px[3] = {X[xs[0]], X[xs[1]], X[xs[2]]};
       const double py[3] = {Y[ys[0]], Y[ys[1]], Y[ys[2]]};
       const double f = FloorSpecFactor(d.tables, e.code);

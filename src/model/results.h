@@ -40,12 +40,13 @@ struct IndexSpan {
 // arrays of one plan and storey, so that a run clears only there. Outside
 // the box NodeGrid and NodeSujiGrid hold 0; outside `lines` the floor-check
 // arrays YukaAxisLoad, YukaAxisCheck and YukaAxisRatio hold 0 and
-// YukaAxisNG -1; outside `lineForce` every LineForce block holds 0;
-// outside `columns` the method-2 column fields of HashiraResult and
-// HashiraResultSnow hold 0.
+// YukaAxisNG -1; outside `bands` YukaAxisSum holds 0; outside `lineForce`
+// every LineForce block holds 0; outside `columns` the method-2 column
+// fields of HashiraResult and HashiraResultSnow hold 0.
 struct ResultsUsedRec {
   IndexSpan nodeX, nodeY;  // grid nodes, x and y indexes
   IndexSpan lines;         // grid lines of either direction
+  IndexSpan bands;         // floor bands (between lines) of either direction
   IndexSpan lineForce;     // grid lines of either direction
   IndexSpan columns;       // column table indexes
 };

@@ -10,6 +10,7 @@
 #include "calc/grid.h"
 #include "support/calc_house.h"
 #include "support/recording_ui.h"
+#include "support/sample_houses.h"
 
 namespace vk {
 namespace {
@@ -146,6 +147,41 @@ TEST(ChainLoads, ComputingOnePlanLeavesTheOtherPlansSlices) {
   EXPECT_GT(r.HitsuyouTairyoku[0][1][0], 0.0);
   EXPECT_GT(r.ShindanYukamen[0][0], 0.0);
   EXPECT_GT(r.ShindanYukamen[2][1], 0.0);
+}
+
+// The load step clears the line arrays only where earlier runs wrote: after
+// a larger house on other lines has been computed in every plan, a paint of
+// a smaller house leaves in them what a paint of it in a new document does.
+TEST(ChainLoads, ARunAfterALargerHouseLeavesTheLineArraysOfANewDocument) {
+  auto fresh = test::MakeDocument();
+  test::BuildTwoStoreyHouse(*fresh);
+  fresh->view.PlanMode = 1;
+  test::Paint(*fresh);
+
+  auto d = test::MakeDocument();
+  test::BuildCapacityHouse(*d);
+  for (int p : {0, 2, 1}) {
+    d->view.PlanMode = p;
+    test::Paint(*d);
+  }
+  auto house = test::MakeDocument();
+  test::BuildTwoStoreyHouse(*house);
+  d->model = house->model;
+  d->settings = house->settings;
+  test::Paint(*d);
+
+  const Results& a = d->results;
+  const Results& b = fresh->results;
+  EXPECT_EQ(std::memcmp(a.YukaAxisLoad, b.YukaAxisLoad, sizeof a.YukaAxisLoad), 0);
+  EXPECT_EQ(std::memcmp(a.YukaAxisSum, b.YukaAxisSum, sizeof a.YukaAxisSum), 0);
+  // The demand and stiffness blocks of every plan; the snow blocks of the
+  // plans not shown keep what their own last paint left.
+  for (int block : {0, 1, 4, 5})
+    EXPECT_EQ(std::memcmp(a.LineForce[block], b.LineForce[block], sizeof a.LineForce[block]), 0)
+        << block;
+  // The house was computed.
+  EXPECT_GT(b.YukaAxisSum[0][1][0][55], 0.0);
+  EXPECT_NE(b.LineForce[0][1][0][50][0], 0.0);
 }
 
 TEST(ChainLoads, PaintRebuildsTheOriginsBeforeTheCentreOfGravity) {

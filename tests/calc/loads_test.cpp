@@ -320,11 +320,18 @@ TEST_F(LoadsTest, CentreOfGravityInEachMode) {
 
 TEST_F(LoadsTest, SumsStartFromZeroOnEveryRunForEveryPlan) {
   AddYukaRect(*d, 2, 1, 0, 0, 2, 3, 0);
-  d->results.YukaAxisLoad[3][1][0][5][2] = 7;
-  d->results.LineForce[0][0][0][1][1] = 7;
-  d->results.LineForce[5][2][2][1][1] = 7;
-  d->results.LineForce[2][0][0][1][1] = 7;  // a snow block: not this step's
-  d->results.YukaAxisSum[4][1][0][3] = 7;
+  // Values earlier runs of the later steps left, each with the span of
+  // lines that step widens where it writes.
+  Results& r = d->results;
+  r.YukaAxisLoad[3][1][0][5][2] = 7;
+  r.ResultsUsed[1][0].lines.Add(5, 5);
+  r.LineForce[0][0][0][1][1] = 7;
+  r.LineForce[2][0][0][1][1] = 7;  // a snow block: not this step's
+  r.ResultsUsed[0][0].lineForce.Add(1, 1);
+  r.LineForce[5][2][2][1][1] = 7;
+  r.ResultsUsed[2][2].lineForce.Add(1, 1);
+  r.YukaAxisSum[4][1][0][3] = 7;
+  r.ResultsUsed[1][0].bands.Add(3, 4);
   Run();
   // Every plan is computed, whatever the plan shown.
   EXPECT_NEAR(d->results.ShindanYukamen[2][1], 6.0, kTol);
@@ -342,6 +349,11 @@ TEST_F(LoadsTest, SumsStartFromZeroOnEveryRunForEveryPlan) {
   EXPECT_EQ(d->results.ShindanYukamen[2][1], 0.0);
   EXPECT_EQ(d->results.YukaJuuryou[2][1], 0.0);
   EXPECT_EQ(d->results.YukaAxisSum[0][2][1][0], 0.0);
+  // Every band the floor covered before is empty again.
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(d->results.YukaAxisSum[0][2][1][k], 0.0) << k;
+    EXPECT_EQ(d->results.YukaAxisSum[1][2][1][k], 0.0) << k;
+  }
 }
 
 TEST_F(LoadsTest, ElementsOffTheGridCountNothing) {

@@ -102,6 +102,8 @@ TEST(OrderingsFastPath, ColumnOrdersEqualTheExchangeSorts) {
         c.x = at(rng);
         c.y = at(rng);
       }
+      // Now and then a column off the grid (only a damaged file holds one).
+      if (round % 5 == 4) h[round % shape.count].x = 200 + round;
       const int n = shape.count;
       for (bool byY : {false, true}) {
         std::vector<int32_t> got(n);
@@ -109,6 +111,13 @@ TEST(OrderingsFastPath, ColumnOrdersEqualTheExchangeSorts) {
         EXPECT_EQ(got, LiteralColumnOrder(h.data(), n, byY))
             << "count " << n << " span " << shape.span << " byY " << byY;
       }
+      // Both orders at once, and the first alone.
+      std::vector<int32_t> gotX(n), gotY(n), alone(n);
+      SortColumnOrders(h.data(), n, gotX.data(), gotY.data());
+      SortColumnOrders(h.data(), n, alone.data(), nullptr);
+      EXPECT_EQ(gotX, LiteralColumnOrder(h.data(), n, false)) << "count " << n;
+      EXPECT_EQ(gotY, LiteralColumnOrder(h.data(), n, true)) << "count " << n;
+      EXPECT_EQ(alone, gotX);
     }
   }
 }

@@ -200,6 +200,30 @@ TEST(FloorCapacity, RectangleFillsTheBandsItSpans) {
   EXPECT_DOUBLE_EQ(r.YukaAxisSum[4][0][0][3], 3.0);
 }
 
+TEST(FloorCapacity, ARunLeavesNoBandOfTheFloorsBefore) {
+  auto d = MakeEvalDocument();
+  Results& r = d->results;
+  // A rectangle over X bands 2..7 and Y bands 1..5 and a triangle beside it.
+  AddFloorSpecRect(*d, 0, 0, 2, 1, 8, 6, 3);
+  AddFloorSpecTri(*d, 0, 0, 10, 0, 10, 4, 14, 0, 1);
+  CalcTeigenKeisuu(*d);
+  ASSERT_GT(r.YukaAxisSum[4][0][0][12], 0.0);
+  // Then only a small rectangle on other lines: every band of the floors
+  // before reads 0 again, with no load step in between.
+  d->model.YukaShiyouRect.count[0][0] = 0;
+  d->model.YukaShiyouTri.count[0][0] = 0;
+  AddFloorSpecRect(*d, 0, 0, 20, 20, 21, 22, 3);
+  CalcTeigenKeisuu(*d);
+  for (int b = 2; b < 6; ++b)
+    for (int k = 0; k < LineCount; ++k) {
+      const bool now = (b >= 4 && k == 20) || (b < 4 && (k == 20 || k == 21));
+      if (now)
+        EXPECT_DOUBLE_EQ(r.YukaAxisSum[b][0][0][k], b >= 4 ? 2.0 : 1.0) << b << " " << k;
+      else
+        EXPECT_EQ(r.YukaAxisSum[b][0][0][k], 0.0) << b << " " << k;
+    }
+}
+
 TEST(FloorCapacity, TriangleCutsAtEachGridLine) {
   auto d = MakeEvalDocument();
   Results& r = d->results;
