@@ -633,12 +633,18 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
   const Settings& st = d.settings;
   Results& r = d.results;
   const int top = calc::TopStoreyOf(d, ks.plan);
-  const bool snow = st.SnowLoad != 0;
-  const bool gouseiIsTairyoku = st.ShindanHou == 2 || st.ShindanHou == 3;
+  // The settings the loop reads, held in locals: the loop's stores into the
+  // results could otherwise alias them and have them read again and again.
+  const int kaiteiban = st.Kaiteiban, shindanHou = st.ShindanHou;
+  const int teigen2knMode = st.Teigen2knMode, nanameKabeMode = st.NanameKabeMode;
+  const double snowLoad = st.SnowLoad;
+  const bool snow = snowLoad != 0;
+  const bool gouseiIsTairyoku = shindanHou == 2 || shindanHou == 3;
+  const bool geyaMode = top >= 1 && st.GeyaMode == 1;
   // The storey's columns by node, for the joint values the walls raise on
   // the columns at their ends.
   HashiraNodeIndex columns;
-  if (st.Kaiteiban != 0)
+  if (kaiteiban != 0)
     columns.Build(d.model.Hashira.rec[ks.plan][ks.storey],
                   calc::ElementCount(d.model.Hashira, ks.plan, ks.storey));
   for (int w = 0; w < ks.count; ++w) {
@@ -654,7 +660,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const int word = DeteriorationWord(st, k);
     const int cls = p0.KabeClass;
     const bool opening = IsChainClass(cls);
-    const bool geya = top >= 1 && st.GeyaMode == 1 &&
+    const bool geya = geyaMode &&
                       (std::abs(work.rawEnd[w][0]) < 256 || std::abs(work.rawEnd[w][1]) < 256);
     const KabeIchi ichi = KabeIchiOf(ks.storey, top, geya);
     const int frameRekka = std::clamp(k.deterioration & 3, 0, 2);
@@ -708,7 +714,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
 
       const double Qw = p.KijunTairyoku * kaikou;
       p.TairyokuBand = TairyokuBandOf(Qw);
-      p.TairyokuBandReport = TairyokuBandReportOf(Qw, st.Kaiteiban);
+      p.TairyokuBandReport = TairyokuBandReportOf(Qw, kaiteiban);
 
       // Joint and foundation reduction.
       SetsuTeigenInput in;
@@ -717,20 +723,20 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       in.kisoClass = kisoClass;
       in.Qw = Qw;
       in.frameRekka = frameRekka;
-      in.ShindanHou = st.ShindanHou;
-      in.Teigen2knMode = st.Teigen2knMode;
-      in.SnowLoad = st.SnowLoad;
+      in.ShindanHou = shindanHou;
+      in.Teigen2knMode = teigen2knMode;
+      in.SnowLoad = snowLoad;
       const SetsuTeigenResult red =
-          st.Kaiteiban == 0 ? SetsuTeigen2012(in) : SetsuTeigen2025(d.tables, in);
+          kaiteiban == 0 ? SetsuTeigen2012(in) : SetsuTeigen2025(d.tables, in);
       p.SetsuTeigen = red.factor;
       double* sv = p.snow;
       sv[KabePropSnowField::SetsuTeigenSnow] = red.snowComputed ? red.factorSnow : 0.0;
-      if (st.Kaiteiban != 0) {
+      if (kaiteiban != 0) {
         RaiseJoint(joint, red.joint);
         RaiseJoint(jointSnow, red.jointSnow);
       }
       p.RekkaTeigen =
-          RekkaTeigenOf(st.Kaiteiban, st.ShindanHou, uekaiYuka, frameRekka, p.TairyokuBand, Qw);
+          RekkaTeigenOf(kaiteiban, shindanHou, uekaiYuka, frameRekka, p.TairyokuBand, Qw);
 
       // Final values.
       auto finals = [&](double keisuu, double& tairyoku, double& gousei, double& tx, double& ty,
@@ -759,7 +765,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
                sv[KabePropSnowField::GouseiSnowY]);
       }
 
-      if (st.NanameKabeMode == 0) {
+      if (nanameKabeMode == 0) {
         if (kabeDx < kabeDy - kNanameTolerance) {
           p.TairyokuX = p.GouseiX = p.KaberyouX = 0;
           sv[KabePropSnowField::TairyokuSnowX] = sv[KabePropSnowField::GouseiSnowX] = 0;
@@ -782,7 +788,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     StoreCaseValues(fy ? comp : tens, props[4], snowVals[4]);
 
     // Joint values on the columns at the wall's ends (2025 edition).
-    if (st.Kaiteiban != 0 && ks.geo[w].valid) {
+    if (kaiteiban != 0 && ks.geo[w].valid) {
       const bool alongX = k.y1 == k.y2 || (k.x1 != k.x2 && k.y1 != k.y2);
       const bool alongY = k.x1 == k.x2 || (k.x1 != k.x2 && k.y1 != k.y2);
       // Raising is taking the larger value, so a column on both ends (a
