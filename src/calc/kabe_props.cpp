@@ -139,6 +139,7 @@ void SetGeometry(KabeStorey& ks, StoreyWork& work) {
     if (ends[0] % 256 == 0 || ends[1] % 256 == 0) p.NagasaX = p.NagasaY = p.NagasaEff = 0;
     p.UekaiYukaFlag = (std::abs(ends[0]) >= 256 && std::abs(ends[1]) >= 256) ? 1 : 0;
     p.MenzaiCountL = p.MenzaiCountR = 0;
+    p.RenzokuNagasa = 0;  // set by the opening lengths for the walls of a chain
   }
 }
 
@@ -273,7 +274,6 @@ void WalkOpeningChains(KabeStorey& ks, const KabeFuncSettings& fs, KabeChainResu
 void SetOpeningLengths(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& work) {
   Document& d = ks.d;
   const Settings& st = d.settings;
-  for (int w = 0; w < ks.count; ++w) ks.Prop(w).RenzokuNagasa = 0;
   auto chains = std::make_unique<KabeChainResult[]>(KabeMax);
   WalkOpeningChains(ks, fs, chains.get());
   for (int w = 0; w < ks.count; ++w) {
