@@ -109,26 +109,20 @@ void MarkBraceEnds(KabeStorey& ks) {
   }
 }
 
-// 4. Bearing flag: the current state counts 不明 rows as elements, the
-// retrofit plans do not.
-void SetYousoFlags(KabeStorey& ks) {
-  const int minRow = ks.plan == 0 ? 0 : 1;
-  for (int w = 0; w < ks.count; ++w) {
-    const KabeRec& k = ks.Wall(w);
-    const bool has =
-        ks.plan == 0 ? (k.braceKind != 0 || k.mudRow != 0 || k.facingRowA != 0 || k.facingRowB != 0)
-                     : (k.braceKind > minRow || k.mudRow > minRow || k.facingRowA > minRow ||
-                        k.facingRowB > minRow);
-    ks.Prop(w).YousoFlag = has ? 1 : 0;
-  }
-}
-
-// 5. Geometry, end columns, floor above.
+// 4. Bearing flag, and 5. geometry, end columns, floor above: one pass,
+// so that each wall's record is fetched once for both.
 void SetGeometry(KabeStorey& ks, StoreyWork& work) {
+  // The current state counts 不明 rows as elements, the retrofit plans do
+  // not.
+  const bool current = ks.plan == 0;
   for (int w = 0; w < ks.count; ++w) {
     KabePropRec& p = ks.Prop(w);
     const KabeGeo& g = ks.geo[w];
     const KabeRec& k = ks.Wall(w);
+    const bool has =
+        current ? (k.braceKind != 0 || k.mudRow != 0 || k.facingRowA != 0 || k.facingRowB != 0)
+                : (k.braceKind > 1 || k.mudRow > 1 || k.facingRowA > 1 || k.facingRowB > 1);
+    p.YousoFlag = has ? 1 : 0;
     p.NagasaX = p.KabeDx = p.KabeDx2 = std::fabs(g.dx);
     p.NagasaY = p.KabeDy = p.KabeDy2 = std::fabs(g.dy);
     p.KabeNagasa = p.NagasaEff = g.length;
@@ -145,6 +139,7 @@ void SetGeometry(KabeStorey& ks, StoreyWork& work) {
     if (ends[0] % 256 == 0 || ends[1] % 256 == 0) p.NagasaX = p.NagasaY = p.NagasaEff = 0;
     p.UekaiYukaFlag = (std::abs(ends[0]) >= 256 && std::abs(ends[1]) >= 256) ? 1 : 0;
     p.MenzaiCountL = p.MenzaiCountR = 0;
+    p.RenzokuNagasa = 0;  // set by the opening lengths for the walls of a chain
   }
 }
 
@@ -279,7 +274,6 @@ void WalkOpeningChains(KabeStorey& ks, const KabeFuncSettings& fs, KabeChainResu
 void SetOpeningLengths(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& work) {
   Document& d = ks.d;
   const Settings& st = d.settings;
-  for (int w = 0; w < ks.count; ++w) ks.Prop(w).RenzokuNagasa = 0;
   auto chains = std::make_unique<KabeChainResult[]>(KabeMax);
   WalkOpeningChains(ks, fs, chains.get());
   for (int w = 0; w < ks.count; ++w) {
@@ -436,67 +430,6 @@ bool SlopingToushiSide(const KabeStorey& ks, int w, int direction) {
   return false;
 }
 
-// 8. Joint class of each wall from the hardware at its two ends.
-void SetSetsuClasses(KabeStorey& ks, const StoreyWork& work) {
-  Document& d = ks.d;
-  const Settings& st = d.settings;
-  const SpecTables& t = d.tables;
-  const GridState& gs = d.grid;
-  const int lo[2] = {std::clamp(gs.StoreyRange[0][ks.plan][ks.storey], 0, ToorishinnCountX - 1),
-                     std::clamp(gs.StoreyRange[2][ks.plan][ks.storey], 0, ToorishinnCountY - 1)};
-  const int hi[2] = {std::clamp(gs.StoreyRange[1][ks.plan][ks.storey], 0, ToorishinnCountX - 1),
-                     std::clamp(gs.StoreyRange[3][ks.plan][ks.storey], 0, ToorishinnCountY - 1)};
-  auto toushi = std::make_unique<ToushiLines>(ks, lo, hi, st.ToushiMode);
-  for (int w = 0; w < ks.count; ++w) {
-    KabePropRec& p = ks.Prop(w);
-    const KabeRec& k = ks.Wall(w);
-    const KabeGeo& g = ks.geo[w];
-    const int rowStart = HardwareRow(work.rawEnd[w][0]);
-    const int rowEnd = HardwareRow(work.rawEnd[w][1]);
-    const double taStart = SetsuTa(t, rowStart), taEnd = SetsuTa(t, rowEnd);
-    // The weaker end: the smaller Ta, the end node on a tie.
-    const int weakRow = taStart < taEnd ? rowStart : rowEnd;
-    int cls;
-    if (st.Kaiteiban == 0) {
-      auto rank = [&](int row) {
-        if (row <= 2) return row;
-        const double ta = SetsuTa(t, row);
-        return ta >= 10 ? 2 : ta >= 3 ? 1 : 0;
-      };
-      cls = 2 - MinInt(rank(rowStart), rank(rowEnd));
-    } else if (st.ShindanHou == 2 || st.ShindanHou == 3) {
-      auto rank = [&](int row) {
-        if (row <= 3) return row;
-        const double ta = SetsuTa(t, row);
-        return ta >= 10 ? 2 : ta >= 7.5 ? 4 : ta >= 5 ? 1 : 0;
-      };
-      const int smaller = MinInt(rank(rowStart), rank(rowEnd));
-      // Both ends at 接合部Ⅱ⁺ strength: the weaker end's hardware row,
-      // which the reduction reads through its Ta.
-      cls = smaller < 3 ? 2 - smaller : weakRow + 1;
-    } else {
-      cls = weakRow < 3 ? 2 - weakRow : weakRow + 1;
-    }
-    if (cls == 2 && g.valid) {
-      const int xa = std::min(k.x1, k.x2), xb = std::max(k.x1, k.x2);
-      const int ya = std::min(k.y1, k.y2), yb = std::max(k.y1, k.y2);
-      bool lower, upper;
-      if (ya == yb) {
-        lower = toushi->Lower(true, ya, xa);
-        upper = toushi->Upper(true, ya, xb);
-      } else if (xa == xb) {
-        lower = toushi->Lower(false, xa, ya);
-        upper = toushi->Upper(false, xa, yb);
-      } else {
-        lower = SlopingToushiSide(ks, w, ChainBackward);
-        upper = SlopingToushiSide(ks, w, ChainForward);
-      }
-      if (!lower || !upper) cls = 3;
-    }
-    p.SetsuClass = cls;
-  }
-}
-
 // The foundations of the plan's first storey on the grid, as the walls
 // look them up: a wall takes the first foundation in table order whose box
 // holds the wall's box and whose line holds its two ends. A box flat in y
@@ -584,25 +517,80 @@ class KisoLookup {
   int otherCount_ = 0;
 };
 
-// 10. Foundation class under each wall.
-void SetKisoClasses(KabeStorey& ks) {
+// 8. Joint class of each wall from the hardware at its two ends, and 10.
+// the foundation class under it: one pass over the walls' records.
+void SetSetsuKisoClasses(KabeStorey& ks, const StoreyWork& work) {
   Document& d = ks.d;
   const Settings& st = d.settings;
+  const SpecTables& t = d.tables;
+  const GridState& gs = d.grid;
+  const int lo[2] = {std::clamp(gs.StoreyRange[0][ks.plan][ks.storey], 0, ToorishinnCountX - 1),
+                     std::clamp(gs.StoreyRange[2][ks.plan][ks.storey], 0, ToorishinnCountY - 1)};
+  const int hi[2] = {std::clamp(gs.StoreyRange[1][ks.plan][ks.storey], 0, ToorishinnCountX - 1),
+                     std::clamp(gs.StoreyRange[3][ks.plan][ks.storey], 0, ToorishinnCountY - 1)};
+  auto toushi = std::make_unique<ToushiLines>(ks, lo, hi, st.ToushiMode);
   const bool individual =
       !(st.KisoKobetsu == 1 && (st.ShindanHou == 2 || st.ShindanHou == 3) && ks.plan == 0);
   std::unique_ptr<KisoLookup> kiso;
   if (ks.storey == 0 && individual) kiso = std::make_unique<KisoLookup>(d.model, ks.plan);
+  const int kisoClass = std::clamp(st.KisoClass, 0, 2);
   for (int w = 0; w < ks.count; ++w) {
     KabePropRec& p = ks.Prop(w);
+    const KabeRec& k = ks.Wall(w);
+    const KabeGeo& g = ks.geo[w];
+    const int rowStart = HardwareRow(work.rawEnd[w][0]);
+    const int rowEnd = HardwareRow(work.rawEnd[w][1]);
+    const double taStart = SetsuTa(t, rowStart), taEnd = SetsuTa(t, rowEnd);
+    // The weaker end: the smaller Ta, the end node on a tie.
+    const int weakRow = taStart < taEnd ? rowStart : rowEnd;
+    int cls;
+    if (st.Kaiteiban == 0) {
+      auto rank = [&](int row) {
+        if (row <= 2) return row;
+        const double ta = SetsuTa(t, row);
+        return ta >= 10 ? 2 : ta >= 3 ? 1 : 0;
+      };
+      cls = 2 - MinInt(rank(rowStart), rank(rowEnd));
+    } else if (st.ShindanHou == 2 || st.ShindanHou == 3) {
+      auto rank = [&](int row) {
+        if (row <= 3) return row;
+        const double ta = SetsuTa(t, row);
+        return ta >= 10 ? 2 : ta >= 7.5 ? 4 : ta >= 5 ? 1 : 0;
+      };
+      const int smaller = MinInt(rank(rowStart), rank(rowEnd));
+      // Both ends at 接合部Ⅱ⁺ strength: the weaker end's hardware row,
+      // which the reduction reads through its Ta.
+      cls = smaller < 3 ? 2 - smaller : weakRow + 1;
+    } else {
+      cls = weakRow < 3 ? 2 - weakRow : weakRow + 1;
+    }
+    if (cls == 2 && g.valid) {
+      const int xa = std::min(k.x1, k.x2), xb = std::max(k.x1, k.x2);
+      const int ya = std::min(k.y1, k.y2), yb = std::max(k.y1, k.y2);
+      bool lower, upper;
+      if (ya == yb) {
+        lower = toushi->Lower(true, ya, xa);
+        upper = toushi->Upper(true, ya, xb);
+      } else if (xa == xb) {
+        lower = toushi->Lower(false, xa, ya);
+        upper = toushi->Upper(false, xa, yb);
+      } else {
+        lower = SlopingToushiSide(ks, w, ChainBackward);
+        upper = SlopingToushiSide(ks, w, ChainForward);
+      }
+      if (!lower || !upper) cls = 3;
+    }
+    p.SetsuClass = cls;
+
     if (ks.storey > 0) {
       p.KisoClassKabe = 0;
-      continue;
+    } else {
+      int kc = kisoClass;
+      if (individual && g.valid) {
+        if (const KisoRec* f = kiso->Under(k)) kc = std::clamp(f->kind, 0, 2);
+      }
+      p.KisoClassKabe = kc;
     }
-    int cls = std::clamp(st.KisoClass, 0, 2);
-    if (individual && ks.geo[w].valid) {
-      if (const KisoRec* f = kiso->Under(ks.Wall(w))) cls = std::clamp(f->kind, 0, 2);
-    }
-    p.KisoClassKabe = cls;
   }
 }
 
@@ -645,12 +633,18 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
   const Settings& st = d.settings;
   Results& r = d.results;
   const int top = calc::TopStoreyOf(d, ks.plan);
-  const bool snow = st.SnowLoad != 0;
-  const bool gouseiIsTairyoku = st.ShindanHou == 2 || st.ShindanHou == 3;
+  // The settings the loop reads, held in locals: the loop's stores into the
+  // results could otherwise alias them and have them read again and again.
+  const int kaiteiban = st.Kaiteiban, shindanHou = st.ShindanHou;
+  const int teigen2knMode = st.Teigen2knMode, nanameKabeMode = st.NanameKabeMode;
+  const double snowLoad = st.SnowLoad;
+  const bool snow = snowLoad != 0;
+  const bool gouseiIsTairyoku = shindanHou == 2 || shindanHou == 3;
+  const bool geyaMode = top >= 1 && st.GeyaMode == 1;
   // The storey's columns by node, for the joint values the walls raise on
   // the columns at their ends.
   HashiraNodeIndex columns;
-  if (st.Kaiteiban != 0)
+  if (kaiteiban != 0)
     columns.Build(d.model.Hashira.rec[ks.plan][ks.storey],
                   calc::ElementCount(d.model.Hashira, ks.plan, ks.storey));
   for (int w = 0; w < ks.count; ++w) {
@@ -666,7 +660,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     const int word = DeteriorationWord(st, k);
     const int cls = p0.KabeClass;
     const bool opening = IsChainClass(cls);
-    const bool geya = top >= 1 && st.GeyaMode == 1 &&
+    const bool geya = geyaMode &&
                       (std::abs(work.rawEnd[w][0]) < 256 || std::abs(work.rawEnd[w][1]) < 256);
     const KabeIchi ichi = KabeIchiOf(ks.storey, top, geya);
     const int frameRekka = std::clamp(k.deterioration & 3, 0, 2);
@@ -720,7 +714,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
 
       const double Qw = p.KijunTairyoku * kaikou;
       p.TairyokuBand = TairyokuBandOf(Qw);
-      p.TairyokuBandReport = TairyokuBandReportOf(Qw, st.Kaiteiban);
+      p.TairyokuBandReport = TairyokuBandReportOf(Qw, kaiteiban);
 
       // Joint and foundation reduction.
       SetsuTeigenInput in;
@@ -729,20 +723,20 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
       in.kisoClass = kisoClass;
       in.Qw = Qw;
       in.frameRekka = frameRekka;
-      in.ShindanHou = st.ShindanHou;
-      in.Teigen2knMode = st.Teigen2knMode;
-      in.SnowLoad = st.SnowLoad;
+      in.ShindanHou = shindanHou;
+      in.Teigen2knMode = teigen2knMode;
+      in.SnowLoad = snowLoad;
       const SetsuTeigenResult red =
-          st.Kaiteiban == 0 ? SetsuTeigen2012(in) : SetsuTeigen2025(d.tables, in);
+          kaiteiban == 0 ? SetsuTeigen2012(in) : SetsuTeigen2025(d.tables, in);
       p.SetsuTeigen = red.factor;
       double* sv = p.snow;
       sv[KabePropSnowField::SetsuTeigenSnow] = red.snowComputed ? red.factorSnow : 0.0;
-      if (st.Kaiteiban != 0) {
+      if (kaiteiban != 0) {
         RaiseJoint(joint, red.joint);
         RaiseJoint(jointSnow, red.jointSnow);
       }
       p.RekkaTeigen =
-          RekkaTeigenOf(st.Kaiteiban, st.ShindanHou, uekaiYuka, frameRekka, p.TairyokuBand, Qw);
+          RekkaTeigenOf(kaiteiban, shindanHou, uekaiYuka, frameRekka, p.TairyokuBand, Qw);
 
       // Final values.
       auto finals = [&](double keisuu, double& tairyoku, double& gousei, double& tx, double& ty,
@@ -771,7 +765,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
                sv[KabePropSnowField::GouseiSnowY]);
       }
 
-      if (st.NanameKabeMode == 0) {
+      if (nanameKabeMode == 0) {
         if (kabeDx < kabeDy - kNanameTolerance) {
           p.TairyokuX = p.GouseiX = p.KaberyouX = 0;
           sv[KabePropSnowField::TairyokuSnowX] = sv[KabePropSnowField::GouseiSnowX] = 0;
@@ -794,7 +788,7 @@ void CalcCases(KabeStorey& ks, const KabeFuncSettings& fs, const StoreyWork& wor
     StoreCaseValues(fy ? comp : tens, props[4], snowVals[4]);
 
     // Joint values on the columns at the wall's ends (2025 edition).
-    if (st.Kaiteiban != 0 && ks.geo[w].valid) {
+    if (kaiteiban != 0 && ks.geo[w].valid) {
       const bool alongX = k.y1 == k.y2 || (k.x1 != k.x2 && k.y1 != k.y2);
       const bool alongY = k.x1 == k.x2 || (k.x1 != k.x2 && k.y1 != k.y2);
       // Raising is taking the larger value, so a column on both ends (a
@@ -838,12 +832,10 @@ void CalcKabeProps(Document& d) {
     MarkBraceEnds(*ks);
     BuildKabeSegments(*ks);
     CalcGaishuKabe(*ks);
-    SetYousoFlags(*ks);
     SetGeometry(*ks, *work);
     SetCountFlags(*ks);
     SetOpeningLengths(*ks, fs, *work);
-    SetSetsuClasses(*ks, *work);
-    SetKisoClasses(*ks);
+    SetSetsuKisoClasses(*ks, *work);
     CalcCases(*ks, fs, *work);
   }
 

@@ -1,6 +1,7 @@
 #include "calc/kabe_tairyoku.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/document.h"
 
@@ -172,7 +173,10 @@ KabeFuncSettings KabeFuncSettingsOf(const Document& d) {
   return s;
 }
 
-SujiRowChoice SujiRowForStrength(int braceKind, int braceEnd) {
+namespace {
+
+// The rules behind the brace-row table below.
+constexpr SujiRowChoice StrengthRowRule(int braceKind, int braceEnd) {
   switch (braceKind) {
     case 2:
       return {2, 1.0};
@@ -198,7 +202,7 @@ SujiRowChoice SujiRowForStrength(int braceKind, int braceEnd) {
   }
 }
 
-int SujiRowForBairitsu(int braceKind, int braceEnd) {
+constexpr int BairitsuRowRule(int braceKind, int braceEnd) {
   switch (braceKind) {
     case 2:
       return 2;
@@ -221,6 +225,40 @@ int SujiRowForBairitsu(int braceKind, int braceEnd) {
     default:
       return 0;
   }
+}
+
+// The rows depend on the end fixing only through 0, 1, 2 or anything
+// else: a table by kind and that class replaces the branches on them in
+// every wall's step (the kinds of a storey's walls vary, and so would the
+// branches).
+struct BraceRows {
+  SujiRowChoice strength;
+  int bairitsuRow;
+};
+constexpr int kBraceKinds = 11, kBraceEndClasses = 4;
+constexpr auto kBraceRowTable = [] {
+  std::array<std::array<BraceRows, kBraceEndClasses>, kBraceKinds> t{};
+  for (int kind = 0; kind < kBraceKinds; ++kind)
+    for (int end = 0; end < kBraceEndClasses; ++end)
+      t[kind][end] = {StrengthRowRule(kind, end), BairitsuRowRule(kind, end)};
+  return t;
+}();
+
+const BraceRows& BraceRowsOf(int braceKind, int braceEnd) {
+  static constexpr BraceRows kNone = {{0, 0.0}, 0};
+  if (braceKind < 0 || braceKind >= kBraceKinds) return kNone;
+  const int end = braceEnd >= 0 && braceEnd < kBraceEndClasses - 1 ? braceEnd : kBraceEndClasses - 1;
+  return kBraceRowTable[braceKind][end];
+}
+
+}  // namespace
+
+SujiRowChoice SujiRowForStrength(int braceKind, int braceEnd) {
+  return BraceRowsOf(braceKind, braceEnd).strength;
+}
+
+int SujiRowForBairitsu(int braceKind, int braceEnd) {
+  return BraceRowsOf(braceKind, braceEnd).bairitsuRow;
 }
 
 double Kaitei2025CoreFactor(int value) {
@@ -275,10 +313,10 @@ struct BracePrep {
 BracePrep PrepareBrace(const KabeFuncSettings& s, const KabeArgs& a, double H) {
   BracePrep b{};
   b.counts = a.length > kBraceMinLength;
-  const SujiRowChoice ch = SujiRowForStrength(a.braceKind, a.braceEnd);
-  b.strengthRow = ch.row;
-  b.endFactor = ch.factor;
-  b.bairitsuRow = SujiRowForBairitsu(a.braceKind, a.braceEnd);
+  const BraceRows& rows = BraceRowsOf(a.braceKind, a.braceEnd);
+  b.strengthRow = rows.strength.row;
+  b.endFactor = rows.strength.factor;
+  b.bairitsuRow = rows.bairitsuRow;
   b.perWall = a.braceKind == 9 || a.braceKind == 10;
   b.cross = a.braceCross == 1;
   const double Hb = a.braceHeight != 0 ? a.braceHeight : H;

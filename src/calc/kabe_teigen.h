@@ -68,6 +68,12 @@ inline constexpr double SetsuSnowUnit = 0.26;  // SnowLoad per metre of snow dep
 namespace setsu_detail {
 
 inline constexpr double kPoints[4] = {2.0, 3.0, 5.0, 7.0};
+// 1 / (kPoints[k + 1] - kPoints[k]). The spans are powers of two, so
+// multiplying by these is exact and gives the quotient to the bit, without
+// a division for every wall and case.
+inline constexpr double kInverseSpans[3] = {1.0, 0.5, 0.5};
+static_assert(kPoints[1] - kPoints[0] == 1.0 && kPoints[2] - kPoints[1] == 2.0 &&
+              kPoints[3] - kPoints[2] == 2.0);
 
 // Where a strength falls among the points of the 2012 tables, for a joint
 // and foundation class: several tables read at one strength share it. The
@@ -97,8 +103,7 @@ inline double ValueAt(const Spot& at, int table) {
   if (at.seg >= 3) return t[3][at.setsu][at.kiso];
   const int k = at.seg;
   const double a = t[k][at.setsu][at.kiso], b = t[k + 1][at.setsu][at.kiso];
-  const double span = kPoints[k + 1] - kPoints[k];
-  return a + (b - a) / span * (at.Qw - kPoints[k]);
+  return a + (b - a) * kInverseSpans[k] * (at.Qw - kPoints[k]);
 }
 
 // Tables for 1 m, 2 m and 2.5 m of snow by position.
