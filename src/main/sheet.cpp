@@ -211,6 +211,11 @@ void PlanSheet::LoadCommandLineFile() {
     Invalidate();
     return;
   }
+  // What 概要's OK derives, derived from the file at once: the panel shows
+  // the scores of the house as read from its first paint on (the sheet
+  // repaints behind the re-centring question), not only after the OK.
+  d.settings.KisoClass = vk::DeriveKisoClass(d.settings);
+  vk::CalcRekkaFactor(d.settings);
   form_.DataFileName = path.toStdString();
   form_.UpdateCaption();
   form_.UpdateStoreyControls();
@@ -218,10 +223,6 @@ void PlanSheet::LoadCommandLineFile() {
   d.view.ClosePairWarn = 1;
   vk::CheckToorishinn(d);
   if (CenterToorishinn) CenterToorishinn();
-  // What 概要's OK derives, derived from the file at once: the panel before
-  // the forced OK shows the scores it shows after.
-  d.settings.KisoClass = vk::DeriveKisoClass(d.settings);
-  vk::CalcRekkaFactor(d.settings);
   // A file saved showing a retrofit plan opens on that plan: its radio is
   // checked, so what the window says it shows is what is drawn and edited,
   // and the current state is computed once for the plan's comparisons.

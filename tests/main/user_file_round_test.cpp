@@ -16,6 +16,7 @@
 #include "main/vorkelan_form.h"
 #include "model/datafile.h"
 #include "model/document.h"
+#include "model/grid_move.h"
 #include "support/old_layouts.h"
 #include "support/qt/user_session.h"
 #include "support/sample_houses.h"
@@ -125,6 +126,20 @@ class UserFileRound : public ::testing::Test {
       UserSession::PressIn(d, "OKBtn");
     });
   }
+  // The sheet repaints behind the re-centring question: the scores it
+  // shows there are kept for the comparison with those after the OK.
+  void WatchCentringQuestion(UserSession& s, Panel& whileAsked) {
+    s.ui.whileAsking = [&s, &whileAsked](std::string_view caption) {
+      if (caption != vk::kCentreQuestionCaption) return;
+      s.Settle();
+      whileAsked = s.Panel();
+    };
+  }
+  // They are already those of the house as read.
+  void CheckCentringQuestion(const HouseFile& h, const Panel& whileAsked, const Panel& before) {
+    if (h.name == "capacity.tyc") EXPECT_FALSE(whileAsked.empty()) << "the house is off centre";
+    if (!whileAsked.empty()) EXPECT_EQ(whileAsked, before);
+  }
   // After the OK: the same scores, nothing marked, and the saved copy the
   // bytes vkcalc writes.
   void CheckConfirmedAndSaved(UserSession& s, const Panel& before, const QString& path,
@@ -155,12 +170,15 @@ TEST_F(UserFileRound, OpenedWithOpenConfirmedAndSavedComesBackAsRead) {
     ASSERT_FALSE(resaved.empty());
     UserSession s;
     s.ui.answers.assign({vk::MsgAnswer::No});  // no re-centring, if offered
+    Panel whileAsked;
+    WatchCentringQuestion(s, whileAsked);
     Panel before;
     s.WhenDialog("OpenDialog", [path](QWidget& w) { UserSession::TypeFileName(w, path); });
     OkOverviewUntouched(s, before);
     s.Command(s.Form().FileOpen1);
     ASSERT_TRUE(s.AllDialogsAnswered());
     ASSERT_FALSE(before.empty());
+    CheckCentringQuestion(h, whileAsked, before);
     CheckConfirmedAndSaved(s, before, path, resaved);
     if (h.groundClass >= 0) EXPECT_EQ(s.Doc().settings.Jiban[0], h.groundClass);
     if (h.name != "odd.tyc") continue;
@@ -186,12 +204,15 @@ TEST_F(UserFileRound, NamedOnTheCommandLineConfirmedAndSavedComesBackAsRead) {
     UserSession s{UserSession::Options{.startupDialogs = true,
                                        .args = {QStringLiteral("vorkelan"), path}}};
     s.ui.answers.assign({vk::MsgAnswer::No});  // no re-centring, if offered
+    Panel whileAsked;
+    WatchCentringQuestion(s, whileAsked);
     Panel before;
     s.WhenDialog("AboutBox", [](QWidget& d) { UserSession::PressIn(d, "Button1"); });
     OkOverviewUntouched(s, before);
     s.Show();
     ASSERT_TRUE(s.AllDialogsAnswered());
     ASSERT_FALSE(before.empty());
+    CheckCentringQuestion(h, whileAsked, before);
     CheckConfirmedAndSaved(s, before, path, resaved);
     if (h.groundClass >= 0) EXPECT_EQ(s.Doc().settings.Jiban[0], h.groundClass);
   }

@@ -27,6 +27,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/vorkelan_form.h"
@@ -46,7 +47,15 @@ namespace vk::test {
 class SessionUi : public RecordingUi {
  public:
   TvorkelanForm* form = nullptr;
+  // Runs while a message is up, before it is answered (the window behind
+  // it can be looked at then).
+  std::function<void(std::string_view caption)> whileAsking;
   void RequestRepaint() override;
+  MsgAnswer Message(std::string_view caption, std::string_view text, MsgIcon icon,
+                    MsgButtons buttons) override {
+    if (whileAsking) whileAsking(caption);
+    return RecordingUi::Message(caption, text, icon, buttons);
+  }
 };
 
 class UserSession {
