@@ -20,12 +20,16 @@ class ChainIndex {
  public:
   void Clear() { head_.fill(-1); }
   // Items must be added in descending index order so that chains ascend.
-  void Add(uint64_t key, int item) {
+  // Returns the item that was first of the key's chain, or -1 when the key
+  // is new.
+  int Add(uint64_t key, int item) {
     int slot = Slot(key);
     while (head_[slot] >= 0 && keys_[slot] != key) slot = (slot + 1) & (kSlots - 1);
     if (head_[slot] < 0) keys_[slot] = key;
+    const int before = head_[slot];
     next_[item] = head_[slot];
     head_[slot] = static_cast<int16_t>(item);
+    return before;
   }
   // First item of the key's chain, or -1; Next gives the following one.
   int First(uint64_t key) const {
