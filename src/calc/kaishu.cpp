@@ -117,13 +117,19 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
   const Model& m = d.model;
   const int top = calc::TopStoreyOf(d, a);
   const int method = d.settings.HikinukiMethod;
-  HashiraNodeIndex columnsBelow, groundColumns;
-  groundColumns.Build(m.Hashira.Row(a, 0), calc::ElementCount(m.Hashira, a, 0));
-  for (int s = 0; s <= top; ++s) {
-    if (s >= 1) {
-      columnsBelow.Build(m.Hashira.Row(a, s - 1),
-                         calc::ElementCount(m.Hashira, a, s - 1));
+  // The plan's columns of each storey by node, built when a changed wall
+  // first asks: the ground storey's serve both its own walls and the
+  // walls standing on it, and a storey without changed walls needs none.
+  std::array<HashiraNodeIndex, StoreyCount> columns;
+  std::array<bool, StoreyCount> columnsBuilt{};
+  auto columnsOf = [&](int storey) -> const HashiraNodeIndex& {
+    if (!columnsBuilt[storey]) {
+      columns[storey].Build(m.Hashira.Row(a, storey), calc::ElementCount(m.Hashira, a, storey));
+      columnsBuilt[storey] = true;
     }
+    return columns[storey];
+  };
+  for (int s = 0; s <= top; ++s) {
     const KabeRec* walls = m.Kabe.Row(a, s);
     const KabeRec* currentWalls = m.Kabe.Row(0, s);
     const int nw = calc::ElementCount(m.Kabe, a, s);
@@ -151,9 +157,11 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
       if (wall.braceKind > 5 && wall.braceEnd == 2 && wp.KabeNagasa > 1.5)
         wp.ChuuiBits |= ChuuiSujiKanamono;
       if (s >= 1) {
+        const HashiraNodeIndex& columnsBelow = columnsOf(s - 1);
         if (!columnsBelow.Holds(wall.x1, wall.y1) || !columnsBelow.Holds(wall.x2, wall.y2))
           wp.ChuuiBits |= ChuuiNoColumnBelow;
       } else {
+        const HashiraNodeIndex& groundColumns = columnsOf(0);
         bool high = false;
         for (auto [x, y] : {std::pair{wall.x1, wall.y1}, std::pair{wall.x2, wall.y2}})
           groundColumns.ForEachAt(x, y, [&](int c) {
