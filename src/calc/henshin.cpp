@@ -169,6 +169,8 @@ Pair OfCase(const Pair* byWallCase, int c) {
 
 Pair Swapped(Pair v) { return Pair{v[1], v[0]}; }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 // The running sums of one set, kept on the stack while the walls are added:
 // the result arrays could alias the records, so summing into them would
 // store every partial sum. Each pair holds the X and Y sums of one case.
@@ -201,10 +203,9 @@ struct SetSums {
   // they receive the same terms in the same order and end equal to the bit:
   // only cases 0, 1 and 4 need summing, and Spread copies the rest.
   bool SharesCases() const {
-    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     for (const Pair* v : {q, k, mom, len})
-      if (!same(v[2][0], v[4][0]) || !same(v[2][1], v[1][1]) || !same(v[3][0], v[1][0]) ||
-          !same(v[3][1], v[4][1]))
+      if (!SameBits(v[2][0], v[4][0]) || !SameBits(v[2][1], v[1][1]) ||
+          !SameBits(v[3][0], v[1][0]) || !SameBits(v[3][1], v[4][1]))
         return false;
     return true;
   }
@@ -222,6 +223,29 @@ static_assert(StoreyCaseWallX[2] == StoreyCaseWallX[4] && StoreyCaseWallY[2] == 
 // Whether storey case c is summed on its own when the sums are shared.
 constexpr bool SummedWhenShared(int c) { return c == 0 || c == 1 || c == 4; }
 
+// The line stiffness rows share cases 2 and 3 the same way when, on every
+// line, they start equal to the bit to the rows they are copied from. Lines
+// outside `used` (those no step of this run has written yet) hold zeros.
+bool LinesShareCases(const StoreySet& set, IndexSpan used) {
+  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+  for (int i = lo; i < hi; ++i) {
+    const double* x = set.lineX[i];
+    const double* y = set.lineY[i];
+    if (!SameBits(x[2], x[4]) || !SameBits(x[3], x[1]) || !SameBits(y[2], y[1]) ||
+        !SameBits(y[3], y[4]))
+      return false;
+  }
+  return true;
+}
+void SpreadLines(const StoreySet& set, IndexSpan lines) {
+  for (int i = lines.lo; i < lines.hi; ++i) {
+    double* x = set.lineX[i];
+    double* y = set.lineY[i];
+    x[2] = x[4], x[3] = x[1];
+    y[2] = y[1], y[3] = y[4];
+  }
+}
+
 // Adds one wall to the sums of each storey case of one set.
 template <bool kSnow, bool kShared>
 void AddWall(SetSums& sum, double (*lineX)[StoreyCaseCount], double (*lineY)[StoreyCaseCount],
@@ -236,17 +260,16 @@ void AddWall(SetSums& sum, double (*lineX)[StoreyCaseCount], double (*lineY)[Sto
   const Pair yx1 = Swapped(t.p1), yx2 = Swapped(t.p2);
 #pragma GCC unroll 5
   for (int c = 0; c < StoreyCaseCount; ++c) {
+    // Cases 2 and 3 are copied from 1 and 4 afterwards when shared.
+    if (kShared && !SummedWhenShared(c)) continue;
     const Pair kc = OfCase(g, c);
-    const bool summed = !kShared || SummedWhenShared(c);
-    if (summed) {
-      sum.q[c] += OfCase(q, c);
-      sum.k[c] += kc;
-      if constexpr (!kSnow) sum.len[c] += OfCase(len, c);
-    }
+    sum.q[c] += OfCase(q, c);
+    sum.k[c] += kc;
+    if constexpr (!kSnow) sum.len[c] += OfCase(len, c);
     if (!t.sloping) {
       lineX[k.y1][c] += kc[0];
       lineY[k.x1][c] += kc[1];
-      if (summed) sum.mom[c] += kc * yx1;
+      sum.mom[c] += kc * yx1;
     } else {
       // A sloping wall stands on two lines in each direction and counts
       // half at each.
@@ -255,10 +278,8 @@ void AddWall(SetSums& sum, double (*lineX)[StoreyCaseCount], double (*lineY)[Sto
       lineX[k.y2][c] += half[0];
       lineY[k.x1][c] += half[1];
       lineY[k.x2][c] += half[1];
-      if (summed) {
-        sum.mom[c] += kc * yx1 / 2;
-        sum.mom[c] += kc * yx2 / 2;
-      }
+      sum.mom[c] += kc * yx1 / 2;
+      sum.mom[c] += kc * yx2 / 2;
     }
   }
 }
@@ -302,12 +323,16 @@ IndexSpan WallPass(Document& d, int p, int s, int n, bool snowActive, WallTerms*
   double* lenX = r.SonzaiKaberyouX[p][s];
   double* lenY = r.SonzaiKaberyouY[p][s];
   SetSums normalSum(normal, lenX, lenY), snowSum(snow, lenX, lenY);
-  const bool shared = normalSum.SharesCases() && (!snowActive || snowSum.SharesCases());
+  const IndexSpan used = r.ResultsUsed[p][s].lineForce;
+  const bool shared = normalSum.SharesCases() && LinesShareCases(normal, used) &&
+                      (!snowActive || (snowSum.SharesCases() && LinesShareCases(snow, used)));
   IndexSpan lines;
   if (shared) {
     lines = AddWalls<true>(d, p, s, n, snowActive, terms, normalSum, snowSum);
     normalSum.Spread();
     snowSum.Spread();
+    SpreadLines(normal, lines);
+    if (snowActive) SpreadLines(snow, lines);
   } else {
     lines = AddWalls<false>(d, p, s, n, snowActive, terms, normalSum, snowSum);
   }
