@@ -117,17 +117,34 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
   const Model& m = d.model;
   const int top = calc::TopStoreyOf(d, a);
   const int method = d.settings.HikinukiMethod;
-  // The plan's columns of each storey by node, built when a changed wall
-  // first asks: the ground storey's serve both its own walls and the
-  // walls standing on it, and a storey without changed walls needs none.
-  std::array<HashiraNodeIndex, StoreyCount> columns;
+  // The nodes holding one of the plan's columns, by storey, and the ground
+  // storey's nodes holding a column of high pull-out force: each built
+  // when a changed wall first asks, since a storey without changed walls
+  // needs none.
+  std::array<NodeSet, StoreyCount> columns;
   std::array<bool, StoreyCount> columnsBuilt{};
-  auto columnsOf = [&](int storey) -> const HashiraNodeIndex& {
+  auto columnsOf = [&](int storey) -> const NodeSet& {
     if (!columnsBuilt[storey]) {
-      columns[storey].Build(m.Hashira.Row(a, storey), calc::ElementCount(m.Hashira, a, storey));
+      columns[storey].Clear();
+      const HashiraRec* rows = m.Hashira.Row(a, storey);
+      const int count = std::min(calc::ElementCount(m.Hashira, a, storey), HashiraMax);
+      for (int c = 0; c < count; ++c) columns[storey].Add(rows[c].x, rows[c].y);
       columnsBuilt[storey] = true;
     }
     return columns[storey];
+  };
+  NodeSet highGround;
+  bool highGroundBuilt = false;
+  auto highGroundNodes = [&]() -> const NodeSet& {
+    if (!highGroundBuilt) {
+      highGround.Clear();
+      const HashiraRec* rows = m.Hashira.Row(a, 0);
+      const int count = std::min(calc::ElementCount(m.Hashira, a, 0), HashiraMax);
+      for (int c = 0; c < count; ++c)
+        if (HighPullOut(r.HashiraResult[a][0][c], method)) highGround.Add(rows[c].x, rows[c].y);
+      highGroundBuilt = true;
+    }
+    return highGround;
   };
   for (int s = 0; s <= top; ++s) {
     const KabeRec* walls = m.Kabe.Row(a, s);
@@ -157,17 +174,13 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
       if (wall.braceKind > 5 && wall.braceEnd == 2 && wp.KabeNagasa > 1.5)
         wp.ChuuiBits |= ChuuiSujiKanamono;
       if (s >= 1) {
-        const HashiraNodeIndex& columnsBelow = columnsOf(s - 1);
+        const NodeSet& columnsBelow = columnsOf(s - 1);
         if (!columnsBelow.Holds(wall.x1, wall.y1) || !columnsBelow.Holds(wall.x2, wall.y2))
           wp.ChuuiBits |= ChuuiNoColumnBelow;
       } else {
-        const HashiraNodeIndex& groundColumns = columnsOf(0);
-        bool high = false;
-        for (auto [x, y] : {std::pair{wall.x1, wall.y1}, std::pair{wall.x2, wall.y2}})
-          groundColumns.ForEachAt(x, y, [&](int c) {
-            high = high || HighPullOut(r.HashiraResult[a][0][c], method);
-          });
-        if (high) wp.ChuuiBits |= ChuuiKiso;
+        const NodeSet& high = highGroundNodes();
+        if (high.Holds(wall.x1, wall.y1) || high.Holds(wall.x2, wall.y2))
+          wp.ChuuiBits |= ChuuiKiso;
       }
     }
   }

@@ -72,4 +72,26 @@ class HashiraNodeIndex {
   ChainIndex<HashiraMax, 1024> index_;
 };
 
+// A set of grid nodes, one bit each: cheaper to fill and to ask than the
+// index above where only whether a node is in the set matters. Nodes off
+// the grid are never in it.
+class NodeSet {
+ public:
+  void Clear() { bits_.fill(0); }
+  void Add(int x, int y) {
+    if (!calc::InGrid(x, y)) return;
+    const int i = Bit(x, y);
+    bits_[i >> 6] |= uint64_t{1} << (i & 63);
+  }
+  bool Holds(int x, int y) const {
+    if (!calc::InGrid(x, y)) return false;
+    const int i = Bit(x, y);
+    return (bits_[i >> 6] >> (i & 63) & 1) != 0;
+  }
+
+ private:
+  static int Bit(int x, int y) { return x * ToorishinnCountY + y; }
+  std::array<uint64_t, (ToorishinnCountX * ToorishinnCountY + 63) / 64> bits_;
+};
+
 }  // namespace vk
