@@ -169,6 +169,8 @@ Pair OfCase(const Pair* byWallCase, int c) {
 
 Pair Swapped(Pair v) { return Pair{v[1], v[0]}; }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 // The running sums of one set, kept on the stack while the walls are added:
 // the result arrays could alias the records, so summing into them would
 // store every partial sum. Each pair holds the X and Y sums of one case.
@@ -195,10 +197,57 @@ struct SetSums {
   void StoreLengths(double* lenX, double* lenY) const {
     for (int c = 0; c < StoreyCaseCount; ++c) lenX[c] = len[c][0], lenY[c] = len[c][1];
   }
+  // Storey cases 2 and 3 take their X and Y values from the wall cases of
+  // cases 1 and 4 crossed over (see kShared below). When their starting
+  // sums equal, to the bit, those of the cases they share a wall case with,
+  // they receive the same terms in the same order and end equal to the bit:
+  // only cases 0, 1 and 4 need summing, and Spread copies the rest.
+  bool SharesCases() const {
+    for (const Pair* v : {q, k, mom, len})
+      if (!SameBits(v[2][0], v[4][0]) || !SameBits(v[2][1], v[1][1]) ||
+          !SameBits(v[3][0], v[1][0]) || !SameBits(v[3][1], v[4][1]))
+        return false;
+    return true;
+  }
+  void Spread() {
+    for (Pair* v : {q, k, mom, len}) {
+      v[2] = Pair{v[4][0], v[1][1]};
+      v[3] = Pair{v[1][0], v[4][1]};
+    }
+  }
 };
+// The crossing Spread relies on.
+static_assert(StoreyCaseWallX[2] == StoreyCaseWallX[4] && StoreyCaseWallY[2] == StoreyCaseWallY[1] &&
+              StoreyCaseWallX[3] == StoreyCaseWallX[1] && StoreyCaseWallY[3] == StoreyCaseWallY[4]);
+
+// Whether storey case c is summed on its own when the sums are shared.
+constexpr bool SummedWhenShared(int c) { return c == 0 || c == 1 || c == 4; }
+
+// The line stiffness rows share cases 2 and 3 the same way when, on every
+// line, they start equal to the bit to the rows they are copied from. Lines
+// outside `used` (those no step of this run has written yet) hold zeros.
+bool LinesShareCases(const StoreySet& set, IndexSpan used) {
+  const int lo = std::max(used.lo, 0), hi = std::min(used.hi, LineCount);
+  for (int i = lo; i < hi; ++i) {
+    const double* x = set.lineX[i];
+    const double* y = set.lineY[i];
+    if (!SameBits(x[2], x[4]) || !SameBits(x[3], x[1]) || !SameBits(y[2], y[1]) ||
+        !SameBits(y[3], y[4]))
+      return false;
+  }
+  return true;
+}
+void SpreadLines(const StoreySet& set, IndexSpan lines) {
+  for (int i = lines.lo; i < lines.hi; ++i) {
+    double* x = set.lineX[i];
+    double* y = set.lineY[i];
+    x[2] = x[4], x[3] = x[1];
+    y[2] = y[1], y[3] = y[4];
+  }
+}
 
 // Adds one wall to the sums of each storey case of one set.
-template <bool kSnow>
+template <bool kSnow, bool kShared>
 void AddWall(SetSums& sum, double (*lineX)[StoreyCaseCount], double (*lineY)[StoreyCaseCount],
              const WallRecords& rec, const KabeRec& k, const WallTerms& t) {
   const Pair* g = kSnow ? t.kSnow : t.k;
@@ -211,6 +260,8 @@ void AddWall(SetSums& sum, double (*lineX)[StoreyCaseCount], double (*lineY)[Sto
   const Pair yx1 = Swapped(t.p1), yx2 = Swapped(t.p2);
 #pragma GCC unroll 5
   for (int c = 0; c < StoreyCaseCount; ++c) {
+    // Cases 2 and 3 are copied from 1 and 4 afterwards when shared.
+    if (kShared && !SummedWhenShared(c)) continue;
     const Pair kc = OfCase(g, c);
     sum.q[c] += OfCase(q, c);
     sum.k[c] += kc;
@@ -236,12 +287,11 @@ void AddWall(SetSums& sum, double (*lineX)[StoreyCaseCount], double (*lineY)[Sto
 // Gathers each wall's terms and adds every wall to the sums of each storey
 // case of both sets, each set's sums in wall order. Returns the span of
 // grid lines whose line stiffness it wrote.
-IndexSpan WallPass(Document& d, int p, int s, int n, bool snowActive, WallTerms* terms) {
+template <bool kShared>
+IndexSpan AddWalls(Document& d, int p, int s, int n, bool snowActive, WallTerms* terms,
+                   SetSums& normalSum, SetSums& snowSum) {
   Results& r = d.results;
   const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
-  double* lenX = r.SonzaiKaberyouX[p][s];
-  double* lenY = r.SonzaiKaberyouY[p][s];
-  SetSums normalSum(normal, lenX, lenY), snowSum(snow, lenX, lenY);
   IndexSpan lines = {};
   for (int w = 0; w < n; ++w) {
     WallTerms& t = terms[w];
@@ -257,12 +307,34 @@ IndexSpan WallPass(Document& d, int p, int s, int n, bool snowActive, WallTerms*
     t.sideL = rec.Kaberyou(0);
     lines.Add(std::min(k.x1, k.x2), std::max(k.x1, k.x2));
     lines.Add(std::min(k.y1, k.y2), std::max(k.y1, k.y2));
-    AddWall<false>(normalSum, normal.lineX, normal.lineY, rec, k, t);
+    AddWall<false, kShared>(normalSum, normal.lineX, normal.lineY, rec, k, t);
     if (snowActive) {
       for (int c = 0; c < WallCaseCount; ++c) t.kSnow[c] = rec.Gousei<true>(c);
       t.sideQSnow = rec.Tairyoku<true>(0);
-      AddWall<true>(snowSum, snow.lineX, snow.lineY, rec, k, t);
+      AddWall<true, kShared>(snowSum, snow.lineX, snow.lineY, rec, k, t);
     }
+  }
+  return lines;
+}
+
+IndexSpan WallPass(Document& d, int p, int s, int n, bool snowActive, WallTerms* terms) {
+  Results& r = d.results;
+  const StoreySet normal = SetOf(r, p, s, false), snow = SetOf(r, p, s, true);
+  double* lenX = r.SonzaiKaberyouX[p][s];
+  double* lenY = r.SonzaiKaberyouY[p][s];
+  SetSums normalSum(normal, lenX, lenY), snowSum(snow, lenX, lenY);
+  const IndexSpan used = r.ResultsUsed[p][s].lineForce;
+  const bool shared = normalSum.SharesCases() && LinesShareCases(normal, used) &&
+                      (!snowActive || (snowSum.SharesCases() && LinesShareCases(snow, used)));
+  IndexSpan lines;
+  if (shared) {
+    lines = AddWalls<true>(d, p, s, n, snowActive, terms, normalSum, snowSum);
+    normalSum.Spread();
+    snowSum.Spread();
+    SpreadLines(normal, lines);
+    if (snowActive) SpreadLines(snow, lines);
+  } else {
+    lines = AddWalls<false>(d, p, s, n, snowActive, terms, normalSum, snowSum);
   }
   normalSum.Store(normal);
   normalSum.StoreLengths(lenX, lenY);

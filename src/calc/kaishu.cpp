@@ -4,6 +4,7 @@
 // the plan shown a running number.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -22,12 +23,27 @@ class WallEndIndex {
  public:
   void Build(const KabeRec* rows, int count) {
     rows_ = rows;
+    count_ = count;
     index_.Clear();
-    for (int i = count - 1; i >= 0; --i) index_.Add(KeyOf(rows[i]), i);
+    for (int i = count - 1; i >= 0; --i) {
+      shared_[i] = false;
+      if (const int other = index_.Add(KeyOf(rows[i]), i); other >= 0)
+        shared_[i] = shared_[other] = true;
+    }
   }
 
+  // Calls f(k) for every current wall k on the same end points as wall w of
+  // a retrofit plan (its row `row` there), in table order. A plan mostly
+  // keeps the current state's walls in their rows, so the current wall of
+  // the same row is tried first: when it stands on w's points and shares
+  // its key with no other wall, it is the only match and the lookup is
+  // saved.
   template <typename F>
-  void ForEachMatch(const KabeRec& w, F&& f) const {
+  void ForEachMatch(const KabeRec& w, int row, F&& f) const {
+    if (row < count_ && !shared_[row] && SameEnds(rows_[row], w)) {
+      f(row);
+      return;
+    }
     for (int k = index_.First(KeyOf(w)); k >= 0; k = index_.Next(k))
       if (SameEnds(rows_[k], w)) f(k);
   }
@@ -47,7 +63,11 @@ class WallEndIndex {
   }
 
   const KabeRec* rows_ = nullptr;
+  int count_ = 0;
   ChainIndex<KabeMax, 1024> index_;
+  // Whether a wall's key is shared with another wall (on the same points,
+  // or one whose indexes beyond 16 bits give the same key).
+  std::array<bool, KabeMax> shared_;
 };
 
 bool ReversedOf(const KabeRec& k, const KabeRec& w) {
@@ -79,35 +99,71 @@ bool HighPullOut(const HashiraResultRec& c, int method) {
   return false;  // 許容応力度計算: no limit of this kind
 }
 
+// Asks for what the comparison reads of wall w of plan a: the fields of its
+// case-0 record (within its first 64 bytes, which straddle two cache lines
+// unless the record starts on one) and those of the current state's wall
+// of the same row, the one it is most often compared with.
+void Prefetch(const Results& r, int a, int s, int w) {
+  const auto* mine = reinterpret_cast<const char*>(&r.KabeProp[a][s][w][0]);
+  __builtin_prefetch(mine, 1);
+  __builtin_prefetch(mine + offsetof(KabePropRec, KabeNagasa), 1);
+  const auto* current = reinterpret_cast<const char*>(&r.KabeProp[0][s][w][0]);
+  __builtin_prefetch(current + offsetof(KabePropRec, SetsuClass));
+  __builtin_prefetch(current + offsetof(KabePropRec, KisoClassKabe));
+}
+
 void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& current) {
   Results& r = d.results;
   const Model& m = d.model;
   const int top = calc::TopStoreyOf(d, a);
   const int method = d.settings.HikinukiMethod;
-  HashiraNodeIndex columnsBelow, groundColumns;
-  groundColumns.Build(m.Hashira.Row(a, 0), calc::ElementCount(m.Hashira, a, 0));
-  for (int s = 0; s <= top; ++s) {
-    if (s >= 1) {
-      columnsBelow.Build(m.Hashira.Row(a, s - 1),
-                         calc::ElementCount(m.Hashira, a, s - 1));
+  // The nodes holding one of the plan's columns, by storey, and the ground
+  // storey's nodes holding a column of high pull-out force: each built
+  // when a changed wall first asks, since a storey without changed walls
+  // needs none.
+  std::array<NodeSet, StoreyCount> columns;
+  std::array<bool, StoreyCount> columnsBuilt{};
+  auto columnsOf = [&](int storey) -> const NodeSet& {
+    if (!columnsBuilt[storey]) {
+      columns[storey].Clear();
+      const HashiraRec* rows = m.Hashira.Row(a, storey);
+      const int count = std::min(calc::ElementCount(m.Hashira, a, storey), HashiraMax);
+      for (int c = 0; c < count; ++c) columns[storey].Add(rows[c].x, rows[c].y);
+      columnsBuilt[storey] = true;
     }
+    return columns[storey];
+  };
+  NodeSet highGround;
+  bool highGroundBuilt = false;
+  auto highGroundNodes = [&]() -> const NodeSet& {
+    if (!highGroundBuilt) {
+      highGround.Clear();
+      const HashiraRec* rows = m.Hashira.Row(a, 0);
+      const int count = std::min(calc::ElementCount(m.Hashira, a, 0), HashiraMax);
+      for (int c = 0; c < count; ++c)
+        if (HighPullOut(r.HashiraResult[a][0][c], method)) highGround.Add(rows[c].x, rows[c].y);
+      highGroundBuilt = true;
+    }
+    return highGround;
+  };
+  for (int s = 0; s <= top; ++s) {
     const KabeRec* walls = m.Kabe.Row(a, s);
     const KabeRec* currentWalls = m.Kabe.Row(0, s);
     const int nw = calc::ElementCount(m.Kabe, a, s);
     // The records read below are seldom in the cache (the plan is not the
     // one shown): ask for them all first so that they arrive together.
     constexpr int kAhead = 8;
-    for (int w = 0; w < std::min(nw, kAhead); ++w) __builtin_prefetch(&r.KabeProp[a][s][w][0], 1);
+    for (int w = 0; w < std::min(nw, kAhead); ++w) Prefetch(r, a, s, w);
     if (s == 0)
       for (int c = 0; c < calc::ElementCount(m.Hashira, a, 0); ++c)
         __builtin_prefetch(&r.HashiraResult[a][0][c].NchiX);
     for (int w = 0; w < nw; ++w) {
-      if (w + kAhead < nw) __builtin_prefetch(&r.KabeProp[a][s][w + kAhead][0], 1);
+      if (w + kAhead < nw) Prefetch(r, a, s, w + kAhead);
       const KabeRec& wall = walls[w];
       KabePropRec& wp = r.KabeProp[a][s][w][0];
       int bits = 0;
       bool matched = false;
-      current[s].ForEachMatch(wall, [&](int k) {
+      current[s].ForEachMatch(wall, w, [&](int k) {
         matched = true;
         bits |= ChangeBits(wall, wp, currentWalls[k], r.KabeProp[0][s][k][0]);
       });
@@ -118,15 +174,13 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
       if (wall.braceKind > 5 && wall.braceEnd == 2 && wp.KabeNagasa > 1.5)
         wp.ChuuiBits |= ChuuiSujiKanamono;
       if (s >= 1) {
+        const NodeSet& columnsBelow = columnsOf(s - 1);
         if (!columnsBelow.Holds(wall.x1, wall.y1) || !columnsBelow.Holds(wall.x2, wall.y2))
           wp.ChuuiBits |= ChuuiNoColumnBelow;
       } else {
-        bool high = false;
-        for (auto [x, y] : {std::pair{wall.x1, wall.y1}, std::pair{wall.x2, wall.y2}})
-          groundColumns.ForEachAt(x, y, [&](int c) {
-            high = high || HighPullOut(r.HashiraResult[a][0][c], method);
-          });
-        if (high) wp.ChuuiBits |= ChuuiKiso;
+        const NodeSet& high = highGroundNodes();
+        if (high.Holds(wall.x1, wall.y1) || high.Holds(wall.x2, wall.y2))
+          wp.ChuuiBits |= ChuuiKiso;
       }
     }
   }

@@ -20,12 +20,16 @@ class ChainIndex {
  public:
   void Clear() { head_.fill(-1); }
   // Items must be added in descending index order so that chains ascend.
-  void Add(uint64_t key, int item) {
+  // Returns the item that was first of the key's chain, or -1 when the key
+  // is new.
+  int Add(uint64_t key, int item) {
     int slot = Slot(key);
     while (head_[slot] >= 0 && keys_[slot] != key) slot = (slot + 1) & (kSlots - 1);
     if (head_[slot] < 0) keys_[slot] = key;
+    const int before = head_[slot];
     next_[item] = head_[slot];
     head_[slot] = static_cast<int16_t>(item);
+    return before;
   }
   // First item of the key's chain, or -1; Next gives the following one.
   int First(uint64_t key) const {
@@ -66,6 +70,28 @@ class HashiraNodeIndex {
  private:
   static uint64_t Key(int x, int y) { return static_cast<uint64_t>(x * ToorishinnCountY + y); }
   ChainIndex<HashiraMax, 1024> index_;
+};
+
+// A set of grid nodes, one bit each: cheaper to fill and to ask than the
+// index above where only whether a node is in the set matters. Nodes off
+// the grid are never in it.
+class NodeSet {
+ public:
+  void Clear() { bits_.fill(0); }
+  void Add(int x, int y) {
+    if (!calc::InGrid(x, y)) return;
+    const int i = Bit(x, y);
+    bits_[i >> 6] |= uint64_t{1} << (i & 63);
+  }
+  bool Holds(int x, int y) const {
+    if (!calc::InGrid(x, y)) return false;
+    const int i = Bit(x, y);
+    return (bits_[i >> 6] >> (i & 63) & 1) != 0;
+  }
+
+ private:
+  static int Bit(int x, int y) { return x * ToorishinnCountY + y; }
+  std::array<uint64_t, (ToorishinnCountX * ToorishinnCountY + 63) / 64> bits_;
 };
 
 }  // namespace vk

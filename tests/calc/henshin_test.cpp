@@ -152,6 +152,36 @@ TEST_F(StoreySums, EachStoreyCaseTakesItsWallCases) {
   }
 }
 
+// Storey cases that share a wall case but start from different sums (or
+// line stiffness) stay apart: each takes its own start plus the walls.
+TEST_F(StoreySums, CasesStartingApartAreSummedApart) {
+  const int wx = Wall(0, {0, 10, 4, 10, 0, 0});
+  const int wy = Wall(0, {0, 10, 0, 6, 0, 0});
+  for (int k = 0; k < WallCaseCount; ++k) {
+    SetCase(0, wx, k, k + 1, 0, 10.0 * (k + 1), 0, 0.5 * (k + 1), 0);
+    SetCase(0, wy, k, 0, 10.0 * (k + 1), 0, 100.0 * (k + 1), 0, 2.0 * (k + 1));
+  }
+  Range(0, 0, 4, 6, 10);
+  for (const bool lineApart : {false, true}) {
+    SCOPED_TRACE(lineApart);
+    ClearRigidityResults(*d);
+    if (lineApart) {
+      R().LineForce[LF_StiffnessY][p][0][0][2] = 1000;
+      R().ResultsUsed[p][0].lineForce.Add(0, 0);
+    } else {
+      R().GouseiSumX[p][0][3] = 100;
+    }
+    CalcStoreySums(*d, 0);
+    // Kx of wall case 1 is 2 (storey cases 1 and 3); Ky of wall case 3 is
+    // 40 (storey cases 1 and 2).
+    EXPECT_EQ(R().GouseiSumX[p][0][1], 2);
+    EXPECT_EQ(R().GouseiSumX[p][0][3], lineApart ? 2 : 102);
+    EXPECT_EQ(R().LineForce[LF_StiffnessY][p][0][0][1], 40);
+    EXPECT_EQ(R().LineForce[LF_StiffnessY][p][0][0][2], lineApart ? 1040 : 40);
+    EXPECT_EQ(R().GouseiSumY[p][0][2], 40);
+  }
+}
+
 // The products Ky·x1 sit in the record of the storey case's X wall case;
 // storey cases 1 and 3 share wall case 1, and the later one stays.
 TEST_F(StoreySums, LaterStoreyCaseLeavesItsProducts) {

@@ -115,6 +115,18 @@ TEST_F(Kaishu, DifferencesFromSeveralMatchingWallsAccumulate) {
   EXPECT_EQ(Prop(1, 0, 0).KaishuBits, 0x40 | 0x08 | 0x02);
 }
 
+TEST_F(Kaishu, WallsMatchWhateverTheirRowsInThePlan) {
+  BaseWall(0, 0, 2, 2, 6, 2);
+  BaseWall(0, 0, 6, 2, 6, 8).braceCross = 1;
+  BaseWall(1, 0, 6, 8, 6, 2).braceCross = 1;  // the second wall, first and reversed
+  BaseWall(1, 0, 2, 2, 6, 2).facingRowA = 0;  // the first wall, second
+  BaseWall(1, 0, 2, 2, 3, 2);                 // on the first's row in neither plan
+  MarkKaishuKabe(d);
+  EXPECT_EQ(Prop(1, 0, 0).KaishuBits, 0);
+  EXPECT_EQ(Prop(1, 0, 1).KaishuBits, 0x04);
+  EXPECT_EQ(Prop(1, 0, 2).KaishuBits, 0xff);
+}
+
 TEST_F(Kaishu, WallsOfAnotherStoreyDoNotMatch) {
   d.model.TopStorey[0] = d.model.TopStorey[1] = 1;
   BaseWall(0, 0, 2, 2, 6, 2);
