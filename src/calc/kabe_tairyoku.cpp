@@ -131,37 +131,6 @@ bool AllUnknown(const KabeArgs& a) {
   return a.braceKind == 1 && a.mudRow == 1 && a.facingRowA == 1 && a.facingRowB == 1;
 }
 
-KabeArgs Pack(int opening, int noStrength, int braceKind, int braceEnd, int braceCross, int mudRow,
-              int facingRowA, int facingRowB, int furringA, int furringB, double height,
-              double braceHeight, double mudHeight, double facingHeightA, double facingHeightB,
-              double length, int selector, int storey, int countA, int countB, int deterioration,
-              int partialFacing) {
-  KabeArgs a;
-  a.opening = opening;
-  a.noStrength = noStrength;
-  a.braceKind = braceKind;
-  a.braceEnd = braceEnd;
-  a.braceCross = braceCross;
-  a.mudRow = mudRow;
-  a.facingRowA = facingRowA;
-  a.facingRowB = facingRowB;
-  a.furringA = furringA;
-  a.furringB = furringB;
-  a.height = height;
-  a.braceHeight = braceHeight;
-  a.mudHeight = mudHeight;
-  a.facingHeightA = facingHeightA;
-  a.facingHeightB = facingHeightB;
-  a.length = length;
-  a.selector = selector;
-  a.storey = storey;
-  a.countA = countA;
-  a.countB = countB;
-  a.deterioration = deterioration;
-  a.partialFacing = partialFacing;
-  return a;
-}
-
 }  // namespace
 
 KabeFuncSettings KabeFuncSettingsOf(const Document& d) {
@@ -489,9 +458,10 @@ double KabeTairyoku(const SpecTables& t, const KabeFuncSettings& s, int opening,
                     int partialFacing) {
   return KabeTairyoku(
       t, s,
-      Pack(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA, facingRowB,
-           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB, length,
-           selector, storey, countA, countB, deterioration, partialFacing));
+      PackKabeArgs(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA,
+                   facingRowB, furringA, furringB, height, braceHeight, mudHeight, facingHeightA,
+                   facingHeightB, length, selector, storey, countA, countB, deterioration,
+                   partialFacing));
 }
 
 double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
@@ -502,9 +472,10 @@ double KabeGousei(const SpecTables& t, const KabeFuncSettings& s, int opening, i
                   int partialFacing) {
   return KabeGousei(
       t, s,
-      Pack(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA, facingRowB,
-           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB, length,
-           selector, storey, countA, countB, deterioration, partialFacing));
+      PackKabeArgs(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA,
+                   facingRowB, furringA, furringB, height, braceHeight, mudHeight, facingHeightA,
+                   facingHeightB, length, selector, storey, countA, countB, deterioration,
+                   partialFacing));
 }
 
 double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, int opening, int noStrength,
@@ -515,9 +486,10 @@ double KabeBairitsu(const SpecTables& t, const KabeFuncSettings& s, int opening,
                     int partialFacing) {
   return KabeBairitsu(
       t, s,
-      Pack(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA, facingRowB,
-           furringA, furringB, height, braceHeight, mudHeight, facingHeightA, facingHeightB, length,
-           selector, storey, countA, countB, deterioration, partialFacing));
+      PackKabeArgs(opening, noStrength, braceKind, braceEnd, braceCross, mudRow, facingRowA,
+                   facingRowB, furringA, furringB, height, braceHeight, mudHeight, facingHeightA,
+                   facingHeightB, length, selector, storey, countA, countB, deterioration,
+                   partialFacing));
 }
 
 }  // namespace vk

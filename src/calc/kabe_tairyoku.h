@@ -54,26 +54,29 @@ struct KabeArgs {
   int32_t partialFacing = 0;  // 22: 1 = reduce both facings by their height
 };
 
-// The wall record's own fields as the first arguments; length, selector,
-// storey, count flags, deterioration word and partial-facing mode as given.
-inline KabeArgs KabeArgsOf(const KabeRec& k, double length, int selector, int storey, int countA,
-                           int countB, int deterioration, int partialFacing) {
+// The arguments in their order, as the flat functions take them.
+inline KabeArgs PackKabeArgs(int opening, int noStrength, int braceKind, int braceEnd,
+                             int braceCross, int mudRow, int facingRowA, int facingRowB,
+                             int furringA, int furringB, double height, double braceHeight,
+                             double mudHeight, double facingHeightA, double facingHeightB,
+                             double length, int selector, int storey, int countA, int countB,
+                             int deterioration, int partialFacing) {
   KabeArgs a;
-  a.opening = k.opening;
-  a.noStrength = k.noStrength;
-  a.braceKind = k.braceKind;
-  a.braceEnd = k.braceEnd;
-  a.braceCross = k.braceCross;
-  a.mudRow = k.mudRow;
-  a.facingRowA = k.facingRowA;
-  a.facingRowB = k.facingRowB;
-  a.furringA = k.furringA;
-  a.furringB = k.furringB;
-  a.height = k.height;
-  a.braceHeight = k.braceHeight;
-  a.mudHeight = k.mudHeight;
-  a.facingHeightA = k.facingHeightA;
-  a.facingHeightB = k.facingHeightB;
+  a.opening = opening;
+  a.noStrength = noStrength;
+  a.braceKind = braceKind;
+  a.braceEnd = braceEnd;
+  a.braceCross = braceCross;
+  a.mudRow = mudRow;
+  a.facingRowA = facingRowA;
+  a.facingRowB = facingRowB;
+  a.furringA = furringA;
+  a.furringB = furringB;
+  a.height = height;
+  a.braceHeight = braceHeight;
+  a.mudHeight = mudHeight;
+  a.facingHeightA = facingHeightA;
+  a.facingHeightB = facingHeightB;
   a.length = length;
   a.selector = selector;
   a.storey = storey;
@@ -82,6 +85,16 @@ inline KabeArgs KabeArgsOf(const KabeRec& k, double length, int selector, int st
   a.deterioration = deterioration;
   a.partialFacing = partialFacing;
   return a;
+}
+
+// The wall record's own fields as the first arguments; length, selector,
+// storey, count flags, deterioration word and partial-facing mode as given.
+inline KabeArgs KabeArgsOf(const KabeRec& k, double length, int selector, int storey, int countA,
+                           int countB, int deterioration, int partialFacing) {
+  return PackKabeArgs(k.opening, k.noStrength, k.braceKind, k.braceEnd, k.braceCross, k.mudRow,
+                      k.facingRowA, k.facingRowB, k.furringA, k.furringB, k.height, k.braceHeight,
+                      k.mudHeight, k.facingHeightA, k.facingHeightB, length, selector, storey,
+                      countA, countB, deterioration, partialFacing);
 }
 
 // Base strength per metre, kN/m.

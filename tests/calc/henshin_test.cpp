@@ -116,16 +116,21 @@ using StoreySums = RigidityFixture;
 
 // Storey case c takes X values from wall case {0,1,2,1,2}[c] and Y values
 // from wall case {0,3,3,4,4}[c].
-TEST_F(StoreySums, EachStoreyCaseTakesItsWallCases) {
-  const int wx = Wall(0, {0, 10, 4, 10, 0, 0});
-  const int wy = Wall(0, {0, 10, 0, 6, 0, 0});
+// An X wall on Y line 10 and a Y wall on X line 0, each wall case with
+// values of its own: X wall Kx = k + 1, Qx = 10(k + 1), Lx = 0.5(k + 1);
+// Y wall Ky = 10(k + 1), Qy = 100(k + 1), Ly = 2(k + 1).
+void TwoWallsWithCaseValues(RigidityFixture& f) {
+  const int wx = f.Wall(0, {0, 10, 4, 10, 0, 0});
+  const int wy = f.Wall(0, {0, 10, 0, 6, 0, 0});
   for (int k = 0; k < WallCaseCount; ++k) {
-    // X wall: Kx = k + 1, Qx = 10(k + 1), Lx = 0.5(k + 1).
-    SetCase(0, wx, k, k + 1, 0, 10.0 * (k + 1), 0, 0.5 * (k + 1), 0);
-    // Y wall: Ky = 10(k + 1), Qy = 100(k + 1), Ly = 2(k + 1).
-    SetCase(0, wy, k, 0, 10.0 * (k + 1), 0, 100.0 * (k + 1), 0, 2.0 * (k + 1));
+    f.SetCase(0, wx, k, k + 1, 0, 10.0 * (k + 1), 0, 0.5 * (k + 1), 0);
+    f.SetCase(0, wy, k, 0, 10.0 * (k + 1), 0, 100.0 * (k + 1), 0, 2.0 * (k + 1));
   }
-  Range(0, 0, 4, 6, 10);
+  f.Range(0, 0, 4, 6, 10);
+}
+
+TEST_F(StoreySums, EachStoreyCaseTakesItsWallCases) {
+  TwoWallsWithCaseValues(*this);
   CalcStoreyRigidity(*d);
   struct Row {
     int c;
@@ -155,13 +160,7 @@ TEST_F(StoreySums, EachStoreyCaseTakesItsWallCases) {
 // Storey cases that share a wall case but start from different sums (or
 // line stiffness) stay apart: each takes its own start plus the walls.
 TEST_F(StoreySums, CasesStartingApartAreSummedApart) {
-  const int wx = Wall(0, {0, 10, 4, 10, 0, 0});
-  const int wy = Wall(0, {0, 10, 0, 6, 0, 0});
-  for (int k = 0; k < WallCaseCount; ++k) {
-    SetCase(0, wx, k, k + 1, 0, 10.0 * (k + 1), 0, 0.5 * (k + 1), 0);
-    SetCase(0, wy, k, 0, 10.0 * (k + 1), 0, 100.0 * (k + 1), 0, 2.0 * (k + 1));
-  }
-  Range(0, 0, 4, 6, 10);
+  TwoWallsWithCaseValues(*this);
   for (const bool lineApart : {false, true}) {
     SCOPED_TRACE(lineApart);
     ClearRigidityResults(*d);

@@ -375,7 +375,24 @@ INSTANTIATE_TEST_SUITE_P(Factors, ColumnDeterioration,
                            return "Deterioration" + std::to_string(info.param.deterioration);
                          });
 
-using ColumnSumsAlone = ColumnSums;
+class ColumnSumsAlone : public ColumnSums {
+ protected:
+  // Under the traditional method, a column at (1, 10) at the end of a
+  // 0.91 m 戸 wall faced with row 2 (6.5 kN/m), the only strength there.
+  void ColumnBesideADoor() {
+    d->settings.Kouhou = 1;
+    d->settings.ShindanHou = 2;
+    d->tables.TsuchiTable[0].tairyoku = 0;
+    d->tables.MenzaiTable[0].tairyoku = 0;
+    d->tables.MenzaiTable[2].tairyoku = 6.5;
+    test::AddHashira(*d, p, 0, 1, 10).sectionX = 1;
+    const int w = Wall(0, {0, 10, 1, 10, 0, 0});
+    d->model.Kabe.rec[p][0][w].opening = 2;
+    d->model.Kabe.rec[p][0][w].facingRowA = 2;
+    Prop(0, w, 0).KabeDx2 = 0.91;
+    Range(0, 0, 1, 10, 10);
+  }
+};
 
 // A storey without walls keeps the column sums; its centre and ratios stay
 // zero.
@@ -420,17 +437,7 @@ TEST_F(ColumnSumsAlone, SnowOffsetsFromTheSnowCentre) {
 // the earlier calculation; repeating a calculation does not pile up the
 // half-lengths.
 TEST_F(ColumnSumsAlone, TermsAreRebuiltOnEveryRun) {
-  d->settings.Kouhou = 1;
-  d->settings.ShindanHou = 2;
-  d->tables.TsuchiTable[0].tairyoku = 0;
-  d->tables.MenzaiTable[0].tairyoku = 0;
-  d->tables.MenzaiTable[2].tairyoku = 6.5;
-  test::AddHashira(*d, p, 0, 1, 10).sectionX = 1;
-  const int w = Wall(0, {0, 10, 1, 10, 0, 0});
-  d->model.Kabe.rec[p][0][w].opening = 2;
-  d->model.Kabe.rec[p][0][w].facingRowA = 2;
-  Prop(0, w, 0).KabeDx2 = 0.91;
-  Range(0, 0, 1, 10, 10);
+  ColumnBesideADoor();
   CalcStoreyRigidity(*d);
   CalcStoreyRigidity(*d);
   const HashiraResultRec& h = R().HashiraResult[p][0][0];
@@ -450,17 +457,7 @@ TEST_F(ColumnSumsAlone, TermsAreRebuiltOnEveryRun) {
 // A column gone from the table leaves no term or mark behind either: the
 // run clears the fields an earlier run wrote, beyond the columns it has.
 TEST_F(ColumnSumsAlone, TermsOfAColumnGoneAreCleared) {
-  d->settings.Kouhou = 1;
-  d->settings.ShindanHou = 2;
-  d->tables.TsuchiTable[0].tairyoku = 0;
-  d->tables.MenzaiTable[0].tairyoku = 0;
-  d->tables.MenzaiTable[2].tairyoku = 6.5;
-  test::AddHashira(*d, p, 0, 1, 10).sectionX = 1;
-  const int w = Wall(0, {0, 10, 1, 10, 0, 0});
-  d->model.Kabe.rec[p][0][w].opening = 2;
-  d->model.Kabe.rec[p][0][w].facingRowA = 2;
-  Prop(0, w, 0).KabeDx2 = 0.91;
-  Range(0, 0, 1, 10, 10);
+  ColumnBesideADoor();
   CalcStoreyRigidity(*d);
   const HashiraResultRec& h = R().HashiraResult[p][0][0];
   ASSERT_DOUBLE_EQ(h.HashiraTairyokuX, 0.48);
