@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/limits.h"
 #include "calc/rigidity.h"
 #include "calc/rigidity_internal.h"
 
@@ -268,9 +269,10 @@ double HashiraRekka(int deterioration) {
 }
 
 int Houhou2Column(double kijun) {
-  if (!(kijun - 1.0 >= 1.0)) return 0;  // below 2.0, negative or NaN
-  if (kijun - 1.0 >= 5.0) return 5;
-  return static_cast<int>(std::trunc(kijun - 1.0));
+  const double steps = kijun - 1.0;
+  if (!AtLeast(steps, 1.0)) return 0;  // below 2.0, negative or NaN
+  if (AtLeast(steps, 5.0)) return 5;
+  return static_cast<int>(WholeSteps(steps));
 }
 
 Houhou2Entry LookupHouhou2(int shindanHou, bool mado, int species, double halfLen,
@@ -279,7 +281,7 @@ Houhou2Entry LookupHouhou2(int shindanHou, bool mado, int species, double halfLe
   if (shindanHou != 1 && shindanHou != 2) return e;
   if (row < 0 || row > 5) return e;
   const int col = Houhou2Column(kijun);
-  const int longer = halfLen >= 1.2 ? 1 : 0;
+  const int longer = AtLeast(halfLen, 1.2) ? 1 : 0;
   const int opening = mado ? 1 : 0;
   const int sp = (species >= 0 && species <= 2) ? species : 0;
   double v, g;

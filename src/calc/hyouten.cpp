@@ -6,28 +6,28 @@
 
 #include "calc/calc_util.h"
 #include "calc/evaluation.h"
+#include "calc/limits.h"
 #include "calc/minmax.h"
 
 namespace vk {
 
 int HyoutenColorRank(double score) {
-  if (score < 0.7) return 3;
-  if (score < 1.0) return 2;
-  if (score < 1.5) return 1;
+  if (Below(score, 0.7)) return 3;
+  if (Below(score, 1.0)) return 2;
+  if (Below(score, 1.5)) return 1;
   return 0;
 }
 
 int HenshinColorRank(double ratio) {
-  if (ratio > 0.3) return 2;
-  if (ratio > 0.15) return 1;
+  if (Above(ratio, 0.3)) return 2;
+  if (Above(ratio, 0.15)) return 1;
   return 0;
 }
 
 double HyoutenDisplayValue(double score) {
-  // Truncated to hundredths. The small allowance keeps a score that is a
-  // whole number of hundredths (0.57, whose double is 0.56999...) from
-  // dropping to the hundredth below; it is far below any real difference.
-  return std::floor(score * 100.0 + 1e-9) / 100.0;
+  // Truncated to hundredths; a score that is a whole number of hundredths
+  // (0.57, whose double is 0.56999...) keeps its hundredth.
+  return FloorSteps(score * 100.0) / 100.0;
 }
 
 double HyoutenRekkaFactor(const Document& d) {

@@ -1,5 +1,6 @@
 #include "calc/joint_class.h"
 
+#include "calc/limits.h"
 #include "calc/minmax.h"
 
 namespace vk {
@@ -22,13 +23,14 @@ const double JointClassConvertedSteps[10] = {0,     3.44,  5.29,  7.41,  8.47,
 
 namespace {
 
-// How many of the steps lie strictly below v (or at or below it). A NaN
-// compares false with every step and so counts none.
+// How many of the steps lie strictly below v (or at or below it); a value
+// at a step is at it. A NaN compares false with every step and so counts
+// none.
 template <int N>
 int StepsBelow(const double (&steps)[N], double v, bool orEqual) {
   int k = 0;
   for (double s : steps)
-    if (s < v || (orEqual && s == v)) ++k;
+    if (orEqual ? AtLeast(v, s) : Above(v, s)) ++k;
   return k;
 }
 
@@ -45,7 +47,7 @@ int JointClassConvertedOf(double kn) { return StepsBelow(JointClassConvertedStep
 int JointClassNTableOf(double n) {
   int k = 0;
   for (int i = 0; i < 10; ++i)
-    if (JointClassNSteps[i] <= n) ++k;
+    if (AtLeast(n, JointClassNSteps[i])) ++k;
   return k;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/calc_util.h"
+#include "calc/limits.h"
 
 namespace vk {
 
@@ -586,9 +587,9 @@ KabeChainResult CalcKabeChain(KabeStorey& ks, int w, double strength) {
   if (cls >= 9 && cls <= 11) cls = 9;
   if (cls >= 12 && cls <= 14) cls = 12;
   if (cls != 0 && cls != 7 && cls != 8 && cls != 15) {
-    if (res.length > 2)
+    if (Above(res.length, 2))
       cls += 2;
-    else if (res.length > 1)
+    else if (Above(res.length, 1))
       cls += 1;
   }
   self.KabeClass = cls;

@@ -14,6 +14,7 @@
 #include "calc/kabe_juuryou.h"
 #include "calc/kabe_tairyoku.h"
 #include "calc/kabe_teigen.h"
+#include "calc/limits.h"
 #include "calc/node_index.h"
 
 namespace vk {
@@ -148,7 +149,7 @@ void SetGeometry(KabeStorey& ks, StoreyWork& work) {
 void SetCountFlags(KabeStorey& ks) {
   bool anyShort = false;
   for (int w = 0; w < ks.count && !anyShort; ++w)
-    anyShort = ks.geo[w].valid && ks.geo[w].length < 0.6;
+    anyShort = ks.geo[w].valid && Below(ks.geo[w].length, 0.6);
   if (!anyShort) return;
   // The walls on the grid by the node of their sorted start and of their
   // sorted end: a wall joined to a short wall has an end on one of its two.
@@ -165,7 +166,7 @@ void SetCountFlags(KabeStorey& ks) {
   }
   for (int w = 0; w < ks.count; ++w) {
     const KabeGeo& g = ks.geo[w];
-    if (!g.valid || g.length >= 0.6) continue;
+    if (!g.valid || AtLeast(g.length, 0.6)) continue;
     KabePropRec& p = ks.Prop(w);
     const KabeRec& k = ks.Wall(w);
     auto consider = [&](int o) {
@@ -174,7 +175,7 @@ void SetCountFlags(KabeStorey& ks) {
       if (cls != 0 && cls != 8) return;
       const KabeGeo& h = ks.geo[o];
       if (!SlopesMatch(g.slope, h.slope)) return;
-      if (g.length + h.length < 0.6) return;
+      if (Below(g.length + h.length, 0.6)) return;
       const KabeRec& ko = ks.Wall(o);
       if (ko.facingRowA == k.facingRowA) p.MenzaiCountL |= 1;
       if (ko.facingRowB == k.facingRowB) p.MenzaiCountR |= 2;
@@ -548,14 +549,14 @@ void SetSetsuKisoClasses(KabeStorey& ks, const StoreyWork& work) {
       auto rank = [&](int row) {
         if (row <= 2) return row;
         const double ta = SetsuTa(t, row);
-        return ta >= 10 ? 2 : ta >= 3 ? 1 : 0;
+        return AtLeast(ta, 10) ? 2 : AtLeast(ta, 3) ? 1 : 0;
       };
       cls = 2 - MinInt(rank(rowStart), rank(rowEnd));
     } else if (st.ShindanHou == 2 || st.ShindanHou == 3) {
       auto rank = [&](int row) {
         if (row <= 3) return row;
         const double ta = SetsuTa(t, row);
-        return ta >= 10 ? 2 : ta >= 7.5 ? 4 : ta >= 5 ? 1 : 0;
+        return AtLeast(ta, 10) ? 2 : AtLeast(ta, 7.5) ? 4 : AtLeast(ta, 5) ? 1 : 0;
       };
       const int smaller = MinInt(rank(rowStart), rank(rowEnd));
       // Both ends at 接合部Ⅱ⁺ strength: the weaker end's hardware row,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calc/limits.h"
 #include "model/document.h"
 
 namespace vk {
@@ -48,7 +49,7 @@ double ReferenceHeight(const KabeFuncSettings& s, const KabeArgs& a) {
 double PartialHeightFactor(double h, double H) {
   double q = h / H;
   if (q > 1) q = 1;
-  return q >= 0.7 ? q * 0.9 : 0.0;
+  return AtLeast(q, 0.7) ? q * 0.9 : 0.0;
 }
 
 double BraceTerm(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs& a, Column col,
@@ -109,7 +110,7 @@ double FacingTerm(const SpecTables& t, const KabeFuncSettings& s, const KabeArgs
   }
   if (facingHeight != 0 && H != 0 && a.opening == 0) x *= PartialHeightFactor(facingHeight, H);
   if (a.partialFacing == 1) {
-    if (facingHeight == 0 || H == 0 || H < 0.36)
+    if (facingHeight == 0 || H == 0 || Below(H, 0.36))
       x = 0.0;
     else
       x *= 0.6 * std::min(facingHeight, H) / H;
@@ -356,7 +357,7 @@ struct FacingValues {
     for (double& v : x) v *= f;
   }
   if (a.partialFacing == 1) {
-    if (facingHeight == 0 || H == 0 || H < 0.36) {
+    if (facingHeight == 0 || H == 0 || Below(H, 0.36)) {
       for (double& v : x) v = 0.0;
     } else {
       const double f = 0.6 * std::min(facingHeight, H) / H;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "calc/limits.h"
+
 namespace vk {
 
 struct SpecTables;
@@ -187,16 +189,16 @@ double SetsuClassTa(const SpecTables& t, int setsuClass);
 // inline: the per-wall step calls them for every wall and load case.)
 inline double RekkaTeigenOf(int Kaiteiban, int ShindanHou, int uekaiYuka, int frameRekka,
                             int tairyokuBand, double Qw) {
-  if (Kaiteiban != 0 || Qw < 1 || ShindanHou == 2 || ShindanHou == 3) return 1.0;
+  if (Kaiteiban != 0 || Below(Qw, 1) || ShindanHou == 2 || ShindanHou == 3) return 1.0;
   return RekkaTeigenTable[uekaiYuka != 0 ? 1 : 0][std::clamp(frameRekka, 0, 2)]
                          [std::clamp(tairyokuBand, 0, 3)];
 }
 
 // Strength bands of Qw.
 inline int TairyokuBandOf(double Qw) {
-  if (Qw < 2.5) return 0;
-  if (Qw < 4) return 1;
-  if (Qw < 6) return 2;
+  if (Below(Qw, 2.5)) return 0;
+  if (Below(Qw, 4)) return 1;
+  if (Below(Qw, 6)) return 2;
   return 3;
 }
 inline int TairyokuBandReportOf(double Qw, int Kaiteiban) {

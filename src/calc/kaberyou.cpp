@@ -5,6 +5,7 @@
 
 #include "calc/calc_util.h"
 #include "calc/evaluation.h"
+#include "calc/limits.h"
 
 namespace vk {
 
@@ -61,7 +62,7 @@ bool YonbunFails(const Document& d, int p, int s) {
         return true;
       continue;
     }
-    if ((a < 1.0 || b < 1.0) && r.KaberitsuHi[pair][p][s] < 0.5) return true;
+    if ((Below(a, 1.0) || Below(b, 1.0)) && Below(r.KaberitsuHi[pair][p][s], 0.5)) return true;
   }
   return false;
 }

@@ -11,6 +11,7 @@
 #include "calc/calc_util.h"
 #include "calc/chain.h"
 #include "calc/kaishu.h"
+#include "calc/limits.h"
 #include "calc/node_index.h"
 
 namespace vk {
@@ -94,8 +95,8 @@ int ChangeBits(const KabeRec& w, const KabePropRec& wp, const KabeRec& k, const 
 }
 
 bool HighPullOut(const HashiraResultRec& c, int method) {
-  if (method == 1) return c.ToX > 9.53 || c.ToY > 9.53;
-  if (method == 0) return c.NchiX > 1.800001 || c.NchiY > 1.800001;
+  if (method == 1) return Above(c.ToX, 9.53) || Above(c.ToY, 9.53);
+  if (method == 0) return Above(c.NchiX, 1.800001) || Above(c.NchiY, 1.800001);
   return false;  // 許容応力度計算: no limit of this kind
 }
 
@@ -171,7 +172,7 @@ void MarkPlan(Document& d, int a, const std::array<WallEndIndex, StoreyCount>& c
       wp.KaishuBits = bits;
       if (bits == 0) continue;
 
-      if (wall.braceKind > 5 && wall.braceEnd == 2 && wp.KabeNagasa > 1.5)
+      if (wall.braceKind > 5 && wall.braceEnd == 2 && Above(wp.KabeNagasa, 1.5))
         wp.ChuuiBits |= ChuuiSujiKanamono;
       if (s >= 1) {
         const NodeSet& columnsBelow = columnsOf(s - 1);

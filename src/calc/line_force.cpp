@@ -3,6 +3,7 @@
 // factor of the detailed diagnosis.
 #include <algorithm>
 
+#include "calc/limits.h"
 #include "calc/rigidity.h"
 #include "calc/rigidity_internal.h"
 
@@ -73,8 +74,8 @@ void CalcLineForce(Document& d, int s, int c) {
   double tX = kr != 0.0 ? (r.JushinY[p][s] - ys) * sumX / kr : 0.0;
   double tY = kr != 0.0 ? (r.JushinX[p][s] - xs) * sumY / kr : 0.0;
   if (limit == 0 || limit == 16) {
-    if (rex < 0.15) tX = 0.0;
-    if (rey < 0.15) tY = 0.0;
+    if (Below(rex, 0.15)) tX = 0.0;
+    if (Below(rey, 0.15)) tY = 0.0;
   }
   Spread(d, p, s, c, true, sumX, qr, stiffX, demandX,
          [&](int j) { return std::max(1.0, (CoordY(d, j) - ys) * tX + 1.0); });

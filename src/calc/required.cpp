@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calc/calc_util.h"
+#include "calc/limits.h"
 #include "calc/loads.h"
 
 namespace vk {
@@ -259,10 +260,10 @@ void CalcTanpenFactor(Document& d) {
       if (st.Kaiteiban == 0) {
         const double len = r.TanpenLength[p][s];
         if (method == kKaniTairyoku) {
-          if (len < 4.0) v = 1.13;
+          if (Below(len, 4.0)) v = 1.13;
         } else {
-          if (len < 6.0) v = 1.15;
-          if (len < 4.0) v = 1.3;
+          if (Below(len, 6.0)) v = 1.15;
+          if (Below(len, 4.0)) v = 1.3;
         }
       }
       f[s] = v;

@@ -7,6 +7,7 @@
 #include "calc/calc_util.h"
 #include "calc/chain.h"
 #include "calc/evaluation.h"
+#include "calc/limits.h"
 #include "calc/minmax.h"
 
 namespace vk {
@@ -78,11 +79,11 @@ double FloorSpecFactor(const SpecTables& t, int code) {
 }
 
 double HaichiFactorByEccentricity(double re, double m) {
-  if (re < 0.15) return 1.0;
+  if (Below(re, 0.15)) return 1.0;
   const double k = 3.33 * re + 0.5;
-  if (re < 0.3) return 1.0 / k;
-  const int column = m >= 1.0 ? 0 : (m >= 0.5 ? 1 : 2);
-  if (re < 0.45) {
+  if (Below(re, 0.3)) return 1.0 / k;
+  const int column = AtLeast(m, 1.0) ? 0 : (AtLeast(m, 0.5) ? 1 : 2);
+  if (Below(re, 0.45)) {
     switch (column) {
       case 0:
         return (3.3 - re) / (3.0 * k);
@@ -92,7 +93,7 @@ double HaichiFactorByEccentricity(double re, double m) {
         return (3.6 - 2.0 * re) / (3.0 * k);
     }
   }
-  if (re < 0.6) {
+  if (Below(re, 0.6)) {
     switch (column) {
       case 0:
         return (3.3 - re) / 6.0;
@@ -111,13 +112,13 @@ double HaichiFactorByQuarters(double ratioA, double ratioB, int floorClass) {
   const double l = MaxDouble(ratioA, ratioB);
   double e1 = 1.0;
   double e3 = 1.0;
-  if (s >= 1.0) {
+  if (AtLeast(s, 1.0)) {
     e1 = e3 = 1.0;
-  } else if (l <= 0.0) {
+  } else if (AtMost(l, 0.0)) {
     e1 = 1.0;
     e3 = 0.8;
   } else {
-    e1 = s / l >= 0.5 ? 1.0 : (s + l) / l / 2.0;
+    e1 = AtLeast(s / l, 0.5) ? 1.0 : (s + l) / l / 2.0;
     e3 = (s + l) / l / 2.5;
   }
   switch (floorClass) {
@@ -133,7 +134,7 @@ double HaichiFactorByQuarters(double ratioA, double ratioB, int floorClass) {
 int FloorClassOf(const Settings& st, double mean, bool voidFlag) {
   int c = 0;
   if (st.YukaKobetsu != 1) {
-    c = mean < 0.63 ? 2 : (mean < 1.0 ? 1 : 0);
+    c = Below(mean, 0.63) ? 2 : (Below(mean, 1.0) ? 1 : 0);
     if (voidFlag || st.Fukinuke == 1) ++c;
   } else {
     c = st.YukaZai == 0 ? 0 : 1;
@@ -208,7 +209,7 @@ void CalcTeigenKeisuu(Document& d) {
       const double a = X[x2] - X[x1];
       const double b = Y[y2] - Y[y1];
       const double f = FloorSpecFactor(d.tables, e.code);
-      if (e.code == 0 && (a >= 4.0 || b >= 4.0)) voidFlag = true;
+      if (e.code == 0 && (AtLeast(a, 4.0) || AtLeast(b, 4.0))) voidFlag = true;
       r.YukaShiyouElemCalc[0][p][s][t] = a * b;
       r.YukaShiyouElemCalc[1][p][s][t] = a * b * f;
       areaSum += a * b;
@@ -239,7 +240,7 @@ void CalcTeigenKeisuu(Document& d) {
       if (e.code == 0) {
         for (int k = 0; k < 3; ++k) {
           const int n = (k + 1) % 3;
-          if (Distance(px[k], py[k], px[n], py[n]) >= 4.0) voidFlag = true;
+          if (AtLeast(Distance(px[k], py[k], px[n], py[n]), 4.0)) voidFlag = true;
         }
       }
       const double area =

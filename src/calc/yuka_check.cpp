@@ -8,6 +8,7 @@
 
 #include "calc/calc_util.h"
 #include "calc/evaluation.h"
+#include "calc/limits.h"
 #include "calc/minmax.h"
 
 namespace vk {
@@ -60,7 +61,7 @@ class StoreyCheck {
     int32_t ng = -1;
     if (!(std::fabs(shear) < kShearEpsilon)) {
       ratio = capacity * kCapacityPerBairitsu / shear;
-      if (ratio > -1.0 && ratio < 1.0) ng = 0;
+      if (Above(ratio, -1.0) && Below(ratio, 1.0)) ng = 0;
     }
     r_.YukaAxisLoad[dir.base + block][p_][s_][k][c_] = shear;
     r_.YukaAxisRatio[dir.base + block][p_][s_][k][c_] = ratio;
@@ -259,14 +260,16 @@ void StoreyVerdict(Results& r, int p, int s, int passes) {
     for (int k = lo; k < hi; ++k)
       for (int block : {0, 2, 1, 3})
         if (r.YukaAxisNG[block][p][s][k][c] == 0) {
-          const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
+          const int t =
+              std::abs(static_cast<int>(WholeSteps(r.YukaAxisRatio[block][p][s][k][c] * 1000.0)));
           v.minRatioX = std::min(v.minRatioX, t);
           v.failX = 1;
         }
     for (int k = hi - 1; k >= lo; --k)
       for (int block : {4, 6, 5, 7})
         if (r.YukaAxisNG[block][p][s][k][c] == 0) {
-          const int t = std::abs(static_cast<int>(r.YukaAxisRatio[block][p][s][k][c] * 1000.0));
+          const int t =
+              std::abs(static_cast<int>(WholeSteps(r.YukaAxisRatio[block][p][s][k][c] * 1000.0)));
           v.minRatioY = std::min(v.minRatioY, t);
           v.failY = 1;
         }
@@ -288,7 +291,7 @@ void MarkLineForceNotes(Document& d, int p, int top) {
       if (s < 1) continue;
       auto above = [&](int block, int line) {
         return ValidLine(line) &&
-               r.LineForce[block][p][s][line][0] > r.LineForce[block][p][s - 1][line][0];
+               Above(r.LineForce[block][p][s][line][0], r.LineForce[block][p][s - 1][line][0]);
       };
       if (k.x1 != k.x2 && (above(0, k.y1) || above(0, k.y2))) bits |= 2;
       if (k.y1 != k.y2 && (above(1, k.x1) || above(1, k.x2))) bits |= 2;

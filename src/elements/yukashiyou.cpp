@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "calc/limits.h"
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
@@ -84,11 +85,11 @@ int PlaceYukaShiyouTri(Document& d, int x1, int y1, int x2, int y2, int x3, int 
 }
 
 int OukaClass(double v) {
-  if (v <= 3.0) return 0;
-  if (v <= 7.5) return 1;
-  if (v <= 8.5) return 2;
-  if (v <= 10.1) return 3;
-  if (v <= 15.9) return 4;
+  if (AtMost(v, 3.0)) return 0;
+  if (AtMost(v, 7.5)) return 1;
+  if (AtMost(v, 8.5)) return 2;
+  if (AtMost(v, 10.1)) return 3;
+  if (AtMost(v, 15.9)) return 4;
   return 5;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/limits.h"
+
 namespace vk {
 
 namespace {
@@ -63,7 +65,7 @@ const int RatioColorScale[12] = {
 
 int RatioColorIndex(double r) {
   if (!std::isfinite(r)) return std::isnan(r) ? 11 : 0;
-  const double t = std::trunc(10.0 * r);
+  const double t = WholeSteps(10.0 * r);
   if (t == 0.0) return 11;
   const double magnitude = std::fabs(t);
   if (magnitude >= 10.0) return 0;
@@ -76,7 +78,7 @@ const int TakaiKabeColors[6] = {
 
 int TakaiKabeColorIndex(double v) {
   if (!(v > 0.0)) return 0;  // also a value that is not a number
-  const double band = std::trunc(v / 1.2);
+  const double band = WholeSteps(v / 1.2);
   return band >= 5.0 ? 5 : static_cast<int>(band);
 }
 

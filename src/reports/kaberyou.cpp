@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/limits.h"
 #include "calc/loads.h"
 #include "model/text.h"
 #include "reports/figure/plan_figure.h"
@@ -72,7 +73,7 @@ double KaberyouFactor(int code) {
 }
 
 // "Ｏ" when the ratio is 1 or more; a ratio that is not a number fails.
-const char16_t* Mark(double ratio) { return ratio >= 1 ? kPass : kFail; }
+const char16_t* Mark(double ratio) { return AtLeast(ratio, 1) ? kPass : kFail; }
 
 class Kaberyou {
  public:
@@ -321,10 +322,12 @@ class Kaberyou {
       markY[s] = Mark(r_.JusokuY[p_][s]);
       if (markX[s] == kFail || markY[s] == kFail) pass = false;
       for (int k = 0; k < 4; ++k) regionMark[s][k] = Mark(r_.JusokuRegion[k][p_][s]);
-      const bool x = (r_.JusokuRegion[0][p_][s] >= 1 && r_.JusokuRegion[1][p_][s] >= 1) ||
-                     r_.KaberitsuHi[0][p_][s] >= 0.5;
-      const bool y = (r_.JusokuRegion[2][p_][s] >= 1 && r_.JusokuRegion[3][p_][s] >= 1) ||
-                     r_.KaberitsuHi[1][p_][s] >= 0.5;
+      const bool x =
+          (AtLeast(r_.JusokuRegion[0][p_][s], 1) && AtLeast(r_.JusokuRegion[1][p_][s], 1)) ||
+          AtLeast(r_.KaberitsuHi[0][p_][s], 0.5);
+      const bool y =
+          (AtLeast(r_.JusokuRegion[2][p_][s], 1) && AtLeast(r_.JusokuRegion[3][p_][s], 1)) ||
+          AtLeast(r_.KaberitsuHi[1][p_][s], 0.5);
       yonbunX[s] = x ? kPass : kFail;
       yonbunY[s] = y ? kPass : kFail;
       if (!x || !y) pass = false;

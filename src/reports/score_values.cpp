@@ -1,5 +1,6 @@
 #include "reports/score_values.h"
 
+#include "calc/limits.h"
 #include "calc/loads.h"
 
 namespace vk::reports {
@@ -11,10 +12,10 @@ int Clamp(int v, int n) { return v < 0 ? 0 : v >= n ? n - 1 : v; }
 }  // namespace
 
 int HyoutenRank(double score) {
-  if (score >= 1.5) return 0;
-  if (score >= 1.0) return 1;
-  if (score >= 0.7) return 2;
-  if (score >= 0.0) return 3;
+  if (AtLeast(score, 1.5)) return 0;
+  if (AtLeast(score, 1.0)) return 1;
+  if (AtLeast(score, 0.7)) return 2;
+  if (AtLeast(score, 0.0)) return 3;
   return 4;
 }
 

@@ -12,6 +12,7 @@
 #include "model/colors.h"
 #include "model/text.h"
 #include "support/calc_house.h"
+#include "support/module_values.h"
 #include "support/house.h"
 
 namespace vk {
@@ -185,6 +186,13 @@ TEST_F(YukaShiyou, MemberBarsAreGradedByForceOneBandFurtherOut) {
   EXPECT_EQ(OukaClass(15.9), 4);
   EXPECT_EQ(OukaClass(16), 5);
   EXPECT_EQ(OukaClass(-20), 0);
+  // A force at a band's upper bound by hand, a hair above it as computed,
+  // stays in the band; a millimetre of the run more goes to the next.
+  const double bounds[5] = {3.0, 7.5, 8.5, 10.1, 15.9};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(OukaClass(test::HairAbove(bounds[k])), k) << bounds[k];
+    EXPECT_EQ(OukaClass(test::MillimetreAbove(bounds[k])), k + 1) << bounds[k];
+  }
   auto& chk = d.results.YukaAxisCheck;
   chk[14][0][0][1][0] = 3.01;  // the first X line: only its right quarter
   chk[18][0][0][4][0] = -16;   // the last X line, outer band: only its left quarter

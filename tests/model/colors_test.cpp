@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/colors.h"
+#include "support/module_values.h"
 
 namespace vk {
 namespace {
@@ -135,6 +136,20 @@ TEST(Colors, LookupsOfTheWallPainter) {
   EXPECT_EQ(SujiColorIndex[10][0], 10);
   // 不明 facing: #f0c8f0.
   EXPECT_EQ(MenzaiColors[1], RgbColor(0xf0, 0xc8, 0xf0));
+}
+
+TEST(Colors, AValueAtABandStepByHandIsInThatBand) {
+  // Ratios and heights from a run of grid modules, a hair below the step
+  // as computed: 0.5 is t 5 (entry 5), 0.1 is t 1 (entry 9), 2.4 m is
+  // band 2; a millimetre of the run less falls a band.
+  EXPECT_EQ(RatioColorIndex(test::HairBelow(0.5)), 5);
+  EXPECT_EQ(RatioColorIndex(test::MillimetreBelow(0.5)), 6);
+  EXPECT_EQ(RatioColorIndex(-test::HairBelow(0.5)), 5);
+  EXPECT_EQ(RatioColorIndex(test::HairBelow(0.1)), 9);
+  EXPECT_EQ(RatioColorIndex(test::MillimetreBelow(0.1)), 11);
+  EXPECT_EQ(RatioColorIndex(test::HairBelow(1.0)), 0);
+  EXPECT_EQ(TakaiKabeColorIndex(test::HairBelow(2.4)), 2);
+  EXPECT_EQ(TakaiKabeColorIndex(test::MillimetreBelow(2.4)), 1);
 }
 
 TEST(Colors, BandIndexesStayInsideTheirTables) {

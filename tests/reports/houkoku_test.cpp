@@ -8,11 +8,13 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "model/text.h"
 #include "reports/page_reader.h"
 #include "reports/score_values.h"
 #include "support/house.h"
+#include "support/module_values.h"
 
 namespace vk::reports {
 namespace {
@@ -30,6 +32,12 @@ TEST(HyoutenRank, BandsAndVerdictTexts) {
   } cases[] = {{2.0, 0},    {1.5, 0}, {1.4999, 1}, {1.0, 1},  {0.9999, 2},      {0.7, 2},
                {0.6999, 3}, {0.0, 3}, {-0.001, 4}, {-5.0, 4}, {std::nan(""), 4}};
   for (const auto& c : cases) EXPECT_EQ(HyoutenRank(c.score), c.rank) << c.score;
+  // Scores at a limit by hand, computed from a run of grid modules a hair
+  // below it, take the better verdict; a millimetre below, the worse.
+  for (const auto& c : {std::pair{1.5, 0}, std::pair{1.0, 1}, std::pair{0.7, 2}}) {
+    EXPECT_EQ(HyoutenRank(vk::test::HairBelow(c.first)), c.second) << c.first;
+    EXPECT_EQ(HyoutenRank(vk::test::MillimetreBelow(c.first)), c.second + 1) << c.first;
+  }
 
   const VerdictTexts& v2012 = HyoutenVerdictTexts(0);
   EXPECT_EQ(v2012[0], u"倒壊しない");

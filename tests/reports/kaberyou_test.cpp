@@ -11,6 +11,7 @@
 #include "reports/kabe_pages.h"
 #include "reports/report_labels.h"
 #include "support/calc_house.h"
+#include "support/module_values.h"
 
 namespace vk::reports {
 namespace {
@@ -93,6 +94,32 @@ TEST_F(Kaberyou, VerdictsFromTheStoredRatios) {
        [](Results& r) {
          r.JusokuRegion[1][0][0] = 0.95;
          r.KaberitsuHi[0][0][0] = 0.3;
+       },
+       "壁量判定　　       　　　Ｏ         Ｏ          Ｏ         Ｏ", "Ｘ", "Ｘ",
+       "現況 壁量判定 --- 不適合"},
+      // Ratios that are at their limit by hand, computed from a run of grid
+      // modules a hair below it, pass.
+      {"X of storey 2 at 1 by hand", [](Results& r) { r.JusokuX[0][1] = vk::test::HairBelow(1.0); },
+       "壁量判定　　       　　　Ｏ         Ｏ          Ｏ         Ｏ", "Ｏ", "Ｏ",
+       "現況 壁量判定 --- 適合"},
+      {"region b at 1 by hand, wall ratio 0.3",
+       [](Results& r) {
+         r.JusokuRegion[1][0][0] = vk::test::HairBelow(1.0);
+         r.KaberitsuHi[0][0][0] = 0.3;
+       },
+       "壁量判定　　       　　　Ｏ         Ｏ          Ｏ         Ｏ", "Ｏ", "Ｏ",
+       "現況 壁量判定 --- 適合"},
+      {"region b short, wall ratio 0.5 by hand",
+       [](Results& r) {
+         r.JusokuRegion[1][0][0] = 0.95;
+         r.KaberitsuHi[0][0][0] = vk::test::HairBelow(0.5);
+       },
+       "壁量判定　　       　　　Ｏ         Ｏ          Ｏ         Ｏ", "Ｘ", "Ｏ",
+       "現況 壁量判定 --- 適合"},
+      {"region b short, wall ratio a millimetre below 0.5",
+       [](Results& r) {
+         r.JusokuRegion[1][0][0] = 0.95;
+         r.KaberitsuHi[0][0][0] = vk::test::MillimetreBelow(0.5);
        },
        "壁量判定　　       　　　Ｏ         Ｏ          Ｏ         Ｏ", "Ｘ", "Ｘ",
        "現況 壁量判定 --- 不適合"},
