@@ -9,6 +9,7 @@
 #include "calc/chain.h"
 #include "calc/kaishu.h"
 #include "support/house.h"
+#include "support/module_values.h"
 
 namespace vk::test {
 namespace {
@@ -180,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BraceNoteCase{"Brace9090OtherEnd", 6, 1, 2.0, false},
                       BraceNoteCase{"Brace9090Exactly1_5m", 6, 2, 1.5, false},
                       BraceNoteCase{"Other1Over1_5m", 7, 2, 1.51, true},
-                      BraceNoteCase{"KneeBrace", 10, 2, 1.82, true}),
+                      BraceNoteCase{"KneeBrace", 10, 2, 1.82, true},
+                      // 1.5 m by hand, from a run of grid modules a hair above.
+                      BraceNoteCase{"Brace9090At1_5mByHand", 6, 2, HairAbove(1.5), false},
+                      BraceNoteCase{"Brace9090AMillimetreOver1_5m", 6, 2, MillimetreAbove(1.5),
+                                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Kaishu, NewUpperWallWithoutColumnsBelowBothEnds) {
@@ -227,6 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
     Walls, PullOutNote,
     ::testing::Values(PullOutNoteCase{"ConvertedAtLimit", 1, 9.53, 0, 0, 0, false},
                       PullOutNoteCase{"ConvertedOverX", 1, 9.54, 0, 0, 0, true},
+                      // 9.53 kN by hand, computed a hair above; a millimetre of the run more.
+                      PullOutNoteCase{"ConvertedAtLimitByHand", 1, HairAbove(9.53), 0, 0, 0, false},
+                      PullOutNoteCase{"ConvertedJustOver", 1, MillimetreAbove(9.53), 0, 0, 0, true},
                       PullOutNoteCase{"ConvertedOverY", 1, 0, 9.54, 0, 0, true},
                       PullOutNoteCase{"ConvertedIgnoresN", 1, 0, 0, 5.0, 5.0, false},
                       PullOutNoteCase{"NValueAtLimit", 0, 0, 0, 1.800001, 0, false},

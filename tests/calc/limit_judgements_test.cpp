@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "calc/chain.h"
 #include "calc/evaluation.h"
 #include "calc/joint_class.h"
 #include "calc/kabe_teigen.h"
@@ -21,6 +22,7 @@
 namespace vk {
 namespace {
 
+using test::AddFloorSpecRect;
 using test::HairAbove;
 using test::HairBelow;
 using test::MakeEvalDocument;
@@ -160,6 +162,47 @@ double FloorClassOfMean(double mean) {
   return FloorClassOf(st, mean, false);
 }
 
+// E by the four quarters on a 1F of class Ⅰ (mean 1.0) whose 2F holds a 吹抜
+// without brace from grid line 12 to line 14 of a 2 m module starting at
+// 100.7 m, its far end moved by `extraMetres`: a void 4 m long raises the
+// class to Ⅱ, E from 0.7 to 0.63 (sides 0.4 and 1.0).
+double EUnderAVoid(double extraMetres) {
+  auto d = MakeEvalDocument();
+  Results& r = d->results;
+  d->model.TopStorey[0] = 1;
+  d->settings.ShindanHou = 2;
+  d->settings.BalanceMode = 1;
+  for (int i = 0; i < ToorishinnCountX; ++i) d->model.ToorishinnX[i] = 100.7 + 2.0 * i;
+  d->model.ToorishinnX[14] += extraMetres;
+  AddFloorSpecRect(*d, 0, 1, 12, 0, 14, 1, 0);
+  AddFloorSpecRect(*d, 0, 0, 0, 0, 8, 8, 3);
+  for (int s = 0; s < 2; ++s) {
+    for (int k = 1; k <= 4; ++k)
+      r.HitsuyouTairyoku[k][0][s] = r.HitsuyouTairyokuSnow[k][0][s] = 10.0;
+    const double strength[4] = {4, 10, 10, 10};
+    for (int b = 0; b < 4; ++b)
+      r.YonbunTairyoku[b][0][s] = r.YonbunTairyoku[b + 4][0][s] = strength[b];
+  }
+  CalcTeigenKeisuu(*d);
+  return r.HaichiFactorX[0][0][0];
+}
+
+// The retrofit note on a 2F wall along X on line 5 whose line demand is
+// `upper` over a 1F demand of 3.0 kN on the same line: set only when the
+// upper demand is above the lower one.
+double UpperLineNote(double upper) {
+  auto d = MakeEvalDocument();
+  d->view.PlanMode = 1;
+  d->model.TopStorey[1] = 1;
+  KabeRec wall{};
+  wall.x1 = 0, wall.y1 = 5, wall.x2 = 3, wall.y2 = 5;
+  d->model.Kabe.Append(1, 1, wall);
+  d->results.LineForce[0][1][1][5][0] = upper;
+  d->results.LineForce[0][1][0][5][0] = 3.0;
+  CalcYukaCheck(*d);
+  return d->results.KabeProp[1][1][0][0].ChuuiBits & 2 ? 1 : 0;
+}
+
 // The judgements as functions of the one value they judge.
 double ScoreRank(double v) { return HyoutenColorRank(v); }
 double EccentricityRank(double v) { return HenshinColorRank(v); }
@@ -252,6 +295,12 @@ const LimitCase kCases[] = {
     {"QwAt6", QwBand, HairBelow(6.0), 6.0, 3},
     {"QwAt1", FrameRekka, HairBelow(1.0), 1.0, 0.7},
     {"QwBelow1", FrameRekka, MillimetreBelow(1.0), 1.0, 1.0},
+    // A 吹抜 of 4 m raises the floor class: 128.7 − 124.7 = 3.999999999999986 m.
+    {"VoidOf4m", EUnderAVoid, 0.0, 0.0, 0.63},
+    {"VoidAMillimetreShortOf4m", EUnderAVoid, -0.001, -0.001, 0.7},
+    // The retrofit note on line demands: 3 kN over 3 kN is not above.
+    {"UpperDemandEqual", UpperLineNote, HairAbove(3.0), 3.0, 0},
+    {"UpperDemandAbove", UpperLineNote, MillimetreAbove(3.0), 3.0, 1},
     // Column of the opening-wall tables from the wall's base strength.
     {"KijunAt2", OpeningColumn, HairBelow(2.0), 2.0, 1},
     {"KijunBelow2", OpeningColumn, MillimetreBelow(2.0), 2.0, 0},
@@ -281,6 +330,7 @@ TEST(LimitJudgement, AtLimitValuesAreOffTheirLimit) {
     EXPECT_GT(HairAbove(limit), limit);
   }
   EXPECT_NE(ModuleRun(1), 0.91);
+  EXPECT_LT((100.7 + 2.0 * 14) - (100.7 + 2.0 * 12), 4.0);
 }
 
 }  // namespace

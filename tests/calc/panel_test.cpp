@@ -170,6 +170,23 @@ TEST(ResultPanel, FourDivisionMode) {
   Expect(*d, PC_Lshibunok, "NG", PanelBlack);
 }
 
+TEST(ResultPanel, FourDivisionSideFullByHandIsOK) {
+  // 1F north band of 7.28 × 2 m needs 7.28 × 2 × 0.15 = 2.184 m and holds a
+  // wall from grid position 90.0 to 92.184 at 1.0: its ratio is 1, so the
+  // pair passes with a 壁率比 of 1/3 (the other side holds three times its
+  // need). A millimetre less and the pair fails.
+  for (const double end : {92.184, 92.183}) {
+    auto d = MakePanelHouse(1);
+    Results& r = d->results;
+    const double need = 7.28 * 2 * 0.15;
+    r.SonzaiKaberyouRegion[0][0][0] = (end - 90.0) * 1.0;
+    r.SonzaiKaberyouRegion[1][0][0] = 3 * need;
+    r.HitsuyouKaberyou[1][0][0] = r.HitsuyouKaberyou[2][0][0] = need;
+    RunEvaluation(*d);
+    Expect(*d, PC_Lshibunok, end == 92.184 ? "OK" : "NG", PanelBlack);
+  }
+}
+
 TEST(ResultPanel, NoFloorFailure) {
   auto d = MakePanelHouse(0);
   for (int c = 0; c < 5; ++c) d->results.LineForce[0][0][1][0][c] = 1.0;  // 7.84 / 1 passes
