@@ -153,8 +153,13 @@ class KabeReport {
            kp.TairyokuBand + 1, kp.RekkaTeigen, saishou, teigenTairyoku, kp.NagasaEff, q, kk});
       row = WidenSpaces(std::move(row), 29, 38);
       if (!w_.Line(4, row, 5)) return false;
+      // The notes take a line of their own under the row, on the row's
+      // page: no break test between them.
       const u16string notes = Notes(k);
-      if (!notes.empty()) w_.At(38, notes);
+      if (!notes.empty()) {
+        w_.Step(4);
+        if (!w_.At(38, notes)) return false;
+      }
       sumQ += q;
       sumK += kk;
     }
