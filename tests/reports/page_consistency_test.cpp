@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,7 @@ struct RigidityHouse {
   const char* name;
   std::function<void(Document&)> build;
 };
+void PrintTo(const RigidityHouse& h, std::ostream* os) { *os << h.name; }
 
 void AddSlopingWall(Document& d, int x1, int y1, int x2, int y2) {
   d.settings.NanameKabeMode = 1;

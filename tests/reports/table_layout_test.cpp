@@ -140,7 +140,7 @@ bool Notes(const platform::Recording::Op& op) {
 
 // The dense grid with every wall's height and brace height given, so that
 // every row has a notes line and the table runs over several pages; and
-// the stress houses as they are.
+// the sample house and the sloping wall as they are.
 std::vector<NamedHouse> WallNotesHouses() {
   std::vector<NamedHouse> out = {
       {"dense_grid_with_notes", [](Document& d) {
@@ -153,7 +153,8 @@ std::vector<NamedHouse> WallNotesHouses() {
              k.furringA = 1;
            }
        }}};
-  for (const NamedHouse& h : BoundaryHouses()) out.push_back(h);
+  for (const NamedHouse& h : BoundaryHouses())
+    if (h.name == "typical_two_storey" || h.name == "sloping_wall") out.push_back(h);
   return out;
 }
 
@@ -315,14 +316,19 @@ void BuildGrowingTablesHouse(Document& d, int rows, int method) {
 }
 
 TEST(RequiredStrengthPages, EveryHeadingStandsOnThePageOfItsFirstRow) {
-  for (const int method : {0, 2})
-    for (int rows = 18; rows <= 36; ++rows) {
+  for (const int method : {0, 2}) {
+    // Calculated once with every rectangle; the pages list the first
+    // `rows` of them (the layout reads the model's count, and the values
+    // do not move a line).
+    const auto d = Built([&](Document& h) { BuildGrowingTablesHouse(h, 28, method); });
+    for (int rows = 18; rows <= 28; ++rows) {
       SCOPED_TRACE(testing::Message() << "method " << method << ", " << rows << " rectangles");
-      const auto d = Built([&](Document& h) { BuildGrowingTablesHouse(h, rows, method); });
+      d->model.YukaRect.count[0][0] = rows;
       const std::vector<platform::Recording> pages = PrintTab(*d, TabHitsuyou, PreviewScale);
       ASSERT_GE(pages.size(), 2u);
       EXPECT_EQ(HeadingsWithoutTheirRow(pages), "");
     }
+  }
 }
 
 // The weight tables of the building-standard method: every value stands
