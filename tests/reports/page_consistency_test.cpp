@@ -4,11 +4,13 @@
 // quotient of the printed sums).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/goushin_pages.h"
@@ -177,9 +179,15 @@ struct RigidityHouse {
 };
 void PrintTo(const RigidityHouse& h, std::ostream* os) { *os << h.name; }
 
+// A sloping wall with a column at each end (a wall counts between
+// columns).
 void AddSlopingWall(Document& d, int x1, int y1, int x2, int y2) {
   d.settings.NanameKabeMode = 1;
   AddBracedWall(d, 0, x1, y1, x2, y2);
+  for (const auto [x, y] : {std::pair{x1, y1}, {x2, y2}})
+    if (std::none_of(d.model.Hashira.rec[0][0], d.model.Hashira.rec[0][0] + d.model.Hashira.Count(0, 0),
+                     [&](const HashiraRec& h) { return h.x == x && h.y == y; }))
+      vk::test::AddHashira(d, 0, 0, x, y);
 }
 
 class RigidityRows : public ::testing::TestWithParam<RigidityHouse> {};
@@ -188,6 +196,11 @@ TEST_P(RigidityRows, EverySumIsTheSumOfItsRows) {
   auto d = NewDocument();
   GetParam().build(*d);
   Calculate(*d);
+  // A sloping wall is there to be counted.
+  for (int w = 0; w < d->model.Kabe.Count(0, 0); ++w) {
+    const KabeRec& k = d->model.Kabe.rec[0][0][w];
+    if (k.x1 != k.x2 && k.y1 != k.y2) ASSERT_NE(d->results.KabeProp[0][0][w][0].GouseiX, 0.0);
+  }
   const RecordedReport r = PrintReport(RenderReportGoushin, *d);
   int tables = 0, columnRows = 0;
   // The rows read since the last totals line, by table.
