@@ -94,7 +94,10 @@ class GoushinReport {
 
   bool Table(const TableSpec& t, bool sn, int s) {
     const Model& m = d_.model;
-    if (!w_.Line(3.5, U16FromUtf8(kHead1)) || !w_.Line(3.5, U16FromUtf8(t.head2))) return false;
+    // The two heading lines stand on the page of the table's first row.
+    if (!w_.KeepWithFirstRow({3.5, 3.5}) || !w_.Line(3.5, U16FromUtf8(kHead1)) ||
+        !w_.Line(3.5, U16FromUtf8(t.head2)))
+      return false;
     const int count = std::clamp(t.x ? r_.KabeListCountX[p_][s] : r_.KabeListCountY[p_][s], 0, 2 * KabeMax);
     const int32_t* list = t.x ? r_.KabeListX[p_][s] : r_.KabeListY[p_][s];
     const int32_t* lines = t.x ? r_.KabeListLineX[p_][s] : r_.KabeListLineY[p_][s];

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +190,74 @@ TEST_P(WallStrengthPages, NotesStandUnderTheirRowOnItsPage) {
 
 INSTANTIATE_TEST_SUITE_P(Houses, WallStrengthPages, ::testing::ValuesIn(WallNotesHouses()),
                          [](const auto& info) { return info.param.name; });
+
+// The pages of `tab` in which a line starting with `heading` is not
+// followed on its page by `lines` more lines, the last of them a row
+// starting with one of `rows`.
+std::string HeadingsAlone(const std::vector<platform::Recording>& pages, std::string_view heading,
+                          std::size_t lines, std::initializer_list<std::string_view> rows) {
+  std::ostringstream out;
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    const auto ops = TextOpsOf(pages[k]);
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+      if (!StartsWith(*ops[i], heading)) continue;
+      bool row = false;
+      if (i + lines < ops.size())
+        for (const std::string_view r : rows) row = row || StartsWith(*ops[i + lines], r);
+      if (!row) out << "page " << k + 1 << ": \"" << ops[i]->Utf8() << "\" without its first row\n";
+    }
+  }
+  return out.str();
+}
+
+// Under method 2 a block of column rows follows the walls of each
+// direction; as walls are added its heading comes to stand at every place
+// near the foot of the page.
+TEST(WallStrengthPages, ColumnBlockHeadingStandsWithItsFirstRow) {
+  const auto d = Built([](Document& h) {
+    vk::test::BuildTwoStoreyHouse(h);
+    h.settings.Kouhou = 1;
+    // Walls along X beside the house, clear of the walls whose openings
+    // give the columns their strength.
+    for (int i = 0; i < 70; ++i) {
+      const int x = 50 + i % 8, y = 60 + i / 8;
+      AddBracedWall(h, 0, x, y, x + 1, y);
+    }
+  });
+  const int base = d->model.Kabe.Count(0, 0);
+  int blocks = 0;
+  for (int walls = base - 64; walls <= base; ++walls) {
+    SCOPED_TRACE(walls);
+    d->model.Kabe.count[0][0] = walls;
+    const std::vector<platform::Recording> pages = PrintTab(*d, TabKabe, PreviewScale);
+    // A column row, or the direction total under a block without rows.
+    const std::string total(139, ' ');
+    EXPECT_EQ(HeadingsAlone(pages, "柱の耐力", 1, {" Ｘ      ", " Ｙ      ", total}), "");
+    for (const auto& page : pages) {
+      const auto ops = TextOpsOf(page);
+      for (std::size_t i = 0; i + 1 < ops.size(); ++i)
+        blocks += StartsWith(*ops[i], "柱の耐力") && StartsWith(*ops[i + 1], " Ｘ      ");
+    }
+  }
+  EXPECT_GT(blocks, 0);
+}
+
+// The rigidity tables: as grid lines with walls are added, the second
+// table's two heading lines come to stand at every place near the foot of
+// the page, and stay with its first row.
+TEST(RigidityPages, TableHeadingsStandWithTheirFirstRow) {
+  const auto d = Built([](Document& h) {
+    BuildBoxHouse(h, 1);
+    for (int i = 0; i < 40; ++i) AddBracedWall(h, 0, 10, 17 + i, 11, 17 + i);
+  });
+  const int base = d->model.Kabe.Count(0, 0);
+  for (int walls = base - 14; walls <= base; ++walls) {
+    SCOPED_TRACE(walls);
+    d->model.Kabe.count[0][0] = walls;
+    const std::vector<platform::Recording> pages = PrintTab(*d, TabGoushin, PreviewScale);
+    EXPECT_EQ(HeadingsAlone(pages, "方向  通り名", 2, {" Ｘ   ", " Ｙ   "}), "");
+  }
+}
 
 // ---- 柱引抜力 -------------------------------------------------------------
 
