@@ -224,9 +224,11 @@ TEST(WallStrengthPages, ColumnBlockHeadingStandsWithItsFirstRow) {
       AddBracedWall(h, 0, x, y, x + 1, y);
     }
   });
+  // Between these counts the X block's heading passes the foot of the
+  // first page (20 walls, 80 mm).
   const int base = d->model.Kabe.Count(0, 0);
   int blocks = 0;
-  for (int walls = base - 64; walls <= base; ++walls) {
+  for (int walls = base - 43; walls <= base - 23; ++walls) {
     SCOPED_TRACE(walls);
     d->model.Kabe.count[0][0] = walls;
     const std::vector<platform::Recording> pages = PrintTab(*d, TabKabe, PreviewScale);
@@ -248,7 +250,12 @@ TEST(WallStrengthPages, ColumnBlockHeadingStandsWithItsFirstRow) {
 TEST(RigidityPages, TableHeadingsStandWithTheirFirstRow) {
   const auto d = Built([](Document& h) {
     BuildBoxHouse(h, 1);
-    for (int i = 0; i < 40; ++i) AddBracedWall(h, 0, 10, 17 + i, 11, 17 + i);
+    // A wall counts between columns.
+    for (int i = 0; i < 40; ++i) {
+      AddBracedWall(h, 0, 10, 17 + i, 11, 17 + i);
+      vk::test::AddHashira(h, 0, 0, 10, 17 + i);
+      vk::test::AddHashira(h, 0, 0, 11, 17 + i);
+    }
   });
   const int base = d->model.Kabe.Count(0, 0);
   for (int walls = base - 14; walls <= base; ++walls) {
