@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/calc_util.h"
+#include "calc/rigidity.h"
 #include "model/text.h"
 #include "reports/figure/plan_figure.h"
 #include "reports/report_format.h"
@@ -32,6 +34,14 @@ constexpr TableSpec kTables[2] = {
     {false, "                  Ly   　    X        LyX                                          X'      LyX'X'",
      " Ｙ   %-6s %10.3f  %8.3f %10.3f                                   %8.3f %10.3f",
      "    計  ΣLy=%10.3f     ΣLyX=%10.3f      Xs=%7.3f    ex=%7.3f          Ix=%11.3f"}};
+
+// A column's row: the line row's columns, with the column's position
+// along its line in the blank between the moment and the distance from
+// the centre of rigidity.
+constexpr const char* kColumnRowX =
+    " Ｘ   %-6s %10.3f  %8.3f %10.3f    柱 %-6s                      %8.3f %10.3f";
+constexpr const char* kColumnRowY =
+    " Ｙ   %-6s %10.3f  %8.3f %10.3f    柱 %-6s                      %8.3f %10.3f";
 
 class GoushinReport {
  public:
@@ -84,7 +94,10 @@ class GoushinReport {
 
   bool Table(const TableSpec& t, bool sn, int s) {
     const Model& m = d_.model;
-    if (!w_.Line(3.5, U16FromUtf8(kHead1)) || !w_.Line(3.5, U16FromUtf8(t.head2))) return false;
+    // The two heading lines stand on the page of the table's first row.
+    if (!w_.KeepWithFirstRow({3.5, 3.5}) || !w_.Line(3.5, U16FromUtf8(kHead1)) ||
+        !w_.Line(3.5, U16FromUtf8(t.head2)))
+      return false;
     const int count = std::clamp(t.x ? r_.KabeListCountX[p_][s] : r_.KabeListCountY[p_][s], 0, 2 * KabeMax);
     const int32_t* list = t.x ? r_.KabeListX[p_][s] : r_.KabeListY[p_][s];
     const int32_t* lines = t.x ? r_.KabeListLineX[p_][s] : r_.KabeListLineY[p_][s];
@@ -112,13 +125,20 @@ class GoushinReport {
       lastLine = line;
       const double* snow = r_.KabePropSnow[p_][s][w][0];
       // The X table takes the walls' X stiffness with their y distances,
-      // the Y table the Y stiffness with their x distances.
+      // the Y table the Y stiffness with their x distances. A sloping
+      // wall's entry on the line of its end point shows the end point's
+      // distances and half moment, so that each line row holds its own.
+      const bool end = !straight && line == (t.x ? k.y2 : k.x2);
       const double L = t.x ? (sn ? snow[KabePropSnowField::GouseiSnowX] : kp.GouseiX)
                            : (sn ? snow[KabePropSnowField::GouseiSnowY] : kp.GouseiY);
-      const double D = t.x ? (sn ? snow[KPS_KabeY1] : kp.KabeY1) : (sn ? snow[KPS_KabeX1] : kp.KabeX1);
-      const double M = t.x ? (sn ? snow[KPS_GouseiMomY1] : kp.GouseiMomY1)
-                           : (sn ? snow[KPS_GouseiMomX1] : kp.GouseiMomX1);
-      const double Dg = t.x ? (sn ? snow[KPS_KyoriY1] : kp.KyoriY1) : (sn ? snow[KPS_KyoriX1] : kp.KyoriX1);
+      const double D = t.x ? (end ? (sn ? snow[KPS_KabeY2] : kp.KabeY2) : (sn ? snow[KPS_KabeY1] : kp.KabeY1))
+                           : (end ? (sn ? snow[KPS_KabeX2] : kp.KabeX2) : (sn ? snow[KPS_KabeX1] : kp.KabeX1));
+      const double M = t.x ? (end ? (sn ? snow[KPS_GouseiMomY2] : kp.GouseiMomY2)
+                                  : (sn ? snow[KPS_GouseiMomY1] : kp.GouseiMomY1))
+                           : (end ? (sn ? snow[KPS_GouseiMomX2] : kp.GouseiMomX2)
+                                  : (sn ? snow[KPS_GouseiMomX1] : kp.GouseiMomX1));
+      const double Dg = t.x ? (end ? (sn ? snow[KPS_KyoriY2] : kp.KyoriY2) : (sn ? snow[KPS_KyoriY1] : kp.KyoriY1))
+                            : (end ? (sn ? snow[KPS_KyoriX2] : kp.KyoriX2) : (sn ? snow[KPS_KyoriX1] : kp.KyoriX1));
       const double N = t.x ? (sn ? snow[KPS_NejiriY1] : kp.NejiriY1) : (sn ? snow[KPS_NejiriX1] : kp.NejiriX1);
       if (straight) {
         sumL += L;
@@ -128,13 +148,12 @@ class GoushinReport {
         sumL += L / 2;
         sumN += N / 2 + nEnd / 2;
       }
-      // A sloping wall's entries show the start point's distances and half
-      // moment, as the calculation keeps them.
       dist = D;
       distG = Dg;
       sumM += M;
     }
     if (!lineRow()) return false;
+    if (d_.settings.Kouhou == 1 && !Columns(t, sn, s)) return false;
     if (!w_.Break()) return false;
     w_.Step(2);
     w_.At(20, u16string(49, u'─'));
@@ -145,6 +164,43 @@ class GoushinReport {
     const double e = (t.x ? (sn ? r_.HenshinSnowY : r_.HenshinY) : (sn ? r_.HenshinSnowX : r_.HenshinX))[p_][s][0];
     const double I = (t.x ? (sn ? r_.NejiriIySnow : r_.NejiriIy) : (sn ? r_.NejiriIxSnow : r_.NejiriIx))[p_][s][0];
     return w_.Line(2, FormatW(t.totals, {sL, sM, c, e, I}));
+  }
+
+  // Under method 2 the columns carry stiffness of their own, counted in
+  // the totals: one row each, in the table's column order, under a line
+  // of their own, so that every total is the sum of the rows above it.
+  // A row shows the column's grid line, its stiffness (deterioration
+  // weighed in), its distance from the origin, its moment, its position
+  // along the line, its distance from the centre of rigidity of the
+  // storey case the totals print and its torsion term.
+  bool Columns(const TableSpec& t, bool sn, int s) {
+    const Model& m = d_.model;
+    const int nh = std::clamp(m.Hashira.Count(p_, s), 0, HashiraMax);
+    const int32_t* order = t.x ? r_.HashiraOrderY[p_][s] : r_.HashiraOrder[p_][s];
+    const double centre = (t.x ? (sn ? r_.GoushinSnowY : r_.GoushinY) : (sn ? r_.GoushinSnowX : r_.GoushinX))[p_][s][0];
+    bool first = true;
+    for (int j = 0; j < nh; ++j) {
+      const int h = order[j];
+      if (h < 0 || h >= nh) continue;
+      const HashiraRec& col = m.Hashira.Row(p_, s)[h];
+      if (!calc::HashiraOnGrid(col)) continue;
+      const HashiraResultRec& hr = r_.HashiraResult[p_][s][h];
+      const double f = HashiraRekka(col.deterioration);
+      const double L = (t.x ? hr.HashiraGouseiX : hr.HashiraGouseiY) * f;
+      if (L == 0) continue;
+      if (first) {
+        if (!w_.KeepWithFirstRow({3.5}) || !w_.Line(3.5, u"柱の剛性")) return false;
+        first = false;
+      }
+      const double D = t.x ? hr.HashiraY : hr.HashiraX;
+      const double Dg = D - centre;
+      const u16string row = FormatW(t.x ? kColumnRowX : kColumnRowY,
+          {t.x ? GridNameY(d_, col.y) : GridNameX(d_, col.x), L, D,
+           t.x ? hr.HashiraMomentX : hr.HashiraMomentY,
+           t.x ? GridNameX(d_, col.x) : GridNameY(d_, col.y), Dg, L * Dg * Dg});
+      if (!w_.Line(3.5, row)) return false;
+    }
+    return true;
   }
 
   ReportPages& pages_;

@@ -84,7 +84,9 @@ struct Table {
     const char* upper = "       No.   X       Y       a       b     b/(a+b)    X       Y      b";
     if (up >= 1) h += std::string(upper) + "2";
     if (up == 2) h += std::string(upper) + "3";
-    h += converted ? "\t       L       Tox     Toy" : "      L       Nx      Ny";
+    // The result headings stand over their values in both tables. No TAB:
+    // a printer expands it to stops of its own, off the fixed-pitch cells.
+    h += converted ? "      L       Tox     Toy" : "      L       Nx      Ny";
     return U16FromUtf8(h);
   }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "calc/loads.h"
@@ -17,6 +18,40 @@ namespace {
 using std::u16string;
 
 u16string U(const char* s) { return U16FromUtf8(s); }
+
+// Printed cells of a text in the fixed-pitch table font: two for a
+// full-width character.
+int Cells(std::u16string_view text) {
+  int n = 0;
+  for (const char16_t c : text) n += platform::IsHalfWidth(c) ? 1 : 2;
+  return n;
+}
+
+// The opening of a weight row: the number ("%2i"), the kind name and the
+// grid names, each starting at the printed cell of its column (the name
+// at cell 7, the grid names at `starts`), then blanks up to cell `end`
+// where the rest of the row goes on. Cells are counted as printed, a
+// full-width character taking two, so that every value stands under its
+// heading whatever its characters. A name too wide for its column starts
+// earlier, down to one blank after the number; whatever is still too wide
+// pushes what follows one blank after it.
+u16string WeightRowHead(int number, std::u16string_view name,
+                        std::initializer_list<std::u16string_view> grid,
+                        std::initializer_list<int> starts, int end) {
+  u16string row = FormatW("%2i", {number});
+  int at = Cells(row);
+  auto put = [&](std::u16string_view text, int start) {
+    const int col = std::max(start, at + 1);
+    row.append(static_cast<std::size_t>(col - at), u' ');
+    row += text;
+    at = col + Cells(text);
+  };
+  put(name, std::min(7, *starts.begin() - 1 - Cells(name)));
+  const int* start = starts.begin();
+  for (const std::u16string_view g : grid) put(g, *start++);
+  if (at < end) row.append(static_cast<std::size_t>(end - at), u' ');
+  return row;
+}
 
 // Sums of the storey pages under the building-standard method (kN), read
 // by the derivation page.
@@ -86,6 +121,7 @@ class HitsuyouReport {
     const int nr = std::clamp(m.YukaRect.Count(p_, s), 0, YukaRectMax);
     const int nt = std::clamp(m.YukaTri.Count(p_, s), 0, YukaTriMax);
     if (nr > 0) {
+      if (!w_.KeepWithFirstRow({5, 3.5, 1})) return false;
       if (!Line(5, U("矩形　　　                       重付     左下      左下      右上      右上        矩形     算定用   　追加   　追加")) ||
           !Line(3.5, U("No.　     種類　　　             係数      (X)       (Y)       (X)       (Y)        面積      面積      荷重 　　面積")))
         return false;
@@ -104,6 +140,7 @@ class HitsuyouReport {
       }
     }
     if (nt > 0) {
+      if (!w_.KeepWithFirstRow({5, 3.5, 1})) return false;
       if (!Line(5, U("三角　　　                       重付   No.1   No.1   No.2   No.2   No.3   No.3     三角     算定用   　追加   　追加")) ||
           !Line(3.5, U("No.      種類　　　              係数    (X)    (Y)    (X)    (Y)    (X)    (Y)     面積      面積      荷重 　　面積")))
         return false;
@@ -134,6 +171,7 @@ class HitsuyouReport {
         return false;
     }
     if (st_.BalanceMode == 1) {
+      if (!w_.KeepWithFirstRow({4, 4, 4, 4})) return false;
       w_.Step(4);
       const double(&a)[4][PlanCount][StoreyCount] = r_.ShindanYukamenRegion;
       if (!Line(4, U("領域毎の床面積")) || !Line(4, FormatW("%i 階", {s + 1})) ||
@@ -177,6 +215,7 @@ class HitsuyouReport {
 
     const int nr = std::clamp(m.YukaRect.Count(p_, s), 0, YukaRectMax);
     if (nr > 0) {
+      if (!w_.KeepWithFirstRow({5, 3.5, 1, 3.5, 1})) return false;
       if (!Line(5, U("矩形                       左下       左下       右上       右上        矩形     単位面積当たりの重量　　 矩形") + snowHead) ||
           !Line(3.5, U("No.      種類              (X)        (Y)        (X)        (Y)         面積     固定    積載    追加　　 重量") +
                          (snow_ ? u"    (矩形重量)" : u"")))
@@ -188,16 +227,18 @@ class HitsuyouReport {
         const YukaRectRec& e = m.YukaRect.Row(p_, s)[i];
         const double area = r_.YukaElemCalc.Rect[p_][s][i].Area;
         const auto o = FloorWeight(s, e.specCode, e.liveLoad, e.deadLoad, e.addedLoad, area);
-        const u16string row = FormatW(
-            "%2i     %-20s%-6s     %-6s     %-6s     %-6s   %8.3f %7.0f %7.0f %7.0f　%8.3f",
-            {i + 1, YukaKindName(e.specCode), GridNameX(d_, std::min(e.x1, e.x2)),
-             GridNameY(d_, std::max(e.y1, e.y2)), GridNameX(d_, std::max(e.x1, e.x2)),
-             GridNameY(d_, std::min(e.y1, e.y2)), area, o.unit, e.liveLoad, e.addedLoad, o.wt});
+        const u16string row =
+            WeightRowHead(i + 1, YukaKindName(e.specCode),
+                          {GridNameX(d_, std::min(e.x1, e.x2)), GridNameY(d_, std::max(e.y1, e.y2)),
+                           GridNameX(d_, std::max(e.x1, e.x2)), GridNameY(d_, std::min(e.y1, e.y2))},
+                          {27, 38, 49, 60}, 66) +
+            FormatW("   %8.3f %7.0f %7.0f %7.0f　%8.3f", {area, o.unit, e.liveLoad, e.addedLoad, o.wt});
         if (!Line(4, row + o.tail)) return false;
       }
     }
     const int nt = std::clamp(m.YukaTri.Count(p_, s), 0, YukaTriMax);
     if (nt > 0) {
+      if (!w_.KeepWithFirstRow({10, 3.5, 1, 3.5, 1})) return false;
       if (!Line(10, U("三角                      No.1   No.1   No.2   No.2   No.3   No.3       三角     単位面積当たりの重量　　 三角") + snowHead) ||
           !Line(3.5, U("No.      種類              (X)    (Y)    (X)    (Y)    (X)    (Y)       面積     固定    積載    追加　　 重量") +
                          (snow_ ? u"    (三角重量)" : u"")))
@@ -209,11 +250,12 @@ class HitsuyouReport {
         const YukaTriRec& e = m.YukaTri.Row(p_, s)[i];
         const double area = r_.YukaElemCalc.Tri[p_][s][i].Area;
         const auto o = FloorWeight(s, e.specCode, e.liveLoad, e.deadLoad, e.addedLoad, area);
-        const u16string row = FormatW(
-            "%2i     %-20s%-6s %-6s %-6s %-6s %-6s %-6s %8.3f %7.0f %7.0f %7.0f　%8.3f",
-            {i + 1, YukaKindName(e.specCode), GridNameX(d_, e.x1), GridNameY(d_, e.y1),
-             GridNameX(d_, e.x2), GridNameY(d_, e.y2), GridNameX(d_, e.x3), GridNameY(d_, e.y3),
-             area, o.unit, e.liveLoad, e.addedLoad, o.wt});
+        const u16string row =
+            WeightRowHead(i + 1, YukaKindName(e.specCode),
+                          {GridNameX(d_, e.x1), GridNameY(d_, e.y1), GridNameX(d_, e.x2),
+                           GridNameY(d_, e.y2), GridNameX(d_, e.x3), GridNameY(d_, e.y3)},
+                          {27, 34, 41, 48, 55, 62}, 68) +
+            FormatW(" %8.3f %7.0f %7.0f %7.0f　%8.3f", {area, o.unit, e.liveLoad, e.addedLoad, o.wt});
         if (!Line(4, row + o.tail)) return false;
       }
     }
@@ -231,6 +273,7 @@ class HitsuyouReport {
     const Model& m = d_.model;
     const int nk = std::clamp(m.Kabe.Count(p_, s), 0, KabeMax);
     if (nk > 0) {
+      if (!w_.KeepWithFirstRow({10, 3.5, 1, 3.5, 1})) return false;
       if (!Line(10, U("壁　                       始点       始点       終点       終点             　　　　　　　    単位面積　  壁")) ||
           !Line(3.5, U("No.      種類              (X)        (Y)        (X)        (Y)         長さ    高さ    面積    の重量    重量")))
         return false;
@@ -248,10 +291,11 @@ class HitsuyouReport {
                                      : st_.UnitLoadTable[kp.KabeClass >= 8 ? 5 : 4][cls];
         const double wt = h * len * unit / 1000.0;
         sums_.kabe[s] += wt;
-        if (!Line(4, FormatW("%2i     %-16s    %-6s     %-6s     %-6s     %-6s     %6.3f  %6.3f  %6.3f  %6.0f    %6.3f",
-                             {i + 1, KabeTypeName(kp.KabeClass), GridNameX(d_, k.x1),
-                              GridNameY(d_, k.y1), GridNameX(d_, k.x2), GridNameY(d_, k.y2), len,
-                              h, len * h, unit, wt})))
+        if (!Line(4, WeightRowHead(i + 1, KabeTypeName(kp.KabeClass),
+                                   {GridNameX(d_, k.x1), GridNameY(d_, k.y1), GridNameX(d_, k.x2),
+                                    GridNameY(d_, k.y2)},
+                                   {27, 38, 49, 60}, 66) +
+                         FormatW("     %6.3f  %6.3f  %6.3f  %6.0f    %6.3f", {len, h, len * h, unit, wt})))
           return false;
       }
       if (!Line(10, FormatW("　                                                                                       %2i階壁計  ＝  %8.3f",
@@ -266,6 +310,7 @@ class HitsuyouReport {
     const Model& m = d_.model;
     const int ny = std::clamp(m.Yagiri.Count(p_, s), 0, YagiriMax);
     if (ny > 0) {
+      if (!w_.KeepWithFirstRow({10, 3.5, 1, 3.5, 1})) return false;
       if (!Line(10, U("矢切等                     始点       始点       終点       終点             　　　　　　　　　単位面積　矢切等")) ||
           !Line(3.5, U("No.      種類              (X)        (Y)        (X)        (Y)         長さ  　高さ  　勾配  　の重量  　重量")))
         return false;
@@ -290,10 +335,12 @@ class HitsuyouReport {
           default: break;
         }
         sums_.yagiri[s] += wt;
-        if (!Line(4, FormatW("%2i     %-16s    %-6s     %-6s     %-6s     %-6s     %6.3f  %6.3f  %6.3f  %6.0f    %6.3f",
-                             {i + 1, YagiriShapeName(g.shape), GridNameX(d_, g.x1),
-                              GridNameY(d_, g.y1), GridNameX(d_, g.x2), GridNameY(d_, g.y2), len,
-                              g.height, g.slope, unit * 1000, wt})))
+        if (!Line(4, WeightRowHead(i + 1, YagiriShapeName(g.shape),
+                                   {GridNameX(d_, g.x1), GridNameY(d_, g.y1), GridNameX(d_, g.x2),
+                                    GridNameY(d_, g.y2)},
+                                   {27, 38, 49, 60}, 66) +
+                         FormatW("     %6.3f  %6.3f  %6.3f  %6.0f    %6.3f",
+                                 {len, g.height, g.slope, unit * 1000, wt})))
           return false;
       }
       if (!Line(10, FormatW("　                                                                                   %2i階矢切等計  ＝  %8.3f",

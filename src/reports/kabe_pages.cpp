@@ -153,17 +153,30 @@ class KabeReport {
            kp.TairyokuBand + 1, kp.RekkaTeigen, saishou, teigenTairyoku, kp.NagasaEff, q, kk});
       row = WidenSpaces(std::move(row), 29, 38);
       if (!w_.Line(4, row, 5)) return false;
+      // The notes take a line of their own under the row, on the row's
+      // page: no break test between them.
       const u16string notes = Notes(k);
-      if (!notes.empty()) w_.At(38, notes);
+      if (!notes.empty()) {
+        w_.Step(4);
+        if (!w_.At(38, notes)) return false;
+      }
       sumQ += q;
       sumK += kk;
     }
     if (!w_.Line(4, u16string(146, u' ') + Subtotal(sumQ, sumK), 5)) return false;
 
     if (d_.settings.Kouhou == 1) {
-      if (!w_.Line(5, u"柱の耐力", 5)) return false;
       const int nh = std::clamp(m.Hashira.Count(p_, s), 0, HashiraMax);
       const int32_t* order = x ? r_.HashiraOrderY[p_][s] : r_.HashiraOrder[p_][s];
+      // The block's heading stands on the page of its first row, or of the
+      // direction total under a block without rows.
+      bool rows = false;
+      for (int h = 0; h < nh; ++h) {
+        const HashiraResultRec& hr = r_.HashiraResult[p_][s][h];
+        rows = rows || (x ? hr.HashiraTairyokuX : hr.HashiraTairyokuY) != 0;
+      }
+      if (!(rows ? w_.KeepWithFirstRow({5}) : w_.KeepWithFirstRow({5, 4}))) return false;
+      if (!w_.Line(5, u"柱の耐力", 5)) return false;
       for (int j = 0; j < nh; ++j) {
         const int h = order[j];
         if (h < 0 || h >= nh) continue;

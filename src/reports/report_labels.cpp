@@ -76,6 +76,14 @@ std::u16string WidenSpaces(std::u16string s, int first, int last) {
 
 bool LineWriter::Break() { return !pages_.BreakIfPast(y, breakMm_, restartMm_); }
 
+bool LineWriter::KeepWithFirstRow(std::initializer_list<double> headingMm) {
+  int below = y;
+  for (const double step : headingMm) pages_.AdvanceRow(below, step);
+  if (!(below > breakMm_ * pages_.scale())) return true;
+  // Past the break by the heading alone: break here (every y is past 0).
+  return !pages_.BreakIfPast(y, 0, restartMm_);
+}
+
 bool LineWriter::Line(double stepMm, std::u16string_view text, double xMm) {
   if (!Break()) return false;
   pages_.AdvanceRow(y, stepMm);

@@ -4,6 +4,7 @@
 // break that their tables share.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,11 @@ class LineWriter {
   [[nodiscard]] bool Line(double stepMm, std::u16string_view text, double xMm = 20.0);
   // The page-break test alone.
   [[nodiscard]] bool Break();
+  // Keeps a heading with the first row under it: when the heading's lines
+  // (their steps in `headingMm`) would bring the first row's break test
+  // past the break, the page breaks now and the heading starts the new
+  // page. False as Line.
+  [[nodiscard]] bool KeepWithFirstRow(std::initializer_list<double> headingMm);
   // Draws at the current y without advancing (on a new page when the text
   // would reach past the page end); false as Line.
   bool At(double xMm, std::u16string_view text);

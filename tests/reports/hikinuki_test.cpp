@@ -98,7 +98,7 @@ TEST_F(Hikinuki, ConvertedMethodAndAllowableStressMethod) {
   EXPECT_NE(TextStarting(page, "現況 柱変換Ｎ値（ 1階）"), nullptr);
   EXPECT_NE(TextStarting(page, "柱      通り　           PW1"), nullptr);
   EXPECT_NE(
-      TextStarting(page, " No.   X     Y        X       Y      b1\t       L       Tox     Toy"),
+      TextStarting(page, " No.   X     Y        X       Y      b1      L       Tox     Toy"),
       nullptr);
   const auto* row = TextStarting(page, "  1   X1");
   ASSERT_NE(row, nullptr);

@@ -111,8 +111,9 @@ TEST(HitsuyouReport, BuildingStandardMethodWeighsRoofsFloorsWallsAndGableEnds) {
   const auto rows2 = r.StartingWith(0, " 2     軽い床");
   ASSERT_EQ(rows.size(), 1u);
   ASSERT_EQ(rows2.size(), 1u);
-  EXPECT_EQ(rows[0]->Utf8().substr(std::string(" 1     軽い屋根").size() + 16, 40),
-            rows2[0]->Utf8().substr(std::string(" 2     軽い床").size() + 17, 40));
+  // The names are padded to 20 printed cells, a full-width character two.
+  EXPECT_EQ(rows[0]->Utf8().substr(std::string(" 1     軽い屋根").size() + 12, 40),
+            rows2[0]->Utf8().substr(std::string(" 2     軽い床").size() + 14, 40));
   EXPECT_NE(LineEndingWith(r, 0, " 1階屋根床等計  ＝    13.000   (  26.000)"), "");
   // A wall of height 0 takes the storey height: 3.64 m x 2.9 m x 600 N/㎡.
   const std::string wall = LineEndingWith(r, 0, " 3.640   2.900  10.556     600     6.334");

@@ -4,11 +4,16 @@
 // quotient of the printed sums).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "reports/goushin_pages.h"
 #include "reports/houkoku.h"
 #include "reports/jushin_pages.h"
 #include "reports/kaberyou.h"
@@ -159,6 +164,114 @@ TEST(PageConsistency, CentreEquationsHoldForThePrintedSums) {
     }
   }
 }
+
+
+// The rigidity pages: in each table every line row and every column row
+// shows its own distance D from the origin, its moment M = L x D and its
+// distance D' = D - (centre of rigidity) from the centre printed under it,
+// and the rows' L, M and torsion terms add up to the printed ΣL, ΣM and
+// I. Sloping walls stand on two lines in each table; under method 2 the
+// columns carry stiffness of their own; with snow the second pass prints
+// the snow values.
+struct RigidityHouse {
+  const char* name;
+  std::function<void(Document&)> build;
+};
+void PrintTo(const RigidityHouse& h, std::ostream* os) { *os << h.name; }
+
+// A sloping wall with a column at each end (a wall counts between
+// columns).
+void AddSlopingWall(Document& d, int x1, int y1, int x2, int y2) {
+  d.settings.NanameKabeMode = 1;
+  AddBracedWall(d, 0, x1, y1, x2, y2);
+  for (const auto [x, y] : {std::pair{x1, y1}, {x2, y2}})
+    if (std::none_of(d.model.Hashira.rec[0][0], d.model.Hashira.rec[0][0] + d.model.Hashira.Count(0, 0),
+                     [&](const HashiraRec& h) { return h.x == x && h.y == y; }))
+      vk::test::AddHashira(d, 0, 0, x, y);
+}
+
+class RigidityRows : public ::testing::TestWithParam<RigidityHouse> {};
+
+TEST_P(RigidityRows, EverySumIsTheSumOfItsRows) {
+  auto d = NewDocument();
+  GetParam().build(*d);
+  Calculate(*d);
+  // A sloping wall is there to be counted.
+  for (int w = 0; w < d->model.Kabe.Count(0, 0); ++w) {
+    const KabeRec& k = d->model.Kabe.rec[0][0][w];
+    if (k.x1 != k.x2 && k.y1 != k.y2) ASSERT_NE(d->results.KabeProp[0][0][w][0].GouseiX, 0.0);
+  }
+  const RecordedReport r = PrintReport(RenderReportGoushin, *d);
+  int tables = 0, columnRows = 0;
+  // The rows read since the last totals line, by table.
+  struct Row {
+    double L, D, M, Dg, N;
+    std::string text;
+  };
+  std::vector<Row> rows;
+  for (std::size_t k = 0; k < r.pages.size(); ++k)
+    for (const std::string& text : r.Texts(k)) {
+      const bool row = text.rfind(" Ｘ   ", 0) == 0 || text.rfind(" Ｙ   ", 0) == 0;
+      if (row) {
+        const std::vector<double> n = Numbers(text);
+        ASSERT_EQ(n.size(), 5u) << text;
+        rows.push_back({n[0], n[1], n[2], n[3], n[4], text});
+        if (text.find("柱") != std::string::npos) ++columnRows;
+        continue;
+      }
+      if (text.rfind("    計  Σ", 0) != 0) continue;
+      SCOPED_TRACE(text);
+      const std::vector<double> t = Numbers(text);
+      ASSERT_EQ(t.size(), 5u);  // ΣL, ΣM, centre, eccentricity, I
+      ASSERT_FALSE(rows.empty());
+      double sumL = 0, sumM = 0, sumN = 0;
+      for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        sumL += row.L, sumM += row.M, sumN += row.N;
+        EXPECT_NEAR(row.M, row.L * row.D,
+                    0.0005 * (1 + std::fabs(row.L) + std::fabs(row.D)));
+        EXPECT_NEAR(row.Dg, row.D - t[2], 0.0015);
+      }
+      const double n = static_cast<double>(rows.size());
+      EXPECT_NEAR(sumL, t[0], 0.0005 * (n + 1));
+      EXPECT_NEAR(sumM, t[1], 0.0005 * (n + 1));
+      EXPECT_NEAR(sumN, t[4], 0.0005 * (n + 1));
+      rows.clear();
+      ++tables;
+    }
+  const int passes = d->settings.SnowLoad != 0 ? 2 : 1;
+  EXPECT_EQ(tables, 2 * passes * (d->model.TopStorey[0] + 1));
+  if (d->settings.Kouhou == 1)
+    EXPECT_GT(columnRows, 0);
+  else
+    EXPECT_EQ(columnRows, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Houses, RigidityRows,
+    ::testing::Values(
+        RigidityHouse{"sloping_wall", BuildSlopingWallHouse},
+        RigidityHouse{"sloping_wall_snow",
+                      [](Document& d) {
+                        BuildSlopingWallHouse(d);
+                        d.settings.SnowLoad = 0.26;
+                      }},
+        RigidityHouse{"method2",
+                      [](Document& d) {
+                        vk::test::BuildTwoStoreyHouse(d);
+                        d.settings.Kouhou = 1;
+                      }},
+        // Columns and a sloping wall, with snow; under 筋かいの方向を考慮する
+        // the storey cases differ, and the page prints case 0.
+        RigidityHouse{"method2_sloping_wall_snow",
+                      [](Document& d) {
+                        vk::test::BuildTwoStoreyHouse(d);
+                        d.settings.Kouhou = 1;
+                        d.settings.SnowLoad = 0.39;
+                        d.settings.SujikaiDirMode = 1;
+                        AddSlopingWall(d, 52, 51, 54, 53);
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vk::reports::test
