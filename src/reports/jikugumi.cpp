@@ -101,9 +101,11 @@ class Elevations {
     pages_.SelectFont(platform::kGothic, 3, 1.2, 400);
     TextOutMm(c, scale_, 120, 10, u"（上段）：柱接合部の必要耐力　告示表３の記号で表示");
     TextOutMm(c, scale_, 120, 15, u"（下段）：柱接合部の許容耐力");
+    // The scale stands beside the shorter second legend line: at the
+    // first line's height it would be drawn over the long first one.
     if (pages_.Printing()) {
       pages_.SelectFont(platform::kGothic, 3, 1.5, 400);
-      TextOutMm(c, scale_, 160, 12,
+      TextOutMm(c, scale_, 160, 15,
                 FormatW("SCALE = 1/%5.0f", {scale_ / f_ * 1000 / pages_.FitRatio()}));
     }
 

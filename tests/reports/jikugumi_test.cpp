@@ -100,8 +100,16 @@ TEST_F(Jikugumi, ScaleTextOnlyWhenPrinting) {
     const auto* scaleText = TextStarting(pages[0], "SCALE");
     ASSERT_NE(scaleText, nullptr);
     EXPECT_EQ(scaleText->Utf8(), c.text);
+    // Beside the shorter second legend line, clear of its end: at the
+    // first line's height it would cover "告示表３の記号で表示".
     EXPECT_EQ(scaleText->pts[0],
-              (Point{test::Mm(160, test::kPrinterScale), test::Mm(12, test::kPrinterScale)}));
+              (Point{test::Mm(160, test::kPrinterScale), test::Mm(15, test::kPrinterScale)}));
+    const auto* legend = TextStarting(pages[0], "（下段）");
+    ASSERT_NE(legend, nullptr);
+    static platform::FixedPitchMetrics metrics;
+    EXPECT_EQ(legend->pts[0].y, scaleText->pts[0].y);
+    EXPECT_LT(legend->pts[0].x + metrics.TextWidth(legend->font, legend->text),
+              scaleText->pts[0].x);
     EXPECT_NE(TextStarting(pages[1], c.text), nullptr) << "each pass has its head";
   }
   SetWallRange(199, 0, 199, 0);
