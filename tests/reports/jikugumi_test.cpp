@@ -180,6 +180,30 @@ TEST_F(Jikugumi, SymbolsAreDrawnOverEverythingElseOfTheirElevation) {
   EXPECT_LT(lastBubble, firstName);
 }
 
+// The class symbols (about 3.5 mm wide) keep their 1.5 mm height while
+// the grid's spacing on the drawing leaves room for them, and shrink with
+// the spacing below 3.5 mm, to half at most: a 1 m grid whose wall range
+// spans 10 m draws 7.5 mm per metre; 30 m draws 2.5 mm, 5/7 of the size;
+// 60 m draws 1.25 mm, held at half.
+TEST_F(Jikugumi, ClassSymbolsShrinkWithANarrowGridSpacing) {
+  UseYLines(3);
+  vk::test::AddHashira(*doc, 0, 0, 3, 2).setsu = 1;
+  struct Case {
+    int lastX;
+    double heightMm;
+  };
+  const Case cases[] = {{10, 1.5}, {30, 1.5 * 2.5 / 3.5}, {60, 0.75}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastX);
+    SetWallRange(0, c.lastX, 0, 4);
+    const Recording page = Print(RenderReportJikugumi).pages.at(0);
+    const auto symbols = page.FindText("(は)");
+    ASSERT_FALSE(symbols.empty());
+    for (const auto* op : symbols)
+      EXPECT_NEAR(op->font.height, c.heightMm * test::kPrinterScale, 1.0);
+  }
+}
+
 TEST_F(Jikugumi, ColumnsShowRequiredOverFittedClassRedWhenShort) {
   UseYLines(3);
   vk::test::AddHashira(*doc, 0, 0, 3, 2).setsu = 1;  // VP, Ta 5.0: (は)
