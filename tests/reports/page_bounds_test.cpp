@@ -5,48 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <sstream>
 #include <string>
 
 #include "reports/report_set.h"
 #include "reports/recorded_report.h"
 #include "reports/stress_houses.h"
+#include "reports/text_boxes.h"
 
 namespace vk::reports::test {
 namespace {
 
 constexpr double kPageWidthMm = 204.05;
 constexpr double kPageHeightMm = 291.04;
-
-// The box a text covers in device units: its cell from the anchor, turned
-// counter-clockwise by the escapement as the canvas draws it.
-// Blanks at the end of a text print nothing and are left out.
-platform::Rect TextBox(const platform::Recording::Op& op, const platform::TextMetrics& m) {
-  std::u16string_view text = op.text;
-  while (!text.empty() && (text.back() == u' ' || text.back() == u'\u3000')) text.remove_suffix(1);
-  const double w = m.TextWidth(op.font, text);
-  const double h = platform::CellHeight(op.font);
-  const double a = op.font.escapement / 10.0 * std::numbers::pi / 180.0;
-  const double ca = std::cos(a), sa = std::sin(a);
-  double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
-  for (const auto [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}}) {
-    const double x = op.pts[0].x + u * ca + v * sa;
-    const double y = op.pts[0].y - u * sa + v * ca;
-    x0 = std::min(x0, x), x1 = std::max(x1, x);
-    y0 = std::min(y0, y), y1 = std::max(y1, y);
-  }
-  auto round = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-  platform::Rect box{round(x0), round(y0), round(x1), round(y1)};
-  if (op.clipped) {
-    box.left = std::max(box.left, op.clip.left);
-    box.top = std::max(box.top, op.clip.top);
-    box.right = std::min(box.right, op.clip.right);
-    box.bottom = std::min(box.bottom, op.clip.bottom);
-  }
-  return box;
-}
 
 // A print job whose sheets are the nominal page at `scale`.
 struct PageSheets : CollectSheets {
