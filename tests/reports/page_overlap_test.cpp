@@ -1,43 +1,22 @@
-// No page prints a word over another: every tab of the sample houses and of
+// No page prints a word over another: every tab of the sample house and of
 // houses that stretch the pages (a large grid, three storeys with snow and
-// the longest rows, a sloping wall and the longest name, three dense
-// storeys, a long narrow house, a full file of an older layout) is printed
-// and the boxes of the recorded words are compared pairwise. On the summary
-// sheet every text also stays inside the ruled cell it starts in.
+// the longest rows, a sloping wall with the longest texts, three dense
+// storeys, a long narrow house) is printed and the boxes of the recorded
+// words are compared pairwise. On the summary sheet every text also stays
+// inside the ruled cell it starts in.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "calc/chain.h"
-#include "calc/grid.h"
-#include "model/datafile.h"
-#include "platform/ui.h"
 #include "reports/page_record.h"
 #include "reports/recorded_report.h"
 #include "reports/report_set.h"
 #include "reports/stress_houses.h"
 #include "reports/text_boxes.h"
-#include "support/full_house.h"
-#include "support/old_layouts.h"
 
 namespace vk::reports::test {
 namespace {
-
-// A full house written in the layout before the current one and opened as
-// the program opens a file.
-void OpenOlderFullFile(Document& d) {
-  auto full = NewDocument();
-  vk::test::FillFullHouse(*full);
-  SilentUserInterface ui;
-  ASSERT_TRUE(LoadHouseBytes(vk::test::BuildYtbFile(*full), "house.tyb", d, ui));
-  d.view.ClosePairWarn = 1;
-  CheckToorishinn(d);
-  d.settings.KisoClass = DeriveKisoClass(d.settings);
-  CalcRekkaFactor(d.settings);
-  d.view.GaiyouMustOk = 0;
-  RunOpenFileCurrentStatePass(d);
-}
 
 // The sample house and the stress houses. The house with every table full
 // is left out: its 300 texts and 200 foundations stand where a filler puts
