@@ -43,6 +43,9 @@ constexpr Rule kThinV[] = {
     {132, {65, 77}},   {132, {85, 109}},  {137, {170, 200}}, {137, {207, 276}}, {154, {164, 200}},
     {154, {207, 276}}, {154, {283, 289}}, {162, {128, 158}}, {166, {225, 276}}, {166, {283, 289}}};
 
+// Where the texts of a row may reach: just inside the form's right edge.
+constexpr double kFormRight = 195;
+
 void DrawFrame(ReportPages& pages) {
   platform::Canvas& c = pages.canvas();
   const double k = pages.scale();
@@ -180,21 +183,22 @@ void DrawBasics(const Sheet& sh) {
   const double k = sh.k;
   auto text = [&](double x, double y, std::u16string_view t) { sh.text(x, y, t); };
   text(25, 34, u"建物名");
-  // A long name keeps to its cell, clear of the 構法 label.
-  TextInFieldMm(c, k, 54, 34, 101,
-                FormatW(st.TeiSuffix == 1 ? "%s 邸" : "%s", {TextOf(st.TatemonoMei)}));
+  // The texts the user types keep to their cells: the name clear of the
+  // 構法 label (its 邸 kept after a cut), the right-hand values and the
+  // address inside the form's edge.
+  TextInFieldMm(c, k, 54, 34, 101, TextOf(st.TatemonoMei), st.TeiSuffix == 1 ? u" 邸" : u"");
   text(105, 34, u"構法");
   text(135, 34, st.Kouhou == 0 ? u"在来軸組構法（方法１）" : u"伝統的構法（方法２）");
   text(25, 40, u"建物所在地");
-  text(54, 40, TextOf(st.ShozaChiban));
+  TextInFieldMm(c, k, 54, 40, kFormRight, TextOf(st.ShozaChiban));
   text(25, 46, u"竣工年月");
-  text(54, 46, ShunkouText(st));
+  TextInFieldMm(c, k, 54, 46, 101, ShunkouText(st));
   text(105, 46, u"建物用途");
   {
     static const char16_t* const kYouto[4] = {u"専用住宅", u"店舗付き併用住宅",
                                               u"事務所付き併用住宅", u"その他の併用住宅"};
     if (st.HijuutakuFlag != 0)
-      text(135, 46, TextOf(st.HijuutakuYouto));
+      TextInFieldMm(c, k, 135, 46, kFormRight, TextOf(st.HijuutakuYouto));
     else if (st.Youto >= 0 && st.Youto < 4)
       text(135, 46, kYouto[st.Youto]);
   }
@@ -203,7 +207,7 @@ void DrawBasics(const Sheet& sh) {
   static const char16_t* const kPlanNames[3] = {u"\u3000現況", u"改修案１", u"改修案２"};
   text(87, 52, kPlanNames[p]);
   text(105, 52, u"設計者");
-  text(135, 52, TextOf(st.Sekkeisha));
+  TextInFieldMm(c, k, 135, 52, kFormRight, TextOf(st.Sekkeisha));
 }
 
 // 立地条件.

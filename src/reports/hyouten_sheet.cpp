@@ -105,6 +105,11 @@ struct Pass {
   bool sn;
   bool ippan;
   double dK;
+  // The variant the pass shows and the storey case its values take: the
+  // governing one when the brace directions are told apart, so that the
+  // sheet's overall score is the one the summary prints.
+  int v;
+  int c;
 
   // Picks the label of the pass.
   const char* L(const char* normal, const char* withSnow) const { return sn ? withSnow : normal; }
@@ -115,16 +120,18 @@ struct Pass {
                       const double (&y)[PlanCount][StoreyCount][5],
                       const double (&xs)[PlanCount][StoreyCount][5],
                       const double (&ys)[PlanCount][StoreyCount][5]) const {
-    return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p = p, sn = sn](int s, bool dirY) {
-      return dirY ? (*(sn ? pys : py))[p][s][0] : (*(sn ? pxs : px))[p][s][0];
+    return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p = p, sn = sn, c = c](int s,
+                                                                                     bool dirY) {
+      return dirY ? (*(sn ? pys : py))[p][s][c] : (*(sn ? pxs : px))[p][s][c];
     });
   }
   ColumnValue PerVariant(const double (&x)[PlanCount][StoreyCount][VariantCount],
                          const double (&y)[PlanCount][StoreyCount][VariantCount],
                          const double (&xs)[PlanCount][StoreyCount][VariantCount],
                          const double (&ys)[PlanCount][StoreyCount][VariantCount]) const {
-    return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p = p, sn = sn](int s, bool dirY) {
-      return dirY ? (*(sn ? pys : py))[p][s][0] : (*(sn ? pxs : px))[p][s][0];
+    return ColumnValue([px = &x, py = &y, pxs = &xs, pys = &ys, p = p, sn = sn, v = v](int s,
+                                                                                     bool dirY) {
+      return dirY ? (*(sn ? pys : py))[p][s][v] : (*(sn ? pxs : px))[p][s][v];
     });
   }
 };
@@ -159,8 +166,8 @@ void DrawRigidity(SheetWriter& w, const Pass& ps, const PassColumns& col) {
         rs, platform::kBlack, kRs);
   w.P();
   if (top >= 1) {
-    const double avgX = sn ? r.InvDriftAvgSnowX[p][0] : r.InvDriftAvgX[p][0];
-    const double avgY = sn ? r.InvDriftAvgSnowY[p][0] : r.InvDriftAvgY[p][0];
+    const double avgX = sn ? r.InvDriftAvgSnowX[p][ps.v] : r.InvDriftAvgX[p][ps.v];
+    const double avgY = sn ? r.InvDriftAvgSnowY[p][ps.v] : r.InvDriftAvgY[p][ps.v];
     std::u16string line = top == 1 ? FormatW(L("rsの平均                     %4.0f",
                                                "rsの平均(積雪時)             %4.0f"),
                                              {avgX})
@@ -255,18 +262,22 @@ void DrawScores(SheetWriter& w, const Pass& ps, const PassColumns& col) {
         [&](int s, bool dirY) { return CutScore3(score(s, dirY)); });
 }
 
-// The score of the pass; after the snow pass, the one that governs.
-void DrawGoverning(SheetWriter& w, const Pass& ps) {
+// The score of the pass; after the snow pass, the one that governs. When
+// the brace directions are told apart the overall line names the
+// combination of directions the pass shows.
+void DrawGoverning(SheetWriter& w, const Pass& ps, int normalVariant) {
   const Results& r = ps.r;
   const int p = ps.p;
   const bool sn = ps.sn;
   auto L = [&ps](const char* normal, const char* withSnow) { return ps.L(normal, withSnow); };
   w.P15();
-  w.Text(FormatW(L("上部構造評点       %10.3f ＝ 各階各方向評点の最小値",
-                   "上部構造評点(積雪時)%9.3f ＝ 各階各方向評点の最小値"),
-                 {CutScore3(sn ? r.HyoutenSnow[p][0] : r.Hyouten[p][0])}));
+  std::u16string line = FormatW(L("上部構造評点       %10.3f ＝ 各階各方向評点の最小値",
+                                  "上部構造評点(積雪時)%9.3f ＝ 各階各方向評点の最小値"),
+                                {CutScore3(sn ? r.HyoutenSnow[p][ps.v] : r.Hyouten[p][ps.v])});
+  if (ps.st.SujikaiDirMode == 1) line += FormatW("（筋かい方向の組合せ%3i）", {ps.v});
+  w.Text(line);
   if (sn) {
-    const double normal = r.Hyouten[p][0], withSnow = r.HyoutenSnow[p][0];
+    const double normal = r.Hyouten[p][normalVariant], withSnow = r.HyoutenSnow[p][ps.v];
     const double m = normal > withSnow ? withSnow : normal;
     w.P(2);
     w.Text(FormatW("当該建物の耐震診断評点%7.3f %s",
@@ -291,6 +302,12 @@ int RenderReportHyouten(ReportPages& pages) {
   w.TitleFont();
   TextOutMm(c, pages.scale(), 10, 10, FormatW("%s低減係数･上部構造評点", {PlanPrefix(p)}));
 
+  // The variants that govern without and with snow (0 unless the brace
+  // directions are told apart).
+  const HyoutenWorstRec& hw = d.results.HyoutenWorst;
+  auto variant = [](int v) { return v < 0 || v >= VariantCount ? 0 : v; };
+  const int governing[2] = {variant(hw.Overall[p]), variant(hw.SnowOverall[p])};
+
   const int passTop = w.Y();
   for (int pass = 0; pass < (snow ? 2 : 1); ++pass) {
     const bool sn = pass == 1;
@@ -298,7 +315,8 @@ int RenderReportHyouten(ReportPages& pages) {
     // line: where it would not fit below the first it takes a page of its
     // own.
     if (sn) w.KeepTogether((w.Y() - passTop) + 2 * w.Pitch() + pages.Mm(3));
-    const Pass ps{st, d.results, p, top, sn, ippan, dK};
+    const int v = governing[pass];
+    const Pass ps{st, d.results, p, top, sn, ippan, dK, v, VariantCaseList[v]};
     const Results& r = ps.r;
     const PassColumns col{
         [&ps](int s, bool) { return ps.Qr(s); },
@@ -316,7 +334,7 @@ int RenderReportHyouten(ReportPages& pages) {
     if (!ippan) DrawRigidity(w, ps, col);
     DrawBalance(w, ps, col);
     DrawScores(w, ps, col);
-    DrawGoverning(w, ps);
+    DrawGoverning(w, ps, governing[0]);
   }
   if (pages.FinishPage(false)) return pages.Result();
   return 0;

@@ -53,6 +53,26 @@ class Elevations {
     if (!(f_ <= 20 * scale_) || f_ < 0) f_ = 20 * scale_;
     xOrigin_ = gx[firstX_] - 10 * scale_ / f_;
     yOrigin_ = gy[lastY_] + 10 * scale_ / f_;
+    // The class symbols are about 3.5 mm wide: where the grid's usual
+    // spacing on the drawing is narrower (a long house) they shrink with
+    // it, to half their size at most, so neighbouring columns' symbols
+    // stay apart.
+    std::vector<double> gaps;
+    auto collect = [&gaps](const double* at, const int32_t* kind, int from, int to) {
+      int prev = -1;
+      for (int i = from; i <= to; ++i) {
+        if (kind[i] == 2) continue;
+        if (prev >= 0 && at[i] - at[prev] > 0) gaps.push_back(at[i] - at[prev]);
+        prev = i;
+      }
+    };
+    collect(gx, d_.model.ToorishinnKindX, firstX_, lastX_);
+    collect(gy, d_.model.ToorishinnKindY, firstY_, lastY_);
+    if (!gaps.empty()) {
+      std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+      const double module = gaps[gaps.size() / 2] * f_ / scale_;
+      if (module < 3.5) symbolScale_ = std::max(0.5, module / 3.5);
+    }
     h_ = pages.Mm((top_ + 1) * 13.0);
     snow_ = JointClassesUseSnow(d_);
   }
@@ -101,9 +121,11 @@ class Elevations {
     pages_.SelectFont(platform::kGothic, 3, 1.2, 400);
     TextOutMm(c, scale_, 120, 10, u"（上段）：柱接合部の必要耐力　告示表３の記号で表示");
     TextOutMm(c, scale_, 120, 15, u"（下段）：柱接合部の許容耐力");
+    // The scale stands beside the shorter second legend line: at the
+    // first line's height it would be drawn over the long first one.
     if (pages_.Printing()) {
       pages_.SelectFont(platform::kGothic, 3, 1.5, 400);
-      TextOutMm(c, scale_, 160, 12,
+      TextOutMm(c, scale_, 160, 15,
                 FormatW("SCALE = 1/%5.0f", {scale_ / f_ * 1000 / pages_.FitRatio()}));
     }
 
@@ -268,7 +290,7 @@ class Elevations {
           c.Line(hx, bandTop, hx, bandBottom);
           continue;
         }
-        Font(1.5, 0.75, 600);
+        Font(1.5 * symbolScale_, 0.75 * symbolScale_, 600);
         c.SetBrushStyle(BrushStyle::Clear);
         c.TextOut(hx, At(g0, 3 - 13.0 * s), JointClassSymbols[need]);
         c.SetFontColor(need > fitted ? ColorRgb(255, 0, 0) : kBlack);
@@ -294,6 +316,7 @@ class Elevations {
   int p_ = 0, top_ = 0;
   int firstX_ = 0, lastX_ = 0, firstY_ = 0, lastY_ = 0;
   double f_ = 0, xOrigin_ = 0, yOrigin_ = 0;
+  double symbolScale_ = 1;
   int h_ = 0;
   bool snow_ = false;
   bool alongY_ = true;

@@ -45,11 +45,13 @@ void LineMm(Canvas& c, double scale, double x1, double y1, double x2, double y2)
 }
 
 void TextInFieldMm(Canvas& c, double scale, double x, double y, double rightMm,
-                   std::u16string_view text) {
+                   std::u16string_view text, std::u16string_view tail) {
   const int left = DeviceUnits(x, scale), right = DeviceUnits(rightMm, scale);
-  const int width = c.TextWidth(text);
+  std::u16string whole(text);
+  whole += tail;
+  const int width = c.TextWidth(whole);
   if (left + width <= right) {
-    TextOutMm(c, scale, x, y, text);
+    TextOutMm(c, scale, x, y, whole);
     return;
   }
   const Font font = c.font();
@@ -58,10 +60,19 @@ void TextInFieldMm(Canvas& c, double scale, double x, double y, double rightMm,
   const double shrink = std::max(0.5, static_cast<double>(right - left) / std::max(width, 1));
   narrow.width = std::max(1, static_cast<int>(cell * shrink));
   c.SetFont(narrow);
+  // What the narrower font still cannot hold is cut at a whole character
+  // and marked, the tail kept after the mark.
+  std::u16string head(text);
+  while (!head.empty() && left + c.TextWidth(whole) > right) {
+    head.pop_back();
+    if (!head.empty() && head.back() >= 0xD800 && head.back() <= 0xDBFF) head.pop_back();
+    whole = head + u"…" + std::u16string(tail);
+  }
   const int top = DeviceUnits(y, scale);
-  c.SetClip({left, top, right, top + platform::CellHeight(narrow)});
-  c.TextOut(left, top, text);
-  c.ClearClip();
+  const bool clip = left + c.TextWidth(whole) > right;  // not even the mark and the tail fit
+  if (clip) c.SetClip({left, top, right, top + platform::CellHeight(narrow)});
+  c.TextOut(left, top, whole);
+  if (clip) c.ClearClip();
   c.SetFont(font);
 }
 

@@ -44,9 +44,10 @@ void RectangleMm(platform::Canvas& c, double scale, double x1, double y1, double
 void LineMm(platform::Canvas& c, double scale, double x1, double y1, double x2, double y2);
 // TextOutMm for a field that ends at `rightMm`: a text that would run past
 // it is drawn narrower (down to half its width), and what still does not
-// fit is cut off at the field's end.
+// fit is cut short with "…". `tail` follows the text and is never cut (a
+// name's 邸 stays after the mark).
 void TextInFieldMm(platform::Canvas& c, double scale, double x, double y, double rightMm,
-                   std::u16string_view text);
+                   std::u16string_view text, std::u16string_view tail = {});
 
 // The first words of a page title by the plan shown: "現況 ", "補強計画 ",
 // "補強計画案２ ".

@@ -63,7 +63,10 @@ class PlanPage {
     const FigureGeometry g = FigureGeometryOf(d_, pfPlan, S_);
     u_ = g.c;
     H_ = 0.06 * u_;
-    M_ = 0.91 * u_;
+    // A sample wall is one module long at the figure's scale, but never so
+    // short that its symbol runs into its 柱脚 and 柱頭 labels (the figure
+    // of a long house).
+    M_ = std::max(0.91 * u_, 9 * S_);
   }
 
   void Draw() {

@@ -168,38 +168,76 @@ TEST_F(SummarySheet, GoverningVariantChoosesTheLoadCase) {
   EXPECT_EQ(at(165, 129), "考慮する");
 }
 
-// The building name keeps to its cell (54 to 102 mm), clear of the 構法
-// label at 105 mm: a short name prints as it is, a longer one narrower,
-// and what still does not fit is cut at the cell's end.
-TEST_F(SummarySheet, LongBuildingNameKeepsToItsCell) {
+// The texts the user types keep to their cells: the building name (54 to
+// 102 mm, clear of the 構法 label at 105 mm), the address (54 mm to the
+// form's edge at 196 mm), the use and the designer (135 to 196 mm). A short
+// text prints as it is, a longer one narrower (never below half width),
+// and what still does not fit is cut with "…", a name's 邸 kept after it.
+TEST_F(SummarySheet, LongTextsKeepToTheirCells) {
   struct Case {
-    std::u16string name;
+    const char* field;
+    std::u16string text;
+    bool tei;
     bool narrower, cut;
   };
-  const Case cases[] = {{u"山田", false, false},
-                        {u"山田太郎様の二階建て住宅の耐震", true, false},
-                        {u"山田太郎様の二階建て住宅の耐震診断および補強計画（第二案）について", true, true}};
+  const std::u16string longest(79, u'邸');
+  const Case cases[] = {
+      {"name", u"山田", false, false, false},
+      {"name", u"山田", true, false, false},
+      {"name", u"山田太郎様の二階建て住宅の耐震", false, true, false},
+      {"name", u"山田太郎様の二階建て住宅の耐震診断および補強計画（第二案）について", false, true, true},
+      {"name", longest, true, true, true},
+      {"address", u"東京都千代田区", false, false, false},
+      {"address", u"北海道札幌市中央区北一条西二丁目一番地　札幌市役所本庁舎別館の北隣の敷地（旧北海道庁赤れんが庁舎の向かい）", false, true, false},
+      {"address", longest, false, true, false},  // the longest address fits at half width
+      {"use", longest, false, true, true},
+      {"designer", u"株式会社　山田設計事務所", false, false, false},
+      {"designer", longest, false, true, true},
+  };
+  struct Field {
+    double x, y, right;
+    char16_t* dest;
+  };
+  Settings& st = d->settings;
+  auto field = [&](const std::string& f) {
+    if (f == "name") return Field{54, 34, 102, st.TatemonoMei};
+    if (f == "address") return Field{54, 40, 196, st.ShozaChiban};
+    if (f == "use") return Field{135, 46, 196, st.HijuutakuYouto};
+    return Field{135, 52, 196, st.Sekkeisha};
+  };
+  st.HijuutakuFlag = 1;
   for (const Case& c : cases) {
-    SCOPED_TRACE(Utf8FromU16(c.name));
-    CopyText(d->settings.TatemonoMei, c.name);
-    d->settings.TeiSuffix = 0;
+    SCOPED_TRACE(std::string(c.field) + " " + Utf8FromU16(c.text));
+    const Field f = field(c.field);
+    CopyText(f.dest, 80, c.text);
+    st.TeiSuffix = c.tei ? 1 : 0;
+    const std::u16string tail = c.tei ? u" 邸" : u"";
     for (const double scale : {10.2, kPrinterScale}) {
       const test::LaidOut out = scale == 10.2 ? PreviewPage(RenderReportHoukoku, *d, 1)
                                               : PrintPages(RenderReportHoukoku, *d, scale);
-      const auto* op = test::OpAt(out.pages[0], At(scale, 54, 34));
+      const auto* op = test::OpAt(out.pages[0], At(scale, f.x, f.y));
       ASSERT_NE(op, nullptr);
-      EXPECT_EQ(op->text, c.name);
       const int normal = DeviceUnits(1.75, scale);
       EXPECT_EQ(op->font.width < normal, c.narrower);
       EXPECT_GE(op->font.width, normal / 2);
+      if (c.cut) {
+        // A leading part of the text, the mark, then the tail.
+        const std::u16string mark = u"…" + tail;
+        ASSERT_GT(op->text.size(), mark.size());
+        EXPECT_EQ(op->text.substr(op->text.size() - mark.size()), mark);
+        const std::u16string head = op->text.substr(0, op->text.size() - mark.size());
+        EXPECT_EQ(c.text.substr(0, head.size()), head);
+        EXPECT_GT(head.size(), 5u) << "as much of the text as the cell holds";
+      } else {
+        EXPECT_EQ(op->text, c.text + tail);
+      }
       static platform::FixedPitchMetrics metrics;
-      int right = op->pts[0].x + metrics.TextWidth(op->font, op->text);
-      EXPECT_EQ(right > DeviceUnits(101, scale), c.cut);
-      if (op->clipped) right = std::min(right, op->clip.right);
-      EXPECT_LE(right, DeviceUnits(102, scale));
+      EXPECT_FALSE(op->clipped);
+      EXPECT_LE(op->pts[0].x + metrics.TextWidth(op->font, op->text), DeviceUnits(f.right, scale));
       // The 構法 label stands where it stood.
       EXPECT_EQ(test::TextAt(out.pages[0], At(scale, 105, 34)), "構法");
     }
+    CopyText(f.dest, 80, u"");
   }
 }
 

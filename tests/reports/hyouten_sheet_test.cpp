@@ -159,6 +159,41 @@ TEST_F(ScoreSheet, OneStoreyColumns) {
   for (const std::string& t : texts) EXPECT_NE(t.rfind("rsの平均", 0), 0u);
 }
 
+// When the brace directions are told apart, the sheet shows the
+// combination of directions that governs (the one the summary's overall
+// score comes from) and names it: every value of the variant, the storey
+// case it takes (case 2 for variant 5) and the mean rs of the variant.
+TEST_F(ScoreSheet, GoverningDirectionCombination) {
+  d->settings.SujikaiDirMode = 1;
+  Results& r = d->results;
+  r.HyoutenWorst.Overall[0] = 5;
+  r.TairyokuSumX[0][0][2] = 12.5;
+  r.InvDriftX[0][0][2] = 62.0;
+  r.InvDriftAvgX[0][5] = 81.0;
+  r.HoyuTairyokuX[0][0][5] = 7.2;
+  r.HyoutenX[0][0][5] = 0.36;
+  r.HyoutenY[0][1][5] = 1.0;
+  r.Hyouten[0][5] = 0.36;
+  const auto texts = PreviewPage(RenderReportHyouten, *d, 1).pages[0].Texts();
+  auto has = [&](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  EXPECT_TRUE(has("壁の耐力               12.500      0.000       0.000      0.000"));
+  EXPECT_TRUE(has("層間変形角             1/  62     1/   0      1/   0     1/   0"));
+  EXPECT_TRUE(has("rsの平均                       81                      0"));
+  EXPECT_TRUE(has("保有する耐力            7.200      0.000       0.000      0.000"));
+  EXPECT_TRUE(has("評点                    0.360      0.000       0.000      1.000"));
+  EXPECT_TRUE(has("上部構造評点            0.360 ＝ 各階各方向評点の最小値（筋かい方向の組合せ  5）"));
+
+  // Directions not told apart: variant 0, named by nothing.
+  d->settings.SujikaiDirMode = 0;
+  r.HyoutenWorst.Overall[0] = 0;
+  const auto plain = PreviewPage(RenderReportHyouten, *d, 1).pages[0].Texts();
+  EXPECT_NE(std::find(plain.begin(), plain.end(),
+                      "上部構造評点            1.234 ＝ 各階各方向評点の最小値"),
+            plain.end());
+}
+
 TEST_F(ScoreSheet, SnowPassAndGoverningLine) {
   d->settings.SnowLoad = 0.26;
   Results& r = d->results;

@@ -100,8 +100,16 @@ TEST_F(Jikugumi, ScaleTextOnlyWhenPrinting) {
     const auto* scaleText = TextStarting(pages[0], "SCALE");
     ASSERT_NE(scaleText, nullptr);
     EXPECT_EQ(scaleText->Utf8(), c.text);
+    // Beside the shorter second legend line, clear of its end: at the
+    // first line's height it would cover "告示表３の記号で表示".
     EXPECT_EQ(scaleText->pts[0],
-              (Point{test::Mm(160, test::kPrinterScale), test::Mm(12, test::kPrinterScale)}));
+              (Point{test::Mm(160, test::kPrinterScale), test::Mm(15, test::kPrinterScale)}));
+    const auto* legend = TextStarting(pages[0], "（下段）");
+    ASSERT_NE(legend, nullptr);
+    static platform::FixedPitchMetrics metrics;
+    EXPECT_EQ(legend->pts[0].y, scaleText->pts[0].y);
+    EXPECT_LT(legend->pts[0].x + metrics.TextWidth(legend->font, legend->text),
+              scaleText->pts[0].x);
     EXPECT_NE(TextStarting(pages[1], c.text), nullptr) << "each pass has its head";
   }
   SetWallRange(199, 0, 199, 0);
@@ -170,6 +178,30 @@ TEST_F(Jikugumi, SymbolsAreDrawnOverEverythingElseOfTheirElevation) {
   }
   EXPECT_GT(lastBubble, 0u);
   EXPECT_LT(lastBubble, firstName);
+}
+
+// The class symbols (about 3.5 mm wide) keep their 1.5 mm height while
+// the grid's spacing on the drawing leaves room for them, and shrink with
+// the spacing below 3.5 mm, to half at most: a 1 m grid whose wall range
+// spans 10 m draws 7.5 mm per metre; 30 m draws 2.5 mm, 5/7 of the size;
+// 60 m draws 1.25 mm, held at half.
+TEST_F(Jikugumi, ClassSymbolsShrinkWithANarrowGridSpacing) {
+  UseYLines(3);
+  vk::test::AddHashira(*doc, 0, 0, 3, 2).setsu = 1;
+  struct Case {
+    int lastX;
+    double heightMm;
+  };
+  const Case cases[] = {{10, 1.5}, {30, 1.5 * 2.5 / 3.5}, {60, 0.75}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastX);
+    SetWallRange(0, c.lastX, 0, 4);
+    const Recording page = Print(RenderReportJikugumi).pages.at(0);
+    const auto symbols = page.FindText("(は)");
+    ASSERT_FALSE(symbols.empty());
+    for (const auto* op : symbols)
+      EXPECT_NEAR(op->font.height, c.heightMm * test::kPrinterScale, 1.0);
+  }
 }
 
 TEST_F(Jikugumi, ColumnsShowRequiredOverFittedClassRedWhenShort) {

@@ -23,8 +23,8 @@ namespace {
 std::string TextsOffPage(const Document& d, int tab, double scale) {
   const std::vector<platform::Recording> sheets = PrintTab(d, tab, scale);
   const platform::TextMetrics& metrics = BoxMetrics();
-  const platform::Rect page{0, 0, DeviceUnits(kPageWidthMm, scale),
-                            DeviceUnits(kPageHeightMm, scale)};
+  const platform::Rect page{0, 0, DeviceUnits(PageWidthMm, scale),
+                            DeviceUnits(PageHeightMm, scale)};
   std::ostringstream out;
   for (std::size_t k = 0; k < sheets.size(); ++k)
     for (const auto& op : sheets[k].ops()) {

@@ -15,6 +15,7 @@
 
 #include "reports/goushin_pages.h"
 #include "reports/houkoku.h"
+#include "reports/hyouten_sheet.h"
 #include "reports/jushin_pages.h"
 #include "reports/kaberyou.h"
 #include "reports/recorded_report.h"
@@ -272,6 +273,52 @@ INSTANTIATE_TEST_SUITE_P(
                         AddSlopingWall(d, 52, 51, 54, 53);
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// One house has one overall score: the summary sheet and the score sheet
+// print the same one, also when the brace directions are told apart and a
+// directional combination governs, with and without snow. The score sheet
+// prints it to three decimals, the summary to two, both cut.
+TEST(PageConsistency, OverallScoreIsTheSameOnEveryPageThatPrintsIt) {
+  for (const double snowLoad : {0.0, 0.26 * 1.5}) {
+    SCOPED_TRACE(snowLoad);
+    auto d = NewDocument();
+    BuildBoxHouse(*d, 2);
+    d->settings.SujikaiDirMode = 1;
+    d->settings.SnowLoad = snowLoad;
+    // The second storey along Y governs: with one of its two one-way
+    // braces taken out and the other a heavier one, one sense of Y is
+    // clearly weaker than the direction-blind case.
+    d->model.Kabe.rec[0][1][1].braceKind = 0;
+    d->model.Kabe.rec[0][1][3].braceKind = 6;
+    Calculate(*d);
+    const Results& r = d->results;
+    const int governing = r.HyoutenWorst.Overall[0];
+    ASSERT_NE(governing, 0) << "a directional combination governs";
+    ASSERT_LT(r.Hyouten[0][governing] + 0.01, r.Hyouten[0][0]) << "and prints differently";
+
+    const RecordedReport summary = PrintReport(RenderReportHoukoku, *d);
+    const platform::Point at{DeviceUnits(154.25, PreviewScale), DeviceUnits(284.25, PreviewScale)};
+    double printed = std::nan("");
+    for (const auto& op : summary.pages.at(0).ops())
+      if (op.shape == platform::Shape::Text && op.pts[0] == at) printed = Numbers(op.Utf8()).at(0);
+    ASSERT_TRUE(std::isfinite(printed));
+
+    const RecordedReport sheet = PrintReport(RenderReportHyouten, *d);
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < sheet.pages.size(); ++k)
+      for (const std::string& t : sheet.Texts(k)) lines.push_back(t);
+    // Without snow the pass's overall line; with snow the governing line
+    // under both passes.
+    const std::string lead = snowLoad == 0 ? "上部構造評点       " : "当該建物の耐震診断評点";
+    std::vector<double> overall;
+    for (const std::string& t : lines)
+      if (t.rfind(lead, 0) == 0) overall.push_back(Numbers(t).at(0));
+    ASSERT_EQ(overall.size(), 1u);
+    EXPECT_NEAR(std::floor(overall[0] * 100 + 1e-6) / 100, printed, 1e-9)
+        << overall[0] << " on the score sheet, " << printed << " on the summary";
+  }
+}
 
 }  // namespace
 }  // namespace vk::reports::test

@@ -89,6 +89,40 @@ TEST_F(PlanFigure, ScaleFitsTheUsedSpanButNeverExceedsOneToFifty) {
   }
 }
 
+// The labels keep their full size while the grid's module on the figure
+// is 16 units or more (an ordinary house), and shrink with the module
+// below it, to 0.4 of the full size at least. Module on the figure in units:
+// module x c / U, with c = frame / span (at most 20 mm per metre) and U =
+// frame / 150, whichever the frame.
+TEST_F(PlanFigure, LabelsShrinkOnlyWhereTheModuleIsNarrow) {
+  struct Case {
+    double module;
+    int n;
+    PlanFigureKind kind;
+    double ratio;
+  };
+  const Case cases[] = {
+      {0.91, 8, pfPlan, 1.0},             // 7.28 m at 1:50: 18.2 units
+      {0.91, 8, pfGoushin, 1.0},          // 13.74 mm/m of 0.667 mm units: 18.75
+      {1.0, 10, pfPlan, 0.9375},          // 15 units
+      {0.91, 16, pfPlan, 0.5859375},      // 14.56 m: 9.375 units
+      {0.91, 16, pfGoushin, 0.5859375},   // the same on the smaller frame
+      {0.91, 30, pfYukatai, 0.4},         // 27.3 m: 5 units, held at 0.4
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.module * c.n);
+    SCOPED_TRACE(c.kind);
+    doc = NewDocument();
+    Grid(c.module, c.n);
+    const FigureGeometry g = FigureGeometryOf(*doc, c.kind, kPreview);
+    EXPECT_NEAR(g.labelUnit / g.unit, c.ratio, 1e-9);
+    const SheetView v = FigureView(*doc, c.kind, 0, kPreview);
+    EXPECT_EQ(v.sizes.wallFont.height, static_cast<int>(2 * g.labelUnit));
+    EXPECT_EQ(v.sizes.columnFont.height, static_cast<int>(1.5 * g.labelUnit));
+    EXPECT_EQ(v.unit, g.unit) << "positions keep the figure's unit";
+  }
+}
+
 TEST_F(PlanFigure, FrameAndPrintedScaleText) {
   Grid(0.91, 12);
   const Recording preview = Figure(pfPlan);

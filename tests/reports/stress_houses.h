@@ -73,15 +73,64 @@ inline void BuildThreeStoreySnowHouse(Document& d) {
 }
 
 // The box house with a sloping wall across the first storey, and the
-// longest building name.
+// longest building name (with its 邸), address and designer.
 inline void BuildSlopingWallHouse(Document& d) {
   BuildBoxHouse(d, 2);
   // The longest name the field holds, in full-width characters.
   CopyText(d.settings.TatemonoMei, std::u16string(79, u'邸'));
+  d.settings.TeiSuffix = 1;
+  CopyText(d.settings.ShozaChiban, std::u16string(79, u'所'));
+  CopyText(d.settings.Sekkeisha, std::u16string(79, u'設'));
   d.settings.NanameKabeMode = 1;
   AddBracedWall(d, 0, 12, 12, 15, 15);
   vk::test::AddHashira(d, 0, 0, 12, 12);
   vk::test::AddHashira(d, 0, 0, 15, 15);
+}
+
+// Three storeys of 135 braced walls each on a 12 x 8 module grid (lines
+// 10..22 by 10..18): from the first node on, each node's wall along X and
+// its wall along Y; a column on every node, a floor or roof over each
+// storey.
+inline void BuildThreeStoreyDenseHouse(Document& d) {
+  vk::test::UseGrid(d, 0.91);
+  d.model.TopStorey[0] = 2;
+  for (int s = 0; s < 3; ++s) {
+    d.model.Kaidaka[0][s] = 2.9;
+    int walls = 0;
+    for (int y = 10; y <= 18 && walls < 135; ++y)
+      for (int x = 10; x <= 22 && walls < 135; ++x) {
+        if (x < 22 && walls < 135) {
+          AddBracedWall(d, s, x, y, x + 1, y);
+          ++walls;
+        }
+        if (y < 18 && walls < 135) {
+          AddBracedWall(d, s, x, y, x, y + 1);
+          ++walls;
+        }
+      }
+    for (int y = 10; y <= 18; ++y)
+      for (int x = 10; x <= 22; ++x) vk::test::AddHashira(d, 0, s, x, y);
+    vk::test::AddYukaRect(d, 0, s, 10, 10, 22, 18, s == 2 ? 4 : 0);
+  }
+}
+
+// A long narrow house of one storey, 30 by 4 modules (27.3 m by 3.64 m):
+// braced walls round the outside and across at every module, a column on
+// every node of the outer walls.
+inline void BuildLongNarrowHouse(Document& d) {
+  vk::test::UseGrid(d, 0.91);
+  d.model.TopStorey[0] = 0;
+  d.model.Kaidaka[0][0] = 2.9;
+  for (int x = 10; x < 40; ++x) {
+    AddBracedWall(d, 0, x, 10, x + 1, 10);
+    AddBracedWall(d, 0, x, 14, x + 1, 14);
+  }
+  for (int x = 10; x <= 40; ++x) {
+    for (int y = 10; y < 14; ++y) AddBracedWall(d, 0, x, y, x, y + 1);
+    vk::test::AddHashira(d, 0, 0, x, 10);
+    vk::test::AddHashira(d, 0, 0, x, 14);
+  }
+  vk::test::AddYukaRect(d, 0, 0, 10, 10, 40, 14, 4);
 }
 
 struct NamedHouse {

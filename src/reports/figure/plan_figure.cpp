@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "elements/hashira.h"
 #include "elements/kabe.h"
@@ -51,6 +52,9 @@ class Figure {
   }
 
   double U() const { return g_.unit; }
+  // The labels' unit; where it is smaller than U the labels keep their
+  // place at the figure's edge (positions stay in U, sizes follow L).
+  double L() const { return g_.labelUnit; }
   double M() const { return g_.margin; }
   double PageX(double metres) const { return (metres - g_.originX) * g_.c; }
   double PageY(double metres) const { return (metres - g_.originY) * g_.c; }
@@ -101,10 +105,11 @@ class Figure {
       if (k == 0) {
         const std::string name = FormatC("X%i", counter++);
         c_.SetBrushColor(platform::kWhite);
-        c_.Ellipse(T(xr - 3.5 * U()), T(M() + 172 * U()), T(xr + 3.5 * U()), T(M() + 178 * U()));
-        SetFont(4 * U(), 1.5 * U(), 0);
-        c_.TextOut(T(xr - c_.TextWidth(std::string_view(name)) / 2), T(M() + 173 * U()),
-                   std::string_view(name));
+        c_.Ellipse(T(xr - 3.5 * L()), T(M() + 172 * U() + 3 * (U() - L())), T(xr + 3.5 * L()),
+                   T(M() + 178 * U() - 3 * (U() - L())));
+        SetFont(4 * L(), 1.5 * L(), 0);
+        c_.TextOut(T(xr - c_.TextWidth(std::string_view(name)) / 2),
+                   T(M() + 173 * U() + 2 * (U() - L())), std::string_view(name));
       }
       if (kind_ == pfPlan) {
         const double y = M() + 168 * U();
@@ -115,13 +120,13 @@ class Figure {
           const std::string text = FormatC("%5.3f", len);
           c_.SetBrushColor(platform::kWhite);
           const double xm = PageX((m.ToorishinnX[i] + m.ToorishinnX[prev]) / 2);
-          if (len * g_.c > 8.9 * U()) {
-            SetFont(3 * U(), 1.5 * U(), 0);
-            c_.TextOut(T(xm - c_.TextWidth(std::string_view(text)) / 2), T(M() + 164.9 * U()),
-                       std::string_view(text));
+          if (len * g_.c > 8.9 * L()) {
+            SetFont(3 * L(), 1.5 * L(), 0);
+            c_.TextOut(T(xm - c_.TextWidth(std::string_view(text)) / 2),
+                       T(M() + 164.9 * U() + 3 * (U() - L())), std::string_view(text));
           } else {
-            SetFont(3 * U(), 1.5 * U(), 900);
-            c_.TextOut(T(xm - 1.5 * U()), T(M() + 167.5 * U()), std::string_view(text));
+            SetFont(3 * L(), 1.5 * L(), 900);
+            c_.TextOut(T(xm - 1.5 * L()), T(M() + 167.5 * U()), std::string_view(text));
           }
         }
         prev = i;
@@ -147,9 +152,10 @@ class Figure {
       if (k == 0) {
         const std::string name = FormatC("Y%i", counter++);
         c_.SetBrushColor(platform::kWhite);
-        c_.Ellipse(T(M() + 1 * U()), T(yr - 3 * U()), T(M() + 8 * U()), T(yr + 3 * U()));
-        SetFont(4 * U(), 1.5 * U(), 0);
-        c_.TextOut(T(M() + 4.5 * U() - c_.TextWidth(std::string_view(name)) / 2), T(yr - 2 * U()),
+        c_.Ellipse(T(M() + 1 * U() + 3.5 * (U() - L())), T(yr - 3 * L()),
+                   T(M() + 8 * U() - 3.5 * (U() - L())), T(yr + 3 * L()));
+        SetFont(4 * L(), 1.5 * L(), 0);
+        c_.TextOut(T(M() + 4.5 * U() - c_.TextWidth(std::string_view(name)) / 2), T(yr - 2 * L()),
                    std::string_view(name));
       }
       if (kind_ == pfPlan) {
@@ -161,13 +167,13 @@ class Figure {
           const std::string text = FormatC("%5.3f", len);
           c_.SetBrushColor(platform::kWhite);
           const double ym = PageY((m.ToorishinnY[j] + m.ToorishinnY[prev]) / 2);
-          if (len * g_.c > 8.9 * U()) {
-            SetFont(3 * U(), 1.5 * U(), 900);
-            c_.TextOut(T(x - 3.5 * U()), T(ym + c_.TextWidth(std::string_view(text)) / 2),
-                       std::string_view(text));
+          if (len * g_.c > 8.9 * L()) {
+            SetFont(3 * L(), 1.5 * L(), 900);
+            c_.TextOut(T(x - 3.5 * U() + 3 * (U() - L())),
+                       T(ym + c_.TextWidth(std::string_view(text)) / 2), std::string_view(text));
           } else {
-            SetFont(3 * U(), 1.5 * U(), 0);
-            c_.TextOut(T(M() + 12.5 * U()), T(ym - 1.5 * U()), std::string_view(text));
+            SetFont(3 * L(), 1.5 * L(), 0);
+            c_.TextOut(T(M() + 12.5 * U()), T(ym - 1.5 * L()), std::string_view(text));
           }
         }
         prev = j;
@@ -215,6 +221,26 @@ void KisoLegend(Canvas& c, double scale, double unitsPerMetre) {
   }
 }
 
+// The spacing most neighbouring grid lines of the used range have (the
+// median of the spacings between consecutive shown lines, both ways), in
+// metres; 0 without two shown lines.
+double TypicalSpacing(const Model& m, const Range& r) {
+  std::vector<double> gaps;
+  auto collect = [&gaps](const double* at, const int32_t* kind, int from, int to) {
+    int prev = -1;
+    for (int i = from; i <= to; ++i) {
+      if (kind[i] == 2) continue;
+      if (prev >= 0 && at[i] - at[prev] > 0) gaps.push_back(at[i] - at[prev]);
+      prev = i;
+    }
+  };
+  collect(m.ToorishinnX, m.ToorishinnKindX, r.x0, r.x1);
+  collect(m.ToorishinnY, m.ToorishinnKindY, r.y0, r.y1);
+  if (gaps.empty()) return 0;
+  std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+  return gaps[gaps.size() / 2];
+}
+
 bool Has(std::initializer_list<PlanFigureKind> kinds, PlanFigureKind k) {
   return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
 }
@@ -237,6 +263,14 @@ FigureGeometry FigureGeometryOf(const Document& d, PlanFigureKind kind, double s
   g.c = c;
   g.originX = m.ToorishinnX[r.x0] - (g.margin + 25 * g.unit) / c;
   g.originY = m.ToorishinnY[r.y1] - (g.margin + 155 * g.unit) / c;
+  // Labels of the full size need a module of kLabelModule units between
+  // neighbouring grid lines; below it they shrink with the module, down
+  // to kLabelSmallest of the full size.
+  constexpr double kLabelModule = 16.0, kLabelSmallest = 0.4;
+  const double module = TypicalSpacing(m, r) * c / g.unit;
+  g.labelUnit = module >= kLabelModule || !(module > 0)
+                    ? g.unit
+                    : g.unit * std::max(kLabelSmallest, module / kLabelModule);
   return g;
 }
 
@@ -256,7 +290,7 @@ SheetView FigureView(const Document& d, PlanFigureKind kind, int storey, double 
   v.windowMode = d.view.InputMode;
   v.snowCase = d.settings.SnowLoad != 0 ? d.view.SnowCase : 0;
   v.unit = g.unit;
-  v.sizes = FigureSizes(g.unit, scale);
+  v.sizes = FigureSizes(g.labelUnit, scale);
   // The plan shows the areas as plain tints under the walls; the pages of
   // weights and quantities outline and number them.
   v.areaLabels = kind == pfPlan ? V::AreaLabels::None : V::AreaLabels::Numbered;

@@ -25,8 +25,14 @@ enum PlanFigureKind : int {
 // device units per mm: margin M, frame size B, unit U = B / 150, device
 // units per metre c and the origin (Ox, Oy) in metres, so that a point
 // (X, Y) in metres lies at (trunc((X - Ox) c), trunc((Y - Oy) c)).
+//
+// `labelUnit` sizes the labels (grid names and spacings, the painters'
+// texts and symbols): the unit itself, or less where the grid's module on
+// the figure is too narrow for labels of the full size (a large or long
+// house), so that neighbouring labels stay apart.
 struct FigureGeometry {
   double margin = 0, frame = 0, unit = 0, c = 0, originX = 0, originY = 0;
+  double labelUnit = 0;
 };
 FigureGeometry FigureGeometryOf(const Document& doc, PlanFigureKind kind, double scale);
 
