@@ -26,7 +26,7 @@
 #include "elements/yagiri.h"
 #include "elements/yukashiyou.h"
 #include "elements/sheet_view.h"
-#include "main/centre_marks.h"
+#include "elements/centre_marks.h"
 #include "main/grid_painter.h"
 #include "main/result_panel.h"
 #include "main/undo_buttons.h"
