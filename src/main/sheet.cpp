@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "calc/chain.h"
@@ -110,7 +111,7 @@ void PlanSheet::Recalculate() {
   vk::ShowResultPanel(form_, d.results.Panel);
 }
 
-void PlanSheet::Render(QImage& image, const QRect& area) {
+void PlanSheet::RenderBase(QImage& image, const QRect& area) {
   image.fill(Qt::white);
   vk::Document* d = form_.Doc();
   if (!d) return;
@@ -121,6 +122,15 @@ void PlanSheet::Render(QImage& image, const QRect& area) {
   const vk::SheetView v =
       vk::SheetViewOf(*d, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
   vk::DrawPlanSheet(*d, c, v, painters_);
+}
+
+void PlanSheet::Render(QImage& image, const QRect& area) {
+  RenderBase(image, area);
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  QPainter p(&image);
+  p.translate(-area.x(), -area.y());
+  vk::platform::QtCanvas c(p);
   vk::DrawOverlay(c, vk::HoverOverlay(*d, HoverAt(0, 0)));
 }
 
@@ -135,9 +145,49 @@ void PlanSheet::paintEvent(QPaintEvent* e) {
     QMetaObject::invokeMethod(this, [this] { LoadCommandLineFile(); }, Qt::QueuedConnection);
     return;
   }
-  if (image_.size() != area.size()) image_ = QImage(area.size(), QImage::Format_RGB32);
-  Render(image_, area);
-  QPainter(this).drawImage(area.topLeft(), image_);
+  // A line that runs off the image is cut at the image's edge, and Qt
+  // starts its dash pattern and its stepping anew there: a part of the
+  // sheet drawn on an image of its own size would differ from the same
+  // part of the whole view. So the whole view is drawn on one image, the
+  // base, and a paint of a part of it (a highlight, a rubber band) copies
+  // that part of the base and draws the overlay over it, clipped.
+  const QRect seen = visibleRegion().boundingRect() | area;
+  // The region, not its bounding rectangle: two strips uncovered by one
+  // scroll across and one down come as one paint of both.
+  const bool whole = (QRegion(seen) - e->region()).isEmpty();
+  const bool baseStale = changed_ || seen != baseArea_ || base_.size() != seen.size();
+  if (baseStale || (whole && !followUp_)) {
+    if (base_.size() != seen.size()) base_ = QImage(seen.size(), QImage::Format_RGB32);
+    RenderBase(base_, seen);
+    baseArea_ = seen;
+    // The view moved or grew (a scroll, a resize): what is on the screen
+    // beside this part was drawn with the view's edges elsewhere, so the
+    // whole view is painted again from the new base.
+    followUp_ = !whole;
+    if (!whole) update(seen);
+  } else if (whole) {
+    followUp_ = false;
+  }
+
+  const QRect from = area.translated(-seen.topLeft());
+  const vk::Overlay overlay = vk::HoverOverlay(*form_.Doc(), HoverAt(0, 0));
+  if (overlay.empty()) {
+    QPainter(this).drawImage(area.topLeft(), base_, from);
+  } else {
+    if (screen_.size() != base_.size()) screen_ = QImage(base_.size(), QImage::Format_RGB32);
+    const qsizetype rowBytes = static_cast<qsizetype>(from.width()) * 4;
+    for (int y = from.top(); y <= from.bottom(); ++y)
+      std::memcpy(screen_.scanLine(y) + from.left() * 4, base_.constScanLine(y) + from.left() * 4,
+                  static_cast<size_t>(rowBytes));
+    {
+      QPainter p(&screen_);
+      p.translate(-seen.x(), -seen.y());
+      p.setClipRect(area);
+      vk::platform::QtCanvas c(p);
+      vk::DrawOverlay(c, overlay);
+    }
+    QPainter(this).drawImage(area.topLeft(), screen_, from);
+  }
   AfterDrawnPaint();
 }
 
