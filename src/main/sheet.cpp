@@ -100,6 +100,13 @@ void PlanSheet::Invalidate() {
   // The repaint wipes the highlight off the sheet; the element it named
   // stays the one a right click re-enters until the pointer moves.
   hover_.highlight.clear();
+  // A hover text names an element of the mode the pointer was in: once the
+  // mode is another (a mode radio, 開く, 新規作成) it names nothing there.
+  if (const vk::Document* d = form_.Doc(); d && form_.StatusBar && !statusText_.isEmpty() &&
+                                            d->view.InputMode != statusMode_) {
+    if (form_.StatusBar->currentMessage() == statusText_) form_.StatusBar->clearMessage();
+    statusText_.clear();
+  }
   update();
 }
 
@@ -395,7 +402,11 @@ void PlanSheet::SheetMouseMove(int x, int y) {
   const vk::Overlay before = vk::HoverOverlay(*d, in);
   const vk::HoverOutput out = vk::HoverMove(*d, in);
   KeepHover(out.marks, &out.clickPixels);
-  if (out.status && form_.StatusBar) form_.StatusBar->showMessage(QString::fromStdString(*out.status));
+  if (out.status && form_.StatusBar) {
+    statusText_ = QString::fromStdString(*out.status);
+    statusMode_ = d->view.InputMode;
+    form_.StatusBar->showMessage(statusText_);
+  }
   if (before == out.overlay) return;
   // Each paint draws the overlay of the current state over the base image:
   // repainting where the old shape was and where the new one is leaves no

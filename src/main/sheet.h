@@ -157,6 +157,10 @@ class PlanSheet : public QWidget {
   // The paint asked for after a part of a moved view was drawn: it finds
   // the base drawn already.
   bool followUp_ = false;
+  // The last hover text put in the status line, and the input mode it was
+  // written in.
+  QString statusText_;
+  int statusMode_ = -1;
   bool changed_ = true;
   bool queued_ = false;
   bool startupDue_ = false;
