@@ -1,11 +1,16 @@
 #include "platform/file_dialog.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 
 namespace vk::platform {
@@ -41,6 +46,20 @@ void ShowColumnsWhole(QFileDialog& d) {
   if (const QScreen* screen = d.screen() ? d.screen() : QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableGeometry().size());
   d.resize(d.size().expandedTo(size));
+  // The places on the left as wide as their names ("コンピュータ").
+  auto* splitter = d.findChild<QSplitter*>(QStringLiteral("splitter"));
+  auto* sidebar = d.findChild<QListView*>(QStringLiteral("sidebar"));
+  if (splitter && sidebar && splitter->count() == 2) {
+    const QAbstractItemView* places = sidebar;
+    const int want = places->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                     sidebar->verticalScrollBar()->sizeHint().width();
+    const QList<int> sizes = splitter->sizes();
+    if (sizes[0] < want) {
+      // Before the first showing the splitter has no sizes yet.
+      const int total = std::max(sizes[0] + sizes[1], d.width() - 40);
+      splitter->setSizes({want, std::max(0, total - want)});
+    }
+  }
   auto* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (!tree) return;
   QHeaderView* header = tree->header();

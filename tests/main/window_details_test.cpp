@@ -196,6 +196,10 @@ TEST_F(WindowDetails, TheFileDialogNamesTypesInJapaneseAndShowsEveryColumnWhole)
       SCOPED_TRACE(c);
       EXPECT_GE(tree->columnWidth(c), view->sizeHintForColumn(c));
     }
+    // The places on the left with their names whole.
+    auto* sidebar = fd.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    EXPECT_GE(sidebar->viewport()->width(), sidebar->sizeHintForColumn(0));
     // As wide as the screen lets it be, up to what the columns want.
     EXPECT_GE(fd.width(), std::min(980, fd.screen()->availableGeometry().width()));
     static_cast<QDialog&>(w).reject();
