@@ -158,10 +158,11 @@ void PlanSheet::paintEvent(QPaintEvent* e) {
   // part of the whole view. So the whole view is drawn on one image, the
   // base, and a paint of a part of it (a highlight, a rubber band) copies
   // that part of the base and draws the overlay over it, clipped.
-  const QRect seen = visibleRegion().boundingRect() | area;
-  // The region, not its bounding rectangle: two strips uncovered by one
-  // scroll across and one down come as one paint of both.
-  const bool whole = (QRegion(seen) - e->region()).isEmpty();
+  const QRegion visible = visibleRegion();
+  const QRect seen = visible.boundingRect() | area;
+  // The regions, not their bounding rectangles: two strips uncovered by
+  // one scroll across and one down come as one paint of both.
+  const bool whole = (visible - e->region()).isEmpty();
   const bool baseStale = changed_ || seen != baseArea_ || base_.size() != seen.size();
   if (baseStale || (whole && !followUp_)) {
     if (base_.size() != seen.size()) base_ = QImage(seen.size(), QImage::Format_RGB32);
