@@ -19,8 +19,6 @@
 #include "main/sheet.h"
 #include "main/vorkelan_form.h"
 #include "model/document.h"
-#include "support/calc_house.h"
-#include "support/house.h"
 #include "support/qt/user_session.h"
 #include "support/sample_houses.h"
 
