@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "main/vorkelan_form.h"
 #include "model/document.h"
@@ -60,11 +61,21 @@ void TvorkelanForm::AddScaleRow(QGridLayout* grid) {
   SCALE->setEditable(true);
   SCALE->addItems({QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("75"),
                    QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
-  SCALE->setCurrentText(QStringLiteral("75"));
+  // The list's current item is the scale in force, so the list opens on
+  // it and Up or Down step from it (setting the text alone would leave the
+  // first item current).
+  SCALE->setCurrentIndex(SCALE->findText(QStringLiteral("75")));
   new PopupOnClick(SCALE);
   // Every selection and every keystroke in the edit field.
-  connect(SCALE, &QComboBox::currentTextChanged, this,
-          [this](const QString& text) { Sheet->SCALEChange(text); });
+  connect(SCALE, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    Sheet->SCALEChange(text);
+    // A number typed that the list holds becomes its current item too.
+    const int listed = SCALE->findText(text);
+    if (listed >= 0 && listed != SCALE->currentIndex()) {
+      const QSignalBlocker quiet(SCALE);
+      SCALE->setCurrentIndex(listed);
+    }
+  });
   scaleRow->addWidget(SCALE, 1);
   grid->addLayout(scaleRow, 0, 0, 1, 3);
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "calc/chain.h"
@@ -26,7 +27,7 @@
 #include "elements/yagiri.h"
 #include "elements/yukashiyou.h"
 #include "elements/sheet_view.h"
-#include "main/centre_marks.h"
+#include "elements/centre_marks.h"
 #include "main/grid_painter.h"
 #include "main/result_panel.h"
 #include "main/undo_buttons.h"
@@ -99,6 +100,13 @@ void PlanSheet::Invalidate() {
   // The repaint wipes the highlight off the sheet; the element it named
   // stays the one a right click re-enters until the pointer moves.
   hover_.highlight.clear();
+  // A hover text names an element of the mode the pointer was in: once the
+  // mode is another (a mode radio, 開く, 新規作成) it names nothing there.
+  if (const vk::Document* d = form_.Doc(); d && form_.StatusBar && !statusText_.isEmpty() &&
+                                            d->view.InputMode != statusMode_) {
+    if (form_.StatusBar->currentMessage() == statusText_) form_.StatusBar->clearMessage();
+    statusText_.clear();
+  }
   update();
 }
 
@@ -110,7 +118,7 @@ void PlanSheet::Recalculate() {
   vk::ShowResultPanel(form_, d.results.Panel);
 }
 
-void PlanSheet::Render(QImage& image, const QRect& area) {
+void PlanSheet::RenderBase(QImage& image, const QRect& area) {
   image.fill(Qt::white);
   vk::Document* d = form_.Doc();
   if (!d) return;
@@ -121,6 +129,15 @@ void PlanSheet::Render(QImage& image, const QRect& area) {
   const vk::SheetView v =
       vk::SheetViewOf(*d, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
   vk::DrawPlanSheet(*d, c, v, painters_);
+}
+
+void PlanSheet::Render(QImage& image, const QRect& area) {
+  RenderBase(image, area);
+  vk::Document* d = form_.Doc();
+  if (!d) return;
+  QPainter p(&image);
+  p.translate(-area.x(), -area.y());
+  vk::platform::QtCanvas c(p);
   vk::DrawOverlay(c, vk::HoverOverlay(*d, HoverAt(0, 0)));
 }
 
@@ -135,9 +152,50 @@ void PlanSheet::paintEvent(QPaintEvent* e) {
     QMetaObject::invokeMethod(this, [this] { LoadCommandLineFile(); }, Qt::QueuedConnection);
     return;
   }
-  if (image_.size() != area.size()) image_ = QImage(area.size(), QImage::Format_RGB32);
-  Render(image_, area);
-  QPainter(this).drawImage(area.topLeft(), image_);
+  // A line that runs off the image is cut at the image's edge, and Qt
+  // starts its dash pattern and its stepping anew there: a part of the
+  // sheet drawn on an image of its own size would differ from the same
+  // part of the whole view. So the whole view is drawn on one image, the
+  // base, and a paint of a part of it (a highlight, a rubber band) copies
+  // that part of the base and draws the overlay over it, clipped.
+  const QRegion visible = visibleRegion();
+  const QRect seen = visible.boundingRect() | area;
+  // The regions, not their bounding rectangles: two strips uncovered by
+  // one scroll across and one down come as one paint of both.
+  const bool whole = (visible - e->region()).isEmpty();
+  const bool baseStale = changed_ || seen != baseArea_ || base_.size() != seen.size();
+  if (baseStale || (whole && !followUp_)) {
+    if (base_.size() != seen.size()) base_ = QImage(seen.size(), QImage::Format_RGB32);
+    RenderBase(base_, seen);
+    baseArea_ = seen;
+    // The view moved or grew (a scroll, a resize): what is on the screen
+    // beside this part was drawn with the view's edges elsewhere, so the
+    // whole view is painted again from the new base.
+    followUp_ = !whole;
+    if (!whole) update(seen);
+  } else if (whole) {
+    followUp_ = false;
+  }
+
+  const QRect from = area.translated(-seen.topLeft());
+  const vk::Overlay overlay = vk::HoverOverlay(*form_.Doc(), HoverAt(0, 0));
+  if (overlay.empty()) {
+    QPainter(this).drawImage(area.topLeft(), base_, from);
+  } else {
+    if (screen_.size() != base_.size()) screen_ = QImage(base_.size(), QImage::Format_RGB32);
+    const qsizetype rowBytes = static_cast<qsizetype>(from.width()) * 4;
+    for (int y = from.top(); y <= from.bottom(); ++y)
+      std::memcpy(screen_.scanLine(y) + from.left() * 4, base_.constScanLine(y) + from.left() * 4,
+                  static_cast<size_t>(rowBytes));
+    {
+      QPainter p(&screen_);
+      p.translate(-seen.x(), -seen.y());
+      p.setClipRect(area);
+      vk::platform::QtCanvas c(p);
+      vk::DrawOverlay(c, overlay);
+    }
+    QPainter(this).drawImage(area.topLeft(), screen_, from);
+  }
   AfterDrawnPaint();
 }
 
@@ -345,7 +403,11 @@ void PlanSheet::SheetMouseMove(int x, int y) {
   const vk::Overlay before = vk::HoverOverlay(*d, in);
   const vk::HoverOutput out = vk::HoverMove(*d, in);
   KeepHover(out.marks, &out.clickPixels);
-  if (out.status && form_.StatusBar) form_.StatusBar->showMessage(QString::fromStdString(*out.status));
+  if (out.status && form_.StatusBar) {
+    statusText_ = QString::fromStdString(*out.status);
+    statusMode_ = d->view.InputMode;
+    form_.StatusBar->showMessage(statusText_);
+  }
   if (before == out.overlay) return;
   // Each paint draws the overlay of the current state over the base image:
   // repainting where the old shape was and where the new one is leaves no

@@ -1,6 +1,8 @@
 // The plan sheet: a widget of the size of the whole grid at the current
-// scale inside the scroll box Gamen. Each paint draws only the part that
-// is seen, into an image of that size, and blits it.
+// scale inside the scroll box Gamen. A paint draws only the part that is
+// seen, into an image of that size, and blits it; a paint of a smaller
+// part (a highlight or rubber band moved) takes that part from the image
+// and draws the overlay over it, so that it gives the same pixels.
 //
 // The paint cycle: a document marked changed (Invalidate) is recomputed at
 // the next paint: grid extents and names, the calculation chain for the
@@ -125,6 +127,8 @@ class PlanSheet : public QWidget {
   };
 
   void Recalculate();
+  // Render without the overlay.
+  void RenderBase(QImage& image, const QRect& area);
   void AfterDrawnPaint();
   void QueueAfterPaint();
   void RunAfterPaint();
@@ -146,7 +150,17 @@ class PlanSheet : public QWidget {
   // A modal dialog open when queued messages were due: they wait until it
   // is hidden, so no message opens over a question still being answered.
   QPointer<QWidget> waitingFor_;
-  QImage image_;
+  // The view's part of the sheet as last drawn without the overlay
+  // (baseArea_ in sheet pixels), and the image the overlay is drawn on.
+  QImage base_, screen_;
+  QRect baseArea_;
+  // The paint asked for after a part of a moved view was drawn: it finds
+  // the base drawn already.
+  bool followUp_ = false;
+  // The last hover text put in the status line, and the input mode it was
+  // written in.
+  QString statusText_;
+  int statusMode_ = -1;
   bool changed_ = true;
   bool queued_ = false;
   bool startupDue_ = false;

@@ -16,6 +16,8 @@
 
 namespace vk::platform {
 
+class FileTypeNames;
+
 struct FileDialogRequest {
   QString caption;
   QStringList filters;    // "説明 (*.tyc)", in the order shown
@@ -47,6 +49,8 @@ class QtFileDialogs : public FileDialogs {
   QFileDialog* SaveDialog() const { return save_.data(); }
 
  private:
+  // The type column's texts; the dialogs go before it.
+  std::unique_ptr<FileTypeNames> icons_;
   // Owned here, or by the parent window when it goes first.
   QPointer<QFileDialog> open_;
   QPointer<QFileDialog> save_;

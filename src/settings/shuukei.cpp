@@ -121,8 +121,14 @@ TShuukeiDlg::TShuukeiDlg(Document& doc, QWidget* parent) : QDialog(parent), doc_
   grid->addWidget(Text("単価（円／数量）", this), 0, 5, Qt::AlignCenter);
   grid->addWidget(Text("金額(円）", this), 0, 7, Qt::AlignCenter);
 
-  auto amountCell = [this](const QString& name) {
-    return table_widgets::ValueCell(name, 100, this);
+  // An amount is as high as an edit, also in the rows of 計, 消費税 and
+  // 概算額 that hold no edit to give them their height: its figures show
+  // whole.
+  const int cellHeight = QLineEdit(this).sizeHint().height();
+  auto amountCell = [this, cellHeight](const QString& name) {
+    QLabel* cell = table_widgets::ValueCell(name, 100, this);
+    cell->setMinimumHeight(cellHeight);
+    return cell;
   };
   auto edit = [this](const QString& name, const char* text, int width) {
     auto* e = new QLineEdit(QString::fromUtf8(text), this);

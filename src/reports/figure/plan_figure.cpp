@@ -11,7 +11,7 @@
 #include "elements/sen.h"
 #include "elements/yuka.h"
 #include "elements/yukashiyou.h"
-#include "main/centre_marks.h"
+#include "elements/centre_marks.h"
 #include "model/colors.h"
 #include "model/format.h"
 #include "reports/page_model.h"

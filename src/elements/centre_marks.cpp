@@ -1,4 +1,4 @@
-#include "main/centre_marks.h"
+#include "elements/centre_marks.h"
 
 #include "model/colors.h"
 
