@@ -248,12 +248,10 @@ void PaletteSet::Floated(ElementPalette* p, bool floating) {
   QDockWidget* dock = p->Dock();
   const bool dragged = QApplication::mouseButtons() & Qt::LeftButton;
   if (floating && !dragged) {
-    // Floated by its button: a window of its own with its caption whole
-    // in the window's title bar (the caption down the side fits the strip,
-    // not a low palette).
+    // Floated by its button: a window of its own with its caption whole in
+    // a title bar across its top (the caption down the side fits the
+    // strip, not a low palette).
     dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
-    dock->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint);
   } else if (!floating) {
     dock->setFeatures(dock->features() | QDockWidget::DockWidgetVerticalTitleBar);
   }
@@ -263,7 +261,6 @@ void PaletteSet::Floated(ElementPalette* p, bool floating) {
     // Floated by its button: it lands near the top right of the sheet.
     // Dragged out, it stays where the pointer takes it.
     if (!dragged && sheetBox_) dock->move(FloatingPlace(dock->frameGeometry().width()));
-    if (dock->isHidden()) dock->show();
   }
   // The strip stays while any palette is docked in it; with all of them
   // floated the sheet takes its room (choosing a mode changes neither).

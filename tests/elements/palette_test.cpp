@@ -133,8 +133,7 @@ TEST_F(Palettes, FloatedAPaletteTakesItsOwnSizeNearTheTopRightOfTheSheet) {
   // Its own size, not the strip's.
   EXPECT_EQ(dock->widget()->size(), kabe->size());
   EXPECT_EQ(kabe->visibleRegion().boundingRect(), kabe->rect());
-  // Its caption in the window's own title bar, down the side docked.
-  EXPECT_TRUE(dock->windowFlags() & Qt::WindowTitleHint);
+  // Its caption across its top; down the side docked.
   EXPECT_FALSE(dock->features() & QDockWidget::DockWidgetVerticalTitleBar);
   // Top: the window's top + the sheet box's top + 30; right edge: 15
   // pixels left of the window's left + the sheet box's width.

@@ -329,12 +329,11 @@ TEST(EveryPalette, FloatedTakesItsOwnSizeNearTheTopRightOfTheSheet) {
     EXPECT_EQ(frame.top(), f.frameGeometry().top() + f.Gamen->mapTo(&f, QPoint(0, 0)).y() + 30);
     EXPECT_EQ(frame.right() + 1, f.frameGeometry().left() + f.Gamen->width() - 15);
     EXPECT_TRUE(frame.intersects(QRect(f.Gamen->mapToGlobal(QPoint(0, 0)), f.Gamen->size())));
-    // Its caption whole in the window's title bar.
+    // Its caption across its top, not down a side lower than the caption.
     EXPECT_FALSE(dock.features() & QDockWidget::DockWidgetVerticalTitleBar);
-    EXPECT_TRUE(dock.windowFlags() & Qt::WindowTitleHint);
     EXPECT_EQ(dock.windowTitle(), p->windowTitle());
-    // The plan stays, floated and docked again (a double click on the
-    // window's title).
+    // The plan stays, floated and docked again (as a double click on its
+    // title does).
     EXPECT_EQ(OnScreen(s, 100, 100), node);
     dock.setFloating(false);
     s.Settle();
