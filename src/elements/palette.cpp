@@ -79,8 +79,8 @@ class PaletteHolder : public QScrollArea {
 
  private:
   // The width the strip's row has for a palette: the window's, less the
-  // docks at its sides (the control panel) and a little for the strip's
-  // own title bar.
+  // docks at its sides (the control panel), leaving a little of the strip
+  // beside it.
   int Room() const {
     auto* main = qobject_cast<QMainWindow*>(dock_->parentWidget());
     if (!main) return palette_->width();
