@@ -155,11 +155,18 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent,
   c.Gshurui = platform::Named<QGroupBox>("Gshurui", "壁の種類", parent);
   {
     auto* l = new QGridLayout(c.Gshurui);
-    auto* radios = new QVBoxLayout;
-    c.Rmukaikou = Radio("Rmukaikou", "無開口", c.Gshurui, radios);
-    c.Rmado = Radio("Rmado", "窓（垂壁腰壁）", c.Gshurui, radios);
-    c.Rto = Radio("Rto", "戸（垂れ壁付）", c.Gshurui, radios);
-    c.Rzenkaikou = Radio("Rzenkaikou", "全開口", c.Gshurui, radios);
+    // Two by two: the palette stays low.
+    auto* radios = new QGridLayout;
+    radios->setVerticalSpacing(0);
+    auto* top = new QHBoxLayout;
+    auto* bottom = new QHBoxLayout;
+    c.Rmukaikou = Radio("Rmukaikou", "無開口", c.Gshurui, top);
+    c.Rmado = Radio("Rmado", "窓（垂壁腰壁）", c.Gshurui, top);
+    c.Rto = Radio("Rto", "戸（垂れ壁付）", c.Gshurui, bottom);
+    c.Rzenkaikou = Radio("Rzenkaikou", "全開口", c.Gshurui, bottom);
+    for (QHBoxLayout* r : {top, bottom}) r->addStretch();
+    radios->addLayout(top, 0, 0);
+    radios->addLayout(bottom, 1, 0);
     l->addLayout(radios, 0, 0, 1, 3);
     l->addWidget(Label("壁の高さ", c.Gshurui), 1, 0);
     c.Etakasa = Edit("Etakasa", c.Gshurui);
@@ -267,18 +274,23 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent,
     tl->setContentsMargins(4, 0, 4, 0);
     tl->setVerticalSpacing(0);
     auto* row1 = new QHBoxLayout;
-    auto* row2 = new QHBoxLayout;
     c.Rkugi = Radio("Rkugi", "くぎ打", c.Gtanbu, row1);
     c.R15 = Radio("R15", "1.5", c.Gtanbu, row1);
-    c.R20 = Radio("R20", "2.0", c.Gtanbu, row2);
-    c.Rkitei = Radio("Rkitei", "規定", c.Gtanbu, row2);
+    c.R20 = Radio("R20", "2.0", c.Gtanbu, row1);
+    c.Rkitei = Radio("Rkitei", "規定", c.Gtanbu, row1);
     tl->addLayout(row1, 0, 0);
-    tl->addLayout(row2, 1, 0);
     l->addWidget(c.Gtanbu, 2, 0, 1, 3);
     l->addWidget(Label("筋かい高さ", c.Gsuji), 3, 0);
     c.Esujitakasa = Edit("Esujitakasa", c.Gsuji);
     l->addWidget(c.Esujitakasa, 3, 1);
     l->addWidget(Label("ｍ （0:階高）", c.Gsuji), 3, 2);
+  }
+  // Close margins and rows: the palette in its strip above the sheet stays
+  // as low as its controls allow.
+  for (QGroupBox* g : {c.Gshurui, c.Ghyouji, c.Gomosa, c.Grekka, c.Glum, c.Grdm, c.Gtsuchi,
+                       c.Gsuji}) {
+    g->layout()->setContentsMargins(4, 2, 4, 2);
+    g->layout()->setSpacing(2);
   }
   // Long element names are shown in the open list, not in the box.
   for (QComboBox* cb : {c.Cmenzai1, c.Cmenzai2, c.Ctsuchi, c.Csuji, c.Cishou}) {
@@ -428,17 +440,20 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
   // The palette's two widths are its own; the groups fit into them.
   row->setSizeConstraint(QLayout::SetNoConstraint);
   auto* first = new QVBoxLayout;
+  first->setSpacing(2);
   first->addWidget(c.Gshurui);
   first->addWidget(c.Gomosa);
   row->addLayout(first);
   row->addWidget(c.Ghyouji);
   auto* elements = new QGridLayout;
+  elements->setSpacing(2);
   elements->addWidget(c.Glum, 0, 0);
   elements->addWidget(c.Grdm, 1, 0);
   elements->addWidget(c.Gtsuchi, 0, 1);
   elements->addWidget(c.Gsuji, 1, 1);
   row->addLayout(elements);
   auto* last = new QVBoxLayout;
+  last->setSpacing(2);
   last->addWidget(c.Grekka);
   Bdisp = new QPushButton(Q("耐力要素の表示　ON / OFF"), this);
   Bdisp->setObjectName(QStringLiteral("Bdisp"));
@@ -454,6 +469,7 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
 
   // The design height is too small for the platform's controls: the
   // palette takes the height its groups need.
+  ensurePolished();
   resize(width(), std::max(height(), row->sizeHint().height()));
   // The design widths suit the design's font. Where the platform's
   // controls need more room, both forms grow by one factor, so no caption
@@ -567,9 +583,6 @@ void TDkabeDlg::RefillYousoLists() {
   SetIndex(c.Csuji, settings_.braceKind);
 }
 
-void TDkabeDlg::showEvent(QShowEvent* e) {
-  LoadKabeControls(c, KabeRecOf(settings_), false, false);
-  ElementPalette::showEvent(e);
-}
+void TDkabeDlg::ShownForMode() { LoadKabeControls(c, KabeRecOf(settings_), false, false); }
 
 }  // namespace vk

@@ -102,8 +102,10 @@ class TDkabeDlg : public ElementPalette {
   static constexpr int kWide = 885;
   static constexpr int kNarrow = 490;
 
- protected:
-  void showEvent(QShowEvent* e) override;
+  // Each showing for wall mode restores the controls from the settings;
+  // the deterioration and weight radios go back to what 要素の取得 last
+  // stored. A float, re-dock or restore of the window keeps them.
+  void ShownForMode() override;
 
  private:
   // How far the wide form was kept right of where it would have gone, to

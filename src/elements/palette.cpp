@@ -1,10 +1,12 @@
 #include "elements/palette.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -12,14 +14,18 @@ namespace vk {
 
 namespace {
 
-// What a dock holds: the palette at its own size at the right end, so the
-// palette keeps sizing itself (the wall palette widens to the left) and the
-// dock is as tall as the palette. A palette wider than the room beside the
-// control panel scrolls sideways rather than widen the window off the
-// screen.
+// What a dock holds: the palette at its own size at the right end. Docked,
+// the holder is as tall as the strip, whichever palette it holds, and a
+// palette wider than the room beside the control panel scrolls sideways
+// rather than widen the window off the screen. Floated, the holder is the
+// palette's own size, and a palette that widens (the wall palette) keeps
+// its right edge.
 class PaletteHolder : public QScrollArea {
  public:
-  explicit PaletteHolder(ElementPalette* palette) : palette_(palette), body_(new QWidget) {
+  PaletteHolder(ElementPalette* palette, QDockWidget* dock)
+      : palette_(palette), dock_(dock), body_(new QWidget) {
+    // The room beside the control panel changes with the window.
+    if (QWidget* main = dock->parentWidget()) main->installEventFilter(this);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -28,50 +34,105 @@ class PaletteHolder : public QScrollArea {
     palette->setParent(body_);
     palette->show();
     palette->installEventFilter(this);
-    Follow();
+    Fit();
+  }
+
+  void SetRoom(int height) {
+    room_ = height;
+    Fit();
+  }
+  // The sizes for the dock's state: the strip's height docked, the
+  // palette's own size floated.
+  void Fit() {
+    body_->setMinimumWidth(palette_->width());
+    body_->setFixedHeight(palette_->height());
+    if (dock_->isFloating()) {
+      dock_->setMinimumHeight(0);
+      dock_->setMaximumHeight(QWIDGETSIZE_MAX);
+      setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      setFixedSize(palette_->size());
+    } else {
+      // The palette's width where the room allows, the strip's empty part
+      // taking the rest; less only in a window too narrow for it.
+      setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      setMinimumWidth(std::min(palette_->width(), Room()));
+      setMaximumWidth(palette_->width());
+      setMinimumHeight(0);
+      setMaximumHeight(QWIDGETSIZE_MAX);
+      // Exactly as tall as the strip beside it.
+      if (room_ > 0) dock_->setFixedHeight(room_);
+    }
+    Place();
   }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == palette_ && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) Follow();
+    if (o == dock_->parentWidget() && e->type() == QEvent::Resize && !dock_->isFloating())
+      Fit();
     return QScrollArea::eventFilter(o, e);
   }
   void resizeEvent(QResizeEvent* e) override {
     QScrollArea::resizeEvent(e);
-    FitHeight();
     Place();
   }
 
  private:
+  // The width the strip's row has for a palette: the window's, less the
+  // docks at its sides (the control panel), leaving a little of the strip
+  // beside it.
+  int Room() const {
+    auto* main = qobject_cast<QMainWindow*>(dock_->parentWidget());
+    if (!main) return palette_->width();
+    int w = main->width();
+    for (QDockWidget* d : main->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+      const Qt::DockWidgetArea area = main->dockWidgetArea(d);
+      if (!d->isHidden() && !d->isFloating() &&
+          (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea))
+        w -= d->width();
+    }
+    return std::max(0, w - kStripLeast);
+  }
+  static constexpr int kStripLeast = 40;
   void Place() {
     const QPoint at(std::max(0, body_->width() - palette_->width()), 0);
     if (palette_->pos() != at) palette_->move(at);
   }
-  // The palette's height, and the scroll bar's when the palette is wider
-  // than the room.
-  void FitHeight() {
-    const int bar = palette_->width() > width() ? horizontalScrollBar()->sizeHint().height() : 0;
-    const int h = palette_->height() + bar;
-    if (height() != h || minimumHeight() != h) setFixedHeight(h);
-  }
   void Follow() {
-    Place();
-    if (body_->minimumWidth() == palette_->width() && body_->height() == palette_->height())
-      return;
-    body_->setMinimumWidth(palette_->width());
-    body_->setFixedHeight(palette_->height());
-    FitHeight();
-    // The main window lays its docks out again: the sheet gives or takes
-    // the room at once.
-    if (auto* main = qobject_cast<QMainWindow*>(window()); main && main->layout()) {
-      main->layout()->invalidate();
-      main->layout()->activate();
+    if (following_) return;
+    following_ = true;
+    if (body_->minimumWidth() != palette_->width() || body_->height() != palette_->height()) {
+      if (dock_->isFloating()) {
+        // The right edge stays where it is.
+        const int right = dock_->frameGeometry().right();
+        Fit();
+        dock_->adjustSize();
+        dock_->move(right + 1 - dock_->frameGeometry().width(), dock_->y());
+      } else {
+        Fit();
+        // The window lays its docks out again at once: the strip's empty
+        // part gives the palette its new width.
+        if (auto* main = qobject_cast<QMainWindow*>(dock_->parentWidget());
+            main && main->layout() && !dock_->isHidden()) {
+          if (dock_->layout()) dock_->layout()->invalidate();
+          main->layout()->invalidate();
+          main->layout()->activate();
+        }
+      }
     }
     Place();
+    following_ = false;
   }
   ElementPalette* palette_;
+  QDockWidget* dock_;
   QWidget* body_;
+  int room_ = 0;
+  bool following_ = false;
 };
+
+PaletteHolder* HolderOf(const ElementPalette* p) {
+  return p && p->Dock() ? static_cast<PaletteHolder*>(p->Dock()->widget()) : nullptr;
+}
 
 }  // namespace
 
@@ -93,7 +154,7 @@ int PaletteOfMode(int inputMode) {
 ElementPalette::ElementPalette(PaletteIndex index, const char* objectName, const char* caption,
                                QSize clientSize, QWidget* owner)
     // A window of its own until a dock of the main window takes it.
-    : QWidget(owner, Qt::Tool), index_(index) {
+    : QWidget(owner, Qt::Tool), index_(index), design_(clientSize) {
   setObjectName(QString::fromLatin1(objectName));
   setWindowTitle(QString::fromUtf8(caption));
   // Shown beside the sheet without taking the keyboard from it.
@@ -102,28 +163,111 @@ ElementPalette::ElementPalette(PaletteIndex index, const char* objectName, const
   hide();
 }
 
-void ElementPalette::showEvent(QShowEvent* e) { QWidget::showEvent(e); }
+void ElementPalette::FitToControls() {
+  // The design size suits the design's font; the platform's controls may
+  // need more, and then every caption stays whole.
+  ensurePolished();
+  if (!layout()) return;
+  layout()->invalidate();
+  layout()->activate();
+  const QSize need = size().expandedTo(layout()->sizeHint());
+  if (need != size()) resize(need);
+}
+
+void PaletteSet::MakeStrip() {
+  // The strip above the sheet, at its right beside the control panel,
+  // which keeps the window's full height. Its room is there whether a
+  // palette shows in it or not. It has no title bar and the palettes'
+  // docks have theirs at their side, so a palette's dock beside it is
+  // exactly as tall as it.
+  main_->setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+  main_->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+  // One row of docks above the sheet: no nesting, no tabs, which would
+  // change the strip's height.
+  main_->setDockOptions(main_->dockOptions() &
+                        ~(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks));
+  strip_ = new QDockWidget(QString(), main_);
+  strip_->setObjectName(QStringLiteral("PaletteStrip"));
+  strip_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  strip_->setAllowedAreas(Qt::TopDockWidgetArea);
+  strip_->setTitleBarWidget(new QWidget(strip_));
+  auto* room = new QWidget(strip_);
+  room->setObjectName(QStringLiteral("PaletteRoom"));
+  strip_->setWidget(room);
+  main_->addDockWidget(Qt::TopDockWidgetArea, strip_);
+}
+
+void PaletteSet::FitStrip() {
+  // As tall as the tallest palette, with room for the scroll bar of one
+  // wider than the strip.
+  int h = 0;
+  for (const ElementPalette* p : palettes_)
+    if (p) h = std::max(h, p->height());
+  h += main_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (strip_->height() != h || strip_->minimumHeight() != h) strip_->setFixedHeight(h);
+  for (const ElementPalette* p : palettes_)
+    if (PaletteHolder* holder = HolderOf(p)) holder->SetRoom(h);
+}
 
 void PaletteSet::Add(ElementPalette* p) {
   palettes_[p->Index()] = p;
   p->set_ = this;
+  p->FitToControls();
   if (!main_) return;
+  if (!strip_) MakeStrip();
   auto* dock = new QDockWidget(p->windowTitle(), main_);
   dock->setObjectName(p->objectName() + QStringLiteral("Dock"));
   // Movable and floatable by the user, closed by its ×; no other buttons.
+  // Docked, only in the strip.
+  // Its caption and buttons run down its left side, so the strip loses no
+  // height to a title bar.
   dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                    QDockWidget::DockWidgetFloatable);
-  dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+                    QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetVerticalTitleBar);
+  dock->setAllowedAreas(Qt::TopDockWidgetArea);
   dock->setAttribute(Qt::WA_ShowWithoutActivating);
-  dock->setWidget(new PaletteHolder(p));
-  dock->hide();
   p->dock_ = dock;
-  // Above the sheet, at its right beside the control panel, which keeps
-  // the window's full height.
-  main_->setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
-  main_->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+  dock->setWidget(new PaletteHolder(p, dock));
+  dock->hide();
   main_->addDockWidget(Qt::TopDockWidgetArea, dock);
   dock->hide();
+  QObject::connect(dock, &QDockWidget::topLevelChanged, dock,
+                   [this, p](bool floating) { Floated(p, floating); });
+  FitStrip();
+}
+
+QPoint PaletteSet::FloatingPlace(int width) const {
+  if (!main_ || !sheetBox_) return {};
+  const QRect frame = main_->frameGeometry();
+  const int boxTop = sheetBox_->mapTo(main_, QPoint(0, 0)).y();
+  return {frame.left() + sheetBox_->width() - width - 15, frame.top() + boxTop + 30};
+}
+
+void PaletteSet::Floated(ElementPalette* p, bool floating) {
+  PaletteHolder* holder = HolderOf(p);
+  if (!holder) return;
+  QDockWidget* dock = p->Dock();
+  const bool dragged = QApplication::mouseButtons() & Qt::LeftButton;
+  if (floating && !dragged) {
+    // Floated by its button: a window of its own with its caption whole in
+    // a title bar across its top (the caption down the side fits the
+    // strip, not a low palette).
+    dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
+  } else if (!floating) {
+    dock->setFeatures(dock->features() | QDockWidget::DockWidgetVerticalTitleBar);
+  }
+  holder->Fit();
+  if (floating) {
+    dock->adjustSize();
+    // Floated by its button: it lands near the top right of the sheet.
+    // Dragged out, it stays where the pointer takes it.
+    if (!dragged && sheetBox_) dock->move(FloatingPlace(dock->frameGeometry().width()));
+  }
+  // The strip stays while any palette is docked in it; with all of them
+  // floated the sheet takes its room (choosing a mode changes neither).
+  bool anyDocked = false;
+  for (const ElementPalette* q : palettes_)
+    if (q && q->Dock() && !q->Dock()->isFloating()) anyDocked = true;
+  if (strip_ && strip_->isHidden() == anyDocked) strip_->setVisible(anyDocked);
 }
 
 void PaletteSet::ShowInputDialog(int inputMode) {
@@ -138,13 +282,14 @@ void PaletteSet::ShowInputDialog(int inputMode) {
   }
   if (want < 0 || !palettes_[want]) return;
   ElementPalette* p = palettes_[want];
-  if (p->dock_) {
-    p->dock_->show();
-    p->dock_->raise();
-  } else {
-    p->show();
-    p->raise();
-  }
+  QWidget* shown = p->dock_ ? static_cast<QWidget*>(p->dock_) : p;
+  // Shown by its mode: only a palette that was hidden (never one already
+  // showing, as plan and storey changes find it).
+  if (shown->isHidden()) p->ShownForMode();
+  shown->show();
+  shown->raise();
+  // Texts a showing writes (the module, the lists) may need more room.
+  p->FitToControls();
 }
 
 }  // namespace vk

@@ -1,10 +1,13 @@
 // The element palettes: small panels beside the plan sheet that hold the
 // settings of the next element. One per input mode but 梁等; they are
 // created once, hidden, and shown only for their own mode. Each sits in a
-// dock of the main window above the sheet, at its right beside the control
-// panel, so it never covers the sheet or a dialog; the user may float it (it then stays
-// with the main window, below its dialogs) or close it with its ×, which
-// hides it until its mode is chosen again.
+// dock of the main window in a strip above the sheet, at its right beside
+// the control panel, so it never covers the sheet or a dialog. The strip is
+// as tall as the tallest palette whichever palette it shows, or none, so
+// choosing a mode never moves the plan on the screen. The user may float a
+// palette (it then takes its own size, lands near the top right of the
+// sheet and stays with the main window, below its dialogs) or close it with
+// its ×, which hides it until its mode is chosen again.
 #pragma once
 
 #include <QDockWidget>
@@ -49,13 +52,23 @@ class ElementPalette : public QWidget {
   PaletteIndex Index() const { return index_; }
   // The dock that holds the palette in the main window, or null.
   QDockWidget* Dock() const { return dock_; }
+  // The palette's design client size; it is never laid out smaller.
+  QSize DesignSize() const { return design_; }
 
- protected:
-  void showEvent(QShowEvent* e) override;
+  // Runs each time its mode shows the palette (ShowInputDialog making it
+  // visible), before it shows. A palette in a dock is shown again by Qt
+  // when it is floated, re-docked or its window restored: what a showing
+  // for the mode resets belongs here, never in showEvent.
+  virtual void ShownForMode() {}
+
+  // Grows the palette to what its controls need, never below its design
+  // size.
+  void FitToControls();
 
  private:
   friend class PaletteSet;
   PaletteIndex index_;
+  QSize design_;
   PaletteSet* set_ = nullptr;
   QDockWidget* dock_ = nullptr;
 };
@@ -66,16 +79,33 @@ class PaletteSet {
   // its right dock area); without one a palette is a window of its own.
   explicit PaletteSet(QMainWindow* mainWindow) : main_(mainWindow) {}
 
-  // Puts the palette into a dock of its own beside the sheet, hidden.
+  // Puts the palette into a dock of its own in the strip above the sheet,
+  // hidden; the strip grows to the tallest palette.
   void Add(ElementPalette* p);
   ElementPalette* Get(PaletteIndex i) const { return palettes_[i]; }
+  // The scroll box of the sheet: a floated palette lands near its top
+  // right.
+  void SetSheetBox(QWidget* box) { sheetBox_ = box; }
+  // The strip the docked palettes share (null without a main window).
+  QDockWidget* Strip() const { return strip_; }
 
   // Shows the palette of `inputMode` (also one the user closed) and hides
-  // the other eight.
+  // the other eight. A palette made visible runs its ShownForMode first;
+  // one already shown is left as it is.
   void ShowInputDialog(int inputMode);
 
+  // Where a floated palette of frame width `width` lands: its top 30
+  // pixels below the sheet's top, its right edge 15 pixels left of the
+  // sheet's width from the window's left.
+  QPoint FloatingPlace(int width) const;
+
  private:
+  void MakeStrip();
+  void FitStrip();
+  void Floated(ElementPalette* p, bool floating);
   QMainWindow* main_;
+  QWidget* sheetBox_ = nullptr;
+  QDockWidget* strip_ = nullptr;
   std::array<ElementPalette*, PaletteCount> palettes_{};
 };
 

@@ -428,7 +428,7 @@ void TDyukashiyouDlg::showEvent(QShowEvent* e) {
   // entry, and the palette grows with them.
   for (QComboBox* cb : {Cshiyou, Chiuchi})
     cb->setMinimumWidth(std::max(150, cb->sizeHint().width()));
-  if (layout()) layout()->activate();
+  FitToControls();
   loading_ = false;
   ElementPalette::showEvent(e);
 }

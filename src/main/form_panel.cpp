@@ -67,14 +67,13 @@ QScrollArea* TvorkelanForm::BuildPanelBox(QWidget* central) {
 }
 
 void TvorkelanForm::DockPanel(QScrollArea* panelBox) {
-  // The panel is a fixed dock on the right, so the palettes can dock
+  // The panel is a fixed dock on the right, so the palettes' strip lies
   // between it and the sheet.
   PanelDock = new QDockWidget(this);
   PanelDock->setObjectName(QStringLiteral("PanelDock"));
   PanelDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
   PanelDock->setTitleBarWidget(new QWidget(PanelDock));
   PanelDock->setWidget(panelBox);
-  setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
   addDockWidget(Qt::RightDockWidgetArea, PanelDock);
 }
 

@@ -109,6 +109,7 @@ void TvorkelanForm::WirePalettes() {
   };
   p.yukaPalette->shapeChanged = shapeChanged;
   p.yukashiyou->shapeChanged = shapeChanged;
+  p.set.SetSheetBox(Gamen);
   for (vk::ElementPalette* e : std::initializer_list<vk::ElementPalette*>{
            p.hashira, p.kabe, p.moji, p.kiso, p.sen, p.yagiri, p.yukaPalette, p.yukashiyou,
            p.toorishinn})

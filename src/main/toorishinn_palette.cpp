@@ -20,7 +20,7 @@ namespace vk {
 
 TDtoorishinnDlg::TDtoorishinnDlg(Document& d, SheetInput& in, UserInterface& ui, QWidget* owner,
                                  std::function<void()> gridChanged)
-    : ElementPalette(PI_Toorishinn, "DtoorishinnDlg", "通り芯の設定", QSize(150, 300), owner),
+    : ElementPalette(PI_Toorishinn, "DtoorishinnDlg", "通り芯の設定", QSize(515, 50), owner),
       d_(d),
       in_(in),
       gridChanged_(std::move(gridChanged)) {
@@ -62,13 +62,17 @@ TDtoorishinnDlg::TDtoorishinnDlg(Document& d, SheetInput& in, UserInterface& ui,
   auto* r = new QHBoxLayout(GroupBox2);
   r->addWidget(Label6);
   r->addWidget(Bkaiten);
-  auto* col = new QVBoxLayout(this);
-  col->setContentsMargins(4, 2, 4, 2);
-  col->addLayout(radios);
-  col->addWidget(Rdel);
-  col->addWidget(Label3);
-  col->addWidget(GroupBox1);
-  col->addWidget(GroupBox2);
+  // One row, as flat as the palette's design: the sub-mode radios, the
+  // delete radio over its hint, the module and the rotation.
+  auto* del = new QVBoxLayout;
+  del->addWidget(Rdel);
+  del->addWidget(Label3);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(4, 2, 4, 2);
+  row->addLayout(radios);
+  row->addLayout(del);
+  row->addWidget(GroupBox1);
+  row->addWidget(GroupBox2);
 
   // The module dialog lives inside the palette and has radios of its own;
   // a group keeps these five exclusive among themselves (a click on the

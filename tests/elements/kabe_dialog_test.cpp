@@ -38,6 +38,8 @@ TEST(KabePalette, StartsNarrowAndWidensToTheLeft) {
   EXPECT_GE(f, 1.0);
   EXPECT_EQ(p.width(), static_cast<int>(490 * f));
   p.move(600, 100);
+  // Shown for wall mode.
+  p.ShownForMode();
   p.show();
   EXPECT_FALSE(p.c.Glum->isVisible());
   EXPECT_TRUE(p.c.Grekka->isVisible());
@@ -99,7 +101,9 @@ TEST(KabePalette, ControlsWriteTheSettingsAndAShowingRestoresThem) {
   EXPECT_EQ(r.facingRowB, 19);
   EXPECT_EQ(r.deterioration & 3, 0);
   EXPECT_DOUBLE_EQ(r.height, 1.5);
+  // Shown again for wall mode.
   p.hide();
+  p.ShownForMode();
   p.show();
   EXPECT_TRUE(p.c.Rnashi->isChecked());
   EXPECT_TRUE(p.c.Rmado->isChecked());
@@ -384,6 +388,7 @@ TEST(KabeDialogs, ThePaletteMakesTheWallAndTheEditDialogChangesIt) {
   TDkabeDlg palette(d, nullptr);
   TDkabeChangeDlg edit(d, ui, palette.Settings(), nullptr);
   KabeInput in = KabeInputOf(palette, edit);
+  palette.ShownForMode();
   palette.show();
   palette.c.Rto->setChecked(true);
   palette.c.Cishou->setCurrentIndex(5);

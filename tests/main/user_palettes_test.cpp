@@ -1,0 +1,428 @@
+// The palettes as a user meets them on the real main window at 1600 x 1000:
+// choosing a mode, a plan or a storey never moves the plan on the screen,
+// so a house clicked where the nodes were seen is the house saved; every
+// palette shows its controls whole at no less than its design size;
+// floated, a palette takes its own size near the top right of the sheet;
+// the wall palette's deterioration and weight radios are reset only when
+// its mode shows it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "elements/kabe_palette.h"
+#include "elements/palette.h"
+#include "main/sheet.h"
+#include "model/datafile.h"
+#include "model/document.h"
+#include "support/house.h"
+#include "support/qt/user_session.h"
+
+namespace vk::test {
+namespace {
+
+// The screen the issue was seen on.
+void AtFullSize(UserSession& s) {
+  s.Form().resize(1600, 1000);
+  s.Settle();
+}
+
+// Where the user sees grid node (i, j): its position on the screen.
+QPoint OnScreen(UserSession& s, int i, int j) {
+  return s.Form().Sheet->mapToGlobal(s.NodePixel(i, j));
+}
+
+// The part of the screen where the sheet shows.
+QRect SheetOnScreen(UserSession& s) {
+  QWidget* view = s.Form().Gamen->viewport();
+  return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+}
+
+// A left click at screen point `g` on whatever the main window shows there
+// (the sheet, or a palette standing in the way).
+void ClickScreen(UserSession& s, QPoint g) {
+  QWidget* w = s.Form().childAt(s.Form().mapFromGlobal(g));
+  ASSERT_NE(w, nullptr) << "nothing at " << g.x() << ", " << g.y();
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFromGlobal(g));
+  s.Settle();
+}
+
+ElementPalette* ShownPalette(UserSession& s) {
+  ElementPalette* shown = nullptr;
+  for (ElementPalette* p : s.Form().findChildren<ElementPalette*>())
+    if (p->isVisible()) {
+      EXPECT_EQ(shown, nullptr) << "two palettes shown";
+      shown = p;
+    }
+  return shown;
+}
+
+// Each mode with a palette, its radio and the palette's design client size.
+struct ModePalette {
+  int mode;
+  const char* radio;
+  const char* palette;
+  int width, height;
+};
+constexpr ModePalette kModePalettes[] = {
+    {0, "Rtoorishin", "DtoorishinnDlg", 515, 50},  {1, "Rhashira", "DhashiraDlg", 477, 100},
+    {2, "Rkabe", "DkabeDlg", 490, 161},           {3, "Ryaneyuka", "DyukaDlg", 475, 94},
+    {4, "Ryukashiyou", "DyukashiyouDlg", 570, 88}, {5, "Rshitsumei", "DmojiDlg", 411, 64},
+    {6, "Rkiso", "DkisoDlg", 198, 55},            {7, "Rjiyu", "DsenDlg", 371, 32},
+    {9, "Rdodai", "DyagiriDlg", 373, 81},
+};
+
+// ---- The plan stays put -------------------------------------------------
+
+TEST(ThePlanStaysPut, WhicheverModePlanOrStoreyIsChosen) {
+  UserSession s;
+  AtFullSize(s);
+  const int nodes[][2] = {{100, 100}, {96, 96}, {104, 104}};
+  const auto seen = [&] {
+    std::vector<QPoint> v;
+    for (const auto& n : nodes) v.push_back(OnScreen(s, n[0], n[1]));
+    return v;
+  };
+  const std::vector<QPoint> before = seen();
+  for (const QPoint& p : before) ASSERT_TRUE(SheetOnScreen(s).contains(p));
+  const char* const steps[] = {
+      "Rtoorishin", "Rhashira",  "Rkabe",    "Bdisp",    "Ryaneyuka", "Ryukashiyou",
+      "Rshitsumei", "Rkiso",     "Rjiyu",    "Rdodai",   "Rkaishu1",  "R2kai",
+      "Rkabe",      "Rkaishu2",  "Rhashira", "Rgenkyou", "R1kai",     "Rtoorishin",
+      "R2kai",      "Ryaneyuka", "R1kai",    "Rkabe",    "Bdisp",     "Rkiso"};
+  for (const char* step : steps) {
+    SCOPED_TRACE(step);
+    if (std::string(step) == "Bdisp")
+      s.Press(s.Window("DkabeDlg"), "Bdisp");
+    else
+      s.Press(step);
+    EXPECT_EQ(seen(), before);
+    // The palette shown covers no part of the sheet.
+    if (ElementPalette* p = ShownPalette(s))
+      EXPECT_FALSE(QRect(p->mapToGlobal(QPoint(0, 0)), p->size()).intersects(SheetOnScreen(s)));
+  }
+}
+
+// A floor, four columns and four walls clicked where the nodes were seen
+// before the first mode was chosen.
+constexpr int kLo = 96, kHi = 104;
+struct Seg {
+  int x1, y1, x2, y2;
+};
+constexpr Seg kBox[4] = {
+    {kLo, kLo, kHi, kLo}, {kHi, kLo, kHi, kHi}, {kHi, kHi, kLo, kHi}, {kLo, kHi, kLo, kLo}};
+
+enum class Start { Program, New, Open };
+
+TEST(ThePlanStaysPut, AHouseClickedWhereTheNodesWereSeenSavesExactlyThatHouse) {
+  for (Start start : {Start::Program, Start::New, Start::Open}) {
+    SCOPED_TRACE(start == Start::Program ? "start" : start == Start::New ? "新規作成" : "開く");
+    QTemporaryDir dir;
+    UserSession s;
+    AtFullSize(s);
+    if (start != Start::Program) {
+      // A mode chosen before the start, as a user who tried things does.
+      s.Press("Rkabe");
+      const auto ok = [](QWidget& d) { UserSession::PressIn(d, "OKBtn"); };
+      if (start == Start::New) {
+        s.WhenDialog("gaiyouDlg", ok);
+        s.Command(s.Form().FileNew1);
+      } else {
+        const QString empty = dir.filePath(QStringLiteral("空.tyc"));
+        ASSERT_TRUE(SaveDataFileToPath(*NewDocument(),
+                                       std::filesystem::path(empty.toStdString()), s.ui, false));
+        s.WhenDialog("OpenDialog", [empty](QWidget& w) { UserSession::TypeFileName(w, empty); });
+        s.WhenDialog("gaiyouDlg", ok);
+        s.Command(s.Form().FileOpen1);
+      }
+      ASSERT_TRUE(s.AllDialogsAnswered());
+    }
+    std::map<std::pair<int, int>, QPoint> at;
+    for (int i : {kLo, kHi})
+      for (int j : {kLo, kHi}) {
+        at[{i, j}] = OnScreen(s, i, j);
+        ASSERT_TRUE(SheetOnScreen(s).contains(at[{i, j}]));
+      }
+    const auto click = [&](int i, int j) { ClickScreen(s, at[{i, j}]); };
+
+    s.Press("Ryaneyuka");
+    click(kLo, kLo);
+    click(kHi, kHi);
+    s.Press("Rhashira");
+    for (const Seg& w : kBox) click(w.x1, w.y1);
+    s.Press("Rkabe");
+    for (const Seg& w : kBox) {
+      click(w.x1, w.y1);
+      click(w.x2, w.y2);
+    }
+    EXPECT_TRUE(s.ui.messages.empty());
+
+    const QString path = dir.filePath(QStringLiteral("家.tyc"));
+    s.WhenDialog("SaveDialog", [path](QWidget& d) { UserSession::TypeFileName(d, path); });
+    s.Press("Bhozon");
+    ASSERT_TRUE(s.AllDialogsAnswered());
+    auto read = NewDocument();
+    SilentUserInterface silent;
+    ASSERT_TRUE(LoadHouseFile(std::filesystem::path(path.toStdString()), *read, silent));
+    const Model& m = read->model;
+    ASSERT_EQ(m.YukaRect.Count(0, 0), 1);
+    const YukaRectRec& floor = m.YukaRect.rec[0][0][0];
+    EXPECT_EQ((std::vector<int>{floor.x1, floor.y1, floor.x2, floor.y2}),
+              (std::vector<int>{kLo, kLo, kHi, kHi}));
+    ASSERT_EQ(m.Hashira.Count(0, 0), 4);
+    ASSERT_EQ(m.Kabe.Count(0, 0), 4);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(m.Hashira.rec[0][0][k].x, kBox[k].x1);
+      EXPECT_EQ(m.Hashira.rec[0][0][k].y, kBox[k].y1);
+      const KabeRec& w = m.Kabe.rec[0][0][k];
+      EXPECT_EQ((std::vector<int>{w.x1, w.y1, w.x2, w.y2}),
+                (std::vector<int>{kBox[k].x1, kBox[k].y1, kBox[k].x2, kBox[k].y2}));
+    }
+    int others = m.YukaTri.Count(0, 0) + m.YukaShiyouRect.Count(0, 0) + m.Moji.Count(0, 0) +
+                 m.Kiso.Count(0, 0) + m.Sen.Count(0, 0) + m.Yagiri.Count(0, 0);
+    for (int plan = 0; plan < PlanCount; ++plan)
+      for (int st = 0; st < StoreyCount; ++st)
+        if (plan != 0 || st != 0)
+          others += m.Hashira.Count(plan, st) + m.Kabe.Count(plan, st) + m.YukaRect.Count(plan, st);
+    EXPECT_EQ(others, 0);
+  }
+}
+
+// ---- Every palette whole ----------------------------------------------------
+
+// What a control's text needs, by the font it is drawn with.
+int TextNeed(const QWidget& w, const QString& text) {
+  return QFontMetrics(w.font()).horizontalAdvance(text);
+}
+
+// Every control of `palette` shown whole: no narrower or lower than its
+// text needs, inside its parent and inside the palette.
+void ExpectWhole(ElementPalette& palette) {
+  const QRect inside = palette.rect();
+  for (QWidget* w : palette.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&palette) || w->isWindow()) continue;
+    // The parts of a list (its edit, its popup) are the list's.
+    if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
+    const std::string name = w->objectName().toStdString() + " (" +
+                             w->metaObject()->className() + ")";
+    SCOPED_TRACE(name);
+    const QRect r(w->mapTo(&palette, QPoint(0, 0)), w->size());
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+        qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QLineEdit*>(w)) {
+      EXPECT_TRUE(inside.contains(r)) << "cut by the palette's edge";
+      EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << "cut by its parent";
+      EXPECT_GE(w->height(), std::min(w->minimumSizeHint().height(), w->maximumHeight()));
+    }
+    const QStyle* st = w->style();
+    if (auto* rb = qobject_cast<QRadioButton*>(w)) {
+      EXPECT_GE(rb->width(), st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, rb) +
+                                 st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, rb) +
+                                 TextNeed(*rb, rb->text()))
+          << rb->text().toStdString();
+    } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
+      EXPECT_GE(cb->width(), st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, cb) +
+                                 st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, cb) +
+                                 TextNeed(*cb, cb->text()))
+          << cb->text().toStdString();
+    } else if (auto* pb = qobject_cast<QPushButton*>(w)) {
+      EXPECT_GE(pb->width(), TextNeed(*pb, pb->text()) + 8) << pb->text().toStdString();
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (!l->wordWrap() && !l->text().isEmpty())
+        EXPECT_GE(l->contentsRect().width(), TextNeed(*l, l->text())) << l->text().toStdString();
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      // Captions are drawn bold by some styles.
+      QFont bold = g->font();
+      bold.setBold(true);
+      const int title = std::max(TextNeed(*g, g->title()),
+                                 QFontMetrics(bold).horizontalAdvance(g->title()));
+      EXPECT_GE(g->width(), title + 8) << g->title().toStdString();
+      EXPECT_GE(g->width(), g->minimumSizeHint().width()) << g->title().toStdString();
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      EXPECT_GE(c->width(), c->minimumSizeHint().width());
+      // At least its shortest entry whole beside the arrow.
+      int shortest = 1 << 20;
+      for (int i = 0; i < c->count(); ++i)
+        if (!c->itemText(i).isEmpty())
+          shortest = std::min(shortest, TextNeed(*c, c->itemText(i)));
+      if (c->count() > 0 && shortest < (1 << 20))
+        EXPECT_GE(c->width(), shortest + st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c));
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_GE(e->width(), TextNeed(*e, e->text()));
+    }
+  }
+}
+
+TEST(EveryPalette, ShowsItsControlsWholeAtNoLessThanItsDesignSize) {
+  UserSession s;
+  AtFullSize(s);
+  for (const ModePalette& mp : kModePalettes) {
+    SCOPED_TRACE(mp.palette);
+    s.Press(mp.radio);
+    ElementPalette* p = ShownPalette(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->objectName().toStdString(), mp.palette);
+    EXPECT_GE(p->width(), mp.width);
+    EXPECT_GE(p->height(), mp.height);
+    // Shown whole in the strip (the view is wide enough for each).
+    EXPECT_EQ(p->visibleRegion().boundingRect(), p->rect());
+    ExpectWhole(*p);
+    if (mp.mode == 2) {
+      // The wide form: 885 at the design's scale, its element groups whole
+      // (in the strip or, wider than the room, scrolled into view).
+      s.Press(*p, "Bdisp");
+      EXPECT_GE(p->width(), TDkabeDlg::kWide);
+      ExpectWhole(*p);
+      s.Press(*p, "Bdisp");
+    }
+  }
+}
+
+// ---- Floated ------------------------------------------------------------------
+
+void PressFloat(UserSession& s, QDockWidget& dock) {
+  auto* b = dock.findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
+  ASSERT_NE(b, nullptr);
+  QTest::mouseClick(b, Qt::LeftButton);
+  s.Settle();
+}
+
+TEST(EveryPalette, FloatedTakesItsOwnSizeNearTheTopRightOfTheSheet) {
+  UserSession s;
+  AtFullSize(s);
+  const QPoint node = OnScreen(s, 100, 100);
+  TvorkelanForm& f = s.Form();
+  for (const ModePalette& mp : kModePalettes) {
+    SCOPED_TRACE(mp.palette);
+    s.Press(mp.radio);
+    ElementPalette* p = ShownPalette(s);
+    ASSERT_NE(p, nullptr);
+    QDockWidget& dock = *p->Dock();
+    const QSize docked = dock.size();
+    PressFloat(s, dock);
+    ASSERT_TRUE(dock.isFloating());
+    // Its own size: the palette whole, nothing of the strip around it.
+    EXPECT_EQ(dock.widget()->size(), p->size());
+    EXPECT_EQ(p->visibleRegion().boundingRect(), p->rect());
+    EXPECT_NE(dock.size(), docked);
+    // Where the docking rule puts a palette: the window's top + the sheet
+    // box's top + 30, the right edge at the window's left + the sheet box's
+    // width − 15.
+    const QRect frame = dock.frameGeometry();
+    EXPECT_EQ(frame.top(), f.frameGeometry().top() + f.Gamen->mapTo(&f, QPoint(0, 0)).y() + 30);
+    EXPECT_EQ(frame.right() + 1, f.frameGeometry().left() + f.Gamen->width() - 15);
+    EXPECT_TRUE(frame.intersects(QRect(f.Gamen->mapToGlobal(QPoint(0, 0)), f.Gamen->size())));
+    // Its caption across its top, not down a side lower than the caption.
+    EXPECT_FALSE(dock.features() & QDockWidget::DockWidgetVerticalTitleBar);
+    EXPECT_EQ(dock.windowTitle(), p->windowTitle());
+    // The plan stays, floated and docked again (as a double click on its
+    // title does).
+    EXPECT_EQ(OnScreen(s, 100, 100), node);
+    dock.setFloating(false);
+    s.Settle();
+    ASSERT_FALSE(dock.isFloating());
+    EXPECT_EQ(OnScreen(s, 100, 100), node);
+    EXPECT_EQ(p->visibleRegion().boundingRect(), p->rect());
+  }
+  // Floated, the wall palette widens to the left and takes its wide size.
+  s.Press("Rkabe");
+  auto& kabe = s.Window<TDkabeDlg>("DkabeDlg");
+  PressFloat(s, *kabe.Dock());
+  const int right = kabe.Dock()->frameGeometry().right();
+  s.Press(kabe, "Bdisp");
+  EXPECT_EQ(kabe.Dock()->widget()->size(), kabe.size());
+  EXPECT_GE(kabe.width(), TDkabeDlg::kWide);
+  EXPECT_EQ(kabe.Dock()->frameGeometry().right(), right);
+  // Mode changes leave it where it is.
+  const QRect floated = kabe.Dock()->frameGeometry();
+  s.Press("Rhashira");
+  s.Press("Rkabe");
+  EXPECT_EQ(kabe.Dock()->frameGeometry(), floated);
+  EXPECT_EQ(OnScreen(s, 100, 100), node);
+}
+
+// ---- The wall palette's deterioration and weight --------------------------
+
+TEST(TheWallPalette, KeepsItsDeteriorationAndWeightUntilItsModeShowsItAgain) {
+  UserSession s;
+  AtFullSize(s);
+  s.Press("Rkabe");
+  auto& kabe = s.Window<TDkabeDlg>("DkabeDlg");
+  const auto set = [&] {
+    UserSession::Tick(kabe, "Rzentai");
+    UserSession::Tick(kabe, "Rshin2");
+    UserSession::Tick(kabe, "Romosa2");
+    s.Settle();
+  };
+  const auto kept = [&] {
+    return kabe.c.Rzentai->isChecked() && kabe.c.Rshin2->isChecked() &&
+           kabe.c.Romosa2->isChecked();
+  };
+  const auto reset = [&] {
+    return kabe.c.Rnashi->isChecked() && kabe.c.Rshin0->isChecked() &&
+           kabe.c.Rlmen0->isChecked() && kabe.c.Rrmen0->isChecked() &&
+           kabe.c.Romosa1->isChecked();
+  };
+  ASSERT_TRUE(reset());
+  set();
+  ASSERT_TRUE(kept());
+  QDockWidget& dock = *kabe.Dock();
+  PressFloat(s, dock);
+  ASSERT_TRUE(dock.isFloating());
+  EXPECT_TRUE(kept()) << "floated";
+  dock.setFloating(false);
+  s.Settle();
+  ASSERT_FALSE(dock.isFloating());
+  EXPECT_TRUE(kept()) << "docked again";
+  s.Form().showMinimized();
+  s.Settle();
+  s.Form().showNormal();
+  s.Settle();
+  EXPECT_TRUE(kept()) << "restored";
+  s.Form().hide();
+  s.Settle();
+  s.Form().show();
+  s.Settle();
+  EXPECT_TRUE(kept()) << "shown again";
+  // A plan or storey change leaves the palette shown as it is.
+  s.Press("Rkaishu1");
+  s.Press("R2kai");
+  EXPECT_TRUE(kept()) << "plan and storey";
+  // Its mode showing it again resets them, also after its ×.
+  s.Press("Rhashira");
+  s.Press("Rkabe");
+  EXPECT_TRUE(reset()) << "mode";
+  set();
+  dock.close();
+  s.Settle();
+  s.Press("Rkabe");
+  EXPECT_TRUE(reset()) << "after its ×";
+  // A new wall takes what the palette shows.
+  set();
+  s.Press("Rgenkyou");
+  KabeRec w{};
+  ReadKabeControls(kabe.c, w);
+  EXPECT_EQ(w.deterioration & 3, 0);         // 軸組 劣化
+  EXPECT_EQ((w.deterioration >> 2) & 3, 2);  // 心材 劣化
+  EXPECT_EQ(w.weightClass, 1);               // 重い
+}
+
+}  // namespace
+}  // namespace vk::test
