@@ -52,8 +52,6 @@ class ElementPalette : public QWidget {
   PaletteIndex Index() const { return index_; }
   // The dock that holds the palette in the main window, or null.
   QDockWidget* Dock() const { return dock_; }
-  // The palette's design client size; it is never laid out smaller.
-  QSize DesignSize() const { return design_; }
 
   // Runs each time its mode shows the palette (ShowInputDialog making it
   // visible), before it shows. A palette in a dock is shown again by Qt
