@@ -1,13 +1,17 @@
 // The main window's menu bar (ファイル, the reports, 概算, 設定, ヘルプ) and
 // the commands of its items.
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <filesystem>
 
 #include "main/file_commands.h"
 #include "main/vorkelan_form.h"
 #include "model/document.h"
+#include "model/file_store.h"
 #include "model/modified.h"
 #include "platform/shell_open.h"
 #include "reports/ohoukokusho.h"
@@ -124,7 +128,18 @@ void TvorkelanForm::OpenReport(int tab) {
 }
 
 void TvorkelanForm::H2Execute() {
-  const QString path = vk::platform::ProgramFolderFile(QStringLiteral("Vorkelan2012.chm"));
+  const QString path = HelpFile.isEmpty()
+                           ? vk::platform::ProgramFolderFile(QStringLiteral("Vorkelan2012.chm"))
+                           : HelpFile;
+  // The desktop says nothing when the file is missing: the user would
+  // see nothing happen.
+  if (!QFileInfo(path).isFile()) {
+    ui_.Message("ヘルプ",
+                vk::FileMessageText("ヘルプファイルが見つかりません。",
+                                    std::filesystem::path(QFile::encodeName(path).toStdString())),
+                vk::MsgIcon::Information, vk::MsgButtons::Ok);
+    return;
+  }
   if (OpenHelpFile)
     OpenHelpFile(path);
   else

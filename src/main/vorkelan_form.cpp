@@ -191,6 +191,8 @@ void TvorkelanForm::ShowResetState(int mode) {
   ClearInputMode();
 
   if (mode != vk::ResetBeforeLoad) DataFileName = kUntitled;
+  // A PDF chosen for the house before is not this one's.
+  if (OhoukokushoDlg) OhoukokushoDlg->Printing().HouseChanged();
   UpdateCaption();
   // The method labels and switches show the house's settings from the
   // start, not only after the overview's OK.

@@ -122,10 +122,13 @@ class TvorkelanForm : public QMainWindow {
   void HelpAbout1Execute();
   // A report menu item: the preview window on report `tab`, modally.
   void OpenReport(int tab);
-  // ヘルプ(&H)...: the help file beside the program, through the desktop.
+  // ヘルプ(&H)...: the help file beside the program, through the desktop;
+  // a message when the file is not there.
   void H2Execute();
   // How the help file is opened; tests put a recorder here.
   std::function<void(const QString& path)> OpenHelpFile;
+  // The help file; empty for "Vorkelan2012.chm" beside the program.
+  QString HelpFile;
 
   // The file commands (新規作成, 開く, 上書き保存, 保存, the close question).
   FileCommands& Files() { return *files_; }

@@ -1,22 +1,41 @@
 #include "reports/dprint.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "model/document.h"
+#include "model/file_store.h"
+#include "model/text.h"
 #include "platform/named_controls.h"
 #include "platform/ui.h"
 #include "reports/printing.h"
 
 namespace vk::reports {
+
+namespace {
+
+QString QStr(std::u16string_view s) {
+  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
 
 PrintState::PrintState() : printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   printer->setPageSize(QPageSize(QPageSize::A4));
@@ -30,18 +49,67 @@ PrintState::PrintState() : printer(std::make_unique<QPrinter>(QPrinter::HighReso
 
 PrintState::~PrintState() = default;
 
-bool PrintState::RunPrinterSetup(QWidget* parent) {
-  // Printing to a file goes beside the house unless the user chose
-  // another file or a printer.
-  const QString pdf = pdfBesideHouse ? pdfBesideHouse() : QString();
-  if (!pdf.isEmpty() && (printer->outputFileName().isEmpty() ||
-                         printer->outputFileName() == pdfOffered_) &&
-      (printer->outputFormat() == QPrinter::PdfFormat || printer->printerName().isEmpty())) {
-    printer->setOutputFileName(pdf);
-    pdfOffered_ = pdf;
+bool PrintState::PrintsToFile() const { return printer->outputFormat() == QPrinter::PdfFormat; }
+
+bool PrintState::ChosenForThisHouse() const {
+  return chosen_.house == house_ && chosen_.beside == Beside() && !chosen_.file.isEmpty() &&
+         printer->outputFileName() == chosen_.file;
+}
+
+void PrintState::Remember(const QString& pdf) {
+  chosen_.house = house_;
+  chosen_.beside = Beside();
+  chosen_.file = pdf;
+}
+
+void PrintState::OfferPdf() {
+  if (ChosenForThisHouse()) return;
+  QString pdf = Beside();
+  if (pdf.isEmpty()) {
+    // A house without a file: named after the building, in the folder of
+    // the last PDF chosen, else the home folder; never another house's PDF.
+    const QString folder = chosen_.file.isEmpty() ? QDir::homePath()
+                                                  : QFileInfo(chosen_.file).absolutePath();
+    QString name = Title(QString());
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (name.isEmpty()) name = QStringLiteral("無題");
+    pdf = QDir(folder).filePath(name + QStringLiteral(".pdf"));
   }
+  printer->setOutputFileName(pdf);
+}
+
+bool PrintState::RunPrinterSetup(QWidget* parent) {
+  // Printing to a file is offered the file meant for the shown house.
+  if (PrintsToFile() || printer->printerName().isEmpty()) OfferPdf();
+  printer->setDocName(Title(printer->outputFileName()));
   PrinterChosen = setupPrinter && setupPrinter(*printer, parent) ? 1 : 0;
+  if (PrinterChosen == 1 && PrintsToFile()) Remember(printer->outputFileName());
   return PrinterChosen == 1;
+}
+
+std::optional<QString> PrintState::Destination(QWidget* parent) {
+  if (!PrintsToFile()) return QString();
+  if (ChosenForThisHouse()) return chosen_.file;
+  const QString beside = Beside();
+  if (!beside.isEmpty()) {
+    printer->setOutputFileName(beside);
+    Remember(beside);
+    return beside;
+  }
+  // A house without a file: the user says where its PDF goes.
+  if (!RunPrinterSetup(parent)) return std::nullopt;
+  if (!PrintsToFile()) return QString();
+  return printer->outputFileName();
+}
+
+QString PrintState::Title(const QString& pdf) const {
+  if (doc) {
+    const QString name = QStr(TextOf(doc->settings.TatemonoMei)).trimmed();
+    if (!name.isEmpty()) return name;
+  }
+  const QString beside = Beside();
+  if (!beside.isEmpty()) return QFileInfo(beside).completeBaseName();
+  return pdf.isEmpty() ? QString() : QFileInfo(pdf).completeBaseName();
 }
 
 }  // namespace vk::reports
@@ -54,6 +122,7 @@ TDprintDlg::TDprintDlg(const vk::Document& doc, vk::UserInterface& ui,
     : QDialog(parent), doc_(doc), ui_(ui), state_(state), reports_(reports) {
   setObjectName(QStringLiteral("TDprintDlg"));
   setWindowTitle(QStringLiteral("印刷"));
+  state_.doc = &doc_;
   setModal(true);
 
   auto* top = new QHBoxLayout(this);
@@ -153,11 +222,131 @@ void TDprintDlg::Refresh() {
   GroupBox4->setVisible(vk::reports::ReportShown(doc_, vk::reports::TabKenshou));
 }
 
+namespace {
+
+// What the user sees while a job runs: a busy cursor, and the pages
+// printed of the pages to print once the job lasts longer than a moment,
+// with a キャンセル button. A message of the job comes with the ordinary
+// cursor and without the progress over it.
+class PrintJobWindow : public vk::reports::PrintProgress, public vk::UserInterface {
+ public:
+  PrintJobWindow(QWidget* parent, vk::UserInterface& ui, int delayMs)
+      : parent_(parent), ui_(ui), delayMs_(delayMs) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~PrintJobWindow() override { Close(); }
+  PrintJobWindow(const PrintJobWindow&) = delete;
+  PrintJobWindow& operator=(const PrintJobWindow&) = delete;
+
+  void Start(int pages) override {
+    pages_ = pages;
+    progress_ = new QProgressDialog(Label(0), QStringLiteral("キャンセル"), 0, pages, parent_);
+    progress_->setObjectName(QStringLiteral("PrintProgress"));
+    progress_->setWindowTitle(QStringLiteral("印刷"));
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progress_->setMinimumDuration(delayMs_);
+    progress_->setValue(0);
+  }
+  bool Drawn(int pages) override {
+    if (!progress_) return true;
+    progress_->setLabelText(Label(pages));
+    progress_->setValue(pages);  // lets the キャンセル button be clicked
+    return !progress_->wasCanceled();
+  }
+  vk::MsgAnswer Message(std::string_view caption, std::string_view text, vk::MsgIcon icon,
+                        vk::MsgButtons buttons) override {
+    Close();
+    return ui_.Message(caption, text, icon, buttons);
+  }
+  void RequestRepaint() override { ui_.RequestRepaint(); }
+
+  // The progress gone and the cursor back.
+  void Close() {
+    delete progress_.data();
+    if (busy_) QApplication::restoreOverrideCursor();
+    busy_ = false;
+  }
+
+ private:
+  QString Label(int done) const {
+    return QStringLiteral("印刷しています。\n%1 / %2 ページ")
+        .arg(QString::number(done), QString::number(pages_));
+  }
+
+  QWidget* parent_;
+  vk::UserInterface& ui_;
+  int delayMs_;
+  int pages_ = 0;
+  QPointer<QProgressDialog> progress_;
+  bool busy_ = true;
+};
+
+// The name beside `pdf` a print writes before the file takes the PDF's
+// name, so the PDF is never half written.
+QString PartFileBeside(const QString& pdf) {
+  const QFileInfo f(pdf);
+  return f.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
+                                      .arg(f.fileName(),
+                                           QString::number(QCoreApplication::applicationPid())));
+}
+
+// The file a name leads to once symbolic links are followed.
+QString Followed(const QString& path) {
+  const std::filesystem::path p = vk::FollowLinks(QFile::encodeName(path).toStdString());
+  return QFile::decodeName(QByteArray::fromStdString(p.native()));
+}
+
+std::filesystem::path PathOf(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace
+
 void TDprintDlg::PrintTabs(std::span<const int> tabs) {
+  const std::optional<QString> destination = state_.Destination(this);
+  if (!destination) return;
   std::vector<const vk::reports::ReportPageFunc*> funcs;
   for (int t : tabs) funcs.push_back(&reports_[static_cast<std::size_t>(t)]);
-  vk::reports::PrinterDevice device(*state_.printer);
-  vk::reports::PrintReports(device, doc_, funcs, ui_, &state_.PrinterFitRatio);
+  QPrinter& printer = *state_.printer;
+  printer.setDocName(state_.Title(*destination));
+  const QString pdf = destination->isEmpty() ? QString() : Followed(*destination);
+  const QString part = pdf.isEmpty() ? QString() : PartFileBeside(pdf);
+  if (!part.isEmpty()) {
+    QFile::remove(part);
+    printer.setOutputFileName(part);
+  }
+  bool printed = false;
+  {
+    PrintJobWindow job(this, ui_, state_.progressDelayMs);
+    vk::reports::PrinterDevice device(printer);
+    printed = vk::reports::PrintReports(device, doc_, funcs, job, &state_.PrinterFitRatio, &job);
+  }
+  if (part.isEmpty()) return;
+  printer.setOutputFileName(*destination);
+  FinishPdf(part, pdf, printed);
+}
+
+void TDprintDlg::FinishPdf(const QString& part, const QString& pdf, bool printed) {
+  if (!printed) {
+    QFile::remove(part);
+    return;
+  }
+  // A PDF printed again keeps who may read it.
+  if (QFile::exists(pdf)) QFile::setPermissions(part, QFile::permissions(pdf));
+  std::error_code error;
+  std::filesystem::rename(PathOf(part), PathOf(pdf), error);
+  if (error) {
+    QFile::remove(part);
+    ui_.Message(vk::reports::kPrintErrorCaption,
+                vk::FileMessageText("ＰＤＦファイルを保存できませんでした。", PathOf(pdf),
+                                    error.value()),
+                vk::MsgIcon::Error, vk::MsgButtons::Ok);
+    return;
+  }
+  ui_.Message("印刷", vk::FileMessageText("報告書をＰＤＦファイルに保存しました。", PathOf(pdf)),
+              vk::MsgIcon::Information, vk::MsgButtons::Ok);
 }
 
 void TDprintDlg::OKBtnClick() {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "reports/report_set.h"
 
@@ -38,12 +40,44 @@ struct PrintState {
   // Where printing to a PDF file writes by default (beside the house,
   // named after it); empty while the house has no file.
   std::function<QString()> pdfBesideHouse;
+  // The house shown (its building name is a PDF's title); the print
+  // dialog sets it.
+  const Document* doc = nullptr;
+  // How long a print runs before its progress shows, in milliseconds.
+  int progressDelayMs = 400;
+
+  // Another house is shown (new, opened): a PDF file chosen for the one
+  // before is not this house's.
+  void HouseChanged() { ++house_; }
 
   // Runs the set-up dialog and sets PrinterChosen from its result.
   bool RunPrinterSetup(QWidget* parent);
 
+  // Whether the printer writes a PDF file rather than to a printer.
+  bool PrintsToFile() const;
+  // Where a print of the house shown goes: "" for a printer, else the PDF
+  // file: the one chosen for this house, else the one beside it; a house
+  // without a file asks through the set-up dialog. Nothing when the user
+  // cancelled that.
+  std::optional<QString> Destination(QWidget* parent);
+  // The title a PDF of the house shown carries: the building name, else
+  // the name of the house's file, else that of the PDF.
+  QString Title(const QString& pdf) const;
+
  private:
-  QString pdfOffered_;
+  // The PDF file meant for the shown house, offered in the set-up dialog.
+  void OfferPdf();
+  bool ChosenForThisHouse() const;
+  void Remember(const QString& pdf);
+  QString Beside() const { return pdfBesideHouse ? pdfBesideHouse() : QString(); }
+
+  int house_ = 0;
+  // The PDF file last chosen and the house it was chosen for.
+  struct {
+    int house = -1;
+    QString beside;
+    QString file;
+  } chosen_;
 };
 
 }  // namespace vk::reports
@@ -82,6 +116,9 @@ class TDprintDlg : public QDialog {
 
  private:
   void PrintTabs(std::span<const int> tabs);
+  // After a print to a PDF file: the file is put in its place and the user
+  // told where it went; a cancelled or failed print leaves no file behind.
+  void FinishPdf(const QString& temp, const QString& pdf, bool printed);
 
   const vk::Document& doc_;
   vk::UserInterface& ui_;

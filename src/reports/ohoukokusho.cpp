@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -163,6 +165,9 @@ TOhoukokushoDlg::TOhoukokushoDlg(vk::Document& doc, vk::UserInterface& ui,
       if (PageControl1->currentIndex() == k) scrollY_[k] = v;
     });
   connect(Cbairitsu, &QComboBox::currentTextChanged, this, &TOhoukokushoDlg::ZoomFromText);
+  // Enter in the zoom box applies the zoom; it must not reach 閉じる.
+  Cbairitsu->installEventFilter(this);
+  if (Cbairitsu->lineEdit()) Cbairitsu->lineEdit()->installEventFilter(this);
   connect(Bpagewidth, &QPushButton::clicked, this, &TOhoukokushoDlg::ZoomPageWidth);
   connect(Bpageall, &QPushButton::clicked, this, &TOhoukokushoDlg::ZoomPageAll);
   connect(Bprinter, &QPushButton::clicked, this, [this] { print_.RunPrinterSetup(this); });
@@ -285,6 +290,15 @@ void TOhoukokushoDlg::ZoomFromText(const QString& text) {
 }
 
 bool TOhoukokushoDlg::eventFilter(QObject* watched, QEvent* e) {
+  if (Cbairitsu && (watched == Cbairitsu || watched == Cbairitsu->lineEdit()) &&
+      e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ZoomFromText(Cbairitsu->currentText());
+      return true;
+    }
+    return QDialog::eventFilter(watched, e);
+  }
   if (e->type() == QEvent::Wheel) {
     const auto* w = static_cast<QWheelEvent*>(e);
     const int dy = w->angleDelta().y();

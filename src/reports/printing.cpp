@@ -41,6 +41,10 @@ bool PrinterDevice::Begin() {
 QPainter& PrinterDevice::Painter() { return *painter_; }
 bool PrinterDevice::NewSheet() { return printer_.newPage(); }
 bool PrinterDevice::End() { return painter_ && painter_->end(); }
+void PrinterDevice::Abort() {
+  printer_.abort();
+  if (painter_ && painter_->isActive()) painter_->end();
+}
 
 ImageDevice::ImageDevice(int width, int height, int dpi,
                          std::function<void(int, const QImage&)> sheetDone)
@@ -183,21 +187,47 @@ namespace {
 
 class JobSheets : public PrintSheets {
  public:
-  explicit JobSheets(PrintDevice& device) : device_(device) {}
+  JobSheets(PrintDevice& device, PrintProgress* progress) : device_(device), progress_(progress) {}
   int SheetNumber() const override { return sheet_; }
   int PageWidth() const override { return device_.Width(); }
   void DrawPage(const Recording& page) override {
+    // Once cancelled, the page function runs to its end drawing nothing.
+    if (cancelled_) return;
     DrawRecordedPage(device_.Painter(), page, device_.Width(), device_.Height(), device_.Raster(),
                      RasterScaleFor(device_.Dpi()));
+    ++drawn_;
+    if (progress_ && !progress_->Drawn(drawn_)) cancelled_ = true;
   }
   void NewSheet() override {
+    if (cancelled_) return;
     device_.NewSheet();
     ++sheet_;
   }
+  bool Cancelled() const { return cancelled_; }
 
  private:
   PrintDevice& device_;
+  PrintProgress* progress_;
   int sheet_ = 1;
+  int drawn_ = 0;
+  bool cancelled_ = false;
+};
+
+// Counts the pages a job will print: the page functions laid out at the
+// printer's scale, nothing drawn.
+class CountSheets : public PrintSheets {
+ public:
+  explicit CountSheets(int width) : width_(width) {}
+  int SheetNumber() const override { return sheet_; }
+  int PageWidth() const override { return width_; }
+  void DrawPage(const Recording&) override { ++pages_; }
+  void NewSheet() override { ++sheet_; }
+  int Pages() const { return pages_; }
+
+ private:
+  int width_;
+  int sheet_ = 1;
+  int pages_ = 0;
 };
 
 void PrintError(UserInterface& ui, const char* text) {
@@ -208,7 +238,7 @@ void PrintError(UserInterface& ui, const char* text) {
 
 bool PrintReports(PrintDevice& device, const Document& d,
                   std::span<const ReportPageFunc* const> funcs, UserInterface& ui,
-                  double* fitRatio) {
+                  double* fitRatio, PrintProgress* progress) {
   const std::optional<PrinterFit> fit = FitToPrinter(device.Width(), device.Height(), device.Dpi());
   if (!fit) {
     PrintError(
@@ -216,18 +246,35 @@ bool PrintReports(PrintDevice& device, const Document& d,
     return false;
   }
   if (fitRatio) *fitRatio = fit->ratio;
+  if (progress) {
+    CountSheets count(device.Width());
+    bool first = true;
+    for (const ReportPageFunc* f : funcs) {
+      if (!f || !*f) continue;
+      if (!first) count.NewSheet();
+      first = false;
+      ReportPages pages(d, fit->scale, count, fit->ratio, platform::SharedQtMetrics());
+      (*f)(pages);
+    }
+    progress->Start(count.Pages());
+  }
   if (!device.Begin()) {
     PrintError(ui, "印刷を開始できません。\nプリンタの設定を確認してください。");
     return false;
   }
-  JobSheets sheets(device);
+  JobSheets sheets(device, progress);
   bool first = true;
   for (const ReportPageFunc* f : funcs) {
     if (!f || !*f) continue;
+    if (sheets.Cancelled()) break;
     if (!first) sheets.NewSheet();
     first = false;
     ReportPages pages(d, fit->scale, sheets, fit->ratio, platform::SharedQtMetrics());
     (*f)(pages);
+  }
+  if (sheets.Cancelled()) {
+    device.Abort();
+    return false;
   }
   if (!device.End()) {
     PrintError(ui, "印刷を完了できませんでした。");

@@ -44,6 +44,18 @@ class PrintDevice {
   virtual QPainter& Painter() = 0;
   virtual bool NewSheet() = 0;
   virtual bool End() = 0;
+  // Ends a job that was cancelled: a printer drops it.
+  virtual void Abort() { End(); }
+};
+
+// Told how a job goes: the pages it will print once they are counted, then
+// the pages drawn so far after each page. Returning false from Drawn
+// cancels the job: nothing more is drawn and the device drops it.
+class PrintProgress {
+ public:
+  virtual ~PrintProgress() = default;
+  virtual void Start(int pages) = 0;
+  virtual bool Drawn(int pages) = 0;
 };
 
 // The printer (paper or PDF, as its set-up says).
@@ -59,6 +71,7 @@ class PrinterDevice : public PrintDevice {
   QPainter& Painter() override;
   bool NewSheet() override;
   bool End() override;
+  void Abort() override;
 
  private:
   QPrinter& printer_;
@@ -108,10 +121,12 @@ double RasterScaleFor(int dpi);
 // starts on a new sheet and the header's sheet numbers run on through the
 // job. Returns false, after a "印刷エラー" message through `ui`, when the
 // device reports no printable area or resolution or the job cannot start.
-// `fitRatio` receives the ratio used.
+// `fitRatio` receives the ratio used. With `progress` the pages are
+// counted first and each drawn page reported; a job cancelled there
+// returns false without a message.
 bool PrintReports(PrintDevice& device, const Document& d,
                   std::span<const ReportPageFunc* const> funcs, UserInterface& ui,
-                  double* fitRatio = nullptr);
+                  double* fitRatio = nullptr, PrintProgress* progress = nullptr);
 
 // The preview's page n of a report: the picture the page function leaves
 // and its result (1 when more follows).

@@ -119,8 +119,9 @@ class UserRoad : public ::testing::Test {
   }
   // Every report the plan shown has, opened from the report menu: its
   // pages counted in the window with 次, then printed alone through 印刷
-  // to a PDF of that many pages.
-  int PrintEveryReport(const QString& folder, const char* plan) {
+  // to a PDF of that many pages beside the house (`pdf`), the user told
+  // each time where it went.
+  int PrintEveryReport(const QString& pdf, const char* plan) {
     int printed = 0;
     TOhoukokushoDlg& window = *s.Form().OhoukokushoDlg;
     vk::reports::PrintState& printing = window.Printing();
@@ -129,12 +130,12 @@ class UserRoad : public ::testing::Test {
       p.setOutputFormat(QPrinter::PdfFormat);
       return true;
     };
+    const std::size_t told = s.ui.messages.size();
     for (int tab = 0; tab < vk::reports::ReportCount; ++tab) {
       if (!vk::reports::ReportShown(s.Doc(), tab)) continue;
       SCOPED_TRACE(std::string(plan) + " report " + vk::reports::ReportNames[tab]);
-      const QString pdf = folder + QStringLiteral("/%1_%2.pdf").arg(plan).arg(tab);
       printing.printer->setOutputFormat(QPrinter::PdfFormat);
-      printing.printer->setOutputFileName(pdf);
+      QFile::remove(pdf);
       int pages = -1;
       s.WhenDialog("TOhoukokushoDlg", [&pages](QWidget& w) {
         auto& next = UserSession::Find<QPushButton>(w, "Bnext");
@@ -166,7 +167,13 @@ class UserRoad : public ::testing::Test {
       EXPECT_EQ(vk::reports::test::PdfPages(pdf), pages);
       ++printed;
     }
-    EXPECT_TRUE(s.ui.messages.empty());
+    EXPECT_EQ(s.ui.messages.size(), told + static_cast<std::size_t>(printed));
+    // Nothing else was said, here or before.
+    for (std::size_t i = 0; i < s.ui.messages.size(); ++i) {
+      EXPECT_EQ(s.ui.messages[i].caption, "印刷");
+      EXPECT_EQ(s.ui.messages[i].text,
+                "報告書をＰＤＦファイルに保存しました。\n\n" + pdf.toStdString());
+    }
     return printed;
   }
 
@@ -260,10 +267,11 @@ TEST_F(UserRoad, NewHouseToPrintedReports) {
 
   // Every report of both plans, printed.
   // The options show every report: fourteen each.
+  const QString pdf = dir.filePath(QStringLiteral("家2.pdf"));
   s.Press("Rgenkyou");
-  EXPECT_EQ(PrintEveryReport(dir.path(), "genkyou"), vk::reports::ReportCount);
+  EXPECT_EQ(PrintEveryReport(pdf, "genkyou"), vk::reports::ReportCount);
   s.Press("Rkaishu1");
-  EXPECT_EQ(PrintEveryReport(dir.path(), "kaishu1"), vk::reports::ReportCount);
+  EXPECT_EQ(PrintEveryReport(pdf, "kaishu1"), vk::reports::ReportCount);
 }
 
 }  // namespace

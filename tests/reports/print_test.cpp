@@ -3,14 +3,20 @@
 // clear message instead of a silent failure.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,7 +210,11 @@ TEST_F(PrintDialog, PrintsTheSelectionInPrintOrderAsOneJob) {
   QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
   EXPECT_FALSE(dlg->isVisible());
   EXPECT_EQ(setups, 1);  // the first print of the run asks for a printer
-  EXPECT_TRUE(ui.messages.empty());
+  // The user is told where the PDF went.
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "印刷");
+  EXPECT_EQ(ui.messages[0].text,
+            "報告書をＰＤＦファイルに保存しました。\n\n" + pdf.toStdString());
   ASSERT_EQ(test::PdfPages(pdf), 6);
   // 表紙 (1 page), then 柱引抜軸組図 (tab 8, 3 pages) before 柱引抜力 (tab 7,
   // 2 pages); the sheet numbers run on through the job.
@@ -276,18 +286,28 @@ TEST_F(PrintDialog, PrinterSetUpIsAskedUntilConfirmed) {
 }
 
 TEST_F(PrintDialog, WallQuantityPrintsAloneWithoutAskingForAPrinter) {
+  // A house with a file: its PDF beside it, no set-up asked for.
+  const QString beside = dir.filePath(QStringLiteral("家.pdf"));
+  state.pdfBesideHouse = [beside] { return beside; };
   state.printer->setOutputFormat(QPrinter::PdfFormat);
-  state.printer->setOutputFileName(pdf);
   dlg->show();
   QTest::mouseClick(dlg->Bkaberyou, Qt::LeftButton);
   EXPECT_EQ(setups, 0);
   EXPECT_FALSE(dlg->isVisible());
-  const QStringList pages = test::PdfPageTexts(pdf);
+  const QStringList pages = test::PdfPageTexts(beside);
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("T12-1")));
   dlg->show();
   QTest::mouseClick(dlg->Bkenshou, Qt::LeftButton);
-  EXPECT_TRUE(test::PdfPageTexts(pdf).value(0).contains(QStringLiteral("T13-1")));
+  EXPECT_TRUE(test::PdfPageTexts(beside).value(0).contains(QStringLiteral("T13-1")));
+  EXPECT_EQ(setups, 0);
+  // A house without a file asks where its PDF goes, even here.
+  state.pdfBesideHouse = nullptr;
+  state.HouseChanged();
+  dlg->show();
+  QTest::mouseClick(dlg->Bkaberyou, Qt::LeftButton);
+  EXPECT_EQ(setups, 1);
+  EXPECT_TRUE(test::PdfPageTexts(pdf).value(0).contains(QStringLiteral("T12-1")));
 }
 
 TEST_F(PrintDialog, OptionsAndPlanShown) {
@@ -306,6 +326,165 @@ TEST_F(PrintDialog, OptionsAndPlanShown) {
   EXPECT_FALSE(dlg->GroupBox1->isHidden());
   EXPECT_TRUE(dlg->GroupBox4->isHidden());
   EXPECT_TRUE(dlg->R2->isChecked());
+}
+
+// A report of `pages` pages whose page function runs `atPage(k)` as it
+// starts page k.
+ReportPageFunc Watched(int pages, std::function<void(int)> atPage) {
+  return [pages, atPage](ReportPages& p) {
+    for (int k = 1; k <= pages; ++k) {
+      atPage(k);
+      platform::Canvas& c = p.StartPage();
+      p.SelectFont(platform::kGothic, 5, 2.5, 800);
+      TextOutMm(c, p.scale(), 20, 10, U16FromUtf8("W-" + std::to_string(k)));
+      if (p.FinishPage(k < pages)) return p.Result();
+    }
+    return p.Result();
+  };
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(PrintDialog, ALongPrintShowsItsProgressAndCanBeCancelled) {
+  const QString beside = dir.filePath(QStringLiteral("家.pdf"));
+  state.pdfBesideHouse = [beside] { return beside; };
+  state.printer->setOutputFormat(QPrinter::PdfFormat);
+  state.PrinterChosen = 1;
+  state.progressDelayMs = 0;
+  // 表紙 of two pages, then six pages watched: eight to print.
+  struct Seen {
+    bool shown, busy;
+    int value, maximum;
+    QString label;
+  };
+  std::vector<Seen> seen;
+  int cancelAt = 0;
+  set[TabHoukoku] = test::StandIn("T0", 2);
+  set[TabPlan] = Watched(6, [&](int k) {
+    auto* progress = dlg->findChild<QProgressDialog*>(QStringLiteral("PrintProgress"));
+    if (!progress || (cancelAt && k > cancelAt)) return;  // counting, or cancelled
+    const QCursor* cursor = QApplication::overrideCursor();
+    seen.push_back({progress->isVisible(), cursor && cursor->shape() == Qt::WaitCursor,
+                    progress->value(), progress->maximum(), progress->labelText()});
+    if (k == cancelAt) {
+      auto* cancel = progress->findChild<QPushButton*>();
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ(cancel->text(), QStringLiteral("キャンセル"));
+      QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+  });
+  auto print = [&] {
+    dlg->show();
+    QTest::mouseClick(dlg->Button2, Qt::LeftButton);
+    Tick({dlg->Choukoku, dlg->Cplan});
+    QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  };
+
+  print();
+  ASSERT_EQ(seen.size(), 6u);
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    const Seen& at = seen[static_cast<std::size_t>(k - 1)];
+    EXPECT_TRUE(at.shown);
+    EXPECT_TRUE(at.busy);
+    EXPECT_EQ(at.maximum, 8);
+    EXPECT_EQ(at.value, 2 + k - 1);  // the pages drawn before this one
+    EXPECT_TRUE(at.label.contains(QStringLiteral("%1 / 8 ページ").arg(2 + k - 1)))
+        << at.label.toStdString();
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(dlg->findChild<QProgressDialog*>(), nullptr);
+  ASSERT_EQ(test::PdfPages(beside), 8);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const QByteArray first = Bytes(beside);
+
+  // Cancelled on the plan's third page: nothing written at the PDF's name
+  // or beside it, no message, the cursor back.
+  seen.clear();
+  cancelAt = 3;
+  print();
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(Bytes(beside), first);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({QStringLiteral("家.pdf")}));
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(dlg->findChild<QProgressDialog*>(), nullptr);
+
+  // The next print runs whole again.
+  cancelAt = 0;
+  QFile::remove(beside);
+  print();
+  EXPECT_EQ(test::PdfPages(beside), 8);
+  EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(PrintDialog, EveryPdfCarriesTheBuildingNameOrTheFileNameAsItsTitle) {
+  struct Case {
+    const char16_t* building;
+    const char* beside;  // "" for a house without a file
+    const char* title;
+  };
+  const Case cases[] = {
+      {u"見本", "家.pdf", "見本"},
+      {u"", "家.pdf", "家"},
+      {u"  ", "別の家.pdf", "別の家"},
+      {u"見本", "", "見本"},
+      {u"", "", "out"},  // the PDF the set-up chose
+  };
+  state.printer->setOutputFormat(QPrinter::PdfFormat);
+  state.PrinterChosen = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    CopyText(doc->settings.TatemonoMei, c.building);
+    const QString beside = *c.beside ? dir.filePath(QString::fromUtf8(c.beside)) : QString();
+    state.pdfBesideHouse = [beside] { return beside; };
+    state.HouseChanged();
+    dlg->show();
+    Tick({dlg->Choukoku});
+    QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    EXPECT_EQ(test::PdfTitle(beside.isEmpty() ? pdf : beside), QString::fromUtf8(c.title));
+  }
+}
+
+TEST_F(PrintDialog, AFileChosenForAHouseIsNeverAnotherHousesPdf) {
+  // House A: the set-up chose out.pdf rather than the file beside it.
+  const QString a = dir.filePath(QStringLiteral("a.pdf")), b = dir.filePath(QStringLiteral("b.pdf"));
+  QString beside = a;
+  state.pdfBesideHouse = [&beside] { return beside; };
+  dlg->show();
+  Tick({dlg->Choukoku});
+  Print();
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(test::PdfPages(pdf), 1);
+  const QByteArray chosen = Bytes(pdf);
+  Print();  // the same house: the same file, not asked again
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(ui.messages.back().text,
+            "報告書をＰＤＦファイルに保存しました。\n\n" + pdf.toStdString());
+  // House B, opened: its PDF beside it; A's chosen file untouched.
+  const QByteArray again = Bytes(pdf);
+  state.HouseChanged();
+  beside = b;
+  Print();
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(test::PdfPages(b), 1);
+  EXPECT_EQ(Bytes(pdf), again);
+  EXPECT_FALSE(QFile::exists(a));
+  EXPECT_EQ(ui.messages.back().text,
+            "報告書をＰＤＦファイルに保存しました。\n\n" + b.toStdString());
+  // The set-up opened for B offers B's own PDF.
+  QString offered;
+  state.setupPrinter = [&offered](QPrinter& p, QWidget*) {
+    offered = p.outputFileName();
+    return true;
+  };
+  QTest::mouseClick(dlg->Bprinter, Qt::LeftButton);
+  EXPECT_EQ(offered, b);
+  EXPECT_FALSE(chosen.isEmpty());
 }
 
 TEST_F(PrintDialog, APrinterThatCannotStartGivesAMessage) {

@@ -81,4 +81,12 @@ inline QStringList PdfPageTexts(const QString& pdf) {
   return pages;
 }
 
+// The Title a PDF carries, as pdfinfo reads it.
+inline QString PdfTitle(const QString& pdf) {
+  const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+  for (const QString& line : info.split(QLatin1Char('\n')))
+    if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
+  return {};
+}
+
 }  // namespace vk::reports::test

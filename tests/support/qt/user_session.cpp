@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -112,7 +113,8 @@ UserSession::UserSession(Options options) {
   clock->start();
   QObject::connect(watcher_, &QTimer::timeout, form_.get(), [this, unexpectedSince, clock] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) {
+    // A progress window is work under way, not a question to answer.
+    if (!modal || !modal->isVisible() || qobject_cast<QProgressDialog*>(modal)) {
       *unexpectedSince = -1;
       return;
     }

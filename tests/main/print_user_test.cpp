@@ -1,0 +1,234 @@
+// Printing as a user meets it on the real main window: each house's PDF
+// lies beside that house and carries its name, whatever was printed
+// before; a house without a file asks where its PDF goes; the user is
+// told where the PDF went. Enter in the preview's zoom box zooms, and
+// ヘルプ says so when there is no help file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "model/datafile.h"
+#include "model/document.h"
+#include "model/text.h"
+#include "reports/dprint.h"
+#include "reports/ohoukokusho.h"
+#include "reports/report_set.h"
+#include "reports/stand_in.h"
+#include "support/qt/user_session.h"
+#include "support/sample_houses.h"
+
+namespace vk::test {
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every PDF under `folder`, relative to it, sorted.
+QStringList PdfsUnder(const QString& folder) {
+  QStringList found;
+  QDirIterator it(folder, {QStringLiteral("*.pdf"), QStringLiteral("*.part")},
+                  QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+  found.sort();
+  return found;
+}
+
+class PrintUser : public ::testing::Test {
+ protected:
+  // A two-storey house with its building name, written to `path`.
+  QString House(const char* path, const char* name) {
+    auto d = NewDocument();
+    BuildTwoStoreyHouse(*d);
+    CopyText(d->settings.TatemonoMei, U16FromUtf8(name));
+    const QString file = dir.filePath(U(path));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    EXPECT_TRUE(SaveDataFileToPath(*d, std::filesystem::path(file.toStdString()), s.ui, false));
+    return file;
+  }
+  void OkOverview() {
+    s.WhenDialog("gaiyouDlg", [](QWidget& d) { UserSession::PressIn(d, "OKBtn"); });
+  }
+  void Open(const QString& house) {
+    s.WhenDialog("OpenDialog", [house](QWidget& w) { UserSession::TypeFileName(w, house); });
+    OkOverview();
+    // The sample house lies off the middle of the grid: the re-centring
+    // question is answered そのまま続ける, so the house stays as its file has it.
+    s.ui.answers = {MsgAnswer::No};
+    s.Command(s.Form().FileOpen1);
+    ASSERT_TRUE(s.AllDialogsAnswered());
+    s.ui.answers.clear();
+    s.ui.messages.clear();
+  }
+  // 報告書 from the report menu, 印刷, 表紙 alone ticked, 印刷; then 閉じる.
+  void PrintSummary() {
+    s.WhenDialog("TOhoukokushoDlg", [](QWidget& w) {
+      UserSession::PressIn(w, "Bprint");
+      UserSession::PressIn(w, "OKBtn");
+    });
+    s.WhenDialog("TDprintDlg", [](QWidget& w) {
+      UserSession::PressIn(w, "Button2");  // 全て解除
+      UserSession::Tick(w, "Choukoku");
+      UserSession::PressIn(w, "OKBtn");
+    });
+  }
+  // Qt's printer set-up answered as a user does: the PDF file offered is
+  // read, `typed` typed over it when given, and 印刷 pressed.
+  void SetUpAnswers(QString* offered, const QString& typed = {}) {
+    s.WhenDialog("QPrintDialog", [offered, typed](QWidget& w) {
+      auto* name = w.findChild<QLineEdit*>(QStringLiteral("filename"));
+      ASSERT_NE(name, nullptr);
+      *offered = name->text();
+      if (!typed.isEmpty()) name->setText(typed);
+      auto* box = w.findChild<QDialogButtonBox*>();
+      ASSERT_NE(box, nullptr);
+      box->button(QDialogButtonBox::Ok)->click();
+    });
+  }
+  void Run() {
+    s.Command(s.Form().ReportItems[TabIndex()]);
+    ASSERT_TRUE(s.AllDialogsAnswered());
+  }
+  static std::size_t TabIndex() { return vk::reports::TabHoukoku; }
+  // The message that tells where the PDF went.
+  static std::string SavedText(const QString& pdf) {
+    return "報告書をＰＤＦファイルに保存しました。\n\n" + pdf.toStdString();
+  }
+
+  UserSession s;
+  QTemporaryDir dir;
+};
+
+TEST_F(PrintUser, EachHousesPdfIsItsOwnBesideIt) {
+  const QString a = House("甲/甲.tyc", "甲野邸"), b = House("乙/乙.tyc", "乙川邸");
+  const QString pdfA = dir.filePath(U("甲/甲.pdf")), pdfB = dir.filePath(U("乙/乙.pdf"));
+
+  // House A: the first print of the run asks for the printer, offering
+  // the PDF beside the house.
+  Open(a);
+  QString offered;
+  PrintSummary();
+  SetUpAnswers(&offered);
+  Run();
+  EXPECT_EQ(offered, pdfA);
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].caption, "印刷");
+  EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfA));
+  EXPECT_EQ(s.ui.messages[0].icon, MsgIcon::Information);
+  const QByteArray firstA = Bytes(pdfA);
+  ASSERT_FALSE(firstA.isEmpty());
+  EXPECT_EQ(vk::reports::test::PdfTitle(pdfA), U("甲野邸"));
+  EXPECT_TRUE(vk::reports::test::PdfPageTexts(pdfA).value(0).contains(U("甲野邸")));
+
+  // House B: no set-up this time; B's PDF beside B, A's untouched.
+  Open(b);
+  PrintSummary();
+  Run();
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfB));
+  EXPECT_EQ(vk::reports::test::PdfTitle(pdfB), U("乙川邸"));
+  const QStringList pagesB = vk::reports::test::PdfPageTexts(pdfB);
+  ASSERT_FALSE(pagesB.isEmpty());
+  EXPECT_TRUE(pagesB[0].contains(U("乙川邸")));
+  EXPECT_FALSE(pagesB.join(u' ').contains(U("甲野邸")));
+  EXPECT_EQ(Bytes(pdfA), firstA);
+
+  // B again: only B's PDF is written.
+  s.ui.messages.clear();
+  QFile::remove(pdfB);
+  PrintSummary();
+  Run();
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfB));
+  EXPECT_TRUE(QFile::exists(pdfB));
+  EXPECT_EQ(Bytes(pdfA), firstA);
+  EXPECT_EQ(PdfsUnder(dir.path()), QStringList({U("乙/乙.pdf"), U("甲/甲.pdf")}));
+
+  // A house without a file: the set-up asks where, offering neither
+  // house's PDF; the PDF goes where the user says and carries the name.
+  s.ui.messages.clear();
+  OkOverview();
+  s.Command(s.Form().FileNew1);
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  CopyText(s.Doc().settings.TatemonoMei, u"丙田邸");
+  const QString pdfC = dir.filePath(U("丙/新しい家.pdf"));
+  QDir().mkpath(dir.filePath(U("丙")));
+  PrintSummary();
+  SetUpAnswers(&offered, pdfC);
+  Run();
+  EXPECT_TRUE(offered.endsWith(U("/丙田邸.pdf"))) << offered.toStdString();
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfC));
+  EXPECT_EQ(vk::reports::test::PdfTitle(pdfC), U("丙田邸"));
+  EXPECT_EQ(Bytes(pdfA), firstA);
+  EXPECT_EQ(PdfsUnder(dir.path()),
+            QStringList({U("丙/新しい家.pdf"), U("乙/乙.pdf"), U("甲/甲.pdf")}));
+}
+
+TEST_F(PrintUser, EnterInTheZoomBoxZoomsAndKeepsThePreviewOpen) {
+  TOhoukokushoDlg& preview = *s.Form().OhoukokushoDlg;
+  bool openAfterEnter = false;
+  double zoom = 0;
+  s.WhenDialog("TOhoukokushoDlg", [&](QWidget& w) {
+    auto& box = UserSession::Find<QComboBox>(w, "Cbairitsu");
+    box.setFocus();
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(typing, QStringLiteral("150"));
+    QTest::keyClick(typing, Qt::Key_Return);
+    openAfterEnter = w.isVisible();
+    zoom = preview.Zoom();
+    if (!openAfterEnter) return;
+    // Enter on the page tabs: the default button 閉じる closes the window.
+    preview.PageControl1->tabBar()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  s.Command(s.Form().ReportItems[vk::reports::TabHoukoku]);
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  EXPECT_TRUE(openAfterEnter);
+  EXPECT_DOUBLE_EQ(zoom, 150.0 / 290.0);
+  EXPECT_FALSE(preview.isVisible());
+}
+
+TEST_F(PrintUser, HelpWithoutItsFileSaysSo) {
+  QString opened;
+  s.Form().OpenHelpFile = [&](const QString& path) { opened = path; };
+  const QString missing = QDir(QCoreApplication::applicationDirPath()).filePath("Vorkelan2012.chm");
+  ASSERT_FALSE(QFile::exists(missing));
+  s.Command(s.Form().H2);
+  EXPECT_TRUE(opened.isEmpty());
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].caption, "ヘルプ");
+  EXPECT_EQ(s.ui.messages[0].text,
+            "ヘルプファイルが見つかりません。\n\n" + missing.toStdString());
+  EXPECT_EQ(s.ui.messages[0].icon, MsgIcon::Information);
+  // Once the file is there, it opens without a word.
+  s.ui.messages.clear();
+  const QString help = dir.filePath(QStringLiteral("help.chm"));
+  QFile f(help);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  s.Form().HelpFile = help;
+  s.Command(s.Form().H2);
+  EXPECT_EQ(opened, help);
+  EXPECT_TRUE(s.ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace vk::test
