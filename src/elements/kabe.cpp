@@ -77,6 +77,16 @@ void KokujiEndColumns(Document& d, int plan, int s, int x1, int y1, int x2, int 
     if ((h[i].x == x1 && h[i].y == y1) || (h[i].x == x2 && h[i].y == y2)) h[i].setsu = 2;
 }
 
+// Whether a column at either end of the wall has hardware other than 告示.
+bool EndColumnsLackKokuji(const Document& d, int plan, int s, int x1, int y1, int x2, int y2) {
+  const int n = std::clamp(d.model.Hashira.Count(plan, s), 0, HashiraMax);
+  const HashiraRec* h = d.model.Hashira.Row(plan, s);
+  for (int i = 0; i < n; ++i)
+    if (((h[i].x == x1 && h[i].y == y1) || (h[i].x == x2 && h[i].y == y2)) && h[i].setsu != 2)
+      return true;
+  return false;
+}
+
 int EditKabe(Document& d, UserInterface& ui, KabeInput& in, int plan, int s, int i, int x1, int y1,
              int x2, int y2) {
   auto& t = d.model.Kabe;
@@ -109,16 +119,20 @@ int EditKabe(Document& d, UserInterface& ui, KabeInput& in, int plan, int s, int
       return 1;
     }
     case KabeEditOk: {
-      // An OK whose values the dialog refused keeps the attributes, but the
-      // wall still takes the direction of the picks (one undo step when
-      // that turns it round).
+      // An OK whose values the dialog refused, and the close box, keep the
+      // attributes, but the wall still takes the direction of the picks
+      // and, in a retrofit plan with 告示 in force, its end columns get
+      // 告示: one undo step when either changes something.
       if (!b.written) {
-        KabeRec& w = t.rec[plan][s][i];
-        if (w.x1 != x1 || w.y1 != y1 || w.x2 != x2 || w.y2 != y2) {
-          UndoCheckpoint(d);
-          KabeRec& turned = t.rec[plan][s][i];
-          turned.x1 = x1, turned.y1 = y1, turned.x2 = x2, turned.y2 = y2;
-        }
+        const KabeRec& w = t.rec[plan][s][i];
+        const bool turns = w.x1 != x1 || w.y1 != y1 || w.x2 != x2 || w.y2 != y2;
+        const bool kokujiNow = plan != 0 && d.settings.RyoutanKokujiMode == 1 &&
+                               EndColumnsLackKokuji(d, plan, s, x1, y1, x2, y2);
+        if (!turns && !kokujiNow) return 1;
+        UndoCheckpoint(d);
+        KabeRec& turned = t.rec[plan][s][i];
+        turned.x1 = x1, turned.y1 = y1, turned.x2 = x2, turned.y2 = y2;
+        kokuji(kokujiNow);
         return 1;
       }
       // A diagnosis-only element may not reinforce a retrofit plan: asked

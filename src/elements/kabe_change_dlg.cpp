@@ -1,6 +1,7 @@
 #include "elements/kabe_change_dlg.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +33,30 @@ QPushButton* Button(const char* name, const char* text, QWidget* parent, QLayout
   b->setAutoDefault(false);
   into->addWidget(b);
   return b;
+}
+
+// Marks a list entry that stands for a stored code the list does not
+// offer (a row past its table, kept as the file held it).
+constexpr int kStoredCodeRole = Qt::UserRole + 1;
+
+void DropStoredCodeEntries(QComboBox* cb) {
+  const QSignalBlocker quiet(cb);
+  for (int i = cb->count() - 1; i >= 0; --i)
+    if (cb->itemData(i, kStoredCodeRole).isValid()) cb->removeItem(i);
+}
+
+// When `code` is no entry of the list, the list shows it as an entry of
+// its own, chosen, so that the dialog shows what the wall holds and an
+// OK without a change keeps it.
+void ShowStoredCode(QComboBox* cb, int code) {
+  if (code >= 0 && code < cb->count()) return;
+  const QSignalBlocker quiet(cb);
+  cb->addItem(QString::fromUtf8("%1（表の範囲外）").arg(code));
+  const int at = cb->count() - 1;
+  cb->setItemData(at, code, kStoredCodeRole);
+  cb->setCurrentIndex(at);
+  cb->setProperty("vkShownIndex", at);
+  cb->setProperty("vkShownCode", code);
 }
 
 }  // namespace
@@ -148,7 +173,7 @@ TDkabeChangeDlg::TDkabeChangeDlg(Document& d, UserInterface& ui, KabeInputSettin
     accept();
   });
   connect(Bput, &QPushButton::clicked, this, [this] {
-    LoadKabeControls(c, KabeRecOf(clipboard_), true, false);
+    Load(KabeRecOf(clipboard_), false);  // 耐力無 stays
     Refresh();
   });
 
@@ -193,7 +218,10 @@ void TDkabeChangeDlg::Refresh() {
   GroupBox2->setVisible(d_.view.PlanMode == 1 || d_.view.PlanMode == 2);
 }
 
-void TDkabeChangeDlg::RefillYousoLists() { FillYousoLists(d_.tables, c); }
+void TDkabeChangeDlg::RefillYousoLists() {
+  for (QComboBox* cb : CodeLists()) DropStoredCodeEntries(cb);
+  FillYousoLists(d_.tables, c);
+}
 
 KabeInput KabeInputOf(TDkabeDlg& palette, TDkabeChangeDlg& edit) {
   KabeInput in;
@@ -202,9 +230,22 @@ KabeInput KabeInputOf(TDkabeDlg& palette, TDkabeChangeDlg& edit) {
   return in;
 }
 
+QList<QComboBox*> TDkabeChangeDlg::CodeLists() const {
+  return {c.Cmenzai1, c.Cmenzai2, c.Ctsuchi, c.Csuji, c.Cludoubuchi, c.Crddoubuchi, c.Cishou};
+}
+
+void TDkabeChangeDlg::Load(const KabeRec& k, bool noStrength) {
+  for (QComboBox* cb : CodeLists()) DropStoredCodeEntries(cb);
+  LoadKabeControls(c, k, true, noStrength);
+  const int codes[] = {k.facingRowA, k.facingRowB, k.mudRow,  k.braceKind,
+                       k.furringA,   k.furringB,   k.fitting};
+  int n = 0;
+  for (QComboBox* cb : CodeLists()) ShowStoredCode(cb, codes[n++]);
+}
+
 void TDkabeChangeDlg::Edit(KabeEditBlock& block) {
   block_ = &block;
-  LoadKabeControls(c, block.attrs, true, true);
+  Load(block.attrs, true);
   Lchuui1->setVisible(block.notes & 1);
   Lchuui2->setVisible(block.notes & 2);
   Lchuui3->setVisible(block.notes & 4);
@@ -215,8 +256,20 @@ void TDkabeChangeDlg::Edit(KabeEditBlock& block) {
 }
 
 void TDkabeChangeDlg::reject() {
-  if (block_) block_->result = KabeEditCancel;
+  // Esc and キャンセル; the close box leaves the outcome of an OK that
+  // wrote nothing (closeEvent).
+  if (block_ && !closing_) block_->result = KabeEditCancel;
   QDialog::reject();
+}
+
+void TDkabeChangeDlg::closeEvent(QCloseEvent* e) {
+  if (block_) {
+    block_->result = KabeEditOk;
+    block_->written = false;
+  }
+  closing_ = true;
+  QDialog::closeEvent(e);
+  closing_ = false;
 }
 
 void TDkabeChangeDlg::Ok() {

@@ -11,6 +11,7 @@
 #include "model/document.h"
 #include "platform/ui.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -41,11 +42,21 @@ class TDkabeChangeDlg : public QDialog {
   QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
   QPushButton *OKBtn, *CancelBtn, *Bshoukyo, *Button3, *Bget, *Bput;
 
-  // Esc and the close box are キャンセル.
+  // Esc is キャンセル.
   void reject() override;
+
+ protected:
+  // The close box counts as an OK that wrote nothing: the wall keeps its
+  // attributes and takes the direction of the picks.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void Ok();
+  // Shows the attributes `k` (耐力無 too when `noStrength`); a stored code
+  // that no entry of its list stands for is shown as an entry of its own.
+  void Load(const KabeRec& k, bool noStrength);
+  QList<QComboBox*> CodeLists() const;
+  bool closing_ = false;
   Document& d_;
   UserInterface& ui_;
   KabeInputSettings& clipboard_;

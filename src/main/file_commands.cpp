@@ -77,7 +77,10 @@ void FileCommands::FileOpen() {
   r.caption = QStringLiteral("開く");
   r.filters = OpenFileFilters();
   const QString chosen = dialogs_->OpenFileName(r);
-  if (!chosen.isEmpty()) ReadFile(chosen);
+  // A file that was refused ends the command at its message: the house
+  // before stays as it was, with its view, its undo steps and its mark,
+  // and is not questioned or checked again.
+  if (!chosen.isEmpty() && !ReadFile(chosen)) return;
   AfterOpen();
 }
 
@@ -119,6 +122,12 @@ void FileCommands::AfterOpen() {
   QRadioButton* const plans[] = {form_.Rgenkyou, form_.Rkaishu1, form_.Rkaishu2};
   const int plan = d->view.PlanMode;
   if (plan >= 0 && plan < vk::PlanCount) plans[plan]->setChecked(true);
+  // The overview shows the computed floor areas of the house it shows:
+  // the sheet computes them before it opens, as it does before the cost
+  // summary (reading cleared every result).
+  if (d->view.PlanMode != 0) vk::RunOpenFileCurrentStatePass(*d);
+  form_.InvalidateSheet();
+  form_.Sheet->repaint();
   d->view.GaiyouMustOk = 1;
   if (form_.ShowGaiyouDialog) form_.ShowGaiyouDialog();
   // The retrofit plans compare themselves with the current state: its

@@ -57,16 +57,18 @@ class FileCommands {
 
   // 新規作成.
   void FileNew();
-  // 開く: the question, the open dialog, the read and what follows it.
+  // 開く: the question, the open dialog, the read and what follows it; a
+  // file that was refused ends the command at its message.
   void FileOpen();
   // Reads `path` into the document as 開く does once a file is chosen
   // (also for the file named on the command line). Returns whether the
   // house was replaced; a file that cannot be read leaves the house and
   // its name as they were.
   bool ReadFile(const QString& path);
-  // What 開く does after the dialog, whether or not a file was read: the
-  // grid extents, re-centring, the sheet, the plan radio, the overview
-  // dialog and the current state's results for the retrofit plans.
+  // What 開く does after a file was read or the dialog was cancelled: the
+  // grid extents, re-centring, the sheet, the plan radio, the results the
+  // overview shows, the overview dialog and the current state's results
+  // for the retrofit plans.
   void AfterOpen();
   // 上書き保存.
   void OverwriteSave();

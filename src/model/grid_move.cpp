@@ -105,6 +105,27 @@ void ForEachPlanGridPoint(Model& m, const std::function<void(int32_t& x, int32_t
   ForEachSlotGridPoint(m, 0, PlanCount, f);
 }
 
+namespace {
+
+// Whether every point of the snapshots 戻る or 進む can still bring back
+// stays on the grid when shifted by (bx, by) lines. Snapshots cut off
+// from the ring are never restored and do not count.
+bool ReachableSnapshotsFit(const Document& d, int bx, int by) {
+  // Only read: the walk hands out references to the points.
+  Model& m = const_cast<Model&>(d.model);
+  bool fits = true;
+  for (int pos = 0; pos < UndoRingSize && fits; ++pos) {
+    if (d.view.UndoMarks[pos] == -1) continue;
+    ForEachSlotGridPoint(m, PlanCount + pos, PlanCount + pos + 1, [&](int32_t& x, int32_t& y) {
+      const int64_t sx = int64_t{x} + bx, sy = int64_t{y} + by;
+      if (sx < 0 || sx > N - 1 || sy < 0 || sy > N - 1) fits = false;
+    });
+  }
+  return fits;
+}
+
+}  // namespace
+
 CentreCheck CheckCentre(const Document& d) {
   const Model& m = d.model;
   const int32_t* r = d.grid.ToorishinnRange;
@@ -118,8 +139,10 @@ CentreCheck CheckCentre(const Document& d) {
   c.offCentre = true;
   c.shiftX = LinesBeyond(m.ToorishinnX, gx - cx);
   c.shiftY = LinesBeyond(m.ToorishinnY, gy - cy);
+  // The undo snapshots move with the plans: what 戻る can bring back must
+  // stay on the grid as well.
   c.fits = r[0] + c.shiftX >= 0 && r[1] + c.shiftX <= N - 1 && r[2] + c.shiftY >= 0 &&
-           r[3] + c.shiftY <= N - 1;
+           r[3] + c.shiftY <= N - 1 && ReachableSnapshotsFit(d, c.shiftX, c.shiftY);
   return c;
 }
 
@@ -127,7 +150,9 @@ void ShiftBuilding(Document& d, int bx, int by) {
   Model& m = d.model;
   ShiftLines(m.ToorishinnX, m.ToorishinnKindX, bx, m.ModuleSize);
   ShiftLines(m.ToorishinnY, m.ToorishinnKindY, by, m.ModuleSize);
-  ForEachPlanGridPoint(m, [&](int32_t& x, int32_t& y) {
+  // The undo snapshots move with the plans, so that 戻る and 進む bring
+  // elements back where they were drawn on the shifted grid.
+  ForEachSlotGridPoint(m, 0, PlanSlotCount, [&](int32_t& x, int32_t& y) {
     x += bx;
     y += by;
   });

@@ -2,9 +2,9 @@
 // re-centring a house that lies off the middle of the grid, and turning
 // it by 90° to the left. Both rewrite the grid and the grid points of
 // every element of the three plans, take no undo step and leave
-// DataModified to their callers. The turn also turns the undo snapshots,
-// so that undoing across it brings elements back where they were drawn;
-// re-centring runs only on a house just read, whose undo ring is empty.
+// DataModified to their callers. Both also move the undo snapshots, so
+// that undoing across them brings elements back where they were drawn
+// (re-centring can run with edits behind it: after a cancelled 開く).
 #pragma once
 
 #include <functional>
@@ -29,13 +29,14 @@ struct CentreCheck {
   bool offCentre = false;  // 2 m or more from the middle in X or in Y
   int shiftX = 0;          // lines to shift by: the first line beyond the
   int shiftY = 0;          // distance, never 0 once off centre
-  bool fits = true;        // the shifted extent stays on the grid
+  bool fits = true;        // the shifted extent, and every snapshot 戻る or
+                           // 進む can bring back, stays on the grid
 };
 CentreCheck CheckCentre(const Document& d);
 
-// Shifts the grid lines and every element point by (bx, by) lines, fills
-// the lines freed at the edge one ModuleSize apart (kind 0) and moves line
-// 0 of both directions to 0 m.
+// Shifts the grid lines and every element point by (bx, by) lines, of the
+// plans and of the undo snapshots, fills the lines freed at the edge one
+// ModuleSize apart (kind 0) and moves line 0 of both directions to 0 m.
 void ShiftBuilding(Document& d, int bx, int by);
 
 inline constexpr const char* kCentreQuestionCaption = "データ位置の問い合わせ";

@@ -72,6 +72,9 @@ void UpdateStoreyControls(const Document& d, QWidget& window) {
   for (const char* n : {"R2kai", "Label11", "Label12", "Label13", "L2henx", "L2heny", "L2hyox",
                         "L2hyoy", "Label21", "Ljuusokux2", "Ljuusokuy2"})
     Enable(window, n, top > 0);
+  // The sheet shows and edits a storey the plan has: one above its top
+  // storey gives way to the top storey (the radio's handler follows).
+  if (d.view.EditStorey > top) SetChecked(window, top >= 1 ? "R2kai" : "R1kai", true);
 }
 
 void ApplyGaiyouToMainWindow(const Document& d, QWidget& window) {

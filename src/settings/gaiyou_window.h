@@ -14,7 +14,8 @@ struct Document;
 
 void ApplyGaiyouToMainWindow(const Document& d, QWidget& window);
 // The storey radios and the result labels of the second and third storey,
-// enabled by the number of storeys of the plan shown.
+// enabled by the number of storeys of the plan shown; a storey shown above
+// the plan's top storey gives way to the top storey.
 void UpdateStoreyControls(const Document& d, QWidget& window);
 
 // Darker text on disabled controls, so withdrawn options and read-only

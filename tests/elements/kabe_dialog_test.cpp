@@ -254,10 +254,14 @@ TEST_F(KabeChange, StrengthFollowsTheElementsButNotTheDeterioration) {
   });
 }
 
-TEST_F(KabeChange, CloseBoxAndCancelAreCancel) {
+TEST_F(KabeChange, TheCloseBoxIsAnOkThatWritesNothingEscapeAndCancelAreCancel) {
   Run([&] { dlg.close(); });
-  EXPECT_EQ(b.result, KabeEditCancel);
+  EXPECT_EQ(b.result, KabeEditOk);
   EXPECT_FALSE(b.written);
+  Run([&] { dlg.reject(); });  // Esc
+  EXPECT_EQ(b.result, KabeEditCancel);
+  Run([&] { dlg.close(); });
+  EXPECT_EQ(b.result, KabeEditOk);
   Run([&] { dlg.CancelBtn->click(); });
   EXPECT_EQ(b.result, KabeEditCancel);
   Run([&] { dlg.Bshoukyo->click(); });

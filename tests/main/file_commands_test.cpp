@@ -180,7 +180,7 @@ TEST_F(FileCommandsTest, AFileNoReaderTakesChangesNothing) {
     EXPECT_NE(ui.messages[0].text.find("\n\n" + Path(c.name).string()), std::string::npos);
     EXPECT_EQ(form->DataFileName, good.string());
     EXPECT_TRUE(vk::SaveDataFile(Doc()) == before);
-    EXPECT_EQ(gaiyouShown, 1);  // the overview follows every 開く
+    EXPECT_EQ(gaiyouShown, 0);  // the command ends at the message
   }
   // A FIFO is refused at once (never waited on), with the reason.
   const fs::path fifo = Path("pipe.tyc");
