@@ -12,6 +12,7 @@
 #include "model/datafile_io.h"
 #include "model/datafile_older.h"
 #include "model/file_store.h"
+#include "model/house_ranges.h"
 #include "model/text.h"
 #include "platform/ui.h"
 
@@ -151,8 +152,9 @@ bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInte
                         bool makeBackup) {
   const std::vector<uint8_t> bytes = SaveDataFile(d);
   int error = 0;
-  if (!WriteFileReplacing(path, bytes, makeBackup, &error)) {
-    ShowSaveFailedMessage(ui, path, error);
+  std::filesystem::path damagedBackup;
+  if (!WriteFileReplacing(path, bytes, makeBackup, &error, &damagedBackup)) {
+    ShowSaveFailedMessage(ui, path, error, damagedBackup);
     return false;
   }
   d.view.DataModified = 0;
@@ -179,6 +181,10 @@ std::string LoadFaultText(LoadFault fault) {
       return "要素の件数が表の上限を超えています。";
     case LoadFault::Index:
       return "格子の番号、表示中の案または階数が範囲外です。";
+    case LoadFault::Range:
+      return "家の値が範囲外です。";
+    case LoadFault::Extra:
+      return "家のデータの後ろに余分なバイトがあります。";
     case LoadFault::None:
       break;
   }
@@ -221,6 +227,8 @@ std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
       return s + "の値が大きすぎます。";
     case io::FieldFault::Short:
       return s + "の途中でファイルが終わっています。";
+    case io::FieldFault::NoNul:
+      return s + "の数値が欄の幅を超えているか、数値の後ろの区切り（NUL）が壊れています。";
     case io::FieldFault::None:
       break;
   }
@@ -230,6 +238,14 @@ std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
 void NoteFieldFault(const io::FieldReader& r, std::string_view place) {
   if (r.fault() == io::FieldFault::None) return;
   NoteLoadFault(FieldFaultText(r, place, r.faultAt() + kMagicSize));
+}
+
+bool AtEndOfHouse(const io::FieldReader& r) {
+  if (r.remaining() == 0) return true;
+  NoteLoadFault("家のデータは " + std::to_string(r.pos() + kMagicSize) +
+                " バイト目で終わりますが、その後ろに " + std::to_string(r.remaining()) +
+                " バイトの余分なデータがあります。");
+  return false;
 }
 
 void ShowValuesOutsideTablesMessage(UserInterface& ui) {
@@ -243,9 +259,15 @@ void ShowUnreadableFileMessage(UserInterface& ui) {
   ui.Message(kUnreadableCaption, kUnreadableText, MsgIcon::Information, MsgButtons::Ok);
 }
 
-void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error) {
-  ui.Message(kSaveErrorCaption, FileMessageText(kSaveErrorText, path, error), MsgIcon::Warning,
-             MsgButtons::Ok);
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error,
+                           const std::filesystem::path& backup) {
+  std::string text = FileMessageText(kSaveErrorText, path, error);
+  if (!backup.empty()) {
+    const std::u8string name = backup.u8string();
+    text += "\n\nファイルを元に戻せませんでした。保存前のデータはバックアップにあります。\n";
+    text.append(name.begin(), name.end());
+  }
+  ui.Message(kSaveErrorCaption, text, MsgIcon::Warning, MsgButtons::Ok);
 }
 
 namespace {
@@ -329,7 +351,12 @@ LoadFault ValidateLoadedHouse(const Document& staged) {
           }
       }
   });
-  return fault;
+  if (fault != LoadFault::None) return fault;
+  if (std::string outside = FirstValueOutOfRange(staged); !outside.empty()) {
+    NoteLoadFault(std::move(outside));
+    return LoadFault::Range;
+  }
+  return LoadFault::None;
 }
 
 bool HasValuesOutsideTables(const Document& d) {
@@ -423,6 +450,7 @@ LoadFault ParseFieldLayout(Document& staged, std::span<const uint8_t> body, Fiel
   }
   in.Check();
   if (!r.ok()) return LoadFault::Short;
+  if (!AtEndOfHouse(r)) return LoadFault::Extra;
   return ValidateLoadedHouse(staged);
 }
 

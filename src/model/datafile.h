@@ -78,6 +78,8 @@ enum class LoadFault {
   Marker,  // the "[kihon]" marker is not where it belongs
   Count,   // a count below 0 or above its table's capacity
   Index,   // a grid index, PlanMode or TopStorey out of range
+  Range,   // a value outside what a house can hold (house_ranges.h)
+  Extra,   // bytes after the end of the house
 };
 
 // ---- Writing ----------------------------------------------------------------
@@ -185,6 +187,8 @@ void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad);
 // Checks the records of slots 0..2, PlanMode and TopStorey of a staged
 // house (counts are checked while reading): a grid point off the grid is
 // a fault; a code outside its table is not (see HasValuesOutsideTables).
+// Then every value the house holds must lie within what a house can hold
+// (FirstValueOutOfRange).
 LoadFault ValidateLoadedHouse(const Document& staged);
 
 // Whether a record of plans 0..2 holds a code outside its table: a joint
@@ -238,10 +242,17 @@ void NoteFieldFault(const io::FieldReader& r, std::string_view place);
 // はありません。" and the like; `fileOffset` counts from the file's start.
 std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
                            std::size_t fileOffset);
+// Whether the reader `r` of a body read after the 4-byte magic stands at
+// the body's end; otherwise notes the bytes left after the end of the
+// house. A file is never longer than its counts make it.
+bool AtEndOfHouse(const io::FieldReader& r);
 void ShowValuesOutsideTablesMessage(UserInterface& ui);
 void ShowUnreadableFileMessage(UserInterface& ui);
 // "ファイルを保存できませんでした。" with the path and, for an errno `error`
 // other than 0, the reason: a file of the program that could not be written.
-void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error = 0);
+// With `backup` the file could not be put back as it was: the message says
+// that the old house is in that backup.
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error = 0,
+                           const std::filesystem::path& backup = {});
 
 }  // namespace vk

@@ -60,7 +60,7 @@ LoadFault ReadCounts(Reader& in, Model& m, std::span<const int> kinds) {
             fault = LoadFault::Count;
         });
       }
-      in.fields().Skip(1);
+      in.fields().Nul();
     }
   if (!in.ok()) return LoadFault::Short;
   return fault;
@@ -165,7 +165,7 @@ LoadFault CheckSize(std::span<const uint8_t> body, int countsAt, std::span<const
         need += int64_t{n} * lineSizes[k];
       }
     }
-    r.Skip(1);
+    r.Nul();
   }
   const std::string size = "ファイルは " + std::to_string(body.size() + kMagicSize) + " バイト";
   if (!r.ok()) {
@@ -295,7 +295,7 @@ LoadFault ReadFreeLines(Reader& in, Model& m) {
     for (int32_t& x : v) x = in.fields().Int(5);
     l.style = in.fields().Int(1);
     l.color = in.fields().Int(8);
-    in.fields().Skip(1);
+    in.fields().Nul();
     return ShiftedEnds(v, l);
   });
 }
@@ -422,6 +422,7 @@ LoadFault ParseDataFile2004Shindan(Document& staged, std::span<const uint8_t> bo
   if (f != LoadFault::None) return f;
   in.Skip(kTailFields);
   if (!in.ok()) return LoadFault::Short;
+  if (!AtEndOfHouse(in.fields())) return LoadFault::Extra;
   return ValidateLoadedHouse(staged);
 }
 

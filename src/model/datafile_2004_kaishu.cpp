@@ -115,7 +115,7 @@ LoadFault ReadFreeLines(Reader& in, Model& m) {
     l.dy2 = in.fields().Fixed(7);
     l.style = in.fields().Int(1);
     l.color = in.fields().Int(8);
-    in.fields().Skip(1);
+    in.fields().Nul();
     return ShiftedEnds(v, l);
   });
 }
@@ -297,6 +297,7 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   for (int p = 0; p < PlanCount; ++p)
     for (int st = 0; st < StoreyCount; ++st) m.Kaidaka[p][st] = in.Real();
   if (!in.ok()) return LoadFault::Short;
+  if (!AtEndOfHouse(in.fields())) return LoadFault::Extra;
   return ValidateLoadedHouse(staged);
 }
 

@@ -308,6 +308,17 @@ TEST(DatafileDamaged, NumbersAsPrintfWritesThemAreRead) {
     Patch(file, wallHeight, c.text);
     auto d = NewDocument();
     RecordingUi ui;
+    // A height no wall has (below 0, above 99.999 m) is read as written
+    // and refused, the value it read in the message.
+    if (c.height < 0 || c.height > 99.999) {
+      EXPECT_FALSE(LoadHouseBytes(file, "house.tyc", *d, ui));
+      ExpectDamagedMessage(ui);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      const std::string shown = c.height < 0 ? "-99.999" : "9999999";
+      EXPECT_NE(ui.messages[0].text.find("壁 1 件目の高さ " + shown), std::string::npos)
+          << ui.messages[0].text;
+      continue;
+    }
     ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_DOUBLE_EQ(d->model.Kabe.rec[1][1][0].height, c.height);
