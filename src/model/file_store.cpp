@@ -25,10 +25,16 @@ int FileSystemCalls::Rename(const char* from, const char* to) { return ::rename(
 int FileSystemCalls::Link(const char* from, const char* to) { return ::link(from, to); }
 int FileSystemCalls::Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int FileSystemCalls::Fallocate(int fd, off_t length) {
+#ifdef FALLOC_FL_KEEP_SIZE
+  // The blocks only: the file keeps its length (and its old bytes whole)
+  // until the new bytes are written.
+  return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+#else
   const int e = ::posix_fallocate(fd, 0, length);
   if (e == 0) return 0;
   errno = e;
   return -1;
+#endif
 }
 int FileSystemCalls::Fchown(int fd, uid_t owner, gid_t group) {
   return ::fchown(fd, owner, group);

@@ -30,9 +30,10 @@ class FileSystemCalls {
   virtual int Link(const char* from, const char* to);
   virtual int Fchown(int fd, uid_t owner, gid_t group);
   virtual int Ftruncate(int fd, off_t length);
-  // Reserves the blocks of the first `length` bytes (posix_fallocate):
-  // -1 with errno set on failure (EOPNOTSUPP or EINVAL where the file
-  // system cannot reserve).
+  // Reserves the blocks of the first `length` bytes, keeping the file's
+  // length where the system can (fallocate with FALLOC_FL_KEEP_SIZE,
+  // else posix_fallocate): -1 with errno set on failure (EOPNOTSUPP or
+  // EINVAL where the file system cannot reserve).
   virtual int Fallocate(int fd, off_t length);
 };
 
