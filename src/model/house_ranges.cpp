@@ -29,6 +29,8 @@ std::string OutOfRange(std::string_view place, std::string_view field, const std
                        const std::string& lo, const std::string& hi) {
   std::string s(place);
   if (!s.empty()) s += "の";
+  // A name in Latin letters stands apart: "の Ta".
+  if (!s.empty() && !field.empty() && static_cast<unsigned char>(field[0]) < 0x80) s += ' ';
   s += field;
   s += " " + value + " が範囲（" + lo + " 〜 " + hi + "）の外です。";
   return s;
