@@ -36,6 +36,12 @@ std::string RecordPlace(int kind, int plan, int storey, int index) {
   return s;
 }
 
+std::string CountFaultText(int kind, int plan, int storey, int64_t n) {
+  const std::string s = RecordPlace(kind, plan, storey) + "の件数 " + std::to_string(n);
+  if (n < 0) return s + " が負の値です。";
+  return s + " が上限 " + std::to_string(kElementCapacity[kind]) + " を超えています。";
+}
+
 namespace {
 
 using namespace datafile_fields;
@@ -259,6 +265,13 @@ void ShowUnreadableFileMessage(UserInterface& ui) {
   ui.Message(kUnreadableCaption, kUnreadableText, MsgIcon::Information, MsgButtons::Ok);
 }
 
+void ShowUnreadableFileMessage(UserInterface& ui, std::string_view reason) {
+  std::string text(kUnreadableText);
+  text += "\n\n";
+  text += reason;
+  ui.Message(kUnreadableCaption, text, MsgIcon::Information, MsgButtons::Ok);
+}
+
 void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error,
                            const std::filesystem::path& backup) {
   std::string text = FileMessageText(kSaveErrorText, path, error);
@@ -384,8 +397,7 @@ LoadFault CheckFieldLayoutSize(std::span<const uint8_t> body, const FieldLayoutS
         if (!r.ok()) break;
         if (!io::InRange(n, 0, kElementCapacity[kind]) && fault == LoadFault::None) {
           fault = LoadFault::Count;
-          NoteLoadFault(RecordPlace(kind, p, s) + "の件数 " + std::to_string(n) + " が上限 " +
-                        std::to_string(kElementCapacity[kind]) + " を超えています。");
+          NoteLoadFault(CountFaultText(kind, p, s, n));
         }
         count[p][s][kind] = n;
       }
@@ -531,7 +543,10 @@ constexpr std::size_t kMaxHouseFileSize = 64u << 20;
 bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& name, Document& d,
                     UserInterface& ui, std::string* magicOut) {
   if (file.size() < static_cast<std::size_t>(kMagicSize)) {
-    ShowUnreadableFileMessage(ui);
+    ShowUnreadableFileMessage(
+        ui, file.empty() ? std::string("ファイルが空です（0 バイト）。")
+                         : "ファイルは " + std::to_string(file.size()) +
+                               " バイトしかなく、先頭の種類を示す 4 バイトもありません。");
     return false;
   }
   const std::string magic(reinterpret_cast<const char*>(file.data()), 3);
@@ -544,7 +559,10 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
       break;
     }
   if (reader == nullptr) {
-    ShowUnreadableFileMessage(ui);
+    ShowUnreadableFileMessage(
+        ui, magic == kMagicYt8
+                ? std::string("2004年版のファイル（yt8）は拡張子 .ty0 か .ty2 で開きます。")
+                : std::string("先頭の 4 バイトが家のデータの種類（ytc、ytb、yta、yt8）ではありません。"));
     return false;
   }
   return LoadStaged(d, file.subspan(kMagicSize), ui, reader->checkSize, reader->parse, true);
@@ -559,13 +577,14 @@ class PathNamingUi : public UserInterface {
   PathNamingUi(UserInterface& ui, const std::filesystem::path& path) : ui_(ui), path_(path) {}
   MsgAnswer Message(std::string_view caption, std::string_view text, MsgIcon icon,
                     MsgButtons buttons) override {
-    // What is wrong with a damaged file follows the path.
-    if (text.starts_with(kDamagedText) && text.size() > kDamagedText.size() + 2) {
-      std::string s = FileMessageText(kDamagedText, path_);
-      s += '\n';
-      s += text.substr(kDamagedText.size() + 2);
-      return ui_.Message(caption, s, icon, buttons);
-    }
+    // What is wrong with a damaged or unreadable file follows the path.
+    for (std::string_view head : {kDamagedText, std::string_view(kUnreadableText)})
+      if (text.starts_with(head) && text.size() > head.size() + 2) {
+        std::string s = FileMessageText(head, path_);
+        s += '\n';
+        s += text.substr(head.size() + 2);
+        return ui_.Message(caption, s, icon, buttons);
+      }
     return ui_.Message(caption, FileMessageText(text, path_), icon, buttons);
   }
 

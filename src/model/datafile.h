@@ -142,6 +142,9 @@ extern const char* const kPlanLabels[PlanCount];
 // A place among the element records: "現況 1階 壁" and, with an index
 // (from 0), " 3 件目".
 std::string RecordPlace(int kind, int plan, int storey, int index = -1);
+// The text for a count outside 0..capacity of kind `kind`: a negative
+// count says it is negative, a larger one names the capacity.
+std::string CountFaultText(int kind, int plan, int storey, int64_t n);
 
 // The element kind (storage order) of a record type.
 template <typename Rec>
@@ -248,6 +251,8 @@ std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
 bool AtEndOfHouse(const io::FieldReader& r);
 void ShowValuesOutsideTablesMessage(UserInterface& ui);
 void ShowUnreadableFileMessage(UserInterface& ui);
+// The same with why, on a line of its own (an empty file, an unknown magic).
+void ShowUnreadableFileMessage(UserInterface& ui, std::string_view reason);
 // "ファイルを保存できませんでした。" with the path and, for an errno `error`
 // other than 0, the reason: a file of the program that could not be written.
 // With `backup` the file could not be put back as it was: the message says

@@ -62,8 +62,14 @@ struct CodeTable {
 class Reader {
  public:
   explicit Reader(std::span<const uint8_t> body) : r_(body) {}
-  // A field that failed is told in the message of the refused file.
-  ~Reader() { NoteFieldFault(r_, ""); }
+  // A field that failed is told in the message of the refused file, with
+  // the block it lies in.
+  ~Reader() { NoteIfFailed(); }
+  // The block the next fields belong to ("通り芯", ...), for the message.
+  void Block(const char* name) {
+    NoteIfFailed();
+    block_ = name;
+  }
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
@@ -101,7 +107,14 @@ class Reader {
   }
 
  private:
+  void NoteIfFailed() {
+    if (r_.ok() || noted_) return;
+    noted_ = true;
+    NoteFieldFault(r_, block_);
+  }
   io::FieldReader r_;
+  const char* block_ = "";
+  bool noted_ = false;
 };
 
 // The next field lies where the layout puts it: a check of a reader's own

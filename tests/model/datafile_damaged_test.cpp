@@ -422,15 +422,19 @@ TEST(DatafileOutsideTables, SeveralSuchValuesAreToldOnce) {
 TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {
   auto small = SmallHouse();
   const std::vector<uint8_t> good = SaveDataFile(*small);
+  // Each with why, on a line of its own.
+  const std::string unknown = "先頭の 4 バイトが家のデータの種類（ytc、ytb、yta、yt8）ではありません。";
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
     const char* path;
+    std::string reason;
   } cases[] = {
-      {"unknown magic", {'x', 'y', 'z', 0, '1', '2'}, "a.tyc"},
-      {"empty file", {}, "a.tyc"},
-      {"shorter than the magic", {'y', 't', 'c'}, "a.tyc"},
-      {"magic in capitals", {'Y', 'T', 'C', 0}, "a.tyc"},
+      {"unknown magic", {'x', 'y', 'z', 0, '1', '2'}, "a.tyc", unknown},
+      {"empty file", {}, "a.tyc", "ファイルが空です（0 バイト）。"},
+      {"shorter than the magic", {'y', 't', 'c'}, "a.tyc",
+       "ファイルは 3 バイトしかなく、先頭の種類を示す 4 バイトもありません。"},
+      {"magic in capitals", {'Y', 'T', 'C', 0}, "a.tyc", unknown},
   };
   auto d = HouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
@@ -440,7 +444,7 @@ TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {
     EXPECT_FALSE(LoadHouseBytes(c.bytes, c.path, *d, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
-    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。");
+    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + c.reason);
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
     EXPECT_TRUE(test::DocumentBytes(*d) == before);
   }
@@ -461,7 +465,9 @@ TEST(DatafileDamaged, A2004FileWithAnotherExtensionIsUnreadableAndChangesNothing
     EXPECT_EQ(magic, "yt8");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
-    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。");
+    EXPECT_EQ(ui.messages[0].text,
+              "読み込み出来ないファイルです。\n\n"
+              "2004年版のファイル（yt8）は拡張子 .ty0 か .ty2 で開きます。");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
     EXPECT_TRUE(test::DocumentBytes(*d) == before);
   }

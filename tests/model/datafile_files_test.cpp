@@ -162,7 +162,8 @@ TEST_F(DatafileFiles, ADamagedFileIsNamedInItsMessage) {
   RecordingUi ui;
   EXPECT_FALSE(LoadHouseFile(path, *d, ui));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + path.string());
+  EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + path.string() +
+                                     "\nファイルは 3 バイトしかなく、先頭の種類を示す 4 バイトもありません。");
 }
 
 }  // namespace
