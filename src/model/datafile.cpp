@@ -534,9 +534,10 @@ std::string LowerAscii(std::string s) {
   return s;
 }
 
-// Files are read whole, up to a size far beyond anything a layout holds
-// (a full current-layout house is under 2 MB); bytes past it are ignored.
-constexpr std::size_t kMaxHouseFileSize = 64u << 20;
+// Files are read whole, up to a size beyond anything a layout holds (a
+// house with every table full is under 2 MB); a larger file is refused
+// without being read further.
+constexpr std::size_t kMaxHouseFileSize = 8u << 20;
 
 }  // namespace
 
@@ -599,7 +600,8 @@ bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface
                    std::string* magicOut) {
   std::vector<uint8_t> bytes;
   int error = 0;
-  if (!ReadWholeFile(path, kMaxHouseFileSize, bytes, &error)) {
+  // One byte more than the largest house tells a larger file.
+  if (!ReadWholeFile(path, kMaxHouseFileSize + 1, bytes, &error)) {
     // Could not be opened or read (missing, a folder, no permission, an
     // I/O error).
     if (magicOut) magicOut->clear();
@@ -608,6 +610,12 @@ bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface
     return false;
   }
   PathNamingUi named(ui, path);
+  if (bytes.size() > kMaxHouseFileSize) {
+    if (magicOut) magicOut->assign(reinterpret_cast<const char*>(bytes.data()), 3);
+    ShowDamagedFileMessage(named, "ファイルが大きすぎます（" + std::to_string(kMaxHouseFileSize) +
+                                      " バイトを超えています。家のデータはそれより小さいものです）。");
+    return false;
+  }
   return LoadHouseBytes(bytes, path, d, named, magicOut);
 }
 

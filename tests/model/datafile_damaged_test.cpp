@@ -510,6 +510,9 @@ TEST(DatafileDamaged, TheMessageSaysWhatIsWrong) {
       {"a count beyond its table",
        [&](auto& f) { Patch(f, CountFieldOf(1, 1, EK_Kabe), "  301"); },
        "改修案１ 2階 壁の件数 301 が上限 300 を超えています。"},
+      {"a negative count",
+       [&](auto& f) { Patch(f, CountFieldOf(1, 1, EK_Kabe), "   -1"); },
+       "改修案１ 2階 壁の件数 -1 が負の値です。"},
       {"a count larger than its records",
        [&](auto& f) { Patch(f, CountFieldOf(1, 1, EK_Kabe), "    2"); },
        // One more wall needs its line (144 bytes) and its weight (13).
