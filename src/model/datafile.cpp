@@ -175,6 +175,8 @@ constexpr std::string_view kDamagedText = "データが異常です。\n\n読み
 
 // The detail of the load in progress (one load at a time, on one thread).
 thread_local std::string g_loadFault;
+// The values the load in progress set back, one line each.
+thread_local std::vector<std::string> g_setBack;
 
 // A fault the reader left no note for, told by its kind.
 std::string LoadFaultText(LoadFault fault) {
@@ -252,6 +254,15 @@ bool AtEndOfHouse(const io::FieldReader& r) {
                 " バイト目で終わりますが、その後ろに " + std::to_string(r.remaining()) +
                 " バイトの余分なデータがあります。");
   return false;
+}
+
+void ShowSetBackMessage(UserInterface& ui, const std::vector<std::string>& lines) {
+  std::string text = "範囲外の値を次のように直して読み込みました。";
+  constexpr std::size_t kShown = 10;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "\n" + lines[i];
+  if (lines.size() > kShown)
+    text += "\nほかに " + std::to_string(lines.size() - kShown) + " 件あります。";
+  ui.Message("読込ファイル確認", text, MsgIcon::Information, MsgButtons::Ok);
 }
 
 void ShowValuesOutsideTablesMessage(UserInterface& ui) {
@@ -336,7 +347,7 @@ void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad) {
   d.grid = staged.grid;
 }
 
-LoadFault ValidateLoadedHouse(const Document& staged) {
+LoadFault ValidateLoadedHouse(Document& staged) {
   const Model& m = staged.model;
   if (!io::InRange(staged.view.PlanMode, 0, PlanCount - 1)) {
     NoteLoadFault("表示中の案 " + std::to_string(staged.view.PlanMode) + " が範囲外です。");
@@ -365,6 +376,7 @@ LoadFault ValidateLoadedHouse(const Document& staged) {
       }
   });
   if (fault != LoadFault::None) return fault;
+  g_setBack = SetBackUnlimitedValues(staged);
   if (std::string outside = FirstValueOutOfRange(staged); !outside.empty()) {
     NoteLoadFault(std::move(outside));
     return LoadFault::Range;
@@ -485,6 +497,7 @@ LoadFault ParseDataFileYtc(Document& staged, std::span<const uint8_t> body) {
 bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
                 LayoutSizeCheck checkSize, LayoutParser parse, bool resetBeforeLoad) {
   g_loadFault.clear();
+  g_setBack.clear();
   LoadFault fault = checkSize ? checkSize(body) : LoadFault::None;
   StagedHouse staged;
   if (fault == LoadFault::None) {
@@ -498,6 +511,12 @@ bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
   }
   CommitLoad(d, *staged, resetBeforeLoad);
   if (HasValuesOutsideTables(d)) ShowValuesOutsideTablesMessage(ui);
+  if (!g_setBack.empty()) {
+    // The house now differs from its file.
+    d.view.DataModified = 1;
+    ShowSetBackMessage(ui, g_setBack);
+    g_setBack.clear();
+  }
   return true;
 }
 

@@ -249,4 +249,113 @@ std::string FirstValueOutOfRange(const Document& d) {
   return c.found;
 }
 
+namespace {
+
+struct SetBack {
+  std::vector<std::string>& lines;
+  // Sets `v` to `sound` unless lo <= v (and v <= hi); NaN never stays.
+  void AtLeast(const std::string& place, std::string_view field, double& v, double lo,
+               double sound, double hi = 1e300) {
+    if (v >= lo && v <= hi) return;
+    std::string s = place;
+    if (!s.empty()) s += "の";
+    s += field;
+    s += " " + Num(v) + " を " + Num(sound) + " にしました。";
+    lines.push_back(std::move(s));
+    v = sound;
+  }
+};
+
+}  // namespace
+
+std::vector<std::string> SetBackUnlimitedValues(Document& d) {
+  std::vector<std::string> lines;
+  SetBack b{lines};
+  Model& m = d.model;
+  Settings& st = d.settings;
+  for (int p = 0; p < PlanCount; ++p) {
+    const std::string plan = kPlanLabels[p];
+    for (int s = 0; s < StoreyCount; ++s) {
+      // A storey of no height (0 too) gets the height a new house has.
+      double& h = m.Kaidaka[p][s];
+      if (!(h > 0 && h <= kLengthMax)) {
+        const double sound = s == 0 ? 3.0 : 2.8;
+        lines.push_back(plan + " " + std::to_string(s + 1) + "階の階高 " + Num(h) + " を " +
+                        Num(sound) + " にしました。");
+        h = sound;
+      }
+    }
+    for (int i = 0; i < 5; ++i)
+      b.AtLeast(plan, "面積（" + std::to_string(i + 1) + "）", m.PlanMenseki[i][p], 0, 0);
+  }
+  for (int part = 0; part < 6; ++part)
+    for (int w = 0; w < 3; ++w)
+      b.AtLeast("基本データ（続き）",
+                "部位の荷重（" + std::to_string(part + 1) + "-" + std::to_string(w + 1) + "）",
+                st.UnitLoadTable[part][w], 0, 0);
+  for (int p = 0; p < PlanCount; ++p)
+    for (int s = 0; s < StoreyCount; ++s) {
+      const std::string where = std::string(kPlanLabels[p]) + " " + std::to_string(s + 1) + "階";
+      b.AtLeast(where, "床面積（手入力）", st.YukamenManual[p][s], 0, 0);
+      for (int region = 0; region < 4; ++region)
+        b.AtLeast(where, "４分割の床面積（手入力）", st.YukamenRegionManual[region][p][s], 0, 0);
+    }
+  for (int p = 0; p < PlanCount; ++p)
+    for (int s = 0; s < StoreyCount; ++s) {
+      for (int i = 0, n = std::clamp(m.Kabe.count[p][s], 0, KabeMax); i < n; ++i) {
+        KabeRec& r = m.Kabe.rec[p][s][i];
+        const std::string at = RecordPlace(EK_Kabe, p, s, i);
+        b.AtLeast(at, "袖壁（始点）", r.wingStart, 0, 0);
+        b.AtLeast(at, "袖壁（終点）", r.wingEnd, 0, 0);
+        // 0 stands for the storey height.
+        b.AtLeast(at, "高さ", r.height, 0, 0, kLengthMax);
+        b.AtLeast(at, "筋かいの高さ", r.braceHeight, 0, 0, kLengthMax);
+        b.AtLeast(at, "土壁の高さ", r.mudHeight, 0, 0, kLengthMax);
+        b.AtLeast(at, "面材の高さ（左上）", r.facingHeightA, 0, 0, kLengthMax);
+        b.AtLeast(at, "面材の高さ（右下）", r.facingHeightB, 0, 0, kLengthMax);
+        b.AtLeast(at, "重さ", r.weight, 0, 0);
+      }
+      for (int i = 0, n = std::clamp(m.Yagiri.count[p][s], 0, YagiriMax); i < n; ++i) {
+        YagiriRec& r = m.Yagiri.rec[p][s][i];
+        const std::string at = RecordPlace(EK_Yagiri, p, s, i);
+        b.AtLeast(at, "重さ", r.weight, 0, 0);
+        b.AtLeast(at, "勾配", r.slope, 0, 0);
+        b.AtLeast(at, "高さ", r.height, 0, 0);
+      }
+      auto yuka = [&](auto& t, int kind) {
+        for (int i = 0, n = std::clamp<int>(t.count[p][s], 0,
+                                            std::remove_cvref_t<decltype(t)>::kCapacity);
+             i < n; ++i) {
+          auto& r = t.rec[p][s][i];
+          const std::string at = RecordPlace(kind, p, s, i);
+          b.AtLeast(at, "積載荷重", r.liveLoad, 0, 0);
+          b.AtLeast(at, "固定荷重", r.deadLoad, 0, 0);
+          b.AtLeast(at, "勾配", r.slope, 0, 0);
+          b.AtLeast(at, "追加荷重", r.addedLoad, 0, 0);
+        }
+      };
+      yuka(m.YukaRect, EK_YukaRect);
+      yuka(m.YukaTri, EK_YukaTri);
+    }
+  SpecTables& t = d.tables;
+  auto rows = [&](YousoRec* r, int n, const char* table) {
+    for (int i = 0; i < n; ++i) {
+      const std::string at = std::string(table) + " " + std::to_string(i + 1) + " 行目";
+      b.AtLeast(at, "耐力", r[i].tairyoku, 0, 0);
+      b.AtLeast(at, "剛性", r[i].gousei, 0, 0);
+      b.AtLeast(at, "壁倍率", r[i].bairitsu, 0, 0);
+    }
+  };
+  rows(t.TsuchiTable, 6, "土壁の表");
+  rows(t.SujiTable, 13, "筋かいの表");
+  rows(t.MenzaiTable, 44, "面材の表");
+  for (int i = 0; i < SetsuRows; ++i)
+    b.AtLeast("接合金物の表 " + std::to_string(i + 1) + " 行目", "Ta", t.SetsuTable[i].Ta, 0, 0);
+  for (int r = 17; r < YukaShiyouRows; ++r)
+    b.AtLeast("床仕様の表 " + std::to_string(r + 1) + " 行目", "倍率", t.YukaShiyouBai[r], 0, 0);
+  for (int r = 10; r < HiuchiRows; ++r)
+    b.AtLeast("火打ちの表 " + std::to_string(r + 1) + " 行目", "倍率", t.HiuchiBai[r], 0, 0);
+  return lines;
+}
+
 }  // namespace vk

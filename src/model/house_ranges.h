@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/document.h"
 
@@ -24,6 +25,15 @@ inline constexpr double kBairitsuMax = 999.9;
 // 0..2, the per-plan data, the settings a file keeps, the stored rows of the
 // tables and the view fields a file keeps.
 std::string FirstValueOutOfRange(const Document& d);
+
+// The numbers the edit boxes of the program take without a limit (storey
+// heights, part loads, areas, the loads, weights, heights and slopes of
+// elements, the strengths of table rows): a file may hold one below 0 (or
+// a storey height of 0) that the program itself wrote. Such a value is set
+// back to a sound one (0; a storey height to the height a new house has)
+// rather than the file refused; returns one line per value set back
+// ("現況 2階の階高 0 を 2.8 にしました。").
+std::vector<std::string> SetBackUnlimitedValues(Document& d);
 
 // The same for one row of a wall-element table (耐力, 剛性, 壁倍率: a value
 // a house file keeps exactly) and for a joint's Ta; `place` names the row.

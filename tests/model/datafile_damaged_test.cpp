@@ -309,14 +309,16 @@ TEST(DatafileDamaged, NumbersAsPrintfWritesThemAreRead) {
     auto d = NewDocument();
     RecordingUi ui;
     // A height no wall has (below 0, above 99.999 m) is read as written
-    // and refused, the value it read in the message.
+    // and set back to 0 (the storey height), the value it read in the
+    // message.
     if (c.height < 0 || c.height > 99.999) {
-      EXPECT_FALSE(LoadHouseBytes(file, "house.tyc", *d, ui));
-      ExpectDamagedMessage(ui);
+      ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));
       ASSERT_EQ(ui.messages.size(), 1u);
       const std::string shown = c.height < 0 ? "-99.999" : "9999999";
-      EXPECT_NE(ui.messages[0].text.find("壁 1 件目の高さ " + shown), std::string::npos)
+      EXPECT_NE(ui.messages[0].text.find("壁 1 件目の高さ " + shown + " を 0 にしました。"),
+                std::string::npos)
           << ui.messages[0].text;
+      EXPECT_EQ(d->model.Kabe.rec[1][1][0].height, 0);
       continue;
     }
     ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));

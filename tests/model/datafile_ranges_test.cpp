@@ -1,6 +1,8 @@
 // What a house can hold: a file made from a sample house by changing one
 // value to one no house holds is refused, the field and its place named,
-// and leaves the house in memory alone; what loads computes finite results.
+// and leaves the house in memory alone, or, for a value an edit box takes
+// without a limit, loads with it set back and told; what loads computes
+// finite results.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,7 +32,11 @@ std::unique_ptr<Document> TwoStoreyHouse() {
 struct RangeCase {
   const char* name;
   std::function<void(Document&)> change;
-  std::string message;  // the reason on the message's last line
+  // The reason on the last line of the message refusing the file, or, for
+  // a value an edit box takes without a limit, the line telling the value
+  // that was set back.
+  std::string message;
+  bool setBack = false;
 };
 
 // Each case changes one value of the two-storey house, then saves it: the
@@ -39,19 +45,19 @@ std::vector<RangeCase> RangeCases() {
   return {
       {"a negative floor load",
        [](Document& d) { d.settings.UnitLoadTable[0][0] = -9999; },
-       "基本データ（続き）の部位の荷重（1-1） -9999 が範囲（0 〜 99999）の外です。"},
+       "基本データ（続き）の部位の荷重（1-1） -9999 を 0 にしました。", true},
       {"a negative added load of a roof/floor area",
        [](Document& d) { d.model.YukaRect.rec[0][0][0].addedLoad = -999999; },
-       "現況 1階 屋根・床（長方形） 1 件目の追加荷重 -999999 が範囲（0 〜 9999999）の外です。"},
+       "現況 1階 屋根・床（長方形） 1 件目の追加荷重 -999999 を 0 にしました。", true},
       {"a negative live load of a roof/floor area",
        [](Document& d) { d.model.YukaRect.rec[0][0][0].liveLoad = -999999; },
-       "現況 1階 屋根・床（長方形） 1 件目の積載荷重 -999999 が範囲（0 〜 9999999）の外です。"},
+       "現況 1階 屋根・床（長方形） 1 件目の積載荷重 -999999 を 0 にしました。", true},
       {"a storey height of 0",
        [](Document& d) { d.model.Kaidaka[0][1] = 0; },
-       "現況 2階の階高 0 が範囲（0 より大 〜 99.999）の外です。"},
+       "現況 2階の階高 0 を 2.8 にしました。", true},
       {"a negative storey height",
        [](Document& d) { d.model.Kaidaka[1][0] = -2.8; },
-       "改修案１ 1階の階高 -2.8 が範囲（0 より大 〜 99.999）の外です。"},
+       "改修案１ 1階の階高 -2.8 を 3 にしました。", true},
       {"a module of 0", [](Document& d) { d.model.ModuleSize = 0; },
        "通り芯のモジュール 0 が範囲（0 より大 〜 99.999）の外です。"},
       {"a negative module", [](Document& d) { d.model.ModuleSize = -0.91; },
@@ -62,13 +68,13 @@ std::vector<RangeCase> RangeCases() {
        "基本データの地域係数 Z -1 が範囲（0 より大 〜 2）の外です。"},
       {"a wall height of -999,999 m",
        [](Document& d) { d.model.Kabe.rec[0][0][0].height = -999999; },
-       "現況 1階 壁 1 件目の高さ -999999 が範囲（0 〜 99.999）の外です。"},
+       "現況 1階 壁 1 件目の高さ -999999 を 0 にしました。", true},
       {"a facing height of 1,000 m",
        [](Document& d) { d.model.Kabe.rec[0][1][2].facingHeightA = 1000; },
-       "現況 2階 壁 3 件目の面材の高さ（左上） 1000 が範囲（0 〜 99.999）の外です。"},
+       "現況 2階 壁 3 件目の面材の高さ（左上） 1000 を 0 にしました。", true},
       {"a negative facing strength",
        [](Document& d) { d.tables.MenzaiTable[7].tairyoku = -5; },
-       "面材の表 8 行目の耐力 -5 が範囲（0 〜 99999.999）の外です。"},
+       "面材の表 8 行目の耐力 -5 を 0 にしました。", true},
       {"a soil class past the three",
        [](Document& d) { d.settings.Jiban[0] = 7; },
        "基本データの地盤（Jiban[0]） 7 が範囲（0 〜 2）の外です。"},
@@ -101,7 +107,7 @@ std::vector<RangeCase> RangeCases() {
   };
 }
 
-TEST(DatafileRanges, AValueNoHouseHoldsRefusesTheFileNamingIt) {
+TEST(DatafileRanges, AValueNoHouseHoldsRefusesTheFileOrIsSetBackNamingIt) {
   for (const RangeCase& c : RangeCases()) {
     SCOPED_TRACE(c.name);
     auto house = TwoStoreyHouse();
@@ -111,16 +117,42 @@ TEST(DatafileRanges, AValueNoHouseHoldsRefusesTheFileNamingIt) {
     d->settings.ChiikiZ = 0.8;  // unlike the file, so a load would show
     const std::vector<uint8_t> before = SaveDataFile(*d);
     RecordingUi ui;
-    EXPECT_FALSE(LoadHouseBytes(file, "house.tyc", *d, ui));
+    const bool loaded = LoadHouseBytes(file, "house.tyc", *d, ui);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].caption, "読込ファイルエラー");
     const std::string& text = ui.messages[0].text;
     EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.message) << text;
-    EXPECT_TRUE(SaveDataFile(*d) == before);
+    if (!c.setBack) {
+      EXPECT_FALSE(loaded);
+      EXPECT_EQ(ui.messages[0].caption, "読込ファイルエラー");
+      EXPECT_TRUE(SaveDataFile(*d) == before);
+      continue;
+    }
+    // Loaded with the value set back, told, and marked as not the file.
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(ui.messages[0].caption, "読込ファイル確認");
+    EXPECT_EQ(text, "範囲外の値を次のように直して読み込みました。\n" + c.message);
+    EXPECT_EQ(d->view.DataModified, 1);
+    EXPECT_EQ(FirstValueOutOfRange(*d), "");
   }
 }
 
-// The same values are what the fuzz targets stop on in a house that loaded.
+// The negative floor load of the two-storey house (which made αi negative
+// and every score NaN) loads as 0, and the house computes finite results.
+TEST(DatafileRanges, ANegativeFloorLoadSetBackComputesFiniteResults) {
+  auto house = TwoStoreyHouse();
+  house->settings.UnitLoadTable[0][0] = -9999;
+  const std::vector<uint8_t> file = SaveDataFile(*house);
+  auto d = NewDocument();
+  SilentUserInterface ui;
+  ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));
+  EXPECT_EQ(d->settings.UnitLoadTable[0][0], 0);
+  const nlohmann::json j = test::VkcalcResults(*d, 0);
+  ASSERT_FALSE(j.is_null());
+  EXPECT_EQ(test::FirstNonFinite(j), "");
+}
+
+// The same values are what the fuzz targets stop on in a house that loaded;
+// the values set back are set back before the check.
 TEST(DatafileRanges, TheSharedCheckNamesEveryCaseAndPassesTheSampleHouses) {
   auto house = TwoStoreyHouse();
   EXPECT_EQ(FirstValueOutOfRange(*house), "");
@@ -132,7 +164,13 @@ TEST(DatafileRanges, TheSharedCheckNamesEveryCaseAndPassesTheSampleHouses) {
     SCOPED_TRACE(c.name);
     auto d = TwoStoreyHouse();
     c.change(*d);
-    EXPECT_EQ(FirstValueOutOfRange(*d), c.message);
+    if (!c.setBack) {
+      EXPECT_TRUE(SetBackUnlimitedValues(*d).empty());
+      EXPECT_EQ(FirstValueOutOfRange(*d), c.message);
+      continue;
+    }
+    EXPECT_EQ(SetBackUnlimitedValues(*d), std::vector<std::string>{c.message});
+    EXPECT_EQ(FirstValueOutOfRange(*d), "");
   }
 }
 
