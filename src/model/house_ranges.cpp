@@ -106,7 +106,9 @@ void CheckSettings(Checker& c, const Settings& s, const ViewState& v) {
   c.Int(kBase, "混構造", s.Konkouzou, 0, 2);
   c.Real(kBase, "積雪深", s.SnowLoad, 0, kScaled16Max);
   c.Positive(kBase, "地域係数 Z", s.ChiikiZ, 2.0);
-  c.Int(kBase, "地盤（Jiban[0]）", s.Jiban[0], 0, 2);
+  // Older files hold ground classes past the three the radios show (up to
+  // 9); the calculation takes them as the softest.
+  c.Int(kBase, "地盤（Jiban[0]）", s.Jiban[0], 0, 9);
   c.Int(kBase, "地盤の割増（Jiban[1]）", s.Jiban[1], 0, 1);
   c.Int(kBase, "劣化度による低減（ShinRekkado）", s.ShinRekkado, 0, 100);
   c.Int(kBase, "改修案の劣化低減（KaishuRekkaMode）", s.KaishuRekkaMode, 0, 1);
