@@ -12,6 +12,7 @@
 #include "model/datafile_io.h"
 #include "model/datafile_older.h"
 #include "model/file_store.h"
+#include "model/house_ranges.h"
 #include "model/text.h"
 #include "platform/ui.h"
 
@@ -33,6 +34,12 @@ std::string RecordPlace(int kind, int plan, int storey, int index) {
   s += kKindLabels[kind];
   if (index >= 0) s += " " + std::to_string(index + 1) + " 件目";
   return s;
+}
+
+std::string CountFaultText(int kind, int plan, int storey, int64_t n) {
+  const std::string s = RecordPlace(kind, plan, storey) + "の件数 " + std::to_string(n);
+  if (n < 0) return s + " が負の値です。";
+  return s + " が上限 " + std::to_string(kElementCapacity[kind]) + " を超えています。";
 }
 
 namespace {
@@ -151,8 +158,9 @@ bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInte
                         bool makeBackup) {
   const std::vector<uint8_t> bytes = SaveDataFile(d);
   int error = 0;
-  if (!WriteFileReplacing(path, bytes, makeBackup, &error)) {
-    ShowSaveFailedMessage(ui, path, error);
+  std::filesystem::path damagedBackup;
+  if (!WriteFileReplacing(path, bytes, makeBackup, &error, &damagedBackup)) {
+    ShowSaveFailedMessage(ui, path, error, damagedBackup);
     return false;
   }
   d.view.DataModified = 0;
@@ -167,6 +175,8 @@ constexpr std::string_view kDamagedText = "データが異常です。\n\n読み
 
 // The detail of the load in progress (one load at a time, on one thread).
 thread_local std::string g_loadFault;
+// The values the load in progress set back, one line each.
+thread_local std::vector<std::string> g_setBack;
 
 // A fault the reader left no note for, told by its kind.
 std::string LoadFaultText(LoadFault fault) {
@@ -179,6 +189,10 @@ std::string LoadFaultText(LoadFault fault) {
       return "要素の件数が表の上限を超えています。";
     case LoadFault::Index:
       return "格子の番号、表示中の案または階数が範囲外です。";
+    case LoadFault::Range:
+      return "家の値が範囲外です。";
+    case LoadFault::Extra:
+      return "家のデータの後ろに余分なバイトがあります。";
     case LoadFault::None:
       break;
   }
@@ -221,6 +235,8 @@ std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
       return s + "の値が大きすぎます。";
     case io::FieldFault::Short:
       return s + "の途中でファイルが終わっています。";
+    case io::FieldFault::NoNul:
+      return s + "の数値が欄の幅を超えているか、数値の後ろの区切り（NUL）が壊れています。";
     case io::FieldFault::None:
       break;
   }
@@ -230,6 +246,23 @@ std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
 void NoteFieldFault(const io::FieldReader& r, std::string_view place) {
   if (r.fault() == io::FieldFault::None) return;
   NoteLoadFault(FieldFaultText(r, place, r.faultAt() + kMagicSize));
+}
+
+bool AtEndOfHouse(const io::FieldReader& r) {
+  if (r.remaining() == 0) return true;
+  NoteLoadFault("家のデータは " + std::to_string(r.pos() + kMagicSize) +
+                " バイト目で終わりますが、その後ろに " + std::to_string(r.remaining()) +
+                " バイトの余分なデータがあります。");
+  return false;
+}
+
+void ShowSetBackMessage(UserInterface& ui, const std::vector<std::string>& lines) {
+  std::string text = "範囲外の値を次のように直して読み込みました。";
+  constexpr std::size_t kShown = 10;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "\n" + lines[i];
+  if (lines.size() > kShown)
+    text += "\nほかに " + std::to_string(lines.size() - kShown) + " 件あります。";
+  ui.Message("読込ファイル確認", text, MsgIcon::Information, MsgButtons::Ok);
 }
 
 void ShowValuesOutsideTablesMessage(UserInterface& ui) {
@@ -243,9 +276,22 @@ void ShowUnreadableFileMessage(UserInterface& ui) {
   ui.Message(kUnreadableCaption, kUnreadableText, MsgIcon::Information, MsgButtons::Ok);
 }
 
-void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error) {
-  ui.Message(kSaveErrorCaption, FileMessageText(kSaveErrorText, path, error), MsgIcon::Warning,
-             MsgButtons::Ok);
+void ShowUnreadableFileMessage(UserInterface& ui, std::string_view reason) {
+  std::string text(kUnreadableText);
+  text += "\n\n";
+  text += reason;
+  ui.Message(kUnreadableCaption, text, MsgIcon::Information, MsgButtons::Ok);
+}
+
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error,
+                           const std::filesystem::path& backup) {
+  std::string text = FileMessageText(kSaveErrorText, path, error);
+  if (!backup.empty()) {
+    const std::u8string name = backup.u8string();
+    text += "\n\nファイルを元に戻せませんでした。保存前のデータはバックアップにあります。\n";
+    text.append(name.begin(), name.end());
+  }
+  ui.Message(kSaveErrorCaption, text, MsgIcon::Warning, MsgButtons::Ok);
 }
 
 namespace {
@@ -301,7 +347,7 @@ void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad) {
   d.grid = staged.grid;
 }
 
-LoadFault ValidateLoadedHouse(const Document& staged) {
+LoadFault ValidateLoadedHouse(Document& staged) {
   const Model& m = staged.model;
   if (!io::InRange(staged.view.PlanMode, 0, PlanCount - 1)) {
     NoteLoadFault("表示中の案 " + std::to_string(staged.view.PlanMode) + " が範囲外です。");
@@ -329,7 +375,13 @@ LoadFault ValidateLoadedHouse(const Document& staged) {
           }
       }
   });
-  return fault;
+  if (fault != LoadFault::None) return fault;
+  g_setBack = SetBackUnlimitedValues(staged);
+  if (std::string outside = FirstValueOutOfRange(staged); !outside.empty()) {
+    NoteLoadFault(std::move(outside));
+    return LoadFault::Range;
+  }
+  return LoadFault::None;
 }
 
 bool HasValuesOutsideTables(const Document& d) {
@@ -357,8 +409,7 @@ LoadFault CheckFieldLayoutSize(std::span<const uint8_t> body, const FieldLayoutS
         if (!r.ok()) break;
         if (!io::InRange(n, 0, kElementCapacity[kind]) && fault == LoadFault::None) {
           fault = LoadFault::Count;
-          NoteLoadFault(RecordPlace(kind, p, s) + "の件数 " + std::to_string(n) + " が上限 " +
-                        std::to_string(kElementCapacity[kind]) + " を超えています。");
+          NoteLoadFault(CountFaultText(kind, p, s, n));
         }
         count[p][s][kind] = n;
       }
@@ -423,6 +474,7 @@ LoadFault ParseFieldLayout(Document& staged, std::span<const uint8_t> body, Fiel
   }
   in.Check();
   if (!r.ok()) return LoadFault::Short;
+  if (!AtEndOfHouse(r)) return LoadFault::Extra;
   return ValidateLoadedHouse(staged);
 }
 
@@ -445,6 +497,7 @@ LoadFault ParseDataFileYtc(Document& staged, std::span<const uint8_t> body) {
 bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
                 LayoutSizeCheck checkSize, LayoutParser parse, bool resetBeforeLoad) {
   g_loadFault.clear();
+  g_setBack.clear();
   LoadFault fault = checkSize ? checkSize(body) : LoadFault::None;
   StagedHouse staged;
   if (fault == LoadFault::None) {
@@ -458,6 +511,12 @@ bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
   }
   CommitLoad(d, *staged, resetBeforeLoad);
   if (HasValuesOutsideTables(d)) ShowValuesOutsideTablesMessage(ui);
+  if (!g_setBack.empty()) {
+    // The house now differs from its file.
+    d.view.DataModified = 1;
+    ShowSetBackMessage(ui, g_setBack);
+    g_setBack.clear();
+  }
   return true;
 }
 
@@ -494,16 +553,20 @@ std::string LowerAscii(std::string s) {
   return s;
 }
 
-// Files are read whole, up to a size far beyond anything a layout holds
-// (a full current-layout house is under 2 MB); bytes past it are ignored.
-constexpr std::size_t kMaxHouseFileSize = 64u << 20;
+// Files are read whole, up to a size beyond anything a layout holds (a
+// house with every table full is under 2 MB); a larger file is refused
+// without being read further.
+constexpr std::size_t kMaxHouseFileSize = 8u << 20;
 
 }  // namespace
 
 bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& name, Document& d,
                     UserInterface& ui, std::string* magicOut) {
   if (file.size() < static_cast<std::size_t>(kMagicSize)) {
-    ShowUnreadableFileMessage(ui);
+    ShowUnreadableFileMessage(
+        ui, file.empty() ? std::string("ファイルが空です（0 バイト）。")
+                         : "ファイルは " + std::to_string(file.size()) +
+                               " バイトしかなく、先頭の種類を示す 4 バイトもありません。");
     return false;
   }
   const std::string magic(reinterpret_cast<const char*>(file.data()), 3);
@@ -516,7 +579,10 @@ bool LoadHouseBytes(std::span<const uint8_t> file, const std::filesystem::path& 
       break;
     }
   if (reader == nullptr) {
-    ShowUnreadableFileMessage(ui);
+    ShowUnreadableFileMessage(
+        ui, magic == kMagicYt8
+                ? std::string("2004年版のファイル（yt8）は拡張子 .ty0 か .ty2 で開きます。")
+                : std::string("先頭の 4 バイトが家のデータの種類（ytc、ytb、yta、yt8）ではありません。"));
     return false;
   }
   return LoadStaged(d, file.subspan(kMagicSize), ui, reader->checkSize, reader->parse, true);
@@ -531,13 +597,14 @@ class PathNamingUi : public UserInterface {
   PathNamingUi(UserInterface& ui, const std::filesystem::path& path) : ui_(ui), path_(path) {}
   MsgAnswer Message(std::string_view caption, std::string_view text, MsgIcon icon,
                     MsgButtons buttons) override {
-    // What is wrong with a damaged file follows the path.
-    if (text.starts_with(kDamagedText) && text.size() > kDamagedText.size() + 2) {
-      std::string s = FileMessageText(kDamagedText, path_);
-      s += '\n';
-      s += text.substr(kDamagedText.size() + 2);
-      return ui_.Message(caption, s, icon, buttons);
-    }
+    // What is wrong with a damaged or unreadable file follows the path.
+    for (std::string_view head : {kDamagedText, std::string_view(kUnreadableText)})
+      if (text.starts_with(head) && text.size() > head.size() + 2) {
+        std::string s = FileMessageText(head, path_);
+        s += '\n';
+        s += text.substr(head.size() + 2);
+        return ui_.Message(caption, s, icon, buttons);
+      }
     return ui_.Message(caption, FileMessageText(text, path_), icon, buttons);
   }
 
@@ -552,7 +619,8 @@ bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface
                    std::string* magicOut) {
   std::vector<uint8_t> bytes;
   int error = 0;
-  if (!ReadWholeFile(path, kMaxHouseFileSize, bytes, &error)) {
+  // One byte more than the largest house tells a larger file.
+  if (!ReadWholeFile(path, kMaxHouseFileSize + 1, bytes, &error)) {
     // Could not be opened or read (missing, a folder, no permission, an
     // I/O error).
     if (magicOut) magicOut->clear();
@@ -561,6 +629,12 @@ bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface
     return false;
   }
   PathNamingUi named(ui, path);
+  if (bytes.size() > kMaxHouseFileSize) {
+    if (magicOut) magicOut->assign(reinterpret_cast<const char*>(bytes.data()), 3);
+    ShowDamagedFileMessage(named, "ファイルが大きすぎます（" + std::to_string(kMaxHouseFileSize) +
+                                      " バイトを超えています。家のデータはそれより小さいものです）。");
+    return false;
+  }
   return LoadHouseBytes(bytes, path, d, named, magicOut);
 }
 

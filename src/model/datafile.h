@@ -78,6 +78,8 @@ enum class LoadFault {
   Marker,  // the "[kihon]" marker is not where it belongs
   Count,   // a count below 0 or above its table's capacity
   Index,   // a grid index, PlanMode or TopStorey out of range
+  Range,   // a value outside what a house can hold (house_ranges.h)
+  Extra,   // bytes after the end of the house
 };
 
 // ---- Writing ----------------------------------------------------------------
@@ -140,6 +142,9 @@ extern const char* const kPlanLabels[PlanCount];
 // A place among the element records: "現況 1階 壁" and, with an index
 // (from 0), " 3 件目".
 std::string RecordPlace(int kind, int plan, int storey, int index = -1);
+// The text for a count outside 0..capacity of kind `kind`: a negative
+// count says it is negative, a larger one names the capacity.
+std::string CountFaultText(int kind, int plan, int storey, int64_t n);
 
 // The element kind (storage order) of a record type.
 template <typename Rec>
@@ -185,7 +190,11 @@ void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad);
 // Checks the records of slots 0..2, PlanMode and TopStorey of a staged
 // house (counts are checked while reading): a grid point off the grid is
 // a fault; a code outside its table is not (see HasValuesOutsideTables).
-LoadFault ValidateLoadedHouse(const Document& staged);
+// Then every value the house holds must lie within what a house can hold
+// (FirstValueOutOfRange).
+// Values the edit boxes take without a limit are set back first
+// (SetBackUnlimitedValues); LoadStaged tells them once the house is in.
+LoadFault ValidateLoadedHouse(Document& staged);
 
 // Whether a record of plans 0..2 holds a code outside its table: a joint
 // hardware row past 29, a column section class past its list, a brace
@@ -238,10 +247,22 @@ void NoteFieldFault(const io::FieldReader& r, std::string_view place);
 // はありません。" and the like; `fileOffset` counts from the file's start.
 std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
                            std::size_t fileOffset);
+// Whether the reader `r` of a body read after the 4-byte magic stands at
+// the body's end; otherwise notes the bytes left after the end of the
+// house. A file is never longer than its counts make it.
+bool AtEndOfHouse(const io::FieldReader& r);
 void ShowValuesOutsideTablesMessage(UserInterface& ui);
+// "範囲外の値を次のように直して読み込みました。" and the values set back, one a line
+// (the first ten, then how many more).
+void ShowSetBackMessage(UserInterface& ui, const std::vector<std::string>& lines);
 void ShowUnreadableFileMessage(UserInterface& ui);
+// The same with why, on a line of its own (an empty file, an unknown magic).
+void ShowUnreadableFileMessage(UserInterface& ui, std::string_view reason);
 // "ファイルを保存できませんでした。" with the path and, for an errno `error`
 // other than 0, the reason: a file of the program that could not be written.
-void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error = 0);
+// With `backup` the file could not be put back as it was: the message says
+// that the old house is in that backup.
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error = 0,
+                           const std::filesystem::path& backup = {});
 
 }  // namespace vk

@@ -60,7 +60,7 @@ LoadFault ReadCounts(Reader& in, Model& m, std::span<const int> kinds) {
             fault = LoadFault::Count;
         });
       }
-      in.fields().Skip(1);
+      in.fields().Nul();
     }
   if (!in.ok()) return LoadFault::Short;
   return fault;
@@ -157,15 +157,13 @@ LoadFault CheckSize(std::span<const uint8_t> body, int countsAt, std::span<const
       const int32_t n = r.Int(5);
       if (r.ok() && !io::InRange(n, 0, kElementCapacity[kinds[k]])) {
         if (fault == LoadFault::None)
-          NoteLoadFault(RecordPlace(kinds[k], line / StoreyCount, line % StoreyCount) + "の件数 " +
-                        std::to_string(n) + " が上限 " +
-                        std::to_string(kElementCapacity[kinds[k]]) + " を超えています。");
+          NoteLoadFault(CountFaultText(kinds[k], line / StoreyCount, line % StoreyCount, n));
         fault = LoadFault::Count;
       } else {
         need += int64_t{n} * lineSizes[k];
       }
     }
-    r.Skip(1);
+    r.Nul();
   }
   const std::string size = "ファイルは " + std::to_string(body.size() + kMagicSize) + " バイト";
   if (!r.ok()) {
@@ -295,7 +293,7 @@ LoadFault ReadFreeLines(Reader& in, Model& m) {
     for (int32_t& x : v) x = in.fields().Int(5);
     l.style = in.fields().Int(1);
     l.color = in.fields().Int(8);
-    in.fields().Skip(1);
+    in.fields().Nul();
     return ShiftedEnds(v, l);
   });
 }
@@ -331,6 +329,7 @@ LoadFault ParseDataFile2004Shindan(Document& staged, std::span<const uint8_t> bo
   staged.view.PlanMode = 0;
 
   At(in, 4);
+  in.Block("基本データ");
   in.Text(s.ShiAddr, 81);
   in.Text(s.ShiName, 81);
   in.Text(s.ShiTel, 17);
@@ -407,10 +406,13 @@ LoadFault ParseDataFile2004Shindan(Document& staged, std::span<const uint8_t> bo
   in.Skip({{1, 21}, {17, 257}});
 
   At(in, ty0::kGridAt);
+  in.Block("通り芯");
   ReadGrid(in, m);
   At(in, ty0::kCountsAt);
+  in.Block("要素の件数");
   if (LoadFault f = ReadCounts(in, m, kCountKinds); f != LoadFault::None) return f;
   At(in, ty0::kLinesAt);
+  in.Block("要素");
   LoadFault f = ReadColumns(in, m, 4);
   if (f == LoadFault::None)
     f = ReadRecords(in, m.Kabe, [&](KabeRec& w) { return ReadWall(in, m, w); });
@@ -420,8 +422,10 @@ LoadFault ParseDataFile2004Shindan(Document& staged, std::span<const uint8_t> bo
   if (f == LoadFault::None) f = ReadFoundations(in, m);
   if (f == LoadFault::None) f = ReadFreeLines(in, m);
   if (f != LoadFault::None) return f;
+  in.Block("要素の後の欄");
   in.Skip(kTailFields);
   if (!in.ok()) return LoadFault::Short;
+  if (!AtEndOfHouse(in.fields())) return LoadFault::Extra;
   return ValidateLoadedHouse(staged);
 }
 

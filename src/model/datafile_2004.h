@@ -62,8 +62,14 @@ struct CodeTable {
 class Reader {
  public:
   explicit Reader(std::span<const uint8_t> body) : r_(body) {}
-  // A field that failed is told in the message of the refused file.
-  ~Reader() { NoteFieldFault(r_, ""); }
+  // A field that failed is told in the message of the refused file, with
+  // the block it lies in.
+  ~Reader() { NoteIfFailed(); }
+  // The block the next fields belong to ("通り芯", ...), for the message.
+  void Block(const char* name) {
+    NoteIfFailed();
+    block_ = name;
+  }
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
@@ -75,18 +81,18 @@ class Reader {
   // "%5i" and its NUL.
   int32_t Int() {
     const int32_t v = r_.Int(5);
-    r_.Skip(1);
+    r_.Nul();
     return v;
   }
   // n "%5i" written as one string, and its NUL.
   void Ints(std::initializer_list<int32_t*> values) {
     for (int32_t* v : values) *v = r_.Int(5);
-    r_.Skip(1);
+    r_.Nul();
   }
   // A real stored as "%16li" of value × 1000, and its NUL.
   double Real() {
     const double v = r_.Scaled(16);
-    r_.Skip(1);
+    r_.Nul();
     return v;
   }
   // A text field of `bytes` bytes, decoded and cut to the array.
@@ -101,7 +107,14 @@ class Reader {
   }
 
  private:
+  void NoteIfFailed() {
+    if (r_.ok() || noted_) return;
+    noted_ = true;
+    NoteFieldFault(r_, block_);
+  }
   io::FieldReader r_;
+  const char* block_ = "";
+  bool noted_ = false;
 };
 
 // The next field lies where the layout puts it: a check of a reader's own
@@ -135,7 +148,7 @@ bool ShiftedCorners(const int32_t* v, Rec& r) {
 template <std::size_t N>
 void ReadLine(Reader& in, int32_t (&v)[N], int n) {
   for (int i = 0; i < n && i < static_cast<int>(N); ++i) v[i] = in.fields().Int(5);
-  in.fields().Skip(1);
+  in.fields().Nul();
 }
 
 // Grid: the X and Y positions of the old lines (m × 1000), their kinds and

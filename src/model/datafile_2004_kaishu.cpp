@@ -115,7 +115,7 @@ LoadFault ReadFreeLines(Reader& in, Model& m) {
     l.dy2 = in.fields().Fixed(7);
     l.style = in.fields().Int(1);
     l.color = in.fields().Int(8);
-    in.fields().Skip(1);
+    in.fields().Nul();
     return ShiftedEnds(v, l);
   });
 }
@@ -175,6 +175,7 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   Reader in(body);
 
   At(in, 4);
+  in.Block("面材の表");
   for (int i = 0; i < kUserFacingRows; ++i) {
     YousoRec& row = staged.tables.MenzaiTable[kUserFacingRow + i];
     WordField(in, row.symbol, 5, kSymbolBytes);
@@ -184,10 +185,13 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
     WordField(in, row.name, 23, 23);
   }
   At(in, ty2::kGridAt);
+  in.Block("通り芯");
   ReadGrid(in, m);
   At(in, ty2::kCountsAt);
+  in.Block("要素の件数");
   if (LoadFault f = ReadCounts(in, m, kCountKinds); f != LoadFault::None) return f;
   At(in, ty2::kLinesAt);
+  in.Block("要素");
   LoadFault f = ReadColumns(in, m, 5);
   if (f == LoadFault::None)
     f = ReadRecords(in, m.Kabe, [&](KabeRec& w) { return ReadWall(in, w); });
@@ -202,6 +206,7 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   // Mode line: the plan and the revision are not used; the method gives
   // the diagnosis method and the required-strength method.
   int32_t plan = 0, revision = 0, method = 0;
+  in.Block("計算方法");
   in.Ints({&plan, &revision, &method});
   s.Kaiteiban = 0;  // 2012年改訂版
   staged.view.PlanMode = 0;
@@ -224,6 +229,7 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   }
 
   // Settings.
+  in.Block("基本データ");
   const std::size_t settingsAt = in.offset();
   in.Text(s.ShiAddr, 81);
   in.Text(s.ShiName, 81);
@@ -294,9 +300,11 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   At(in, settingsAt + 3008);
 
   in.Skip(kUnusedFields);
+  in.Block("階高");
   for (int p = 0; p < PlanCount; ++p)
     for (int st = 0; st < StoreyCount; ++st) m.Kaidaka[p][st] = in.Real();
   if (!in.ok()) return LoadFault::Short;
+  if (!AtEndOfHouse(in.fields())) return LoadFault::Extra;
   return ValidateLoadedHouse(staged);
 }
 

@@ -220,7 +220,7 @@ struct In {
   }
   void Int1(int32_t& v) {
     v = r.Int(5);
-    r.Skip(1);
+    r.Nul();
     Check();
   }
   void Scaled(double& v, int width, int scale = 1000) {
@@ -229,7 +229,7 @@ struct In {
   }
   void Scaled1(double& v) {
     v = r.Scaled(16);
-    r.Skip(1);
+    r.Nul();
     Check();
   }
   void Fixed(double& v, int width, int, bool = false) {
@@ -271,11 +271,11 @@ struct In {
     CopyText(s, N, t);
   }
   void Nul() {
-    r.Skip(1);
+    r.Nul();
     Check();
   }
   void NulExceptYta() {
-    if (layout != FieldLayout::Yta) r.Skip(1);
+    if (layout != FieldLayout::Yta) r.Nul();
     Check();
   }
 };

@@ -290,6 +290,12 @@ std::span<const uint8_t> FieldReader::Raw(std::size_t n) {
   return s;
 }
 
+void FieldReader::Nul() {
+  const std::size_t at = pos_;
+  auto s = Raw(1);
+  if (ok_ && s[0] != 0) Malformed(at, FieldFault::NoNul);
+}
+
 void FieldReader::Malformed(std::size_t at, FieldFault fault) {
   malformed_ = true;
   ok_ = false;

@@ -54,6 +54,7 @@ enum class FieldFault {
   Short,       // the data ends inside a field
   NotNumber,   // a number field holds what no printf format writes
   OutOfRange,  // an integer beyond the 32 bits every writer keeps to
+  NoNul,       // the byte that ends a number field or group is not a NUL
 };
 
 // Reads fields in order from a byte span. A read that would run past the
@@ -94,6 +95,9 @@ class FieldReader {
   // The next n bytes; empty (and failed) when fewer are left.
   std::span<const uint8_t> Raw(std::size_t n);
   void Skip(std::size_t n) { Raw(n); }
+  // The NUL that ends a number field or a group of them: any other byte
+  // is a number longer than its field, or damage (NoNul).
+  void Nul();
 
  private:
   std::span<const uint8_t> data_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -22,6 +23,19 @@ int FileSystemCalls::Fsync(int fd) { return ::fsync(fd); }
 int FileSystemCalls::Close(int fd) { return ::close(fd); }
 int FileSystemCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
 int FileSystemCalls::Link(const char* from, const char* to) { return ::link(from, to); }
+int FileSystemCalls::Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+int FileSystemCalls::Fallocate(int fd, off_t length) {
+#ifdef FALLOC_FL_KEEP_SIZE
+  // The blocks only: the file keeps its length (and its old bytes whole)
+  // until the new bytes are written.
+  return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+#else
+  const int e = ::posix_fallocate(fd, 0, length);
+  if (e == 0) return 0;
+  errno = e;
+  return -1;
+#endif
+}
 int FileSystemCalls::Fchown(int fd, uid_t owner, gid_t group) {
   return ::fchown(fd, owner, group);
 }
@@ -181,18 +195,53 @@ bool SameFile(const fs::path& path, const struct stat& st) {
 // A file the user may write: a write permission for someone (root writes
 // any file, but a file nobody may write is not to be replaced behind the
 // user's back either) and for this user.
-bool MayWrite(const fs::path& target, const struct stat& st) {
-  return (st.st_mode & 0222) != 0 && ::access(target.c_str(), W_OK) == 0;
+// 0, or why not: EACCES, or EROFS on a read-only mount.
+int WriteRefusal(const fs::path& target, const struct stat& st) {
+  if (::access(target.c_str(), W_OK) != 0) return errno == EROFS ? EROFS : EACCES;
+  return (st.st_mode & 0222) != 0 ? 0 : EACCES;
 }
 
-// Writes `bytes` into the existing file in place: every name of a file
-// with several names shows the new content. 0 or errno.
-int WriteThrough(FileSystemCalls& sys, const fs::path& target, std::span<const uint8_t> bytes) {
+// Bytes at the start of a file written last by a write in place: a house
+// file's magic. Until they are written they are zero, and no reader takes
+// a file without its magic.
+constexpr std::size_t kHeadBytes = 4;
+
+// Writes `bytes` at the start of the open file `fd` and cuts it to their
+// length: the head zeroed first, the rest, the length, a flush, then the
+// head. 0 or errno.
+int WriteInPlace(FileSystemCalls& sys, int fd, std::span<const uint8_t> bytes) {
+  const std::size_t head = std::min(kHeadBytes, bytes.size());
+  static constexpr uint8_t kZeros[kHeadBytes] = {};
+  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+  int e = WriteAll(sys, fd, std::span<const uint8_t>(kZeros, head));
+  if (e == 0) e = WriteAll(sys, fd, bytes.subspan(head));
+  if (e == 0 && sys.Ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) e = errno;
+  if (e == 0 && sys.Fsync(fd) != 0) e = errno;
+  if (e == 0 && ::lseek(fd, 0, SEEK_SET) != 0) e = errno;
+  if (e == 0) e = WriteAll(sys, fd, bytes.first(head));
+  if (e == 0 && sys.Fsync(fd) != 0) e = errno;
+  return e;
+}
+
+// Writes `bytes` into the existing file, holding `old`, in place: every
+// name of a file with several names shows the new content. The room for
+// them is reserved first; on a failure after that the old bytes are put
+// back, and `restored` tells whether they are. 0 or errno.
+int WriteThrough(FileSystemCalls& sys, const fs::path& target, std::span<const uint8_t> bytes,
+                 std::span<const uint8_t> old, bool& restored) {
+  restored = true;
   const int fd = sys.Open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0);
   if (fd < 0) return errno;
-  int e = WriteAll(sys, fd, bytes);
-  if (e == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) e = errno;
-  if (e == 0 && sys.Fsync(fd) != 0) e = errno;
+  int e = 0;
+  if (bytes.size() > old.size() && sys.Fallocate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    e = errno;
+    // A file system that cannot reserve is written without.
+    if (e == EOPNOTSUPP || e == EINVAL || e == ENOSYS) e = 0;
+    // Nothing was written: only a length the reservation left goes.
+    if (e != 0 && sys.Ftruncate(fd, static_cast<off_t>(old.size())) != 0) restored = false;
+  }
+  if (e == 0 && (e = WriteInPlace(sys, fd, bytes)) != 0)
+    restored = WriteInPlace(sys, fd, old) == 0;
   if (e != 0) {
     sys.Close(fd);
   } else if (sys.Close(fd) != 0) {
@@ -204,7 +253,7 @@ int WriteThrough(FileSystemCalls& sys, const fs::path& target, std::span<const u
 }  // namespace
 
 bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bool makeBackup,
-                        int* error) {
+                        int* error, fs::path* damagedBackup) {
   FileSystemCalls& sys = CurrentFileSystemCalls();
   int dummy = 0;
   int& err = error ? *error : dummy;
@@ -222,10 +271,7 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
     err = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
     return false;
   }
-  if (exists && !MayWrite(target, old)) {
-    err = EACCES;
-    return false;
-  }
+  if (exists && (err = WriteRefusal(target, old)) != 0) return false;
 
   fs::path backup;
   if (exists && BackupPathOf(target) != target) backup = BackupPathOf(target);
@@ -248,8 +294,14 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
   // Several names for one file: the backup must be a copy (a link would
   // change with the file), and the file is written in place.
   if (names > 1) {
+    std::vector<uint8_t> oldBytes;
+    if ((err = ReadAll(target, oldBytes)) != 0) return false;
     if (!backup.empty() && (err = MakeBackup(sys, target, old, backup, true)) != 0) return false;
-    if ((err = WriteThrough(sys, target, bytes)) != 0) return false;
+    bool restored = true;
+    if ((err = WriteThrough(sys, target, bytes, oldBytes, restored)) != 0) {
+      if (!restored && damagedBackup) *damagedBackup = backup;
+      return false;
+    }
     if (!backup.empty()) SyncFolder(sys, target);
     return true;
   }

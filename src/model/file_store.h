@@ -29,6 +29,12 @@ class FileSystemCalls {
   virtual int Rename(const char* from, const char* to);
   virtual int Link(const char* from, const char* to);
   virtual int Fchown(int fd, uid_t owner, gid_t group);
+  virtual int Ftruncate(int fd, off_t length);
+  // Reserves the blocks of the first `length` bytes, keeping the file's
+  // length where the system can (fallocate with FALLOC_FL_KEEP_SIZE,
+  // else posix_fallocate): -1 with errno set on failure (EOPNOTSUPP or
+  // EINVAL where the file system cannot reserve).
+  virtual int Fallocate(int fd, off_t length);
 };
 
 // The calls in use: the system's own unless a test installed others.
@@ -65,14 +71,21 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& path);
 //   replaces, is flushed and renamed over the target in one step; then the
 //   folder is flushed.
 // A file with more than one name (hard links) is written through in place
-// after its backup (then a copy) is made, so every name keeps showing it.
+// after its backup (then a copy) is made, so every name keeps showing it:
+// the room for the new bytes is reserved first, the first bytes of the
+// file (a house file's magic) are zeroed while the rest is written and
+// written last, so a save stopped half-way leaves a file no reader takes
+// (and the backup whole), and on any failure the old bytes are put back.
+// When even that fails, `damagedBackup` (when given) receives the backup
+// that holds the old file.
 // A file the user may not write (no write permission, also for root) is
 // refused with EACCES, anything but a regular file with EISDIR or EINVAL.
 // On any failure the target is as it was, an older backup stays unless the
 // new one had already replaced it, temporary files are removed, `error`
 // receives errno and false is returned.
 bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                        bool makeBackup, int* error = nullptr);
+                        bool makeBackup, int* error = nullptr,
+                        std::filesystem::path* damagedBackup = nullptr);
 
 // Reads a whole file of at most maxBytes bytes (more is ignored). Only a
 // regular file is read: a folder fails at once with EISDIR, a FIFO, device

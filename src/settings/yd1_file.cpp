@@ -9,6 +9,7 @@
 #include "model/datafile_fields.h"
 #include "model/datafile_io.h"
 #include "model/file_store.h"
+#include "model/house_ranges.h"
 #include "model/text.h"
 #include "platform/ui.h"
 
@@ -43,7 +44,8 @@ void WriteRow(io::FieldWriter& w, const YousoRec& r, bool withHyouji) {
 
 // One row read whole; its fields replace those of `r` only when `open`.
 // Hidden fields a row does not carry (表示 of brace and mud rows) stay.
-void ReadRow(io::FieldReader& in, YousoRec& r, bool withHyouji, bool open) {
+// `read` receives the row's numbers as the file holds them.
+void ReadRow(io::FieldReader& in, YousoRec& r, bool withHyouji, bool open, YousoRec& read) {
   const std::u16string symbol = DecodeCp932Field(in.Text8(kSymbolBytes), TextCut::Symbol);
   const double tairyoku = in.Scaled(kNumberWidth);
   const double gousei = in.Scaled(kNumberWidth);
@@ -51,6 +53,8 @@ void ReadRow(io::FieldReader& in, YousoRec& r, bool withHyouji, bool open) {
   const int32_t shindan = in.Int(kFlagWidth);
   const int32_t hyouji = withHyouji ? in.Int(kFlagWidth) : r.hyouji;
   const std::u16string name = DecodeCp932Field(in.Text8(kNameBytes), TextCut::Plain);
+  read = r;
+  read.tairyoku = tairyoku, read.gousei = gousei, read.bairitsu = bairitsu;
   if (!open) return;
   CopyText(r.symbol, symbol);
   r.tairyoku = tairyoku;
@@ -132,7 +136,12 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
   auto rows = [&](const char* table, YousoRec* r, int n, bool withHyouji, auto open) {
     for (int i = 0; i < n; ++i) {
       const int first = in.fieldsRead();
-      ReadRow(in, r[i], withHyouji, open(i));
+      YousoRec read;
+      ReadRow(in, r[i], withHyouji, open(i), read);
+      // A value the house file could not keep would change when a house is
+      // saved: the file is refused, naming it.
+      if (in.ok() && why.empty())
+        why = YousoRowOutOfRange(read, std::string(table) + " No." + std::to_string(i + 1) + " ");
       if (withHyouji)
         failed(std::string(table) + " No." + std::to_string(i + 1), first,
                {"記号", "耐力", "剛性", "壁倍率", "診断", "表示", "名称"});
@@ -160,8 +169,11 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
     f.hiuchiBai = in.Scaled(kNumberWidth);
     failed("床のユーザー定義 " + std::to_string(i + 1) + " 行目", first,
            {"床仕様の名称", "床倍率", "火打ちの名称", "火打ちの倍率"});
+    if (in.ok() && why.empty() && (f.yukaBai < 0 || f.hiuchiBai < 0))
+      why = "床のユーザー定義 " + std::to_string(i + 1) + " 行目の" +
+            (f.yukaBai < 0 ? "床倍率" : "火打ちの倍率") + "が負の値です。";
   }
-  if (!in.ok()) return Yd1Fault::Field;
+  if (!in.ok() || !why.empty()) return Yd1Fault::Field;
 
   work = staged;
   for (int i = 0; i < yd1::kFloorRows; ++i) {

@@ -8,6 +8,7 @@
 #include "model/datafile.h"
 #include "model/datafile_io.h"
 #include "model/file_store.h"
+#include "model/house_ranges.h"
 #include "model/text.h"
 #include "platform/ui.h"
 
@@ -71,6 +72,12 @@ SetsuFileFault LoadSetsuFile(std::span<const uint8_t> file, SetsuRows30 rows,
     const double ta = in.Scaled(kYd2TaField);
     if (!in.ok()) {
       why = FieldFaultText(in, "No." + std::to_string(r + 1) + " の Ta", taAt);
+      return SetsuFileFault::Field;
+    }
+    // A Ta the house file could not keep would change when a house is saved.
+    if (std::string outside = SetsuTaOutOfRange(ta, "No." + std::to_string(r + 1) + " ");
+        !outside.empty()) {
+      why = outside;
       return SetsuFileFault::Field;
     }
     CopyText(row.name, name);

@@ -271,7 +271,6 @@ TEST(Datafile2004Kaishu, TheMethodOfTheModeLineChoosesTheMethods) {
       {1, 2, 2},  // 一般診断法, 必要耐力表
       {2, 2, 3},  // 一般診断法, 簡易耐力表
       {3, 3, 0},  // as read, the required-strength method kept
-      {-4, -4, 0},
   };
   for (const Case& c : cases) {
     auto d = HouseInMemory();  // HitsuyouHouhou 0
@@ -281,6 +280,22 @@ TEST(Datafile2004Kaishu, TheMethodOfTheModeLineChoosesTheMethods) {
     EXPECT_EQ(d->settings.HitsuyouHouhou, c.hitsuyou) << c.method;
     EXPECT_EQ(d->settings.Kaiteiban, 0);
     EXPECT_EQ(d->view.PlanMode, 0);
+  }
+}
+
+// A method past the four, taken as read, is a diagnosis method no house
+// has: the file is refused, naming it.
+TEST(Datafile2004Kaishu, AMethodOutsideTheFourIsRefused) {
+  for (int32_t method : {-4, 4, 99999}) {
+    auto d = HouseInMemory();
+    const std::vector<uint8_t> before = SaveDataFile(*d);
+    RecordingUi ui;
+    EXPECT_FALSE(LoadDataFile2004Kaishu(*d, Body(Ty2(*SettingsHouse(), {}, {2, 0, method})), ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("診断法 " + std::to_string(method) + " が範囲（0 〜 3）の外"),
+              std::string::npos)
+        << ui.messages[0].text;
+    EXPECT_TRUE(SaveDataFile(*d) == before);
   }
 }
 

@@ -587,6 +587,36 @@ TEST(Datafile2004, DamagedFilesAreRefusedAndChangeNothing) {
   EXPECT_TRUE(test::DocumentBytes(*d) == before);
 }
 
+// A field of the header or the grid that is no number is named by its
+// block, then its offset, as in the current layout.
+TEST(Datafile2004, FieldsOfTheHeaderAndTheGridNameTheirBlock) {
+  test::FieldOffsets at;
+  const std::vector<uint8_t> file =
+      test::BuildTy0File(*SettingsHouse(), test::SmallOldGrid(), {}, &at);
+  struct Case {
+    const char* mark;
+    std::string block;
+  } cases[] = {
+      {"GridX", "通り芯の欄"},
+      {"Module", "通り芯の欄"},
+      {"TopStorey", "基本データの欄"},
+      {"ChiikiZ", "基本データの欄"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark);
+    std::vector<uint8_t> f = file;
+    const std::size_t offset = at.at(c.mark);
+    f[offset + 2] = 'x';
+    auto d = NewDocument();
+    RecordingUi ui;
+    EXPECT_FALSE(LoadHouseBytes(f, "a.ty0", *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& text = ui.messages[0].text;
+    EXPECT_EQ(text.substr(text.rfind('\n') + 1),
+              c.block + "（ファイルの " + std::to_string(offset + 1) + " バイト目）が数値ではありません。");
+  }
+}
+
 TEST(Datafile2004, TruncatedFilesAreRefusedAndChangeNothing) {
   const std::vector<uint8_t> file =
       test::BuildTy0File(*SettingsHouse(), test::SmallOldGrid(), test::SmallTy0Elements());

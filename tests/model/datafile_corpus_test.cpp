@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "support/datafile_fuzz_check.h"
+#include "support/full_house.h"
 #include "support/sample_houses.h"
 
 namespace vk {
@@ -44,6 +45,27 @@ TEST(DatafileCorpus, TheSeedsAreHousesThatLoad) {
     // save to its own bytes; the replay above checks the second save.)
     EXPECT_TRUE(LoadHouseBytes(bytes, name, *d, ui)) << name;
   }
+}
+
+// Writes `bytes` as the seed `name` when VK_WRITE_FUZZ_SEEDS is set, and
+// checks the committed seed holds them.
+void ExpectSeed(const char* name, const std::vector<uint8_t>& bytes) {
+  const fs::path p = fs::path(VK_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "datafile" / name;
+  if (std::getenv("VK_WRITE_FUZZ_SEEDS")) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::ifstream f(p, std::ios::binary);
+  EXPECT_TRUE(std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), {}) == bytes) << name;
+}
+
+// Every field of every kind and setting once, each within what a house can
+// hold. Regenerate it with
+//   VK_WRITE_FUZZ_SEEDS=1 build/test/test_model --gtest_filter='DatafileCorpus.*'
+TEST(DatafileCorpus, TheFullSeedIsTheFullHouse) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 1);
+  ExpectSeed("seed_full_house.tyc", SaveDataFile(*d));
 }
 
 // A house the calculation computes whole (storey heights, loads, walls of

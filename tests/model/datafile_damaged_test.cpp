@@ -308,6 +308,19 @@ TEST(DatafileDamaged, NumbersAsPrintfWritesThemAreRead) {
     Patch(file, wallHeight, c.text);
     auto d = NewDocument();
     RecordingUi ui;
+    // A height no wall has (below 0, above 99.999 m) is read as written
+    // and set back to 0 (the storey height), the value it read in the
+    // message.
+    if (c.height < 0 || c.height > 99.999) {
+      ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));
+      ASSERT_EQ(ui.messages.size(), 1u);
+      const std::string shown = c.height < 0 ? "-99.999" : "9999999";
+      EXPECT_NE(ui.messages[0].text.find("壁 1 件目の高さ " + shown + " を 0 にしました。"),
+                std::string::npos)
+          << ui.messages[0].text;
+      EXPECT_EQ(d->model.Kabe.rec[1][1][0].height, 0);
+      continue;
+    }
     ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_DOUBLE_EQ(d->model.Kabe.rec[1][1][0].height, c.height);
@@ -411,15 +424,19 @@ TEST(DatafileOutsideTables, SeveralSuchValuesAreToldOnce) {
 TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {
   auto small = SmallHouse();
   const std::vector<uint8_t> good = SaveDataFile(*small);
+  // Each with why, on a line of its own.
+  const std::string unknown = "先頭の 4 バイトが家のデータの種類（ytc、ytb、yta、yt8）ではありません。";
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
     const char* path;
+    std::string reason;
   } cases[] = {
-      {"unknown magic", {'x', 'y', 'z', 0, '1', '2'}, "a.tyc"},
-      {"empty file", {}, "a.tyc"},
-      {"shorter than the magic", {'y', 't', 'c'}, "a.tyc"},
-      {"magic in capitals", {'Y', 'T', 'C', 0}, "a.tyc"},
+      {"unknown magic", {'x', 'y', 'z', 0, '1', '2'}, "a.tyc", unknown},
+      {"empty file", {}, "a.tyc", "ファイルが空です（0 バイト）。"},
+      {"shorter than the magic", {'y', 't', 'c'}, "a.tyc",
+       "ファイルは 3 バイトしかなく、先頭の種類を示す 4 バイトもありません。"},
+      {"magic in capitals", {'Y', 'T', 'C', 0}, "a.tyc", unknown},
   };
   auto d = HouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
@@ -429,7 +446,7 @@ TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {
     EXPECT_FALSE(LoadHouseBytes(c.bytes, c.path, *d, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
-    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。");
+    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + c.reason);
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
     EXPECT_TRUE(test::DocumentBytes(*d) == before);
   }
@@ -450,7 +467,9 @@ TEST(DatafileDamaged, A2004FileWithAnotherExtensionIsUnreadableAndChangesNothing
     EXPECT_EQ(magic, "yt8");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
-    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。");
+    EXPECT_EQ(ui.messages[0].text,
+              "読み込み出来ないファイルです。\n\n"
+              "2004年版のファイル（yt8）は拡張子 .ty0 か .ty2 で開きます。");
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
     EXPECT_TRUE(test::DocumentBytes(*d) == before);
   }
@@ -493,6 +512,9 @@ TEST(DatafileDamaged, TheMessageSaysWhatIsWrong) {
       {"a count beyond its table",
        [&](auto& f) { Patch(f, CountFieldOf(1, 1, EK_Kabe), "  301"); },
        "改修案１ 2階 壁の件数 301 が上限 300 を超えています。"},
+      {"a negative count",
+       [&](auto& f) { Patch(f, CountFieldOf(1, 1, EK_Kabe), "   -1"); },
+       "改修案１ 2階 壁の件数 -1 が負の値です。"},
       {"a count larger than its records",
        [&](auto& f) { Patch(f, CountFieldOf(1, 1, EK_Kabe), "    2"); },
        // One more wall needs its line (144 bytes) and its weight (13).

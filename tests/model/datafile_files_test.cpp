@@ -162,7 +162,36 @@ TEST_F(DatafileFiles, ADamagedFileIsNamedInItsMessage) {
   RecordingUi ui;
   EXPECT_FALSE(LoadHouseFile(path, *d, ui));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + path.string());
+  EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + path.string() +
+                                     "\nファイルは 3 バイトしかなく、先頭の種類を示す 4 バイトもありません。");
+}
+
+// A house padded with zeros, a little or to many megabytes, is refused: a
+// little as bytes after the house, much more without being read whole.
+TEST_F(DatafileFiles, AHousePaddedWithZerosIsRefused) {
+  const std::vector<uint8_t> house = SaveDataFile(*NewDocument());
+  struct Case {
+    std::size_t size;
+    std::string reason;
+  } cases[] = {
+      {house.size() + 100, std::to_string(house.size()) +
+                               " バイト目で終わりますが、その後ろに 100 バイトの余分なデータがあります。"},
+      {(8u << 20) + 1, "ファイルが大きすぎます（8388608 バイトを超えています。家のデータはそれより"
+                       "小さいものです）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    std::string bytes(house.begin(), house.end());
+    bytes.resize(c.size, '\0');
+    const fs::path path = dir_ / "padded.tyc";
+    Write(path, bytes);
+    auto d = NewDocument();
+    RecordingUi ui;
+    EXPECT_FALSE(LoadHouseFile(path, *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& text = ui.messages[0].text;
+    EXPECT_TRUE(text.ends_with(c.reason)) << text;
+  }
 }
 
 }  // namespace

@@ -228,15 +228,23 @@ TEST(DatafileFixups, NegativeScaledValuesDoNotDriftFromSaveToSave) {
   }
 }
 
-TEST(DatafileFixups, TrailingBytesAfterTheLastBlockAreIgnored) {
+// Bytes after the end of a house are damage, as a cut file is: the file
+// is refused, naming where the house ends and how much follows.
+TEST(DatafileFixups, TrailingBytesAfterTheLastBlockAreRefused) {
   auto src = NewDocument();
   test::FillFullHouse(*src, 1);
   std::vector<uint8_t> file = SaveDataFile(*src);
+  const std::size_t size = file.size();
   file.insert(file.end(), {'x', 'y', 0, 'z'});
   auto d = NewDocument();
+  const std::vector<uint8_t> before = SaveDataFile(*d);
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFile(*d, Body(file), ui));
-  test::ExpectSameFileContents(*src, *d);
+  EXPECT_FALSE(LoadDataFile(*d, Body(file), ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find(std::to_string(size) + " バイト目で終わりますが、その後ろに 4 バイト"),
+            std::string::npos)
+      << ui.messages[0].text;
+  EXPECT_TRUE(SaveDataFile(*d) == before);
 }
 
 }  // namespace

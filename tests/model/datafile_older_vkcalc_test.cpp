@@ -187,14 +187,15 @@ TEST_F(OlderVkcalc, UnreadableOrDamagedOlderFilesFailWithTheProgramsMessage) {
   // Each message names the file on a line of its own.
   const std::string damaged = "読込ファイルエラー: データが異常です。\n\n読み込みを中止します。";
   const std::string unreadable = "読み込みエラー: 読み込み出来ないファイルです。";
-  // What is wrong follows the path of a damaged file.
+  const std::string yt8 = "2004年版のファイル（yt8）は拡張子 .ty0 か .ty2 で開きます。\n";
+  // What is wrong follows the path of a damaged or unreadable file.
   struct Case {
     std::string name;
     const std::vector<uint8_t>& bytes;
     std::string err, detail;
   } cases[] = {
-      {"house.tyc", ty0, unreadable, ""},  // a 2004 file of another extension
-      {"house.ty", ty0, unreadable, ""},
+      {"house.tyc", ty0, unreadable, yt8},  // a 2004 file of another extension
+      {"house.ty", ty0, unreadable, yt8},
       {"short.ytb", truncated, damaged,
        "ファイルが途中で切れています（ファイルは " + std::to_string(truncated.size()) +
            " バイト、要素がなくても 18871 バイトあります）。\n"},

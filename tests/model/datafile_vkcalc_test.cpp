@@ -129,7 +129,12 @@ TEST_F(DatafileVkcalc, UnreadableFilesFailWithTheProgramsMessage) {
   } cases[] = {
       {"info " + Quote(dir_ / "damaged.tyc"), damagedMsg(dir_ / "damaged.tyc", marker)},
       {"info " + Quote(dir_ / "short.tyc"), damagedMsg(dir_ / "short.tyc", cut)},
-      {"info " + Quote(dir_ / "other.tyc"), unreadableMsg(dir_ / "other.tyc", 0)},
+      {"info " + Quote(dir_ / "other.tyc"),
+       "読み込みエラー: " +
+           FileMessageText("読み込み出来ないファイルです。", dir_ / "other.tyc",
+                           std::string_view("先頭の 4 バイトが家のデータの種類（ytc、ytb、yta、yt8）"
+                                            "ではありません。")) +
+           "\n"},
       {"info " + Quote(dir_ / "missing.tyc"), unreadableMsg(dir_ / "missing.tyc", ENOENT)},
       {"resave " + Quote(dir_ / "damaged.tyc") + " " + Quote(dir_ / "out.tyc"),
        damagedMsg(dir_ / "damaged.tyc", marker)},

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "model/datafile.h"
 #include "model/file_store.h"
 #include "support/failing_file_calls.h"
+#include "support/full_house.h"
 #include "support/recording_ui.h"
 
 namespace vk {
@@ -337,6 +339,148 @@ TEST_F(FileStore, SaveMessagesNameThePathAndTheReason) {
                                      "\nディスクの空き容量が足りません。");
   EXPECT_FALSE(fs::exists(path));
 }
+
+// A house with a second name is written through in place. Two houses for
+// it: the old one smaller, the new one larger than the 32,768 bytes a
+// full disk lets through below.
+struct WriteThroughHouses {
+  std::vector<uint8_t> oldBytes, newBytes;
+  std::unique_ptr<Document> fresh;
+  WriteThroughHouses() : fresh(NewDocument()) {
+    oldBytes = SaveDataFile(*NewDocument());
+    test::FillFullHouse(*fresh, 2);
+    newBytes = SaveDataFile(*fresh);
+  }
+  std::string Old() const { return {oldBytes.begin(), oldBytes.end()}; }
+  std::string New() const { return {newBytes.begin(), newBytes.end()}; }
+};
+
+// Stopped after each of its file-system calls in turn, as a kill would: both
+// names are always one file, holding the old house whole, the new one
+// whole, or (only while the bytes are written in place) a file without its
+// magic, which no reader opens, while the backup holds the old house whole.
+TEST_F(FileStore, AStoppedWriteThroughNeverLeavesAHouseThatOpensDamaged) {
+  const WriteThroughHouses h;
+  const fs::path target = dir_ / "house.tyc", other = dir_ / "shared.tyc";
+  const fs::path backup = dir_ / "house.BAK";
+  int stops = 0;
+  for (int stop = 0;; ++stop) {
+    SCOPED_TRACE("stopped after " + std::to_string(stop) + " steps");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Write(target, h.Old());
+    ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+    Write(backup, "older backup");
+    test::CrashingCalls calls;
+    calls.stopAfter = stop;
+    bool stopped = false;
+    {
+      ScopedFileSystemCalls use(calls);
+      SilentUserInterface ui;
+      try {
+        SaveDataFileToPath(*h.fresh, target, ui);
+      } catch (const test::CrashingCalls::Crash&) {
+        stopped = true;
+      }
+    }
+    EXPECT_TRUE(fs::equivalent(target, other));
+    const std::string now = Read(target);
+    if (now != h.Old() && now != h.New()) {
+      ++stops;
+      EXPECT_TRUE(Read(backup) == h.Old());
+      const std::vector<uint8_t> bytes(now.begin(), now.end());
+      ASSERT_GE(bytes.size(), 4u);
+      EXPECT_EQ(std::string(now, 0, 4), std::string(4, '\0'));
+      auto d = NewDocument();
+      SilentUserInterface ui;
+      EXPECT_FALSE(LoadHouseBytes(bytes, target, *d, ui));
+    } else {
+      const std::string kept = Read(backup);
+      EXPECT_TRUE(kept == "older backup" || kept == h.Old());
+    }
+    if (!stopped) {
+      EXPECT_TRUE(now == h.New());
+      EXPECT_TRUE(Read(backup) == h.Old());
+      break;
+    }
+    ASSERT_LT(stop, 200) << "the save never ends";
+  }
+  // The in-place write was stopped half-way at least once.
+  EXPECT_GT(stops, 0);
+}
+
+// A full disk or a failing call while the house is written in place: the
+// save fails with its reason, and the old bytes are put back, so both
+// names hold the old house whole.
+TEST_F(FileStore, AFailedWriteThroughPutsTheOldHouseBackUnderBothNames) {
+  const WriteThroughHouses h;
+  using Step = FailingCalls::Step;
+  struct Case {
+    const char* name;
+    Step step;
+    int error;
+    std::size_t writeLimit;
+  } cases[] = {
+      {"a full disk after 32,768 bytes", Step::Write, ENOSPC, 32768},
+      {"no room to reserve", Step::Fallocate, ENOSPC, 0},
+      {"cutting the file", Step::Ftruncate, EIO, 0},
+  };
+  const fs::path target = dir_ / "house.tyc", other = dir_ / "shared.tyc";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Write(target, h.Old());
+    ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+    FailingCalls calls;
+    calls.failAt = c.step;
+    calls.error = c.error;
+    calls.writeLimit = c.writeLimit;
+    calls.failures = 1;
+    test::RecordingUi ui;
+    {
+      ScopedFileSystemCalls use(calls);
+      EXPECT_FALSE(SaveDataFileToPath(*h.fresh, target, ui));
+    }
+    EXPECT_TRUE(fs::equivalent(target, other));
+    EXPECT_TRUE(Read(target) == h.Old()) << Read(target).size() << " bytes";
+    EXPECT_TRUE(Read(dir_ / "house.BAK") == h.Old());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "ファイルを保存できませんでした。\n\n" + target.string() + "\n" +
+                                       FileErrorReason(c.error));
+  }
+}
+
+// When even the old bytes cannot be put back, the message says where the
+// old house is: in the backup, which holds it whole.
+TEST_F(FileStore, AWriteThroughThatCannotPutTheOldHouseBackNamesTheBackup) {
+  const WriteThroughHouses h;
+  const fs::path target = dir_ / "house.tyc", other = dir_ / "shared.tyc";
+  Write(target, h.Old());
+  ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+  FailingCalls calls;
+  calls.failAt = FailingCalls::Step::Write;
+  calls.error = ENOSPC;
+  calls.writeLimit = 32768;
+  test::RecordingUi ui;
+  {
+    ScopedFileSystemCalls use(calls);
+    EXPECT_FALSE(SaveDataFileToPath(*h.fresh, target, ui));
+  }
+  EXPECT_TRUE(Read(dir_ / "house.BAK") == h.Old());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "ファイルを保存できませんでした。\n\n" + target.string() +
+                "\nディスクの空き容量が足りません。\n\nファイルを元に戻せませんでした。"
+                "保存前のデータはバックアップにあります。\n" +
+                (dir_ / "house.BAK").string());
+  // What is left under both names opens as no house.
+  const std::string now = Read(other);
+  auto d = NewDocument();
+  SilentUserInterface silent;
+  EXPECT_FALSE(LoadHouseBytes(std::vector<uint8_t>(now.begin(), now.end()), other, *d, silent));
+}
+
 
 TEST(FileStoreNames, TheBackupReplacesTheExtension) {
   EXPECT_EQ(BackupPathOf("/a/house.tyc"), fs::path("/a/house.BAK"));

@@ -83,7 +83,7 @@ TEST_F(Yd1, BuiltInTablesGiveTheLayoutByteForByte) {
 TEST_F(Yd1, ValuesKeepThreeDecimalsThroughAWriteAndARead) {
   work.Menzai[40].tairyoku = 1.12;
   work.Menzai[40].gousei = 0.0005;
-  work.Menzai[40].bairitsu = 123.4567;
+  work.Menzai[40].bairitsu = 123.4;
   work.Menzai[40].shindan = 10;
   work.Menzai[40].hyouji = 2;
   CopyText(work.Menzai[40].symbol, u"木A");
@@ -101,7 +101,7 @@ TEST_F(Yd1, ValuesKeepThreeDecimalsThroughAWriteAndARead) {
   const YousoRec& r = back.Menzai[40];
   EXPECT_DOUBLE_EQ(r.tairyoku, 1.12);
   EXPECT_DOUBLE_EQ(r.gousei, 0.001);
-  EXPECT_DOUBLE_EQ(r.bairitsu, 123.457);
+  EXPECT_DOUBLE_EQ(r.bairitsu, 123.4);
   EXPECT_EQ(r.shindan, 10);
   EXPECT_EQ(r.hyouji, 2);
   EXPECT_EQ(TextOf(r.symbol), u"木A");
@@ -111,6 +111,49 @@ TEST_F(Yd1, ValuesKeepThreeDecimalsThroughAWriteAndARead) {
   EXPECT_DOUBLE_EQ(other->HiuchiBai[14], 0.15);
   // Written again, the same bytes.
   EXPECT_EQ(WriteYd1(back, *other), f);
+}
+
+// A value the house file cannot keep (耐力 and 剛性 up to 99,999.999, 壁倍率
+// up to 999.9 in tenths, none below 0) would change when a house is saved:
+// such a table file is refused, naming the row and the field, and nothing
+// is taken.
+TEST_F(Yd1, ValuesAHouseFileCannotHoldRefuseTheFile) {
+  struct Case {
+    const char* name;
+    double tairyoku, gousei, bairitsu;
+    const char* text;
+  } cases[] = {
+      {"耐力 2,147,483.647", 2147483.647, 1, 1, "面材 No.41 の耐力 2147483.647 が範囲（0 〜 99999.999）の外です。"},
+      {"剛性 123,456.789", 1, 123456.789, 1, "面材 No.41 の剛性 123456.789 が範囲（0 〜 99999.999）の外です。"},
+      {"壁倍率 99.999", 1, 1, 99.999, "面材 No.41 の壁倍率 99.999 は 0.1 刻みではありません。"},
+      {"壁倍率 1000", 1, 1, 1000, "面材 No.41 の壁倍率 1000 が範囲（0 〜 999.9）の外です。"},
+      {"a negative 耐力", -1.5, 1, 1, "面材 No.41 の耐力 -1.5 が範囲（0 〜 99999.999）の外です。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    YousoWork w = work;
+    w.Menzai[40].tairyoku = c.tairyoku;
+    w.Menzai[40].gousei = c.gousei;
+    w.Menzai[40].bairitsu = c.bairitsu;
+    const std::vector<uint8_t> f = WriteYd1(w, t);
+    auto other = Tables();
+    YousoWork back{};
+    CopyTablesToWork(*other, back);
+    const YousoWork kept = back;
+    std::string reason;
+    EXPECT_EQ(ReadYd1(f, {}, back, *other, &reason), Yd1Fault::Field);
+    EXPECT_EQ(reason, c.text);
+    EXPECT_EQ(std::memcmp(&back, &kept, sizeof back), 0);
+  }
+  // At the limits, the file is taken.
+  YousoWork w = work;
+  w.Menzai[40].tairyoku = 99999.999;
+  w.Menzai[40].gousei = 0;
+  w.Menzai[40].bairitsu = 999.9;
+  YousoWork back{};
+  CopyTablesToWork(t, back);
+  EXPECT_EQ(ReadYd1(WriteYd1(w, t), {}, back, t), Yd1Fault::None);
+  EXPECT_DOUBLE_EQ(back.Menzai[40].bairitsu, 999.9);
 }
 
 TEST_F(Yd1, TextsAreCutToTheirFieldsAsTheReaderTakesThem) {

@@ -208,7 +208,7 @@ TEST_F(Yd2Test, ReadsEachFieldAsTheFormatDefinesIt) {
   PutText(file, std::u16string(33, u'あ'), 66);
   PutText(file, u"ABCDEFGHI", 19);
   PutAscii(file, "              12");
-  // Row 1: garbage after each NUL, a negative Ta.
+  // Row 1: garbage after each NUL, a Ta with blanks before it.
   Bytes name = {};
   PutText(name, u"名前", 66);
   name[6] = 0xFF;  // after the NUL unit
@@ -219,7 +219,7 @@ TEST_F(Yd2Test, ReadsEachFieldAsTheFormatDefinesIt) {
   symbol[18] = 0x7F;  // the odd last byte
   symbol[10] = 0x33;
   file.insert(file.end(), symbol.begin(), symbol.end());
-  PutAscii(file, "           -1500");
+  PutAscii(file, "            1500");
   // Row 2: an empty name.
   PutText(file, u"", 66);
   PutText(file, u"Z", 19);
@@ -237,10 +237,34 @@ TEST_F(Yd2Test, ReadsEachFieldAsTheFormatDefinesIt) {
   EXPECT_DOUBLE_EQ(tables.SetsuTable[0].Ta, 0.012);
   EXPECT_EQ(vk::TextOf(tables.SetsuTable[1].name), u"名前");
   EXPECT_EQ(vk::TextOf(tables.SetsuTable[1].symbol), u"S");
-  EXPECT_DOUBLE_EQ(tables.SetsuTable[1].Ta, -1.5);
+  EXPECT_DOUBLE_EQ(tables.SetsuTable[1].Ta, 1.5);
   EXPECT_EQ(vk::TextOf(tables.SetsuTable[2].name), u"");
   EXPECT_EQ(tables.SetsuTable[2].Ta, 0.0);
   EXPECT_EQ(vk::TextOf(tables.SetsuTable[3].symbol), u"HO  ");
+}
+
+// A Ta the house file cannot keep (up to 99,999.999 kN, none below 0)
+// refuses the file, naming the row; nothing is taken.
+TEST_F(Yd2Test, ATaAHouseFileCannotHoldRefusesTheFile) {
+  struct Case {
+    long newtons;
+    const char* text;
+  } cases[] = {
+      {2147483647, "No.3 の Ta 2147483.647 が範囲（0 〜 99999.999）の外です。"},
+      {100000000, "No.3 の Ta 100000 が範囲（0 〜 99999.999）の外です。"},
+      {-1500, "No.3 の Ta -1.5 が範囲（0 〜 99999.999）の外です。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<Row> rows = BuiltInRows();
+    rows[2].newtons = c.newtons;
+    const Bytes file = FileOf(rows);
+    const vk::SetsuRec before = tables.SetsuTable[2];
+    std::string reason;
+    EXPECT_EQ(vk::LoadSetsuFile(file, Rows(), &reason), vk::SetsuFileFault::Field);
+    EXPECT_EQ(reason, c.text);
+    EXPECT_EQ(tables.SetsuTable[2].Ta, before.Ta);
+  }
 }
 
 TEST_F(Yd2Test, RoundTripKeepsEveryRow) {
@@ -248,7 +272,7 @@ TEST_F(Yd2Test, RoundTripKeepsEveryRow) {
     vk::SetsuRec& row = tables.SetsuTable[r];
     vk::CopyText(row.name, std::u16string(static_cast<std::size_t>(r + 2), u'金'));  // up to 31
     vk::CopyText(row.symbol, std::u16string(static_cast<std::size_t>(r % 8), u'S'));
-    row.Ta = r * 7.125 - 20.0;
+    row.Ta = r * 7.125;
   }
   const vk::SpecTables saved = tables;
   const Bytes file = vk::SaveSetsuFile(saved.SetsuTable);

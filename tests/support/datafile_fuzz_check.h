@@ -1,7 +1,8 @@
 // What every input to the data-file readers must satisfy, shared by the
 // fuzz target and the test that replays its corpus: reading never
 // crashes; a refused file leaves the house as it was; a file that loads
-// saves to a file that loads back to the same bytes.
+// saves to a file that loads back to the same bytes; a file that loads
+// holds no value outside what a house can hold (house_ranges.h).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "model/datafile.h"
+#include "model/house_ranges.h"
 #include "platform/ui.h"
 
 namespace vk::test {
@@ -46,6 +48,9 @@ inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& 
     if (SaveDataFile(doc) != before) return "a refused file changed the house (body)";
     return {};
   }
+  // What loads holds only values a house can hold.
+  if (std::string outside = FirstValueOutOfRange(doc); !outside.empty())
+    return "a house with a value outside its range loads: " + outside;
   std::vector<uint8_t> saved = SaveDataFile(doc);
   if (!LoadDataFile(doc, std::span<const uint8_t>(saved).subspan(kMagicSize), ui))
     return "a saved house does not load";

@@ -21,11 +21,16 @@ namespace vk::test {
 // bytes through first.
 class FailingCalls : public FileSystemCalls {
  public:
-  enum class Step { None, Open, Write, Fsync, Close, Link, RenameToBackup, RenameOver };
+  enum class Step {
+    None, Open, Write, Fsync, Close, Link, RenameToBackup, RenameOver, Fallocate, Ftruncate
+  };
   Step failAt = Step::None;
   int error = EIO;
   std::size_t writeLimit = 0;  // bytes a failing Write lets through first
   std::size_t written = 0;
+  // Fails the step this many times, then lets it through (a disk full
+  // only while the failed save held its room); -1: every time.
+  int failures = -1;
 
   int Open(const char* path, int flags, mode_t mode) override {
     if (failAt == Step::Open) return Fail();
@@ -59,9 +64,19 @@ class FailingCalls : public FileSystemCalls {
     if (failAt == Step::Link) return Fail();
     return FileSystemCalls::Link(from, to);
   }
+  int Fallocate(int fd, off_t length) override {
+    if (failAt == Step::Fallocate) return Fail();
+    return FileSystemCalls::Fallocate(fd, length);
+  }
+  int Ftruncate(int fd, off_t length) override {
+    if (failAt == Step::Ftruncate) return Fail();
+    return FileSystemCalls::Ftruncate(fd, length);
+  }
 
  private:
   int Fail() {
+    // After its last failure the step goes through.
+    if (failures > 0 && --failures == 0) failAt = Step::None;
     errno = error;
     return -1;
   }
@@ -106,6 +121,14 @@ class CrashingCalls : public FileSystemCalls {
   int Fchown(int fd, uid_t owner, gid_t group) override {
     Step();
     return FileSystemCalls::Fchown(fd, owner, group);
+  }
+  int Fallocate(int fd, off_t length) override {
+    Step();
+    return FileSystemCalls::Fallocate(fd, length);
+  }
+  int Ftruncate(int fd, off_t length) override {
+    Step();
+    return FileSystemCalls::Ftruncate(fd, length);
   }
 
  private:

@@ -185,6 +185,15 @@ void FillFullHouse(Document& d, int perStorey) {
   for (int32_t* p : ints) *p = next++;
   for (int i = 0; i < 4; ++i) s.ShunkouFumei[i] = next++, s.ZouchikuFlag[i] = next++;
   for (int i = 0; i < 3; ++i) s.HibiGenin[i] = next++;
+  // The codes of a set take values within it, each unlike its neighbours
+  // in the file where the set allows.
+  s.Kaiteiban = 1, s.ShindanHou = 3, s.HitsuyouHouhou = 2, s.BalanceMode = 0, s.Kouhou = 1,
+  s.KaikouMode = 0;
+  s.KaishuRekkaMode = 1, s.SujikaiDirMode = 0, s.NanameKabeMode = 1, s.ToushiMode = 0,
+  s.JushinMode = 2, s.KijunTairyokuMode = 1, s.HikinukiMethod = 2, s.KabeBairitsuMode = 1,
+  s.HenshinOptions = 53, s.GeyaMode = 0;
+  s.YuukaikouMode = 1, s.Teigen2knMode = 0, s.MukaikouMode = 1, s.Houhou2HashiraMode = 2;
+  s.Konkouzou = 2, s.ShinRekkado = 85, s.ManualYukamenFlag = 1;
   s.Jiban[0] = 2;
   s.Jiban[1] = 1;
   s.SnowLoad = 0.52;
@@ -245,7 +254,7 @@ void FillFullHouse(Document& d, int perStorey) {
     r.noStrength = g.Int(0, 1);
     r.fitting = g.Int(0, 11);
     r.wingStart = g.Real(0, 9.999, 3);
-    r.wingEnd = g.Real(-99.999, 999.999, 3);
+    r.wingEnd = g.Real(0, 999.999, 3);
     r.flipInOut = g.Int(0, 1);
     r.flipSide = g.Int(0, 1);
     r.braceKind = g.Int(0, 10);
@@ -283,7 +292,7 @@ void FillFullHouse(Document& d, int perStorey) {
     r.shape = g.Int(0, 2);
     r.weight = g.Real(0, 9999.99, 2);
     r.slope = g.Real(0, 9.99, 2);
-    r.height = g.Real(-999.99, 99.99, 2);
+    r.height = g.Real(0, 99.99, 2);
     return r;
   });
   auto yuka = [&](auto r) {
@@ -294,7 +303,7 @@ void FillFullHouse(Document& d, int perStorey) {
     r.weightClass = r.specCode == 4 ? 1 : g.Int(0, 3);
     r.deadLoad = g.Real(0, 999.999, 3);
     r.slope = g.Real(0, 9.999, 3);
-    r.addedLoad = g.Real(-99.999, 999.999, 3);
+    r.addedLoad = g.Real(0, 999.999, 3);
     return r;
   };
   FillKind(m.YukaRect, perStorey, [&] {

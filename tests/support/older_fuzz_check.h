@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/datafile.h"
+#include "model/house_ranges.h"
 #include "model/datafile_older.h"
 #include "platform/ui.h"
 
@@ -76,6 +77,9 @@ inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Documen
     if (SaveDataFile(doc) != before) return "a refused file changed the house (body)";
     return {};
   }
+  // What loads holds only values a house can hold.
+  if (std::string outside = FirstValueOutOfRange(doc); !outside.empty())
+    return "a house with a value outside its range loads: " + outside;
   std::vector<uint8_t> saved = SaveDataFile(doc);
   if (!LoadDataFile(doc, std::span<const uint8_t>(saved).subspan(kMagicSize), ui))
     return "a house read from the file does not load once saved";
