@@ -8,6 +8,7 @@
 #include "calc/joint_class.h"
 #include "model/colors.h"
 #include "model/text.h"
+#include "reports/figure/plan_figure.h"
 #include "reports/report_format.h"
 #include "reports/report_rows.h"
 
@@ -57,20 +58,9 @@ class Elevations {
     // spacing on the drawing is narrower (a long house) they shrink with
     // it, to half their size at most, so neighbouring columns' symbols
     // stay apart.
-    std::vector<double> gaps;
-    auto collect = [&gaps](const double* at, const int32_t* kind, int from, int to) {
-      int prev = -1;
-      for (int i = from; i <= to; ++i) {
-        if (kind[i] == 2) continue;
-        if (prev >= 0 && at[i] - at[prev] > 0) gaps.push_back(at[i] - at[prev]);
-        prev = i;
-      }
-    };
-    collect(gx, d_.model.ToorishinnKindX, firstX_, lastX_);
-    collect(gy, d_.model.ToorishinnKindY, firstY_, lastY_);
-    if (!gaps.empty()) {
-      std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
-      const double module = gaps[gaps.size() / 2] * f_ / scale_;
+    const double spacing = TypicalGridSpacing(d_.model, firstX_, lastX_, firstY_, lastY_);
+    if (spacing > 0) {
+      const double module = spacing * f_ / scale_;
       if (module < 3.5) symbolScale_ = std::max(0.5, module / 3.5);
     }
     h_ = pages.Mm((top_ + 1) * 13.0);

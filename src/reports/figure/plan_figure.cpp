@@ -221,10 +221,13 @@ void KisoLegend(Canvas& c, double scale, double unitsPerMetre) {
   }
 }
 
-// The spacing most neighbouring grid lines of the used range have (the
-// median of the spacings between consecutive shown lines, both ways), in
-// metres; 0 without two shown lines.
-double TypicalSpacing(const Model& m, const Range& r) {
+bool Has(std::initializer_list<PlanFigureKind> kinds, PlanFigureKind k) {
+  return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
+}
+
+}  // namespace
+
+double TypicalGridSpacing(const Model& m, int x0, int x1, int y0, int y1) {
   std::vector<double> gaps;
   auto collect = [&gaps](const double* at, const int32_t* kind, int from, int to) {
     int prev = -1;
@@ -234,18 +237,12 @@ double TypicalSpacing(const Model& m, const Range& r) {
       prev = i;
     }
   };
-  collect(m.ToorishinnX, m.ToorishinnKindX, r.x0, r.x1);
-  collect(m.ToorishinnY, m.ToorishinnKindY, r.y0, r.y1);
+  collect(m.ToorishinnX, m.ToorishinnKindX, x0, x1);
+  collect(m.ToorishinnY, m.ToorishinnKindY, y0, y1);
   if (gaps.empty()) return 0;
   std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
   return gaps[gaps.size() / 2];
 }
-
-bool Has(std::initializer_list<PlanFigureKind> kinds, PlanFigureKind k) {
-  return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
-}
-
-}  // namespace
 
 FigureGeometry FigureGeometryOf(const Document& d, PlanFigureKind kind, double scale) {
   FigureGeometry g;
@@ -267,7 +264,7 @@ FigureGeometry FigureGeometryOf(const Document& d, PlanFigureKind kind, double s
   // neighbouring grid lines; below it they shrink with the module, down
   // to kLabelSmallest of the full size.
   constexpr double kLabelModule = 16.0, kLabelSmallest = 0.4;
-  const double module = TypicalSpacing(m, r) * c / g.unit;
+  const double module = TypicalGridSpacing(m, r.x0, r.x1, r.y0, r.y1) * c / g.unit;
   g.labelUnit = module >= kLabelModule || !(module > 0)
                     ? g.unit
                     : g.unit * std::max(kLabelSmallest, module / kLabelModule);

@@ -36,6 +36,12 @@ struct FigureGeometry {
 };
 FigureGeometry FigureGeometryOf(const Document& doc, PlanFigureKind kind, double scale);
 
+// The spacing most neighbouring grid lines of a range have (the median of
+// the spacings between consecutive shown lines, both ways), in metres; 0
+// without two shown lines. Labels and symbols shrink where it is narrow on
+// the paper.
+double TypicalGridSpacing(const Model& m, int x0, int x1, int y0, int y1);
+
 // The view the sheet's painters draw the figure through.
 SheetView FigureView(const Document& doc, PlanFigureKind kind, int storey, double scale);
 
