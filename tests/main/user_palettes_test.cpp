@@ -115,8 +115,9 @@ TEST(ThePlanStaysPut, WhicheverModePlanOrStoreyIsChosen) {
       s.Press(step);
     EXPECT_EQ(seen(), before);
     // The palette shown covers no part of the sheet.
-    if (ElementPalette* p = ShownPalette(s))
+    if (ElementPalette* p = ShownPalette(s)) {
       EXPECT_FALSE(QRect(p->mapToGlobal(QPoint(0, 0)), p->size()).intersects(SheetOnScreen(s)));
+    }
   }
 }
 
@@ -245,8 +246,9 @@ void ExpectWhole(ElementPalette& palette) {
     } else if (auto* pb = qobject_cast<QPushButton*>(w)) {
       EXPECT_GE(pb->width(), TextNeed(*pb, pb->text()) + 8) << pb->text().toStdString();
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-      if (!l->wordWrap() && !l->text().isEmpty())
+      if (!l->wordWrap() && !l->text().isEmpty()) {
         EXPECT_GE(l->contentsRect().width(), TextNeed(*l, l->text())) << l->text().toStdString();
+      }
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       // Captions are drawn bold by some styles.
       QFont bold = g->font();
@@ -262,8 +264,9 @@ void ExpectWhole(ElementPalette& palette) {
       for (int i = 0; i < c->count(); ++i)
         if (!c->itemText(i).isEmpty())
           shortest = std::min(shortest, TextNeed(*c, c->itemText(i)));
-      if (c->count() > 0 && shortest < (1 << 20))
+      if (c->count() > 0 && shortest < (1 << 20)) {
         EXPECT_GE(c->width(), shortest + st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c));
+      }
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       EXPECT_GE(e->width(), TextNeed(*e, e->text()));
     }
