@@ -7,7 +7,8 @@ class QCoreApplication;
 namespace vk::platform {
 
 // Loads Qt's Japanese translations (Debian's qt6-translations-l10n) into
-// `app`. Returns whether they were found.
+// `app`, and the program's own Japanese for the few texts of Qt's dialogs
+// that catalogue lacks. Returns whether Qt's translations were found.
 bool UseJapaneseQtTexts(QCoreApplication& app);
 
 }  // namespace vk::platform

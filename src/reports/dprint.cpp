@@ -247,13 +247,25 @@ class PrintJobWindow : public vk::reports::PrintProgress, public vk::UserInterfa
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
     progress_->setMinimumDuration(delayMs_);
+    cancel_ = progress_->findChild<QPushButton*>();
+    // キャンセル clicked in any way (mouse, Space, a screen reader's press)
+    // and Esc, which closes the window without a close event, all stop
+    // the job.
+    QObject::connect(progress_, &QProgressDialog::canceled, progress_,
+                     [this] { cancelled_ = true; });
+    QObject::connect(progress_, &QDialog::rejected, progress_, [this] { cancelled_ = true; });
     progress_->setValue(0);
   }
   bool Drawn(int pages) override {
-    if (!progress_) return true;
+    if (!progress_) return !cancelled_;
     progress_->setLabelText(Label(pages));
     progress_->setValue(pages);  // lets the キャンセル button be clicked
-    return !progress_->wasCanceled();
+    // A キャンセル held down holds the job until it is let go: a press
+    // through the accessibility interface lets go a moment later, and only
+    // then clicks, which must stop the job before another page.
+    while (!cancelled_ && cancel_ && cancel_->isDown() && progress_->isVisible())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return !cancelled_ && !progress_->wasCanceled();
   }
   vk::MsgAnswer Message(std::string_view caption, std::string_view text, vk::MsgIcon icon,
                         vk::MsgButtons buttons) override {
@@ -280,6 +292,8 @@ class PrintJobWindow : public vk::reports::PrintProgress, public vk::UserInterfa
   int delayMs_;
   int pages_ = 0;
   QPointer<QProgressDialog> progress_;
+  QPointer<QPushButton> cancel_;
+  bool cancelled_ = false;
   bool busy_ = true;
 };
 

@@ -3,21 +3,30 @@
 // clear message instead of a silent failure.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -422,6 +431,109 @@ TEST_F(PrintDialog, ALongPrintShowsItsProgressAndCanBeCancelled) {
   EXPECT_EQ(ui.messages.size(), 2u);
 }
 
+// The ways a user stops a print from its progress window besides the
+// mouse: a screen reader's press of キャンセル, Space on the focused
+// キャンセル, and Esc.
+enum class CancelBy { Accessibility, Space, Escape };
+
+void CancelPrint(QProgressDialog& progress, CancelBy way) {
+  auto* cancel = progress.findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  ASSERT_EQ(cancel->text(), QStringLiteral("キャンセル"));
+  switch (way) {
+    case CancelBy::Accessibility: {
+      // As a screen reader does it: the button's accessible press action.
+      QAccessibleInterface* button = QAccessible::queryAccessibleInterface(cancel);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->role(), QAccessible::Button);
+      EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("キャンセル"));
+      QAccessibleActionInterface* actions = button->actionInterface();
+      ASSERT_NE(actions, nullptr);
+      const QString press = QAccessibleActionInterface::pressAction();
+      ASSERT_TRUE(actions->actionNames().contains(press));
+      actions->doAction(press);
+      break;
+    }
+    case CancelBy::Space:
+      ASSERT_EQ(QApplication::focusWidget(), cancel);
+      QTest::keyClick(cancel, Qt::Key_Space);
+      break;
+    case CancelBy::Escape:
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      ASSERT_EQ(QApplication::focusWidget()->window(), &progress);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      break;
+  }
+}
+
+TEST_F(PrintDialog, KeyboardAndScreenReaderCancelAPrintAsTheMouseDoes) {
+  const QString beside = dir.filePath(QStringLiteral("家.pdf"));
+  state.pdfBesideHouse = [beside] { return beside; };
+  state.printer->setOutputFormat(QPrinter::PdfFormat);
+  state.PrinterChosen = 1;
+  state.progressDelayMs = 0;
+  // As with a screen reader running.
+  struct Accessibility {
+    Accessibility() { QAccessible::setActive(true); }
+    ~Accessibility() { QAccessible::setActive(false); }
+  } accessibility;
+  // Twelve pages; cancelled as the third starts. Each page's start notes
+  // what the progress says of the pages drawn before it.
+  std::optional<CancelBy> way;
+  std::vector<QString> drawnBefore;
+  set[TabPlan] = Watched(12, [&](int k) {
+    auto* progress = dlg->findChild<QProgressDialog*>(QStringLiteral("PrintProgress"));
+    if (!progress) return;  // counting
+    drawnBefore.push_back(progress->labelText());
+    if (way && k == 3) CancelPrint(*progress, *way);
+  });
+  auto print = [&] {
+    drawnBefore.clear();
+    dlg->show();
+    QTest::mouseClick(dlg->Button2, Qt::LeftButton);
+    Tick({dlg->Cplan});
+    QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  };
+  print();
+  ASSERT_EQ(test::PdfPages(beside), 12);
+  const QByteArray earlier = Bytes(beside);
+  ASSERT_FALSE(earlier.isEmpty());
+  const std::size_t messages = ui.messages.size();
+  // A print that ran to its end would differ from the earlier PDF: its
+  // headers and title carry another building name.
+  CopyText(doc->settings.TatemonoMei, u"別の家");
+
+  struct Case {
+    const char* name;
+    CancelBy way;
+  };
+  for (const Case& c : {Case{"accessible press", CancelBy::Accessibility},
+                        Case{"Space", CancelBy::Space}, Case{"Esc", CancelBy::Escape}}) {
+    SCOPED_TRACE(c.name);
+    way = c.way;
+    print();
+    // The third page is the last drawn, the earlier PDF stays as it was
+    // byte for byte, nothing is left beside it, and nothing is said.
+    ASSERT_EQ(drawnBefore.size(), 12u);  // the page function runs to its end
+    EXPECT_TRUE(drawnBefore[2].endsWith(QStringLiteral("2 / 12 ページ")))
+        << drawnBefore[2].toStdString();
+    EXPECT_TRUE(drawnBefore.back().endsWith(QStringLiteral("3 / 12 ページ")))
+        << drawnBefore.back().toStdString();
+    EXPECT_EQ(Bytes(beside), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("家.pdf")}));
+    EXPECT_EQ(ui.messages.size(), messages);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(dlg->findChild<QProgressDialog*>(), nullptr);
+  }
+  // Nothing held the job up for good: the next print runs whole.
+  way.reset();
+  print();
+  EXPECT_TRUE(drawnBefore.back().endsWith(QStringLiteral("11 / 12 ページ")));
+  EXPECT_NE(Bytes(beside), earlier);
+  EXPECT_EQ(ui.messages.size(), messages + 1);
+}
+
 TEST_F(PrintDialog, EveryPdfCarriesTheBuildingNameOrTheFileNameAsItsTitle) {
   struct Case {
     const char16_t* building;
@@ -500,6 +612,52 @@ TEST_F(PrintDialog, APrinterThatCannotStartGivesAMessage) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "印刷エラー");
   EXPECT_FALSE(dlg->isVisible());
+}
+
+// Every text a dialog's widgets show or tell: captions, titles, tab and
+// list entries, place holders and tool tips.
+QStringList WidgetTexts(const QWidget& dialog) {
+  QStringList texts;
+  for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) texts << b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) texts << l->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) texts << g->title();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) texts << e->placeholderText();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+      for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+    if (auto* t = qobject_cast<const QTabWidget*>(w))
+      for (int i = 0; i < t->count(); ++i) texts << t->tabText(i);
+    texts << w->toolTip();
+  }
+  texts.removeAll(QString());
+  return texts;
+}
+
+TEST(PrinterSetUp, QtsPrintDialogSpeaksJapaneseUnderItsOptions) {
+  PrintState state;
+  state.printer->setOutputFormat(QPrinter::PdfFormat);
+  QStringList texts;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dlg = qobject_cast<QPrintDialog*>(w); dlg && dlg->isVisible()) {
+        seen = true;
+        texts = WidgetTexts(*dlg);
+        dlg->reject();
+      }
+  });
+  EXPECT_FALSE(state.RunPrinterSetup(nullptr));
+  ASSERT_TRUE(seen);
+  // The page list's choice and the double-sided group, which Qt's own
+  // Japanese catalogue leaves in English.
+  for (const char* english :
+       {"Pages", "Double Sided Printing", "Off", "Long side binding", "Short side binding"})
+    EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
+  for (const QString& t : texts) EXPECT_FALSE(t.startsWith(QStringLiteral("Specify pages"))) << t.toStdString();
+  for (const char* japanese : {"ページ指定", "両面印刷", "長辺綴じ", "短辺綴じ"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(japanese))) << japanese;
+  // Qt's own Japanese is still there.
+  EXPECT_TRUE(texts.contains(QStringLiteral("印刷範囲")));
 }
 
 }  // namespace
