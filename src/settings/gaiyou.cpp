@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -95,6 +96,14 @@ TgaiyouDlg::TgaiyouDlg(vk::Document& doc, vk::UserInterface& ui, QWidget* mainWi
   PageControl2->addTab(b.Page4(), U("計算条件"));
   PageControl2->addTab(b.Page5(), U("壁量計算・画面表示"));
   col->addWidget(b.BottomPanel());
+
+  // Tab runs through the shown page's controls in reading order (each
+  // page creates them in that order), then OK and キャンセル. The scroll box
+  // and the tab rows of the two page controls show no focus and take no
+  // Tab stop; Ctrl+Tab and Ctrl+Shift+Tab change the subtab.
+  ScrollBox1->setFocusPolicy(Qt::NoFocus);
+  PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+  PageControl2->tabBar()->setFocusPolicy(Qt::NoFocus);
 
   // Handlers. Code that checks a radio runs its handler as a click does,
   // once, when the state changes.
@@ -221,6 +230,20 @@ void TgaiyouDlg::showEvent(QShowEvent* e) {
   if (mainWindow_ && mainWindow_->height() < 676) resize(width(), mainWindow_->height());
   if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   LoadControls();
+  FocusFirstControl();
+}
+
+void TgaiyouDlg::FocusFirstControl() {
+  // Every showing starts the keyboard at the top of the page shown, not
+  // where the last showing left it.
+  QWidget* page = PageControl2->currentWidget();
+  if (!page) return;
+  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+    if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+        w->isVisibleTo(this) && w->isEnabled()) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
 }
 
 void TgaiyouDlg::LoadControls() {

@@ -113,6 +113,7 @@ class TgaiyouDlg : public QDialog {
   std::unique_ptr<Build> build_;
 
   void LoadControls();
+  void FocusFirstControl();
   void StoreControls();
   void OnOk();
   void RefuseClose();

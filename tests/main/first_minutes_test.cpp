@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -20,9 +21,12 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -39,6 +43,7 @@
 #include "main/sheet.h"
 #include "model/datafile.h"
 #include "model/document.h"
+#include "settings/gaiyou.h"
 #include "support/calc_house.h"
 #include "support/house.h"
 #include "support/qt/user_session.h"
@@ -349,6 +354,162 @@ TEST_F(FirstMinutes, TheMethodLabelsShowTheHouseAsSoonAsItIsRead) {
   EXPECT_EQ(cmd.Doc().settings.Kaiteiban, 1);
   EXPECT_EQ(cmd.Label("Lkaiteiban"), U("2025年改訂版"));
   EXPECT_EQ(cmd.Label("Lshindan"), U("一般診断法"));
+}
+
+// A Tab stop as the tests name it: the control's name, "tabs of X" for
+// the tab row of the tab control X, and what the user cannot see marked.
+std::string StopName(const QWidget* w) {
+  if (!w) return "(no focus)";
+  std::string n = w->objectName().toStdString();
+  if (auto* bar = qobject_cast<const QTabBar*>(w); bar && bar->parentWidget())
+    n = "tabs of " + bar->parentWidget()->objectName().toStdString();
+  if (w->objectName().isEmpty()) n = std::string("(unnamed ") + w->metaObject()->className() + ")";
+  if (!w->isVisible()) n += " (hidden)";
+  return n;
+}
+
+// The focus widgets Tab reaches in `dialog` from its focus, once round.
+std::vector<QWidget*> TabRound(QWidget& dialog) {
+  std::vector<QWidget*> stops;
+  QWidget* first = QApplication::focusWidget();
+  if (!first) {
+    QTest::keyClick(&dialog, Qt::Key_Tab);
+    first = QApplication::focusWidget();
+  }
+  for (QWidget* f = first; f && stops.size() < 300;) {
+    stops.push_back(f);
+    QTest::keyClick(f, Qt::Key_Tab);
+    f = QApplication::focusWidget();
+    if (f == first) break;
+  }
+  return stops;
+}
+
+TEST_F(FirstMinutes, TabRunsThroughTheOverviewsVisibleControlsInReadingOrder) {
+  // 基本事項's controls in reading order, the left column before the right
+  // one; a radio group is one Tab stop.
+  const std::vector<std::vector<const char*>> kihon = {
+      {"Rmodeb0", "Rmodeb2"},
+      {"Rmode_shindan1", "Rmode_shindan2", "Rmode_shindan3"},
+      {"Rhitsuyou0", "Rhitsuyou1", "Rhitsuyou2", "Rhitsuyou3"},
+      {"Rbalance0", "Rbalance1"},
+      {"Rhouhou1", "Rhouhou2"},
+      {"Ryuukaikou", "Rmukaikou"},
+      {"Rkonkouzou0", "Rkonkouzou1", "Rkonkouzou2"},
+      {"Csekiset"},
+      {"CchiikiZ"},
+      {"Rshinrekka0", "Rshinrekka1", "Rshinrekka2", "Rshinrekka3"},
+      {"Eshoname"},
+      {"Cteifuka"},
+      {"Eshozachiban"},
+      {"Ekouyearn0"},
+      {"Ekouyear0"},
+      {"Ekoumon0"},
+      {"Chijuutaku"},
+      {"Ehijuutakuyouto"},
+      {"Esekname1"},
+      {"OKBtn"},
+      {"CancelBtn"},
+  };
+  auto groupOf = [&kihon](const std::string& stop) {
+    for (std::size_t g = 0; g < kihon.size(); ++g)
+      for (const char* name : kihon[g])
+        if (stop == name) return static_cast<int>(g);
+    return -1;
+  };
+  // Under 新耐震木造住宅検証法 the 劣化度 group is shown as well.
+  for (int method : {2, 3}) {
+    SCOPED_TRACE(method);
+    Doc().settings.ShindanHou = method;
+    std::vector<std::vector<std::string>> rounds;
+    std::vector<int> expected;
+    std::vector<int> subtabs;
+    s.WhenDialog("gaiyouDlg", [&](QWidget& d) {
+      auto& dlg = static_cast<TgaiyouDlg&>(d);
+      dlg.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+      // Each showing starts at the top of 基本事項, wherever the last one
+      // left the focus.
+      EXPECT_EQ(dlg.PageControl2->currentIndex(), TgaiyouDlg::kKihon);
+      EXPECT_EQ(StopName(QApplication::focusWidget()), "Rmodeb0");
+      // What a user expects on 基本事項: every group shown that can be
+      // used. (Qt passes over a radio group whose checked radio is
+      // disabled: a stored choice the method does not offer.)
+      for (std::size_t g = 0; g < kihon.size(); ++g) {
+        bool usable = false, checkedDisabled = false;
+        for (const char* name : kihon[g]) {
+          auto& w = UserSession::Find<QWidget>(dlg, name);
+          auto* radio = qobject_cast<QRadioButton*>(&w);
+          if (w.isVisible() && w.isEnabled()) usable = true;
+          if (radio && radio->isChecked() && !radio->isEnabled()) checkedDisabled = true;
+        }
+        if (usable && !checkedDisabled) expected.push_back(static_cast<int>(g));
+      }
+      // Every page, changed from the keyboard (Ctrl+Tab) after its round.
+      for (int page = 0; page < dlg.PageControl2->count(); ++page) {
+        subtabs.push_back(dlg.PageControl2->currentIndex());
+        std::vector<std::string> round;
+        std::vector<QWidget*> stops = TabRound(dlg);
+        // Each round starts at the page's first stop.
+        const auto cancel = std::find(stops.begin(), stops.end(), dlg.CancelBtn);
+        if (cancel != stops.end()) std::rotate(stops.begin(), cancel + 1, stops.end());
+        for (QWidget* w : stops) round.push_back(StopName(w));
+        // Every control of the page a user can reach is a stop, radio
+        // groups aside.
+        for (QWidget* w : dlg.PageControl2->currentWidget()->findChildren<QWidget*>()) {
+          if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+              w->focusProxy() || qobject_cast<QRadioButton*>(w))
+            continue;
+          EXPECT_NE(std::find(stops.begin(), stops.end(), w), stops.end())
+              << "page " << page << " never reaches " << StopName(w);
+        }
+        rounds.push_back(round);
+        // The next subtab, from the page's first control outside the plan
+        // tabs a page holds (Ctrl+Tab there changes the plan).
+        auto onPage = [&dlg](QWidget* w) {
+          for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (p == dlg.PageControl2) return true;
+            if (qobject_cast<QTabWidget*>(p)) return false;
+          }
+          return false;
+        };
+        const auto from = std::find_if(stops.begin(), stops.end(), onPage);
+        ASSERT_NE(from, stops.end());
+        (*from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(*from, Qt::Key_Tab, Qt::ControlModifier);
+      }
+      subtabs.push_back(dlg.PageControl2->currentIndex());  // round again to 基本事項
+      // The user leaves from 設計者 with Esc.
+      auto& sekkeisha = UserSession::Find<QWidget>(dlg, "Esekname1");
+      sekkeisha.setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(&sekkeisha, Qt::Key_Escape);
+    });
+    s.Press("Bgaiyou");
+    ASSERT_TRUE(s.AllDialogsAnswered());
+    EXPECT_EQ(subtabs, (std::vector<int>{0, 1, 2, 3, 4, 5, 0}));
+    ASSERT_EQ(rounds.size(), 6u);
+    std::vector<int> groups;
+    for (const std::string& stop : rounds[0]) groups.push_back(groupOf(stop));
+    EXPECT_EQ(groups, expected) << ::testing::PrintToString(rounds[0]);
+    if (method == 3) EXPECT_NE(std::find(expected.begin(), expected.end(), 9), expected.end());
+    for (std::size_t page = 0; page < rounds.size(); ++page) {
+      SCOPED_TRACE(page);
+      const std::vector<std::string>& round = rounds[page];
+      ASSERT_GE(round.size(), 3u);
+      // No stop the user cannot see: nothing hidden or unnamed, neither
+      // the scroll box nor the rows of the page tabs; OK and キャンセル end
+      // the round.
+      for (const std::string& stop : round) {
+        EXPECT_EQ(stop.find("(hidden)"), std::string::npos) << stop;
+        EXPECT_EQ(stop.find("(unnamed"), std::string::npos) << stop;
+        EXPECT_NE(stop, "ScrollBox1");
+        EXPECT_NE(stop, "tabs of PageControl1");
+        EXPECT_NE(stop, "tabs of PageControl2");
+      }
+      EXPECT_EQ(round[round.size() - 2], "OKBtn");
+      EXPECT_EQ(round.back(), "CancelBtn");
+    }
+  }
 }
 
 TEST_F(FirstMinutes, QtsOwnDialogsSpeakJapaneseAndPrintBesideTheHouse) {
