@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <filesystem>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/document.h"
