@@ -613,6 +613,29 @@ class PathNamingUi : public UserInterface {
   const std::filesystem::path& path_;
 };
 
+// A save over a file with several names writes it in place, its magic
+// zeroed until the rest is written (file_store.h): a file whose magic is
+// all zeros is such a save stopped half-way, and the backup it made first
+// holds the house whole. Returns that backup (beside the file, or beside
+// the file a link names) when it stands there and holds a house; else an
+// empty path.
+std::filesystem::path InterruptedSaveBackup(const std::filesystem::path& path,
+                                            std::span<const uint8_t> file) {
+  if (file.size() < static_cast<std::size_t>(kMagicSize) ||
+      std::any_of(file.begin(), file.begin() + kMagicSize, [](uint8_t b) { return b != 0; }))
+    return {};
+  for (const std::filesystem::path& backup :
+       {BackupPathOf(FollowLinks(path)), BackupPathOf(path)}) {
+    if (backup == path) continue;
+    std::vector<uint8_t> head;
+    if (!ReadWholeFile(backup, kMagicSize, head) || head.size() < kMagicSize) continue;
+    const std::string magic(reinterpret_cast<const char*>(head.data()), 3);
+    for (const char* m : {kMagicYtc, kMagicYtb, kMagicYta, kMagicYt8})
+      if (magic == m) return backup;
+  }
+  return {};
+}
+
 }  // namespace
 
 bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,
@@ -633,6 +656,17 @@ bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface
     if (magicOut) magicOut->assign(reinterpret_cast<const char*>(bytes.data()), 3);
     ShowDamagedFileMessage(named, "ファイルが大きすぎます（" + std::to_string(kMaxHouseFileSize) +
                                       " バイトを超えています。家のデータはそれより小さいものです）。");
+    return false;
+  }
+  if (const std::filesystem::path backup = InterruptedSaveBackup(path, bytes); !backup.empty()) {
+    if (magicOut) magicOut->assign(reinterpret_cast<const char*>(bytes.data()), 3);
+    const std::u8string name = backup.u8string();
+    std::string text = FileMessageText(kUnreadableText, path,
+                                       "保存の途中で中断されたファイルです"
+                                       "（先頭の 4 バイトが 0 のままです）。");
+    text += "\n\n保存前のデータはバックアップにあります。バックアップを開いて下さい。\n";
+    text.append(name.begin(), name.end());
+    ui.Message(kUnreadableCaption, text, MsgIcon::Information, MsgButtons::Ok);
     return false;
   }
   return LoadHouseBytes(bytes, path, d, named, magicOut);

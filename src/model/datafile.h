@@ -123,7 +123,9 @@ bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui)
 // that cannot be opened shows "読み込み出来ないファイルです。" and leaves the
 // house untouched; a damaged file shows "データが異常です。" and leaves it
 // untouched too. Every message names the file's path on a line of its
-// own, and a file that cannot be read also the reason. `magicOut`
+// own, and a file that cannot be read also the reason. A file whose magic
+// is all zeros with a house file as its backup beside it (a save in place
+// that was stopped) says so and names the backup to open. `magicOut`
 // receives the file's magic when one was read. Returns whether the
 // document was replaced.
 bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,

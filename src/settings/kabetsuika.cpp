@@ -16,10 +16,12 @@
 #include <QValidator>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/document.h"
 #include "model/format.h"
+#include "model/house_ranges.h"
 #include "model/text.h"
 #include "settings/table_widgets.h"
 
@@ -116,9 +118,33 @@ void ReadRow(const TDkabetsuikaDlg::RowEdits& e, YousoRec& r, std::size_t nameCa
   CopyText(r.symbol, e.symbol->text().toStdU16String());
   r.tairyoku = ShownOrTyped(e.tairyoku);
   r.gousei = ShownOrTyped(e.gousei);
-  r.bairitsu = ShownOrTyped(e.bairitsu);
+  // The house keeps 壁倍率 in tenths: a value typed in finer steps is taken
+  // as the tenths it is saved as, and the edit shows what was taken.
+  const double typed = ShownOrTyped(e.bairitsu);
+  r.bairitsu = BairitsuInTenths(typed);
+  if (r.bairitsu != typed) ShowValue(e.bairitsu, "%5.2f", r.bairitsu);
   r.shindan = ParseIntLenient(e.shindan->text().toStdString());
   if (e.hyouji) r.hyouji = ParseIntLenient(e.hyouji->text().toStdString());
+}
+
+// The first value of the rows shown that a house could not keep (耐力 or
+// 剛性 beyond 99,999.999, 壁倍率 beyond 999.9, any of them below 0): its
+// text names the row and the field, and `edit` receives the edit holding
+// it. Empty when every value is sound.
+std::string FirstUnkeptValue(const char* table, const TDkabetsuikaDlg::RowEdits* edits,
+                             const YousoRec* rows, int n, QLineEdit*& edit) {
+  for (int i = 0; i < n; ++i) {
+    const YousoRec& r = rows[i];
+    const std::string place = std::string(table) + " No." + std::to_string(i + 1) + " ";
+    std::string why = YousoRowOutOfRange(r, place);
+    if (why.empty()) continue;
+    const auto within = [](double v, double hi) { return v >= 0 && v <= hi; };
+    edit = !within(r.tairyoku, kScaled8Max) ? edits[i].tairyoku
+           : !within(r.gousei, kScaled8Max) ? edits[i].gousei
+                                            : edits[i].bairitsu;
+    return why;
+  }
+  return {};
 }
 
 std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
@@ -367,6 +393,38 @@ void TDkabetsuikaDlg::ReadYousoTables() {
   for (int i = 0; i < kMudRowsShown; ++i) ReadRow(Tsuchi[i], work_.Tsuchi[i], YousoNameLen);
 }
 
+bool TDkabetsuikaDlg::RefuseUnkeptValues(bool withFloorRows) {
+  QLineEdit* edit = nullptr;
+  std::string why = FirstUnkeptValue("面材", Menzai, work_.Menzai, MenzaiRows, edit);
+  if (why.empty()) why = FirstUnkeptValue("筋かい", Suji, work_.Suji, kBraceRowsShown, edit);
+  if (why.empty()) why = FirstUnkeptValue("土塗り壁", Tsuchi, work_.Tsuchi, kMudRowsShown, edit);
+  // The floor rows reach the tables at OK, from their edits.
+  for (int i = 0; withFloorRows && why.empty() && i < yd1::kFloorRows; ++i) {
+    const std::pair<QLineEdit*, std::string> values[] = {
+        {Eyb[i], "床仕様 No." + std::to_string(yd1::kFirstYukaShiyouUserRow + i)},
+        {Ehb[i], "火打ち No." + std::to_string(yd1::kFirstHiuchiUserRow + i)}};
+    for (const auto& [e, place] : values)
+      if (why.empty() && ShownOrTyped(e) < 0) {
+        why = place + " の床倍率 " + e->text().trimmed().toStdString() + " が負の値です。";
+        edit = e;
+      }
+  }
+  if (why.empty()) return false;
+  if (edit) {
+    // The tab holding the edit comes to the front.
+    for (QWidget* w = edit; w; w = w->parentWidget())
+      if (const int tab = PageControl1->indexOf(w); tab >= 0) {
+        PageControl1->setCurrentIndex(tab);
+        break;
+      }
+    edit->setFocus();
+    edit->selectAll();
+  }
+  ui_.Message(kYousoInputErrorCaption, why + "\n\n値を入力し直して下さい。", MsgIcon::Error,
+              MsgButtons::Ok);
+  return true;
+}
+
 void TDkabetsuikaDlg::CmcClick(bool checked) {
   for (int i = 0; i < MenzaiRows; ++i)
     if (PredefinedFacing(i)) SetRowEnabled(Menzai[i], checked);
@@ -384,6 +442,9 @@ void TDkabetsuikaDlg::CtcClick(bool checked) {
 
 void TDkabetsuikaDlg::OKBtnClick() {
   ReadYousoTables();
+  // A value a house file cannot keep would change or refuse the house it
+  // is saved with: the dialog stays open at it.
+  if (RefuseUnkeptValues(true)) return;
   CopyWorkToTables(work_, doc_.tables);
   RefillYousoCombos(doc_.tables);
   SpecTables& t = doc_.tables;
@@ -406,6 +467,8 @@ void TDkabetsuikaDlg::BloadClick() {
 
 void TDkabetsuikaDlg::BsaveClick() {
   ReadYousoTables();
+  // The file would be refused on reading.
+  if (RefuseUnkeptValues(false)) return;
   const QString path = ChooseSaveFile ? ChooseSaveFile() : QString();
   if (path.isEmpty()) return;
   SaveYd1File(PathOf(path), work_, doc_.tables, ui_);

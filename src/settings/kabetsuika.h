@@ -45,6 +45,9 @@ void RefillYousoCombos(const SpecTables& t);
 
 // ---- The editor ------------------------------------------------------------
 
+// Caption of the message that refuses a value at OK or 保存.
+inline constexpr const char* kYousoInputErrorCaption = "壁耐力要素入力エラー";
+
 class TDkabetsuikaDlg : public QDialog {
   Q_OBJECT
 
@@ -108,6 +111,10 @@ class TDkabetsuikaDlg : public QDialog {
   QWidget* BuildElementTab(RowEdits* rows, int first, int last, int shown, char prefix,
                            bool withHyouji);
   QWidget* BuildFloorTab();
+  // Tells the first value of the edits read back (the floor rows too with
+  // `withFloorRows`) that a house or a table file could not keep, shows
+  // its edit and returns true; false when every value is sound.
+  bool RefuseUnkeptValues(bool withFloorRows);
 
   Document& doc_;
   UserInterface& ui_;

@@ -1,6 +1,7 @@
 #include "settings/yd1_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -9,6 +10,7 @@
 #include "model/datafile_fields.h"
 #include "model/datafile_io.h"
 #include "model/file_store.h"
+#include "model/format.h"
 #include "model/house_ranges.h"
 #include "model/text.h"
 #include "platform/ui.h"
@@ -42,14 +44,28 @@ void WriteRow(io::FieldWriter& w, const YousoRec& r, bool withHyouji) {
   w.Text8(FieldText(TextOf(r.name), kNameBytes), kNameBytes);
 }
 
+// A number as the load message shows it: up to three decimals, no
+// trailing zeros.
+std::string Num(double v) {
+  std::string s = FormatC("%.3f", v);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
 // One row read whole; its fields replace those of `r` only when `open`.
 // Hidden fields a row does not carry (表示 of brace and mud rows) stay.
-// `read` receives the row's numbers as the file holds them.
-void ReadRow(io::FieldReader& in, YousoRec& r, bool withHyouji, bool open, YousoRec& read) {
+// `read` receives the row's numbers as a house would keep them (壁倍率 in
+// tenths, unless it is beyond what a house holds: then as the file holds
+// it, so that the refusal names it); `fileBairitsu` the 壁倍率 of the file.
+void ReadRow(io::FieldReader& in, YousoRec& r, bool withHyouji, bool open, YousoRec& read,
+             double& fileBairitsu) {
   const std::u16string symbol = DecodeCp932Field(in.Text8(kSymbolBytes), TextCut::Symbol);
   const double tairyoku = in.Scaled(kNumberWidth);
   const double gousei = in.Scaled(kNumberWidth);
-  const double bairitsu = in.Scaled(kNumberWidth);
+  fileBairitsu = in.Scaled(kNumberWidth);
+  const double tenths = BairitsuInTenths(fileBairitsu);
+  const double bairitsu = tenths <= kBairitsuMax ? tenths : fileBairitsu;
   const int32_t shindan = in.Int(kFlagWidth);
   const int32_t hyouji = withHyouji ? in.Int(kFlagWidth) : r.hyouji;
   const std::u16string name = DecodeCp932Field(in.Text8(kNameBytes), TextCut::Plain);
@@ -71,6 +87,11 @@ bool IsUserFacingRow(int i) { return i >= 34; }           // No.35 .. No.45
 bool IsUserBraceRow(int i) { return i == 9 || i == 10; }  // No.10, No.11
 
 }  // namespace
+
+double BairitsuInTenths(double v) {
+  // As the house file's writer takes it: the integer part of v × 10 + 0.5.
+  return v >= 0 ? std::trunc(v * 10 + 0.5) / 10 : v;
+}
 
 void CopyTablesToWork(const SpecTables& t, YousoWork& w) {
   std::copy(std::begin(t.TsuchiTable), std::end(t.TsuchiTable), w.Tsuchi);
@@ -101,10 +122,12 @@ std::vector<uint8_t> WriteYd1(const YousoWork& work, const SpecTables& floor) {
 }
 
 Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWork& work,
-                 SpecTables& floor, std::string* reason) {
+                 SpecTables& floor, std::string* reason, std::vector<std::string>* rounded) {
   std::string dummy;
   std::string& why = reason ? *reason : dummy;
   why.clear();
+  if (rounded) rounded->clear();
+  std::vector<std::string> roundedRows;
   if (file.size() < static_cast<std::size_t>(yd1::kMagicSize) ||
       std::memcmp(file.data(), kMagicYd1, yd1::kMagicSize) != 0) {
     why = "先頭の 4 バイトが「yd1」ではありません。";
@@ -137,11 +160,15 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
     for (int i = 0; i < n; ++i) {
       const int first = in.fieldsRead();
       YousoRec read;
-      ReadRow(in, r[i], withHyouji, open(i), read);
+      double fileBairitsu = 0;
+      const std::string place = std::string(table) + " No." + std::to_string(i + 1) + " ";
+      ReadRow(in, r[i], withHyouji, open(i), read, fileBairitsu);
       // A value the house file could not keep would change when a house is
       // saved: the file is refused, naming it.
-      if (in.ok() && why.empty())
-        why = YousoRowOutOfRange(read, std::string(table) + " No." + std::to_string(i + 1) + " ");
+      if (in.ok() && why.empty()) why = YousoRowOutOfRange(read, place);
+      if (in.ok() && open(i) && read.bairitsu != fileBairitsu)
+        roundedRows.push_back(place + "の壁倍率 " + Num(fileBairitsu) + " を " +
+                              Num(read.bairitsu) + " にしました。");
       if (withHyouji)
         failed(std::string(table) + " No." + std::to_string(i + 1), first,
                {"記号", "耐力", "剛性", "壁倍率", "診断", "表示", "名称"});
@@ -176,6 +203,7 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
   if (!in.ok() || !why.empty()) return Yd1Fault::Field;
 
   work = staged;
+  if (rounded) *rounded = std::move(roundedRows);
   for (int i = 0; i < yd1::kFloorRows; ++i) {
     const int y = yd1::kFirstYukaShiyouUserRow + i, h = yd1::kFirstHiuchiUserRow + i;
     // The name arrays keep their terminator: 32 single-byte characters
@@ -199,8 +227,19 @@ bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, You
     return false;
   }
   std::string reason;
-  switch (ReadYd1(bytes, locks, work, floor, &reason)) {
+  std::vector<std::string> rounded;
+  switch (ReadYd1(bytes, locks, work, floor, &reason, &rounded)) {
     case Yd1Fault::None:
+      if (!rounded.empty()) {
+        // The rows now differ from the file: say how.
+        std::string text = "壁倍率を次のように 0.1 刻みに直して読み込みました。";
+        constexpr std::size_t kShown = 10;
+        for (std::size_t i = 0; i < rounded.size() && i < kShown; ++i) text += "\n" + rounded[i];
+        if (rounded.size() > kShown)
+          text += "\nほかに " + std::to_string(rounded.size() - kShown) + " 件あります。";
+        ui.Message("読込ファイル確認", FileMessageText(text, path), MsgIcon::Information,
+                   MsgButtons::Ok);
+      }
       return true;
     case Yd1Fault::Magic:
       ui.Message("読み込みエラー",

@@ -65,18 +65,31 @@ enum class Yd1Fault {
   Field,  // a field holds what the writer never writes (letters in a number)
 };
 
+// The 壁倍率 a house keeps for `v`: the file of a house holds it in tenths
+// (the integer part of v × 10 + 0.5), so a value in finer steps is taken as
+// the tenths it is saved as, and what is computed is what is saved. A
+// negative value is left as it is (no editor or file may hold one).
+double BairitsuInTenths(double v);
+
 // Reads a whole file. Element rows go into `work` where the locks leave
 // them open (the user rows always, the predefined and fixed rows of a table
 // only while its lock box is checked, the mud rows only while 土塗り壁 is);
 // the floor user rows go into `floor` at once. A file that fails either
 // check changes nothing.
+// The file keeps 壁倍率 in thousandths, a house in tenths: a row taken
+// gets its 壁倍率 in tenths (BairitsuInTenths), and `rounded` (when given)
+// receives a line for each row so changed ("面材 No.41 の壁倍率 1.25 を 1.3
+// にしました。").
 // `reason` (when given) receives what is wrong with a refused file, naming
 // the row and field.
 Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWork& work,
-                 SpecTables& floor, std::string* reason = nullptr);
+                 SpecTables& floor, std::string* reason = nullptr,
+                 std::vector<std::string>* rounded = nullptr);
 
 // Reads the file at `path` as ReadYd1 does (only a regular file) and tells
-// the user why a file was refused, with its path and the reason. Returns whether the rows were read.
+// the user why a file was refused, with its path and the reason, or which
+// rows had their 壁倍率 rounded to tenths. Returns whether the rows were
+// read.
 bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, YousoWork& work,
                  SpecTables& floor, UserInterface& ui);
 

@@ -195,6 +195,56 @@ TEST_F(FileCommandsTest, AFileNoReaderTakesChangesNothing) {
   EXPECT_TRUE(vk::SaveDataFile(Doc()) == before);
 }
 
+// A save over a house with a second name, stopped half-way, leaves the
+// file without its magic and the backup beside it: 開く says so and names
+// the backup, and the house shown stays; the backup then opens; a start
+// with the file on the command line says the same.
+TEST_F(FileCommandsTest, AnInterruptedSaveNamesItsBackup) {
+  const fs::path good = Path("good.tyc");
+  Write(good, vk::SaveDataFile(*CentredHouse()));
+  Open(good);
+  Doc().view.DataModified = 0;
+  const std::vector<uint8_t> before = vk::SaveDataFile(Doc());
+  auto house = CentredHouse();
+  house->model.Kaidaka[0][0] = 2.75;
+  const std::vector<uint8_t> old = vk::SaveDataFile(*house);
+  house->model.Kaidaka[0][0] = 3.25;
+  const fs::path target = Path("linked.tyc");
+  vk::test::RecordingUi saveUi;
+  ASSERT_TRUE(vk::test::StopWhileTheMagicIsZero(target, Str(old), Path("other.tyc"), [&] {
+    vk::SaveDataFileToPath(*house, target, saveUi);
+  }));
+  const std::string said = "読み込み出来ないファイルです。\n\n" + target.string() +
+                           "\n保存の途中で中断されたファイルです（先頭の 4 バイトが 0 のままです）。"
+                           "\n\n保存前のデータはバックアップにあります。バックアップを開いて下さい。\n" +
+                           Path("linked.BAK").string();
+  ui.messages.clear();
+  gaiyouShown = 0;
+  Open(target);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+  EXPECT_EQ(ui.messages[0].text, said);
+  EXPECT_EQ(form->DataFileName, good.string());
+  EXPECT_TRUE(vk::SaveDataFile(Doc()) == before);
+  EXPECT_EQ(Doc().view.DataModified, 0);
+  EXPECT_EQ(gaiyouShown, 0);  // the command ends at the message
+
+  // The backup it names opens: the house before the save.
+  ui.messages.clear();
+  Open(Path("linked.BAK"));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(form->DataFileName, Path("linked.BAK").string());
+  EXPECT_EQ(vk::SaveDataFile(Doc()), old);
+
+  ui.messages.clear();
+  auto started = std::make_unique<TvorkelanForm>(ui, lock, QStringList{"vorkelan", Q(target)});
+  started->resize(800, 600);
+  started->show();
+  QTRY_VERIFY(!ui.messages.empty());
+  EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+  EXPECT_EQ(ui.messages[0].text, said);
+}
+
 TEST_F(FileCommandsTest, CancellingTheOpenDialogStillShowsTheOverview) {
   form->FileOpen1->trigger();  // the script is empty: cancelled
   EXPECT_EQ(dialogs.opens.size(), 1u);

@@ -10,6 +10,7 @@
 
 #include "model/datafile.h"
 #include "model/text.h"
+#include "support/failing_file_calls.h"
 #include "support/full_house.h"
 #include "support/recording_ui.h"
 
@@ -191,6 +192,64 @@ TEST_F(DatafileFiles, AHousePaddedWithZerosIsRefused) {
     ASSERT_EQ(ui.messages.size(), 1u);
     const std::string& text = ui.messages[0].text;
     EXPECT_TRUE(text.ends_with(c.reason)) << text;
+  }
+}
+
+// A save over a house with a second name writes it in place; stopped
+// half-way it leaves both names without their magic. Opening it says that
+// a save was interrupted and names the backup, which opens whole; the
+// house shown before stays as it was.
+TEST_F(DatafileFiles, AnInterruptedSaveInPlaceNamesItsBackup) {
+  auto d = NewDocument();
+  d->model.Kaidaka[0][0] = 2.75;
+  const std::vector<uint8_t> oldBytes = SaveDataFile(*d);
+  // The house as edited since, saved over its file.
+  d->model.Kaidaka[0][0] = 3.25;
+  const fs::path path = dir_ / "家.tyc";
+  const fs::path other = dir_ / "もう一つの名前.tyc";
+  RecordingUi ui;
+  ASSERT_TRUE(test::StopWhileTheMagicIsZero(path, Str(oldBytes), other,
+                                            [&] { SaveDataFileToPath(*d, path, ui); }));
+  EXPECT_TRUE(Read(other).starts_with(std::string(4, '\0')));
+  const fs::path backup = dir_ / "家.BAK";
+  const std::string said =
+      "\n保存の途中で中断されたファイルです（先頭の 4 バイトが 0 のままです）。"
+      "\n\n保存前のデータはバックアップにあります。バックアップを開いて下さい。\n" +
+      backup.string();
+  // Through its own name, and through a symbolic link from another folder.
+  fs::create_directories(dir_ / "sub");
+  fs::create_symlink(path, dir_ / "sub" / "link.tyc");
+  const std::vector<uint8_t> before = SaveDataFile(*d);
+  d->view.DataModified = 1;
+  for (const fs::path& opened : {path, dir_ / "sub" / "link.tyc"}) {
+    SCOPED_TRACE(opened);
+    ui.messages.clear();
+    EXPECT_FALSE(LoadHouseFile(opened, *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + opened.string() + said);
+  }
+  EXPECT_TRUE(SaveDataFile(*d) == before);
+  EXPECT_EQ(d->view.DataModified, 1);
+
+  // The backup holds the house as it was before the save.
+  ui.messages.clear();
+  ASSERT_TRUE(LoadHouseFile(backup, *d, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(SaveDataFile(*d), oldBytes);
+
+  // Without a house as a backup beside it (the other name has none; a
+  // backup that holds no house), the file is only unreadable.
+  Write(dir_ / "壊れた.tyc", Read(path));
+  Write(dir_ / "壊れた.BAK", "not a house");
+  for (const fs::path& opened : {other, dir_ / "壊れた.tyc"}) {
+    SCOPED_TRACE(opened);
+    ui.messages.clear();
+    EXPECT_FALSE(LoadHouseFile(opened, *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + opened.string() +
+                                       "\n先頭の 4 バイトが家のデータの種類（ytc、ytb、yta、yt8）"
+                                       "ではありません。");
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/datafile.h"
 #include "model/document.h"
@@ -178,6 +180,39 @@ TEST_F(Kabetsuika, TypedRowsReachTheTablesAtOkOnly) {
   EXPECT_EQ(TextOf(t.HiuchiNames[10]), u"火打X");
 }
 
+// A house keeps 壁倍率 in tenths: a value typed in finer steps is taken as
+// the tenths it is saved as (the integer part of v × 10 + 0.5), so what the
+// calculation uses is what a house saves and opens again.
+TEST_F(Kabetsuika, TypedBairitsuIsTakenInTheTenthsAHouseKeeps) {
+  Show();
+  Type("Emb36", QStringLiteral("1.25"));
+  Type("Emb37", QStringLiteral("0.04"));
+  Type("Esb10", QStringLiteral("2.45"));
+  Type("Emb38", QStringLiteral("1.5"));
+  Ok();
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(t.MenzaiTable[35].bairitsu, 1.3);
+  EXPECT_EQ(t.MenzaiTable[36].bairitsu, 0.0);
+  EXPECT_EQ(t.SujiTable[9].bairitsu, 2.5);
+  EXPECT_EQ(t.MenzaiTable[37].bairitsu, 1.5);
+
+  // Saved with the house and opened again: the same rows, the same bytes.
+  const std::vector<uint8_t> saved = SaveDataFile(*doc);
+  std::unique_ptr<Document> back = NewDocument();
+  ASSERT_TRUE(LoadHouseBytes(saved, "walls.tyc", *back, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(back->tables.MenzaiTable[35].bairitsu, 1.3);
+  EXPECT_EQ(back->tables.SujiTable[9].bairitsu, 2.5);
+  EXPECT_EQ(SaveDataFile(*back), saved);
+
+  // Shown again in the format of the column: what was taken.
+  Show();
+  EXPECT_EQ(Text("Emb36"), " 1.30");
+  EXPECT_EQ(Text("Emb37"), " 0.00");
+  EXPECT_EQ(Text("Esb10"), " 2.50");
+}
+
 TEST_F(Kabetsuika, TypingStopsAtEachColumnsLimit) {
   Show();
   struct Limit {
@@ -312,6 +347,80 @@ TEST_F(KabetsuikaFile, SaveWritesTheRowsAsTheEditsShowThem) {
   EXPECT_EQ(w.Menzai[35].tairyoku, 4.25);
   EXPECT_EQ(back->YukaShiyouBai[17], 0.0);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(KabetsuikaFile, SaveWritesBairitsuInTheTenthsItShows) {
+  Show();
+  Type("Emb36", QStringLiteral("1.25"));
+  Chooser(Path("out.yd1"), Path("out.yd1"));
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  EXPECT_EQ(Text("Emb36"), " 1.30");
+  const std::vector<uint8_t> saved = Get(Path("out.yd1"));
+  ASSERT_EQ(saved.size(), 7099u);
+  // Facing row No.36, its 壁倍率 after the symbol, 耐力 and 剛性.
+  const std::size_t at = 4 + 35 * 89 + 37;
+  EXPECT_EQ(std::string(saved.begin() + at, saved.begin() + at + 16),
+            std::string(12, ' ') + "1300");
+  // Read back: taken as it is, without a word.
+  QTest::mouseClick(dlg->Bload, Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(dlg->Work().Menzai[35].bairitsu, 1.3);
+  EXPECT_EQ(Text("Emb36"), " 1.30");
+}
+
+// A value a house or a table file cannot keep (below 0, or beyond its
+// field) is refused at OK and at 保存 with its place: the dialog stays open
+// on the tab of the edit, the tables and files stay as they were.
+TEST_F(KabetsuikaFile, ValuesNoFileKeepsAreRefusedWithTheirPlace) {
+  const struct {
+    const char* edit;
+    const char* typed;
+    int tab;
+    bool savedWithFile;  // the floor rows are saved from the tables
+    std::string text;
+  } cases[] = {
+      {"Emb36", "-1", 2, true, "面材 No.36 の壁倍率 -1 が範囲（0 〜 999.9）の外です。"},
+      {"Emb36", "9999", 2, true, "面材 No.36 の壁倍率 9999 が範囲（0 〜 999.9）の外です。"},
+      {"Emt35", "999999", 2, true, "面材 No.35 の耐力 999999 が範囲（0 〜 99999.999）の外です。"},
+      {"Esg10", "-5", 3, true, "筋かい No.10 の剛性 -5 が範囲（0 〜 99999.999）の外です。"},
+      {"Eyb18", "-1", 5, false, "床仕様 No.18 の床倍率 -1 が負の値です。"},
+      {"Ehb14", "-0.5", 5, false, "火打ち No.14 の床倍率 -0.5 が負の値です。"},
+  };
+  auto before = std::make_unique<SpecTables>(t);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit + std::string(" ") + c.typed);
+    ui.messages.clear();
+    Show();
+    dlg->PageControl1->setCurrentIndex(0);
+    Type(c.edit, QString::fromLatin1(c.typed));
+    Ok();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "壁耐力要素入力エラー");
+    EXPECT_EQ(ui.messages[0].text, c.text + "\n\n値を入力し直して下さい。");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->PageControl1->currentIndex(), c.tab);
+    EXPECT_EQ(dlg->focusWidget(), E(c.edit));
+    EXPECT_EQ(std::memcmp(&t, before.get(), sizeof t), 0);
+
+    // 保存 refuses the same element values; the floor tab is not saved.
+    ui.messages.clear();
+    Chooser(QString(), Path("refused.yd1"));
+    QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+    EXPECT_EQ(ui.messages.size(), c.savedWithFile ? 1u : 0u);
+    EXPECT_EQ(QFile::exists(Path("refused.yd1")), !c.savedWithFile);
+    QFile::remove(Path("refused.yd1"));
+    Cancel();
+  }
+  // Put right, the value is taken.
+  ui.messages.clear();
+  Show();
+  Type("Emb36", QStringLiteral("-1"));
+  Ok();
+  Type("Emb36", QStringLiteral("2"));
+  Ok();
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(t.MenzaiTable[35].bairitsu, 2.0);
 }
 
 }  // namespace

@@ -114,9 +114,9 @@ TEST_F(Yd1, ValuesKeepThreeDecimalsThroughAWriteAndARead) {
 }
 
 // A value the house file cannot keep (耐力 and 剛性 up to 99,999.999, 壁倍率
-// up to 999.9 in tenths, none below 0) would change when a house is saved:
-// such a table file is refused, naming the row and the field, and nothing
-// is taken.
+// up to 999.9, none below 0), which no editor of the program takes, would
+// change when a house is saved: such a table file is refused, naming the
+// row and the field, and nothing is taken.
 TEST_F(Yd1, ValuesAHouseFileCannotHoldRefuseTheFile) {
   struct Case {
     const char* name;
@@ -125,7 +125,10 @@ TEST_F(Yd1, ValuesAHouseFileCannotHoldRefuseTheFile) {
   } cases[] = {
       {"耐力 2,147,483.647", 2147483.647, 1, 1, "面材 No.41 の耐力 2147483.647 が範囲（0 〜 99999.999）の外です。"},
       {"剛性 123,456.789", 1, 123456.789, 1, "面材 No.41 の剛性 123456.789 が範囲（0 〜 99999.999）の外です。"},
-      {"壁倍率 99.999", 1, 1, 99.999, "面材 No.41 の壁倍率 99.999 は 0.1 刻みではありません。"},
+      {"a negative 壁倍率", 1, 1, -0.25, "面材 No.41 の壁倍率 -0.25 が範囲（0 〜 999.9）の外です。"},
+      // In tenths it would be 1000: beyond the field, refused as the file
+      // holds it.
+      {"壁倍率 999.96", 1, 1, 999.96, "面材 No.41 の壁倍率 999.96 が範囲（0 〜 999.9）の外です。"},
       {"壁倍率 1000", 1, 1, 1000, "面材 No.41 の壁倍率 1000 が範囲（0 〜 999.9）の外です。"},
       {"a negative 耐力", -1.5, 1, 1, "面材 No.41 の耐力 -1.5 が範囲（0 〜 99999.999）の外です。"},
   };
@@ -154,6 +157,62 @@ TEST_F(Yd1, ValuesAHouseFileCannotHoldRefuseTheFile) {
   CopyTablesToWork(t, back);
   EXPECT_EQ(ReadYd1(WriteYd1(w, t), {}, back, t), Yd1Fault::None);
   EXPECT_DOUBLE_EQ(back.Menzai[40].bairitsu, 999.9);
+}
+
+// The file keeps 壁倍率 in thousandths, a house in tenths: a row taken gets
+// the tenths a house saves it as (the integer part of v × 10 + 0.5), each
+// change told; a row the locks keep is neither changed nor told.
+TEST_F(Yd1, BairitsuInFinerStepsIsTakenInTenths) {
+  struct Case {
+    int row;  // facing row index, user rows from 34
+    double file, taken;
+  } cases[] = {
+      {34, 1.25, 1.3}, {35, 1.249, 1.2}, {36, 0.05, 0.1}, {37, 0.049, 0},
+      {38, 999.94, 999.9}, {39, 2.5, 2.5}, {40, 0.001, 0},
+  };
+  YousoWork w = work;
+  for (const Case& c : cases) w.Menzai[c.row].bairitsu = c.file;
+  // Predefined rows: taken only with their lock box checked.
+  w.Menzai[3].bairitsu = 2.55;
+  w.Suji[9].bairitsu = 0.75;  // user brace row No.10
+  const std::vector<uint8_t> f = WriteYd1(w, t);
+  EXPECT_EQ(Bytes(f, 4 + 34 * 89 + 37, 16), Right("1250", 16));
+
+  auto other = Tables();
+  YousoWork back{};
+  CopyTablesToWork(*other, back);
+  std::vector<std::string> rounded{"left from before"};
+  ASSERT_EQ(ReadYd1(f, {}, back, *other, nullptr, &rounded), Yd1Fault::None);
+  for (const Case& c : cases) EXPECT_EQ(back.Menzai[c.row].bairitsu, c.taken) << c.file;
+  EXPECT_EQ(back.Menzai[3].bairitsu, 2.5);  // locked: the table's own
+  EXPECT_EQ(back.Suji[9].bairitsu, 0.8);
+  EXPECT_EQ(rounded, (std::vector<std::string>{
+                         "面材 No.35 の壁倍率 1.25 を 1.3 にしました。",
+                         "面材 No.36 の壁倍率 1.249 を 1.2 にしました。",
+                         "面材 No.37 の壁倍率 0.05 を 0.1 にしました。",
+                         "面材 No.38 の壁倍率 0.049 を 0 にしました。",
+                         "面材 No.39 の壁倍率 999.94 を 999.9 にしました。",
+                         "面材 No.41 の壁倍率 0.001 を 0 にしました。",
+                         "筋かい No.10 の壁倍率 0.75 を 0.8 にしました。",
+                     }));
+
+  // Saved, the rows hold the tenths; read again, nothing changes and
+  // nothing is told; saved again, the same bytes.
+  const std::vector<uint8_t> saved = WriteYd1(back, *other);
+  EXPECT_EQ(Bytes(saved, 4 + 34 * 89 + 37, 16), Right("1300", 16));
+  YousoWork again{};
+  CopyTablesToWork(*other, again);
+  ASSERT_EQ(ReadYd1(saved, {}, again, *other, nullptr, &rounded), Yd1Fault::None);
+  EXPECT_TRUE(rounded.empty());
+  EXPECT_EQ(std::memcmp(&again, &back, sizeof again), 0);
+  EXPECT_EQ(WriteYd1(again, *other), saved);
+
+  // With the facing lock open, row No.4 is taken and told too.
+  CopyTablesToWork(*other, back);
+  ASSERT_EQ(ReadYd1(f, {true, false, false}, back, *other, nullptr, &rounded), Yd1Fault::None);
+  EXPECT_EQ(back.Menzai[3].bairitsu, 2.6);
+  ASSERT_FALSE(rounded.empty());
+  EXPECT_EQ(rounded[0], "面材 No.4 の壁倍率 2.55 を 2.6 にしました。");
 }
 
 TEST_F(Yd1, TextsAreCutToTheirFieldsAsTheReaderTakesThem) {
@@ -377,6 +436,36 @@ TEST_F(Yd1Files, LoadingTellsWhyAFileWasRefused) {
   ui.messages.clear();
   EXPECT_TRUE(LoadYd1File(dir / "good.yd1", {}, work, t, ui));
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// Loading a file with 壁倍率 in finer steps tells each row rounded, with the
+// file's path; the rows hold the tenths.
+TEST_F(Yd1Files, LoadingTellsTheRowsWhoseBairitsuWasRounded) {
+  for (int i = 34; i < 45; ++i) work.Menzai[i].bairitsu = 0.25 + (i - 34);
+  work.Suji[10].bairitsu = 1.25;
+  const std::vector<uint8_t> bytes = File();
+  Put(dir / "fine.yd1", std::string(bytes.begin(), bytes.end()));
+  YousoWork back{};
+  CopyTablesToWork(t, back);
+  ASSERT_TRUE(LoadYd1File(dir / "fine.yd1", {}, back, t, ui));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "読込ファイル確認");
+  std::string text = "壁倍率を次のように 0.1 刻みに直して読み込みました。";
+  for (int n = 35; n <= 44; ++n)
+    text += "\n面材 No." + std::to_string(n) + " の壁倍率 " + std::to_string(n - 35) + ".25 を " +
+            std::to_string(n - 35) + ".3 にしました。";
+  text += "\nほかに 2 件あります。\n\n" + (dir / "fine.yd1").string();
+  EXPECT_EQ(ui.messages[0].text, text);
+  EXPECT_EQ(back.Menzai[44].bairitsu, 10.3);
+  EXPECT_EQ(back.Suji[10].bairitsu, 1.3);
+  // Saved and loaded again: the same rows, without a word.
+  ASSERT_TRUE(SaveYd1File(dir / "tenths.yd1", back, t, ui));
+  ui.messages.clear();
+  YousoWork again{};
+  CopyTablesToWork(t, again);
+  ASSERT_TRUE(LoadYd1File(dir / "tenths.yd1", {}, again, t, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(std::memcmp(&again, &back, sizeof again), 0);
 }
 
 // Stopped after any step, a save leaves the old file or the new one.

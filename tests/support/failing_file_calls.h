@@ -193,4 +193,34 @@ inline int StopAtEveryStep(const std::filesystem::path& target, const std::strin
   return steps;
 }
 
+// Stops `save` (which writes over `target`, holding `oldBytes`, while the
+// file has the second name `otherName`, so that it is written in place)
+// after each of its file-system calls in turn, as a kill would, until a
+// stop leaves `target` with its first four bytes zero: a house without its
+// magic, its backup beside it. The files stay as that stop left them.
+// Returns whether such a stop was found before the save ran through.
+inline bool StopWhileTheMagicIsZero(const std::filesystem::path& target,
+                                    const std::string& oldBytes,
+                                    const std::filesystem::path& otherName,
+                                    const std::function<void()>& save) {
+  namespace fs = std::filesystem;
+  for (int stop = 0; stop <= 1000; ++stop) {
+    fs::remove(target);
+    fs::remove(otherName);
+    fs::remove(BackupPathOf(target));
+    std::ofstream(target, std::ios::binary) << oldBytes;
+    fs::create_hard_link(target, otherName);
+    CrashingCalls calls;
+    calls.stopAfter = stop;
+    try {
+      ScopedFileSystemCalls use(calls);
+      save();
+      return false;
+    } catch (const CrashingCalls::Crash&) {
+    }
+    if (FileText(target).starts_with(std::string(4, '\0'))) return true;
+  }
+  return false;
+}
+
 }  // namespace vk::test
