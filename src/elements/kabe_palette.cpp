@@ -147,6 +147,10 @@ int CodeOf(const QComboBox* cb) {
 // The brace list's SujiTable rows: rows 5 and 7 are the nailed variants
 // of entries 4 and 5.
 constexpr int kBraceRows[11] = {0, 1, 2, 3, 4, 6, 8, 9, 10, 11, 12};
+// The mud-wall list's TsuchiTable rows: No.1 to No.6.
+constexpr int kMudRowsListed = 6;
+
+QString Q16(std::u16string_view s) { return QString::fromStdU16String(std::u16string(s)); }
 
 }  // namespace
 
@@ -340,6 +344,35 @@ void FillFormYousoLists(const SpecTables& t, KabeControls& c, bool blankAfterFac
   }
 }
 
+namespace {
+
+// Facings: the symbol, a blank and the name; list position = row.
+QStringList MenzaiComboEntries(const SpecTables& t) {
+  QStringList out;
+  for (const YousoRec& r : t.MenzaiTable) {
+    const std::u16string_view symbol = TextOf(r.symbol);
+    // An empty symbol keeps its place in the list's column: two blanks.
+    out << (symbol.empty() ? QStringLiteral("  ") : Q16(symbol)) + QLatin1Char(' ') +
+               Q16(TextOf(r.name, MenzaiNameLen));
+  }
+  return out;
+}
+
+// Braces: rows No.1-No.13 without the nailed rows; position = brace kind.
+QStringList SujiComboEntries(const SpecTables& t) {
+  QStringList out;
+  for (int row : kBraceRows) out << Q16(TextOf(t.SujiTable[row].name));
+  return out;
+}
+
+QStringList TsuchiComboEntries(const SpecTables& t) {
+  QStringList out;
+  for (int row = 0; row < kMudRowsListed; ++row) out << Q16(TextOf(t.TsuchiTable[row].name));
+  return out;
+}
+
+}  // namespace
+
 void FillYousoLists(const SpecTables& t, KabeControls& c) {
   auto refill = [](QComboBox* cb, const QStringList& items) {
     const int keep = cb->currentIndex();
@@ -348,17 +381,11 @@ void FillYousoLists(const SpecTables& t, KabeControls& c) {
     cb->addItems(items);
     cb->setCurrentIndex(keep >= 0 && keep < cb->count() ? keep : 0);
   };
-  auto text = [](std::u16string_view s) { return QString::fromStdU16String(std::u16string(s)); };
-  QStringList facings, muds, braces;
-  for (int row = 0; row < MenzaiRows; ++row)
-    facings << text(TextOf(t.MenzaiTable[row].symbol)) + QLatin1Char(' ') +
-                   text(TextOf(t.MenzaiTable[row].name));
-  for (int row = 0; row < 6; ++row) muds << text(TextOf(t.TsuchiTable[row].name));
-  for (int row : kBraceRows) braces << text(TextOf(t.SujiTable[row].name));
+  const QStringList facings = MenzaiComboEntries(t);
   refill(c.Cmenzai1, facings);
   refill(c.Cmenzai2, facings);
-  refill(c.Ctsuchi, muds);
-  refill(c.Csuji, braces);
+  refill(c.Ctsuchi, TsuchiComboEntries(t));
+  refill(c.Csuji, SujiComboEntries(t));
 }
 
 void ReadKabeControls(const KabeControls& c, KabeRec& k) {

@@ -67,9 +67,13 @@ void BuildKabeControls(KabeControls& c, const SpecTables& t, QWidget* parent,
 // 右下 list (and on the 左上 one when asked), 6 mud walls, 11 braces.
 void FillFormYousoLists(const SpecTables& t, KabeControls& c, bool blankAfterFacingA);
 
-// Fills the mud-wall, brace and facing lists from the element tables
-// (a facing entry is its symbol, a space and its name; the others their
-// name), keeping each list's entry.
+// Fills the mud-wall, brace and facing lists from the element tables,
+// keeping each list's entry: a facing entry is the row's symbol, a blank
+// and its name (two blanks in the place of an empty symbol), list position
+// = MenzaiTable row; the brace list holds the names of rows No.1-No.13
+// without the nailed rows No.6 and No.8 (position = brace kind), the
+// mud-wall list those of rows No.1-No.6. The one way the wall dialogs'
+// lists follow the tables.
 void FillYousoLists(const SpecTables& t, KabeControls& c);
 
 // Reads every attribute control into the attributes of `k` (its ends

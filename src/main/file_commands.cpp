@@ -87,11 +87,10 @@ void FileCommands::FileOpen() {
 bool FileCommands::ReadFile(const QString& path) {
   vk::Document* d = form_.Doc();
   if (!d) return false;
-  std::string magic;
   // The core reads the whole file into a staged copy and replaces the
   // house only when it was read whole and valid; a file it refuses leaves
   // the house, its name and the caption as they were.
-  if (!vk::LoadHouseFile(FilePathOf(path), *d, ui_, &magic)) return false;
+  if (!vk::LoadHouseFile(FilePathOf(path), *d, ui_)) return false;
   // What 概要's OK derives, derived from the file at once: the panel before
   // the forced OK shows the scores it shows after.
   d->settings.KisoClass = vk::DeriveKisoClass(d->settings);
@@ -103,8 +102,10 @@ bool FileCommands::ReadFile(const QString& path) {
   form_.ShowResetState(vk::ResetBeforeLoad);
   d->view.PlanMode = savedPlan;
   form_.Sheet->ApplySheetScale();
-  // Only a current-layout file brings element rows the wall dialogs list.
-  if (magic == vk::kMagicYtc && form_.RefillYousoCombos) form_.RefillYousoCombos();
+  // Every layout brings element rows (the older ones their table block or
+  // the 2004 retrofit file its user facings): the wall dialogs list the
+  // rows a new wall gets.
+  if (form_.RefillYousoCombos) form_.RefillYousoCombos();
   form_.UpdateCaption();
   return true;
 }

@@ -46,7 +46,6 @@ QWidget* TvorkelanForm::BuildInputGroup(QWidget* panel) {
   g5->addWidget(Bkabetsuika, 2, 1);
   connect(Bkabetsuika, &QPushButton::clicked, this, [this] {
     vk::MarkIfFileChanges(*doc_, [this] { DkabetsuikaDlg->exec(); });
-    if (RefillYousoCombos) RefillYousoCombos();
     InvalidateSheet();
     if (ShowInputDialog) ShowInputDialog();
   });

@@ -119,12 +119,14 @@ void TvorkelanForm::WirePalettes() {
     pp.hashira->ResetKind();
     pp.set.ShowInputDialog(doc_->view.InputMode);
   };
-  // The wall dialogs' element lists follow the tables: after a load and
-  // after the table editor's OK.
+  // The wall dialogs' element lists follow the tables: after every house
+  // read (開く, the command line) and after the table editor's OK.
   RefillYousoCombos = [this] {
-    vk::RefillYousoCombos(doc_->tables);
     palettes_->kabe->RefillYousoLists();
     palettes_->kabeEdit->RefillYousoLists();
+  };
+  DkabetsuikaDlg->RefillYousoCombos = [this] {
+    if (RefillYousoCombos) RefillYousoCombos();
   };
 }
 

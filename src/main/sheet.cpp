@@ -275,6 +275,8 @@ void PlanSheet::LoadCommandLineFile() {
   d.settings.KisoClass = vk::DeriveKisoClass(d.settings);
   vk::CalcRekkaFactor(d.settings);
   form_.DataFileName = path.toStdString();
+  // The wall dialogs list the rows of the tables just read, as after 開く.
+  if (form_.RefillYousoCombos) form_.RefillYousoCombos();
   form_.UpdateCaption();
   form_.UpdateStoreyControls();
   vk::ApplyGaiyouToMainWindow(d, form_);

@@ -157,8 +157,6 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   };
   ResetDocument(vk::ResetStartup);
   DkabetsuikaDlg = new vk::TDkabetsuikaDlg(*doc_, ui_, this);
-  // The wall dialogs' element lists follow the tables a data file brings.
-  RefillYousoCombos = [this] { vk::RefillYousoCombos(doc_->tables); };
   kaberyouDlg = new vk::TkaberyouDlg(*doc_, this);
   kaberyouDlg->Invalidate = [this] { Sheet->Invalidate(); };
   ShuukeiDlg = new vk::TShuukeiDlg(*doc_, this);

@@ -139,7 +139,7 @@ class TvorkelanForm : public QMainWindow {
   // Shows the palette of the current input mode and hides the others.
   std::function<void()> ShowInputDialog;
   // Refills the wall dialogs' element lists from the element tables, after
-  // a current-layout file was read.
+  // a house was read and after the table editor's OK.
   std::function<void()> RefillYousoCombos;
 
   // --- Window state ---

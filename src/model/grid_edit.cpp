@@ -26,15 +26,26 @@ bool LineUsed(Model& m, int first, int end, bool alongX, int line) {
   return used;
 }
 
-// Whether a snapshot that 戻る or 進む can still bring back has a field of
-// the direction equal to `line`. Snapshots cut off from the ring are never
-// restored again and do not count.
-bool LineUsedInReachableSnapshot(Document& d, bool alongX, int line) {
-  for (int pos = 0; pos < UndoRingSize; ++pos) {
-    if (d.view.UndoMarks[pos] == -1) continue;
-    if (LineUsed(d.model, PlanCount + pos, PlanCount + pos + 1, alongX, line)) return true;
-  }
-  return false;
+// Which step can still bring back an element with a field of the
+// direction equal to `line`: the snapshots that 進む restores lie after
+// the ring's position, up to the first empty entry; every other snapshot
+// in the ring (the position's own included) is one 戻る reaches. Snapshots
+// cut off from the ring are never restored again and do not count.
+enum class HeldBy { None, Back, Forward };
+HeldBy LineUsedInReachableSnapshot(Document& d, bool alongX, int line) {
+  const auto used = [&](int pos) {
+    return d.view.UndoMarks[pos] != -1 &&
+           LineUsed(d.model, PlanCount + pos, PlanCount + pos + 1, alongX, line);
+  };
+  bool forward[UndoRingSize] = {};
+  const int at = ((d.view.UndoPos % UndoRingSize) + UndoRingSize) % UndoRingSize;
+  for (int k = 1, pos = (at + 1) % UndoRingSize; k < UndoRingSize && d.view.UndoMarks[pos] != -1;
+       ++k, pos = (pos + 1) % UndoRingSize)
+    forward[pos] = true;
+  bool back = false, ahead = false;
+  for (int pos = 0; pos < UndoRingSize; ++pos)
+    if (used(pos)) (forward[pos] ? ahead : back) = true;
+  return back ? HeldBy::Back : ahead ? HeldBy::Forward : HeldBy::None;
 }
 
 // Adds `delta` to every field of the direction that `pick` selects.
@@ -157,12 +168,17 @@ int EditToorishinn(Document& d, int subMode, int xIndex, int yIndex, UserInterfa
       if (l < 0 || l >= N) continue;
       // A line an undo step would put an element back on stays as well:
       // that element would otherwise come back on a neighbouring line.
-      // Nothing drawn on it but a snapshot uses it: say so, or the refusal
-      // of an empty-looking line makes no sense.
+      // Nothing drawn on it but a snapshot uses it: say which step would
+      // bring the element back, or the refusal of an empty-looking line
+      // makes no sense.
       const bool drawn = LineUsed(m, 0, PlanCount, alongX, l);
-      if (drawn || LineUsedInReachableSnapshot(d, alongX, l)) {
-        ui.Message(kAxisInUseCaption, drawn ? kAxisInUseText : kAxisInUndoText, MsgIcon::Question,
-                   MsgButtons::Ok);
+      const HeldBy held = drawn ? HeldBy::None : LineUsedInReachableSnapshot(d, alongX, l);
+      if (drawn || held != HeldBy::None) {
+        ui.Message(kAxisInUseCaption,
+                   drawn                       ? kAxisInUseText
+                   : held == HeldBy::Forward ? kAxisInRedoText
+                                             : kAxisInUndoText,
+                   MsgIcon::Question, MsgButtons::Ok);
         return 0;
       }
       DeleteLine(m, alongX, l);
@@ -209,7 +225,7 @@ int EditToorishinn(Document& d, int subMode, int xIndex, int yIndex, UserInterfa
     // The last line is dropped: refuse rather than push an element off
     // the grid, in the plans or in a snapshot an undo would bring back.
     if (LineUsed(m, 0, PlanCount, alongX, N - 1) ||
-        LineUsedInReachableSnapshot(d, alongX, N - 1)) {
+        LineUsedInReachableSnapshot(d, alongX, N - 1) != HeldBy::None) {
       ui.Message(kAxisInUseCaption, kAxisLastLineInUseText, MsgIcon::Question, MsgButtons::Ok);
       return 0;
     }

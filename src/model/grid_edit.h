@@ -65,10 +65,12 @@ inline constexpr const char* kAxisTooSmallText =
     "入力値が小さすぎです。\n\n入力値を直します　－－　はい\n\nこのまま入力する　－－　いいえ";
 inline constexpr const char* kAxisInUseCaption = "データ確認";
 inline constexpr const char* kAxisInUseText = "データの在る軸は消去出来ません。";
-// A line nothing is drawn on, but that an element 戻る or 進む can bring
-// back lies on.
+// A line nothing is drawn on, but that an element 戻る can bring back lies
+// on; and one that only 進む can bring an element back on.
 inline constexpr const char* kAxisInUndoText =
     "「戻る」で元に戻せる要素がこの軸上に在るため、軸は消去出来ません。";
+inline constexpr const char* kAxisInRedoText =
+    "「進む」で元に戻せる要素がこの軸上に在るため、軸は消去出来ません。";
 // An insert shifts every line behind it by one and drops the last line;
 // an element on the last line would fall off the grid.
 inline constexpr const char* kAxisLastLineInUseText =

@@ -1,14 +1,12 @@
 #include "settings/kabetsuika.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -32,24 +30,6 @@ namespace {
 using table_widgets::ShowValue;
 using table_widgets::ShownOrTyped;
 using table_widgets::Q;
-
-// ---- The element lists ------------------------------------------------------
-
-struct ComboSet {
-  QPointer<QComboBox> menzai1, menzai2, suji, tsuchi;
-};
-
-std::vector<ComboSet>& Registered() {
-  static std::vector<ComboSet> sets;
-  return sets;
-}
-
-void Refill(QComboBox* c, const QStringList& entries) {
-  if (!c) return;
-  c->clear();
-  c->addItems(entries);
-  c->setCurrentIndex(-1);
-}
 
 // ---- Edits --------------------------------------------------------------------
 
@@ -152,51 +132,6 @@ std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.
 const QString kFileFilter = QStringLiteral("要素データファイル (*.yd1);;全てのファイル (*)");
 
 }  // namespace
-
-// ---- The element lists ------------------------------------------------------
-
-QStringList MenzaiComboEntries(const SpecTables& t) {
-  QStringList out;
-  for (const YousoRec& r : t.MenzaiTable) {
-    const std::u16string_view symbol = TextOf(r.symbol);
-    out << (symbol.empty() ? QStringLiteral("  ") : Q(symbol)) + QLatin1Char(' ') +
-               Q(TextOf(r.name, MenzaiNameLen));
-  }
-  return out;
-}
-
-QStringList SujiComboEntries(const SpecTables& t) {
-  QStringList out;
-  for (int kind = 0; kind < BraceKindCount; ++kind)
-    out << Q(TextOf(t.SujiTable[SujiRowOfBrace(kind, BraceEndKugi + 1)].name));
-  return out;
-}
-
-QStringList TsuchiComboEntries(const SpecTables& t) {
-  QStringList out;
-  for (int i = 0; i < kMudRowsShown; ++i) out << Q(TextOf(t.TsuchiTable[i].name));
-  return out;
-}
-
-void RegisterYousoCombos(QComboBox* menzai1, QComboBox* menzai2, QComboBox* suji,
-                         QComboBox* tsuchi) {
-  Registered().push_back({menzai1, menzai2, suji, tsuchi});
-}
-
-void RefillYousoCombos(const SpecTables& t) {
-  auto& sets = Registered();
-  std::erase_if(sets,
-                [](const ComboSet& s) { return !s.menzai1 && !s.menzai2 && !s.suji && !s.tsuchi; });
-  const QStringList menzai = MenzaiComboEntries(t);
-  const QStringList suji = SujiComboEntries(t);
-  const QStringList tsuchi = TsuchiComboEntries(t);
-  for (const ComboSet& s : sets) {
-    Refill(s.menzai1, menzai);
-    Refill(s.menzai2, menzai);
-    Refill(s.suji, suji);
-    Refill(s.tsuchi, tsuchi);
-  }
-}
 
 // ---- The editor ------------------------------------------------------------
 
@@ -446,7 +381,7 @@ void TDkabetsuikaDlg::OKBtnClick() {
   // is saved with: the dialog stays open at it.
   if (RefuseUnkeptValues(true)) return;
   CopyWorkToTables(work_, doc_.tables);
-  RefillYousoCombos(doc_.tables);
+  if (RefillYousoCombos) RefillYousoCombos();
   SpecTables& t = doc_.tables;
   for (int i = 0; i < yd1::kFloorRows; ++i) {
     const int y = yd1::kFirstYukaShiyouUserRow + i, h = yd1::kFirstHiuchiUserRow + i;

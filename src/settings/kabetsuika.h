@@ -1,11 +1,10 @@
 // The wall-element table editor (壁耐力要素の編集): facings, braces and mud
 // walls with their lock boxes, the user rows of the floor-board and
-// horizontal-brace tables, and the table file. Also the element lists of
-// the wall dialogs, which follow the tables.
+// horizontal-brace tables, and the table file. Its OK has the wall
+// dialogs' element lists rebuilt from the tables it committed.
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
 #include <functional>
 
 #include "model/spec_tables.h"
@@ -13,7 +12,6 @@
 #include "settings/yd1_file.h"
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -22,26 +20,6 @@ namespace vk {
 
 struct Document;
 class UserInterface;
-
-// ---- The wall dialogs' element lists -------------------------------------
-
-// Entries of the facing lists (symbol, a blank, the name; two blanks for an
-// empty symbol), list position = facing row.
-QStringList MenzaiComboEntries(const SpecTables& t);
-// Names of brace rows No.1-No.13 without the nailed rows No.6 and No.8,
-// list position = brace kind.
-QStringList SujiComboEntries(const SpecTables& t);
-// Names of mud rows No.1-No.6, list position = mud row.
-QStringList TsuchiComboEntries(const SpecTables& t);
-
-// The registration point of the element lists: the wall palette and the
-// wall edit dialog each register their four lists once, when they are
-// built. A list that is destroyed drops out by itself.
-void RegisterYousoCombos(QComboBox* menzai1, QComboBox* menzai2, QComboBox* suji,
-                         QComboBox* tsuchi);
-// Rebuilds every registered list from the tables; afterwards no entry is
-// selected (each dialog selects its entries again when it is next shown).
-void RefillYousoCombos(const SpecTables& t);
 
 // ---- The editor ------------------------------------------------------------
 
@@ -80,6 +58,10 @@ class TDkabetsuikaDlg : public QDialog {
 
   YousoWork& Work() { return work_; }
   YousoLocks Locks() const;
+
+  // Rebuilds the wall dialogs' element lists from the tables; OK calls it
+  // once the tables hold the rows it committed.
+  std::function<void()> RefillYousoCombos;
 
   // The file dialogs; tests put their own chooser in. An empty path means
   // the dialog was cancelled.

@@ -114,14 +114,13 @@ TEST_F(FileCommandsTest, OpensEveryLayout) {
   struct Fixture {
     std::string name;
     std::vector<uint8_t> bytes;
-    bool refills;
   };
-  std::vector<Fixture> fixtures = {{"current.tyc", vk::SaveDataFile(*CentredHouse()), true}};
+  std::vector<Fixture> fixtures = {{"current.tyc", vk::SaveDataFile(*CentredHouse())}};
   const char* const extension[] = {"ytb", ".tyb", "yta", ".ty3", "ty0", ".TY0", "ty2", ".ty2"};
   for (const vk::test::SeedFile& s : vk::test::OldLayoutSeeds())
     for (int i = 0; i < 8; i += 2)
       if (s.target == extension[i] && fixtures.size() < 10)
-        fixtures.push_back({s.target + "_" + s.name + extension[i + 1], s.bytes, false});
+        fixtures.push_back({s.target + "_" + s.name + extension[i + 1], s.bytes});
   ASSERT_GE(fixtures.size(), 5u);
   for (const Fixture& f : fixtures) {
     SCOPED_TRACE(f.name);
@@ -138,7 +137,8 @@ TEST_F(FileCommandsTest, OpensEveryLayout) {
     EXPECT_EQ(Doc().view.DataModified, 0);
     EXPECT_EQ(gaiyouShown, 1);
     EXPECT_EQ(gaiyouMustOkSeen, 1);
-    EXPECT_EQ(refills, f.refills ? 1 : 0);
+    // Every layout brings element rows: the wall dialogs' lists follow.
+    EXPECT_EQ(refills, 1);
     for (const std::string& c : Captions()) EXPECT_EQ(c, "データ位置の問い合わせ");
   }
   // The open dialog offered the filters of the program.

@@ -301,6 +301,43 @@ TEST_F(GridUser, ALineIsDeletedOrRefusedWhenAWallEndsOnIt) {
   EXPECT_EQ(s.ui.messages.size(), 1u);
 }
 
+TEST_F(GridUser, AFreeLineAStepWouldBringAWallBackOnNamesThatStep) {
+  Model& m = Doc().model;
+  const std::vector<double> grid(m.ToorishinnX, m.ToorishinnX + 200);
+  // A wall from node (60, 52) to (64, 52), then taken back with 戻る: only
+  // 進む would bring it back.
+  s.Press("Rkabe");
+  s.DrawWall(60, 52, 64, 52);
+  ASSERT_EQ(m.Kabe.Count(0, 0), 1);
+  s.Press("Bmodoru");
+  ASSERT_EQ(m.Kabe.Count(0, 0), 0);
+  struct Step {
+    const char* holds;
+    const char* text;
+  };
+  const auto refused = [&](const Step& step) {
+    SCOPED_TRACE(step.holds);
+    s.ui.messages.clear();
+    ChooseGridMode("Rdel");
+    s.ClickAt({s.LineX(60), s.StripY(30)}, Qt::RightButton);
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].caption, "データ確認");
+    EXPECT_EQ(s.ui.messages[0].text, step.text);
+    EXPECT_EQ(m.ToorishinnX[60], grid[60]);
+    EXPECT_EQ(m.ToorishinnX[59], grid[59]);
+  };
+  refused({"進む", "「進む」で元に戻せる要素がこの軸上に在るため、軸は消去出来ません。"});
+  // 進む puts it back; erased in its edit dialog, only 戻る would.
+  s.Press("Bsusumu");
+  ASSERT_EQ(m.Kabe.Count(0, 0), 1);
+  s.Press("Rkabe");
+  s.WhenDialog("DkabeChangeDlg", [](QWidget& d) { UserSession::PressIn(d, "Bshoukyo"); });
+  s.DrawWall(60, 52, 64, 52);
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  ASSERT_EQ(m.Kabe.Count(0, 0), 0);
+  refused({"戻る", "「戻る」で元に戻せる要素がこの軸上に在るため、軸は消去出来ません。"});
+}
+
 TEST_F(GridUser, BackAfterAnInsertLeavesTheWallsOnTheirLines) {
   BuildThreePlanHouse(Doc());
   s.Form().InvalidateSheet();

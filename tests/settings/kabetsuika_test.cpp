@@ -1,12 +1,11 @@
 // The wall-element table editor: what its edits show and take, the lock
 // boxes, OK and キャンセル, the table file through its buttons, and the
-// element lists of the wall dialogs that follow the tables.
+// rebuild of the wall dialogs' element lists that OK asks for.
 #include "settings/kabetsuika.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,36 +226,18 @@ TEST_F(Kabetsuika, TypingStopsAtEachColumnsLimit) {
   }
 }
 
-TEST_F(Kabetsuika, OkRefillsTheRegisteredElementLists) {
-  // Stand-ins for the wall palette's and the wall edit dialog's lists.
-  QComboBox m1, m2, suji, tsuchi, other;
-  m1.addItems({QStringLiteral("old")});
-  m1.setCurrentIndex(0);
-  RegisterYousoCombos(&m1, &m2, &suji, &tsuchi);
-  {
-    // A dialog that is gone drops out of the refill.
-    auto gone = std::make_unique<QComboBox>();
-    RegisterYousoCombos(gone.get(), nullptr, nullptr, &other);
-  }
+TEST_F(Kabetsuika, OkHasTheElementListsRebuiltFromTheRowsItCommitted) {
+  // What the tables hold each time the dialog asks for the rebuild.
+  std::vector<std::u16string> seen;
+  dlg->RefillYousoCombos = [&] { seen.emplace_back(TextOf(t.MenzaiTable[34].symbol)); };
+  Show();
+  Type("Emk35", QString());
+  Cancel();
+  EXPECT_TRUE(seen.empty());
   Show();
   Type("Emk35", QString());
   Ok();
-  for (QComboBox* c : {&m1, &m2}) {
-    ASSERT_EQ(c->count(), 45);
-    EXPECT_EQ(c->itemText(0), QStringLiteral("   無し"));
-    EXPECT_EQ(c->itemText(2), QStringLiteral("K1 木ずり釘打ち"));
-    // An empty symbol leaves two blanks in its place.
-    EXPECT_EQ(c->itemText(34), QStringLiteral("   その他1"));
-    EXPECT_EQ(c->itemText(44), QStringLiteral("Xb その他11"));
-    EXPECT_EQ(c->currentIndex(), -1);
-  }
-  const QStringList braces = {"無し",  "不明",    "9mmφ",    "15x90",    "30x90",   "45x90",
-                              "90x90", "その他1", "その他2", "方杖添柱", "方杖添無"};
-  ASSERT_EQ(suji.count(), 11);
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(suji.itemText(i), braces[i]);
-  ASSERT_EQ(tsuchi.count(), 6);
-  EXPECT_EQ(tsuchi.itemText(5), QStringLiteral("9cm～"));
-  EXPECT_EQ(other.count(), 6);
+  EXPECT_EQ(seen, std::vector<std::u16string>{u""});
 }
 
 class KabetsuikaFile : public Kabetsuika {

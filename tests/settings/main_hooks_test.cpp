@@ -62,16 +62,23 @@ TEST_F(MainHooks, WallQuantityOpensOnThePlanShown) {
 }
 
 TEST_F(MainHooks, OpeningADataFileRefillsTheElementLists) {
-  QComboBox m1, m2, suji, tsuchi;
-  vk::RegisterYousoCombos(&m1, &m2, &suji, &tsuchi);
   auto other = vk::NewDocument();
   vk::CopyText(other->tables.MenzaiTable[2].name, vk::MenzaiNameLen, u"木ずり改");
   const QString path = dir.filePath(QStringLiteral("house.tyc"));
   ASSERT_TRUE(vk::SaveDataFileToPath(*other, path.toStdString(), ui, false));
   ASSERT_TRUE(form->Files().ReadFile(path));
-  ASSERT_EQ(m1.count(), 45);
-  EXPECT_EQ(m1.itemText(2), QStringLiteral("K1 木ずり改"));
-  EXPECT_EQ(tsuchi.count(), 6);
+  // The wall palette's lists and the wall edit dialog's.
+  for (const char* dialog : {"DkabeDlg", "DkabeChangeDlg"}) {
+    SCOPED_TRACE(dialog);
+    QWidget* w = form->findChild<QWidget*>(QString::fromLatin1(dialog));
+    ASSERT_NE(w, nullptr);
+    auto* m1 = w->findChild<QComboBox*>(QStringLiteral("Cmenzai1"));
+    auto* tsuchi = w->findChild<QComboBox*>(QStringLiteral("Ctsuchi"));
+    ASSERT_TRUE(m1 && tsuchi);
+    ASSERT_EQ(m1->count(), 45);
+    EXPECT_EQ(m1->itemText(2), QStringLiteral("K1 木ずり改"));
+    EXPECT_EQ(tsuchi->count(), 6);
+  }
 }
 
 TEST_F(MainHooks, TableEditorAndCostSummaryOpenFromTheirControls) {
