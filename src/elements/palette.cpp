@@ -5,10 +5,13 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace vk {
 
@@ -26,6 +29,8 @@ class PaletteHolder : public QScrollArea {
       : palette_(palette), dock_(dock), body_(new QWidget) {
     // The room beside the control panel changes with the window.
     if (QWidget* main = dock->parentWidget()) main->installEventFilter(this);
+    // A double click on its title floats it as its button does.
+    dock->installEventFilter(this);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -36,6 +41,12 @@ class PaletteHolder : public QScrollArea {
     palette->installEventFilter(this);
     Fit();
   }
+
+  // Whether the dock's title is being double clicked (which toggles it
+  // between floated and docked with the button still held).
+  bool DoubleClicked() const { return doubleClicked_; }
+  // Floated or docked anew: no push from the screen's edge to undo.
+  void Unpush() { pushedRight_ = 0; }
 
   void SetRoom(int height) {
     room_ = height;
@@ -70,6 +81,12 @@ class PaletteHolder : public QScrollArea {
     if (o == palette_ && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) Follow();
     if (o == dock_->parentWidget() && e->type() == QEvent::Resize && !dock_->isFloating())
       Fit();
+    if (o == dock_) {
+      if (e->type() == QEvent::MouseButtonDblClick)
+        doubleClicked_ = true;
+      else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
+        doubleClicked_ = false;
+    }
     return QScrollArea::eventFilter(o, e);
   }
   void resizeEvent(QResizeEvent* e) override {
@@ -103,11 +120,19 @@ class PaletteHolder : public QScrollArea {
     following_ = true;
     if (body_->minimumWidth() != palette_->width() || body_->height() != palette_->height()) {
       if (dock_->isFloating()) {
-        // The right edge stays where it is.
-        const int right = dock_->frameGeometry().right();
+        // The right edge stays where it is, unless the screen's left edge
+        // stops a widening palette: then it moves right just enough, and
+        // back again when it narrows.
+        const int right = dock_->frameGeometry().right() - pushedRight_;
         Fit();
         dock_->adjustSize();
-        dock_->move(right + 1 - dock_->frameGeometry().width(), dock_->y());
+        int left = right + 1 - dock_->frameGeometry().width();
+        pushedRight_ = 0;
+        if (const QScreen* sc = dock_->screen(); sc && left < sc->availableGeometry().left()) {
+          pushedRight_ = sc->availableGeometry().left() - left;
+          left += pushedRight_;
+        }
+        dock_->move(left, dock_->y());
       } else {
         Fit();
         // The window lays its docks out again at once: the strip's empty
@@ -128,6 +153,8 @@ class PaletteHolder : public QScrollArea {
   QWidget* body_;
   int room_ = 0;
   bool following_ = false;
+  bool doubleClicked_ = false;
+  int pushedRight_ = 0;
 };
 
 PaletteHolder* HolderOf(const ElementPalette* p) {
@@ -242,24 +269,70 @@ QPoint PaletteSet::FloatingPlace(int width) const {
   return {frame.left() + sheetBox_->width() - width - 15, frame.top() + boxTop + 30};
 }
 
+namespace {
+
+// Runs `then` once the left mouse button is let go (a drag ends on its
+// release), after the release itself has been handled.
+class AfterRelease : public QObject {
+ public:
+  AfterRelease(QObject* context, std::function<void()> then)
+      : QObject(context), then_(std::move(then)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease &&
+        !(QApplication::mouseButtons() & Qt::LeftButton) && !done_) {
+      done_ = true;
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, parent(), [then = then_] { then(); });
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+  bool done_ = false;
+};
+
+}  // namespace
+
 void PaletteSet::Floated(ElementPalette* p, bool floating) {
   PaletteHolder* holder = HolderOf(p);
   if (!holder) return;
   QDockWidget* dock = p->Dock();
-  const bool dragged = QApplication::mouseButtons() & Qt::LeftButton;
+  // Dragged out by its title; a double click on the title toggles with
+  // the button held too, but like the float button.
+  const bool dragged =
+      (QApplication::mouseButtons() & Qt::LeftButton) && !holder->DoubleClicked();
+  holder->Unpush();
   if (floating && !dragged) {
-    // Floated by its button: a window of its own with its caption whole in
-    // a title bar across its top (the caption down the side fits the
-    // strip, not a low palette).
+    // Floated by its button or its title: a window of its own with its
+    // caption whole in a title bar across its top (the caption down the
+    // side fits the strip, not a low palette).
     dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
-  } else if (!floating) {
+  } else if (floating) {
+    // Turning the title while the pointer drags it would lose the drag:
+    // it turns when the drag ends, if the palette was not docked again.
+    new AfterRelease(dock, [dock, holder] {
+      if (!dock->isFloating() || !(dock->features() & QDockWidget::DockWidgetVerticalTitleBar))
+        return;
+      const QRect was = dock->frameGeometry();
+      dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
+      holder->Fit();
+      dock->adjustSize();
+      dock->move(was.topLeft());
+    });
+  } else {
     dock->setFeatures(dock->features() | QDockWidget::DockWidgetVerticalTitleBar);
   }
   holder->Fit();
   if (floating) {
     dock->adjustSize();
-    // Floated by its button: it lands near the top right of the sheet.
-    // Dragged out, it stays where the pointer takes it.
+    // Floated by its button or its title: it lands near the top right of
+    // the sheet. Dragged out, it stays where the pointer takes it.
     if (!dragged && sheetBox_) dock->move(FloatingPlace(dock->frameGeometry().width()));
   }
   // The strip stays while any palette is docked in it; with all of them
