@@ -333,7 +333,13 @@ void PaletteSet::Floated(ElementPalette* p, bool floating) {
     dock->adjustSize();
     // Floated by its button or its title: it lands near the top right of
     // the sheet. Dragged out, it stays where the pointer takes it.
-    if (!dragged && sheetBox_) dock->move(FloatingPlace(dock->frameGeometry().width()));
+    // One wider than that room stays on the screen, its caption in view.
+    if (!dragged && sheetBox_) {
+      QPoint at = FloatingPlace(dock->frameGeometry().width());
+      if (const QScreen* sc = main_->screen())
+        at.setX(std::max(at.x(), sc->availableGeometry().left()));
+      dock->move(at);
+    }
   }
   // The strip stays while any palette is docked in it; with all of them
   // floated the sheet takes its room (choosing a mode changes neither).

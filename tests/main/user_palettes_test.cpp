@@ -373,6 +373,17 @@ TEST(EveryPalette, FloatedTakesItsOwnSizeNearTheTopRightOfTheSheet) {
   s.Press("Rkabe");
   EXPECT_EQ(kabe.Dock()->frameGeometry(), floated);
   EXPECT_EQ(OnScreen(s, 100, 100), node);
+  // Floated in its wide form, wider than the room left of where the rule
+  // puts its right edge, it stays on the screen with its caption in view.
+  s.Press(kabe, "Bdisp");
+  kabe.Dock()->setFloating(false);
+  s.Settle();
+  s.Press(kabe, "Bdisp");
+  EXPECT_EQ(OnScreen(s, 100, 100), node);
+  ASSERT_GT(kabe.width(), f.Gamen->width() - 15);
+  PressFloat(s, *kabe.Dock());
+  EXPECT_GE(kabe.Dock()->frameGeometry().left(), screenLeft);
+  EXPECT_EQ(OnScreen(s, 100, 100), node);
 }
 
 // ---- Captions whole, docked and floated --------------------------------------
