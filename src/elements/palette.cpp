@@ -42,6 +42,11 @@ class PaletteHolder : public QScrollArea {
     Fit();
   }
 
+  // Floated, the palette's own size.
+  QSize sizeHint() const override {
+    return dock_->isFloating() ? palette_->size() : QScrollArea::sizeHint();
+  }
+
   // Whether the dock's title is being double clicked (which toggles it
   // between floated and docked with the button still held).
   bool DoubleClicked() const { return doubleClicked_; }
@@ -60,8 +65,13 @@ class PaletteHolder : public QScrollArea {
     if (dock_->isFloating()) {
       dock_->setMinimumHeight(0);
       dock_->setMaximumHeight(QWIDGETSIZE_MAX);
-      setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      setFixedSize(palette_->size());
+      // Its own size; it may give up width down to the strip's room, so
+      // that docking it again never widens the window.
+      setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      const QSize own = palette_->size();
+      setMinimumSize(std::min(own.width(), Room()), own.height());
+      setMaximumSize(own);
+      resize(own);
     } else {
       // The palette's width where the room allows, the strip's empty part
       // taking the rest; less only in a window too narrow for it.
@@ -106,7 +116,9 @@ class PaletteHolder : public QScrollArea {
       const Qt::DockWidgetArea area = main->dockWidgetArea(d);
       if (!d->isHidden() && !d->isFloating() &&
           (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea))
-        w -= d->width();
+        // Its least width: while the window lays a palette docked again
+        // out, the panel may for a moment be shown narrower.
+        w -= std::max(d->width(), d->minimumSizeHint().width());
     }
     return std::max(0, w - kStripLeast);
   }
@@ -125,7 +137,11 @@ class PaletteHolder : public QScrollArea {
         // back again when it narrows.
         const int right = dock_->frameGeometry().right() - pushedRight_;
         Fit();
-        dock_->adjustSize();
+        if (dock_->layout()) {
+          dock_->layout()->invalidate();
+          dock_->layout()->activate();
+        }
+        dock_->resize(dock_->sizeHint());
         int left = right + 1 - dock_->frameGeometry().width();
         pushedRight_ = 0;
         if (const QScreen* sc = dock_->screen(); sc && left < sc->availableGeometry().left()) {
@@ -139,7 +155,10 @@ class PaletteHolder : public QScrollArea {
         // part gives the palette its new width.
         if (auto* main = qobject_cast<QMainWindow*>(dock_->parentWidget());
             main && main->layout() && !dock_->isHidden()) {
-          if (dock_->layout()) dock_->layout()->invalidate();
+          if (dock_->layout()) {
+          dock_->layout()->invalidate();
+          dock_->layout()->activate();
+        }
           main->layout()->invalidate();
           main->layout()->activate();
         }
@@ -322,7 +341,11 @@ void PaletteSet::Floated(ElementPalette* p, bool floating) {
       const QRect was = dock->frameGeometry();
       dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
       holder->Fit();
-      dock->adjustSize();
+      if (dock->layout()) {
+        dock->layout()->invalidate();
+        dock->layout()->activate();
+      }
+      dock->resize(dock->sizeHint());
       dock->move(was.topLeft());
     });
   } else {
@@ -330,7 +353,11 @@ void PaletteSet::Floated(ElementPalette* p, bool floating) {
   }
   holder->Fit();
   if (floating) {
-    dock->adjustSize();
+    if (dock->layout()) {
+        dock->layout()->invalidate();
+        dock->layout()->activate();
+      }
+      dock->resize(dock->sizeHint());
     // Floated by its button or its title: it lands near the top right of
     // the sheet. Dragged out, it stays where the pointer takes it.
     // One wider than that room stays on the screen, its caption in view.

@@ -375,10 +375,12 @@ TEST(EveryPalette, FloatedTakesItsOwnSizeNearTheTopRightOfTheSheet) {
   EXPECT_EQ(OnScreen(s, 100, 100), node);
   // Floated in its wide form, wider than the room left of where the rule
   // puts its right edge, it stays on the screen with its caption in view.
-  s.Press(kabe, "Bdisp");
+  // Docked again in its wide form, it scrolls in the strip: the window
+  // keeps its width and the plan stays.
+  const int windowWidth = f.width();
   kabe.Dock()->setFloating(false);
   s.Settle();
-  s.Press(kabe, "Bdisp");
+  EXPECT_EQ(f.width(), windowWidth);
   EXPECT_EQ(OnScreen(s, 100, 100), node);
   ASSERT_GT(kabe.width(), f.Gamen->width() - 15);
   PressFloat(s, *kabe.Dock());
