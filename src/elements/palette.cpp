@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -209,6 +211,29 @@ ElementPalette::ElementPalette(PaletteIndex index, const char* objectName, const
   hide();
 }
 
+void ElementPalette::Compact() {
+  // The palette stands in the strip above the sheet, whose height the plan
+  // gives up: rows close together, narrow margins above and below, so it
+  // keeps to its design height where the platform's controls allow.
+  for (QLayout* l : findChildren<QLayout*>()) {
+    // Its own controls only, not those of a dialog it owns.
+    bool own = true;
+    for (QWidget* w = l->parentWidget(); w && w != this; w = w->parentWidget())
+      if (w->isWindow()) own = false;
+    if (!own) continue;
+    const QMargins m = l->contentsMargins();
+    const int most = l == layout() ? 1 : 2;
+    l->setContentsMargins(m.left(), std::min(m.top(), most), m.right(),
+                          std::min(m.bottom(), most));
+    if (auto* grid = qobject_cast<QGridLayout*>(l)) {
+      grid->setVerticalSpacing(std::min(grid->verticalSpacing(), 2));
+    } else if (auto* box = qobject_cast<QBoxLayout*>(l)) {
+      if (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)
+        box->setSpacing(std::min(box->spacing(), 2));
+    }
+  }
+}
+
 void ElementPalette::FitToControls() {
   // The design size suits the design's font; the platform's controls may
   // need more, and then every caption stays whole.
@@ -258,6 +283,7 @@ void PaletteSet::FitStrip() {
 void PaletteSet::Add(ElementPalette* p) {
   palettes_[p->Index()] = p;
   p->set_ = this;
+  p->Compact();
   p->FitToControls();
   if (!main_) return;
   if (!strip_) MakeStrip();

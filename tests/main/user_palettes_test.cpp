@@ -483,7 +483,7 @@ TEST(ThePaletteStrip, LeavesThePlanItsRoomAndShowsTheWallPaletteWhole) {
       ASSERT_NE(p, nullptr);
       // No taller than its design, every caption whole (the wall palette,
       // the tallest, decides the strip).
-      if (mp.mode == 2) EXPECT_LE(p->height(), mp.height);
+      EXPECT_LE(p->height(), mp.height);
       ExpectWhole(*p);
     }
     QDockWidget* strip = s.Form().findChild<QDockWidget*>(QStringLiteral("PaletteStrip"));
