@@ -2,6 +2,7 @@
 #include "elements/kabe_palette.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -458,35 +459,111 @@ void LoadKabeControls(KabeControls& c, const KabeRec& k, bool furrings, bool noS
   EnableFittingControls(c, !c.Rmukaikou->isChecked());
 }
 
+namespace {
+
+// The label `text` among the direct children of `g`.
+QLabel* LabelIn(QWidget* g, const char* text) {
+  for (QLabel* l : g->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (l->text() == Q(text)) return l;
+  return nullptr;
+}
+
+// A new grid for a group whose controls are laid out anew (its old layout
+// goes, its widgets stay), with the close margins of the palette.
+QGridLayout* NewGrid(QWidget* g, int spacing = 2) {
+  delete g->layout();
+  auto* l = new QGridLayout(g);
+  l->setContentsMargins(4, 2, 4, 2);
+  l->setSpacing(spacing);
+  return l;
+}
+
+}  // namespace
+
 TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
     : ElementPalette(PI_Kabe, "DkabeDlg", "壁の設定", QSize(kWide, 161), owner), d_(d) {
   BuildKabeControls(c, d.tables, this);
+  // The palette sits in the strip above the sheet, whose height the plan
+  // gives up: its groups stand side by side, each as low as its controls
+  // allow, so the palette keeps its design height.
+  c.Gomosa->layout()->setSpacing(0);
+  {
+    // The deterioration: its four groups two by two.
+    QGridLayout* l = NewGrid(c.Grekka);
+    l->addWidget(c.Gjikugumi, 0, 0);
+    l->addWidget(c.Gshinzai, 0, 1);
+    l->addWidget(c.Glmen, 1, 0);
+    l->addWidget(c.Grmen, 1, 1);
+  }
+  // The facings: the element and the furring in one row, the height below.
+  for (auto [g, list, furring, height] :
+       {std::tuple{c.Glum, c.Cmenzai1, c.Cludoubuchi, c.Elutakasa},
+        std::tuple{c.Grdm, c.Cmenzai2, c.Crddoubuchi, c.Erdtakasa}}) {
+    QLabel* caption = LabelIn(g, "面材高さ");
+    QLabel* unit = LabelIn(g, "ｍ （0:全高）");
+    QGridLayout* l = NewGrid(g);
+    l->addWidget(list, 0, 0, 1, 2);
+    l->addWidget(furring, 0, 2);
+    l->addWidget(caption, 1, 0);
+    l->addWidget(height, 1, 1);
+    l->addWidget(unit, 1, 2);
+  }
+  {
+    // The mud wall in one row.
+    QLabel* caption = LabelIn(c.Gtsuchi, "塗られている高さ");
+    QLabel* unit = LabelIn(c.Gtsuchi, "ｍ （0:全面）");
+    QGridLayout* l = NewGrid(c.Gtsuchi);
+    l->addWidget(c.Ctsuchi, 0, 0);
+    l->addWidget(caption, 0, 1);
+    l->addWidget(c.Etsuchitakasa, 0, 2);
+    l->addWidget(unit, 0, 3);
+  }
+  {
+    // The brace: the element, its direction and its height, with the ends
+    // beside them two by two.
+    QLabel* caption = LabelIn(c.Gsuji, "筋かい高さ");
+    QLabel* unit = LabelIn(c.Gsuji, "ｍ （0:階高）");
+    QWidget* direction = c.Rkatasuji->parentWidget();
+    QGridLayout* l = NewGrid(c.Gsuji);
+    l->addWidget(c.Csuji, 0, 0);
+    l->addWidget(direction, 1, 0);
+    auto* h = new QHBoxLayout;
+    h->setSpacing(2);
+    h->addWidget(caption);
+    h->addWidget(c.Esujitakasa);
+    h->addWidget(unit);
+    h->addStretch();
+    l->addLayout(h, 2, 0);
+    l->addWidget(c.Gtanbu, 0, 1, 3, 1, Qt::AlignTop);
+    QGridLayout* t = NewGrid(c.Gtanbu, 0);
+    t->setContentsMargins(4, 0, 4, 0);
+    t->addWidget(c.Rkugi, 0, 0);
+    t->addWidget(c.R15, 0, 1);
+    t->addWidget(c.R20, 1, 0);
+    t->addWidget(c.Rkitei, 1, 1);
+  }
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(4, 2, 4, 2);
   row->setSpacing(4);
   // The palette's two widths are its own; the groups fit into them.
   row->setSizeConstraint(QLayout::SetNoConstraint);
-  auto* first = new QVBoxLayout;
-  first->setSpacing(2);
-  first->addWidget(c.Gshurui);
-  first->addWidget(c.Gomosa);
-  row->addLayout(first);
-  row->addWidget(c.Ghyouji);
-  auto* elements = new QGridLayout;
-  elements->setSpacing(2);
-  elements->addWidget(c.Glum, 0, 0);
-  elements->addWidget(c.Grdm, 1, 0);
-  elements->addWidget(c.Gtsuchi, 0, 1);
-  elements->addWidget(c.Gsuji, 1, 1);
-  row->addLayout(elements);
-  auto* last = new QVBoxLayout;
-  last->setSpacing(2);
-  last->addWidget(c.Grekka);
+  // Columns of groups, each at the top.
+  const auto column = [row](std::initializer_list<QWidget*> groups) {
+    auto* l = new QVBoxLayout;
+    l->setSpacing(2);
+    for (QWidget* g : groups) l->addWidget(g);
+    l->addStretch();
+    row->addLayout(l);
+    return l;
+  };
+  column({c.Gshurui, c.Gomosa});
+  column({c.Ghyouji});
+  QVBoxLayout* facings = column({c.Glum, c.Grdm});
+  QVBoxLayout* core = column({c.Gtsuchi, c.Gsuji});
+  row->addStretch();
   Bdisp = new QPushButton(Q("耐力要素の表示　ON / OFF"), this);
   Bdisp->setObjectName(QStringLiteral("Bdisp"));
-  last->addWidget(Bdisp);
-  row->addStretch();
-  row->addLayout(last);
+  column({c.Grekka, Bdisp});
   c.Rnashi->setChecked(true);
   c.Rshin0->setChecked(true);
   c.Rlmen0->setChecked(true);
@@ -503,8 +580,9 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
   // is cut and the two widths keep their proportion.
   const int wideNeed = row->sizeHint().width();
   for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi}) g->hide();
-  elements->invalidate();
-  row->invalidate();
+  for (QLayout* l : {static_cast<QLayout*>(facings), static_cast<QLayout*>(core),
+                     static_cast<QLayout*>(row)})
+    l->invalidate();
   const int narrowNeed = row->sizeHint().width();
   KabeDispScale = std::max({width() / double(kWide), wideNeed / double(kWide),
                             narrowNeed / double(kNarrow)});

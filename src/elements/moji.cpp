@@ -2,6 +2,7 @@
 #include "elements/moji.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,25 +201,25 @@ TDmojiChangeDlg::TDmojiChangeDlg(QWidget* parent) : QDialog(parent) {
 
 TDmojiDlg::TDmojiDlg(Document& d, UserInterface& ui, QWidget* owner)
     : ElementPalette(PI_Moji, "DmojiDlg", "文字の入力", QSize(411, 64), owner), d_(d), ui_(ui) {
-  auto* col = new QVBoxLayout(this);
-  col->setContentsMargins(4, 2, 4, 2);
-  col->setSpacing(1);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QString::fromUtf8("入力：位置を２点指示（同一点でも可）"), this));
+  // The three hints down the left, the clear button and the current text
+  // beside them: the palette keeps its design height.
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(4, 2, 4, 2);
+  grid->setVerticalSpacing(1);
+  grid->addWidget(new QLabel(QString::fromUtf8("入力：位置を２点指示（同一点でも可）"), this), 0, 0);
   Ballclear = new QPushButton(QString::fromUtf8("この階の文字を全消去"), this);
   Ballclear->setObjectName(QStringLiteral("Ballclear"));
-  top->addWidget(Ballclear);
-  col->addLayout(top);
-  col->addWidget(new QLabel(QString::fromUtf8("削除：文字を２点指示（訂正は再入力）"), this));
-  col->addWidget(
-      new QLabel(QString::fromUtf8("文字の位置は四角の点線で表示（同一点の場合は円）"), this));
+  grid->addWidget(Ballclear, 0, 1, Qt::AlignRight);
+  grid->addWidget(new QLabel(QString::fromUtf8("削除：文字を２点指示（訂正は再入力）"), this), 1, 0);
+  grid->addWidget(
+      new QLabel(QString::fromUtf8("文字の位置は四角の点線で表示（同一点の場合は円）"), this), 2, 0);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(QString::fromUtf8("現在の文字 ＝ "), this));
   name = new QLineEdit(this);
   name->setObjectName(QStringLiteral("name"));
   name->setMaxLength(kMojiKeptLength);
   row->addWidget(name);
-  col->addLayout(row);
+  grid->addLayout(row, 1, 1, 2, 1);
 
   chooser_ = new TDmojiChangeDlg(this);
   input_.changed = [this] {

@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace vk {
 
@@ -26,6 +31,8 @@ class PaletteHolder : public QScrollArea {
       : palette_(palette), dock_(dock), body_(new QWidget) {
     // The room beside the control panel changes with the window.
     if (QWidget* main = dock->parentWidget()) main->installEventFilter(this);
+    // A double click on its title floats it as its button does.
+    dock->installEventFilter(this);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -36,6 +43,17 @@ class PaletteHolder : public QScrollArea {
     palette->installEventFilter(this);
     Fit();
   }
+
+  // Floated, the palette's own size.
+  QSize sizeHint() const override {
+    return dock_->isFloating() ? palette_->size() : QScrollArea::sizeHint();
+  }
+
+  // Whether the dock's title is being double clicked (which toggles it
+  // between floated and docked with the button still held).
+  bool DoubleClicked() const { return doubleClicked_; }
+  // Floated or docked anew: no push from the screen's edge to undo.
+  void Unpush() { pushedRight_ = 0; }
 
   void SetRoom(int height) {
     room_ = height;
@@ -49,8 +67,13 @@ class PaletteHolder : public QScrollArea {
     if (dock_->isFloating()) {
       dock_->setMinimumHeight(0);
       dock_->setMaximumHeight(QWIDGETSIZE_MAX);
-      setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      setFixedSize(palette_->size());
+      // Its own size; it may give up width down to the strip's room, so
+      // that docking it again never widens the window.
+      setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      const QSize own = palette_->size();
+      setMinimumSize(std::min(own.width(), Room()), own.height());
+      setMaximumSize(own);
+      resize(own);
     } else {
       // The palette's width where the room allows, the strip's empty part
       // taking the rest; less only in a window too narrow for it.
@@ -70,6 +93,12 @@ class PaletteHolder : public QScrollArea {
     if (o == palette_ && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) Follow();
     if (o == dock_->parentWidget() && e->type() == QEvent::Resize && !dock_->isFloating())
       Fit();
+    if (o == dock_) {
+      if (e->type() == QEvent::MouseButtonDblClick)
+        doubleClicked_ = true;
+      else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)
+        doubleClicked_ = false;
+    }
     return QScrollArea::eventFilter(o, e);
   }
   void resizeEvent(QResizeEvent* e) override {
@@ -89,7 +118,9 @@ class PaletteHolder : public QScrollArea {
       const Qt::DockWidgetArea area = main->dockWidgetArea(d);
       if (!d->isHidden() && !d->isFloating() &&
           (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea))
-        w -= d->width();
+        // Its least width: while the window lays a palette docked again
+        // out, the panel may for a moment be shown narrower.
+        w -= std::max(d->width(), d->minimumSizeHint().width());
     }
     return std::max(0, w - kStripLeast);
   }
@@ -103,18 +134,33 @@ class PaletteHolder : public QScrollArea {
     following_ = true;
     if (body_->minimumWidth() != palette_->width() || body_->height() != palette_->height()) {
       if (dock_->isFloating()) {
-        // The right edge stays where it is.
-        const int right = dock_->frameGeometry().right();
+        // The right edge stays where it is, unless the screen's left edge
+        // stops a widening palette: then it moves right just enough, and
+        // back again when it narrows.
+        const int right = dock_->frameGeometry().right() - pushedRight_;
         Fit();
-        dock_->adjustSize();
-        dock_->move(right + 1 - dock_->frameGeometry().width(), dock_->y());
+        if (dock_->layout()) {
+          dock_->layout()->invalidate();
+          dock_->layout()->activate();
+        }
+        dock_->resize(dock_->sizeHint());
+        int left = right + 1 - dock_->frameGeometry().width();
+        pushedRight_ = 0;
+        if (const QScreen* sc = dock_->screen(); sc && left < sc->availableGeometry().left()) {
+          pushedRight_ = sc->availableGeometry().left() - left;
+          left += pushedRight_;
+        }
+        dock_->move(left, dock_->y());
       } else {
         Fit();
         // The window lays its docks out again at once: the strip's empty
         // part gives the palette its new width.
         if (auto* main = qobject_cast<QMainWindow*>(dock_->parentWidget());
             main && main->layout() && !dock_->isHidden()) {
-          if (dock_->layout()) dock_->layout()->invalidate();
+          if (dock_->layout()) {
+          dock_->layout()->invalidate();
+          dock_->layout()->activate();
+        }
           main->layout()->invalidate();
           main->layout()->activate();
         }
@@ -128,6 +174,8 @@ class PaletteHolder : public QScrollArea {
   QWidget* body_;
   int room_ = 0;
   bool following_ = false;
+  bool doubleClicked_ = false;
+  int pushedRight_ = 0;
 };
 
 PaletteHolder* HolderOf(const ElementPalette* p) {
@@ -161,6 +209,29 @@ ElementPalette::ElementPalette(PaletteIndex index, const char* objectName, const
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(clientSize);
   hide();
+}
+
+void ElementPalette::Compact() {
+  // The palette stands in the strip above the sheet, whose height the plan
+  // gives up: rows close together, narrow margins above and below, so it
+  // keeps to its design height where the platform's controls allow.
+  for (QLayout* l : findChildren<QLayout*>()) {
+    // Its own controls only, not those of a dialog it owns.
+    bool own = true;
+    for (QWidget* w = l->parentWidget(); w && w != this; w = w->parentWidget())
+      if (w->isWindow()) own = false;
+    if (!own) continue;
+    const QMargins m = l->contentsMargins();
+    const int most = l == layout() ? 1 : 2;
+    l->setContentsMargins(m.left(), std::min(m.top(), most), m.right(),
+                          std::min(m.bottom(), most));
+    if (auto* grid = qobject_cast<QGridLayout*>(l)) {
+      grid->setVerticalSpacing(std::min(grid->verticalSpacing(), 2));
+    } else if (auto* box = qobject_cast<QBoxLayout*>(l)) {
+      if (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)
+        box->setSpacing(std::min(box->spacing(), 2));
+    }
+  }
 }
 
 void ElementPalette::FitToControls() {
@@ -212,6 +283,7 @@ void PaletteSet::FitStrip() {
 void PaletteSet::Add(ElementPalette* p) {
   palettes_[p->Index()] = p;
   p->set_ = this;
+  p->Compact();
   p->FitToControls();
   if (!main_) return;
   if (!strip_) MakeStrip();
@@ -242,25 +314,85 @@ QPoint PaletteSet::FloatingPlace(int width) const {
   return {frame.left() + sheetBox_->width() - width - 15, frame.top() + boxTop + 30};
 }
 
+namespace {
+
+// Runs `then` once the left mouse button is let go (a drag ends on its
+// release), after the release itself has been handled.
+class AfterRelease : public QObject {
+ public:
+  AfterRelease(QObject* context, std::function<void()> then)
+      : QObject(context), then_(std::move(then)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease &&
+        !(QApplication::mouseButtons() & Qt::LeftButton) && !done_) {
+      done_ = true;
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, parent(), [then = then_] { then(); });
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+  bool done_ = false;
+};
+
+}  // namespace
+
 void PaletteSet::Floated(ElementPalette* p, bool floating) {
   PaletteHolder* holder = HolderOf(p);
   if (!holder) return;
   QDockWidget* dock = p->Dock();
-  const bool dragged = QApplication::mouseButtons() & Qt::LeftButton;
+  // Dragged out by its title; a double click on the title toggles with
+  // the button held too, but like the float button.
+  const bool dragged =
+      (QApplication::mouseButtons() & Qt::LeftButton) && !holder->DoubleClicked();
+  holder->Unpush();
   if (floating && !dragged) {
-    // Floated by its button: a window of its own with its caption whole in
-    // a title bar across its top (the caption down the side fits the
-    // strip, not a low palette).
+    // Floated by its button or its title: a window of its own with its
+    // caption whole in a title bar across its top (the caption down the
+    // side fits the strip, not a low palette).
     dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
-  } else if (!floating) {
+  } else if (floating) {
+    // Turning the title while the pointer drags it would lose the drag:
+    // it turns when the drag ends, if the palette was not docked again.
+    new AfterRelease(dock, [dock, holder] {
+      if (!dock->isFloating() || !(dock->features() & QDockWidget::DockWidgetVerticalTitleBar))
+        return;
+      const QRect was = dock->frameGeometry();
+      dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
+      holder->Fit();
+      if (dock->layout()) {
+        dock->layout()->invalidate();
+        dock->layout()->activate();
+      }
+      dock->resize(dock->sizeHint());
+      dock->move(was.topLeft());
+    });
+  } else {
     dock->setFeatures(dock->features() | QDockWidget::DockWidgetVerticalTitleBar);
   }
   holder->Fit();
   if (floating) {
-    dock->adjustSize();
-    // Floated by its button: it lands near the top right of the sheet.
-    // Dragged out, it stays where the pointer takes it.
-    if (!dragged && sheetBox_) dock->move(FloatingPlace(dock->frameGeometry().width()));
+    if (dock->layout()) {
+        dock->layout()->invalidate();
+        dock->layout()->activate();
+      }
+      dock->resize(dock->sizeHint());
+    // Floated by its button or its title: it lands near the top right of
+    // the sheet. Dragged out, it stays where the pointer takes it.
+    // One wider than that room stays on the screen, its caption in view.
+    if (!dragged && sheetBox_) {
+      QPoint at = FloatingPlace(dock->frameGeometry().width());
+      if (const QScreen* sc = main_->screen())
+        at.setX(std::max(at.x(), sc->availableGeometry().left()));
+      dock->move(at);
+    }
   }
   // The strip stays while any palette is docked in it; with all of them
   // floated the sheet takes its room (choosing a mode changes neither).

@@ -62,6 +62,8 @@ class ElementPalette : public QWidget {
   // Grows the palette to what its controls need, never below its design
   // size.
   void FitToControls();
+  // Closes up its rows and its margins above and below.
+  void Compact();
 
  private:
   friend class PaletteSet;

@@ -108,15 +108,17 @@ TDyagiriDlg::TDyagiriDlg(Document& d, QWidget* owner)
   for (QWidget* w : std::initializer_list<QWidget*>{Rkata, Rryou, Rpara, StaticText1, Ckoubai,
                                                     Label9, StaticText2, Ctakasa, Label1})
     w->setToolTip(QString::fromUtf8("荷重拾い時の際は、屋根及び軒庇の勾配も要設定"));
-  sg->addWidget(Rkata, 0, 0);
-  sg->addWidget(Rryou, 0, 1);
-  sg->addWidget(Rpara, 0, 2);
+  // Two rows, so the palette keeps its design height: the shapes, then
+  // the pitch and the height side by side.
+  sg->addWidget(Rkata, 0, 0, 1, 2);
+  sg->addWidget(Rryou, 0, 2, 1, 2);
+  sg->addWidget(Rpara, 0, 4, 1, 2);
   sg->addWidget(StaticText1, 1, 0);
   sg->addWidget(Ckoubai, 1, 1);
   sg->addWidget(Label9, 1, 2);
-  sg->addWidget(StaticText2, 2, 0);
-  sg->addWidget(Ctakasa, 2, 1);
-  sg->addWidget(Label1, 2, 2);
+  sg->addWidget(StaticText2, 1, 3);
+  sg->addWidget(Ctakasa, 1, 4);
+  sg->addWidget(Label1, 1, 5);
   outer->addWidget(GroupBox1);
 
   const auto onRadio = [this](QRadioButton* rb, auto apply) {

@@ -17,11 +17,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionDockWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -348,17 +353,168 @@ TEST(EveryPalette, FloatedTakesItsOwnSizeNearTheTopRightOfTheSheet) {
   s.Press("Rkabe");
   auto& kabe = s.Window<TDkabeDlg>("DkabeDlg");
   PressFloat(s, *kabe.Dock());
-  const int right = kabe.Dock()->frameGeometry().right();
+  const QRect narrow = kabe.Dock()->frameGeometry();
   s.Press(kabe, "Bdisp");
   EXPECT_EQ(kabe.Dock()->widget()->size(), kabe.size());
   EXPECT_GE(kabe.width(), TDkabeDlg::kWide);
-  EXPECT_EQ(kabe.Dock()->frameGeometry().right(), right);
+  // Its right edge stays, unless the screen's left edge stops it: then it
+  // moves right just enough.
+  const int screenLeft = kabe.Dock()->screen()->availableGeometry().left();
+  const QRect wide = kabe.Dock()->frameGeometry();
+  EXPECT_EQ(wide.right(), std::max(narrow.right(), screenLeft + wide.width() - 1));
+  EXPECT_GE(wide.left(), screenLeft);
+  // Narrowed, it is back where it was.
+  s.Press(kabe, "Bdisp");
+  EXPECT_EQ(kabe.Dock()->frameGeometry(), narrow);
+  s.Press(kabe, "Bdisp");
   // Mode changes leave it where it is.
   const QRect floated = kabe.Dock()->frameGeometry();
   s.Press("Rhashira");
   s.Press("Rkabe");
   EXPECT_EQ(kabe.Dock()->frameGeometry(), floated);
   EXPECT_EQ(OnScreen(s, 100, 100), node);
+  // Floated in its wide form, wider than the room left of where the rule
+  // puts its right edge, it stays on the screen with its caption in view.
+  // Docked again in its wide form, it scrolls in the strip: the window
+  // keeps its width and the plan stays.
+  const int windowWidth = f.width();
+  kabe.Dock()->setFloating(false);
+  s.Settle();
+  EXPECT_EQ(f.width(), windowWidth);
+  EXPECT_EQ(OnScreen(s, 100, 100), node);
+  ASSERT_GT(kabe.width(), f.Gamen->width() - 15);
+  PressFloat(s, *kabe.Dock());
+  EXPECT_GE(kabe.Dock()->frameGeometry().left(), screenLeft);
+  EXPECT_EQ(OnScreen(s, 100, 100), node);
+}
+
+// ---- Captions whole, docked and floated --------------------------------------
+
+// The room a dock's title gives its caption, as the style lays the title
+// out when it draws it (a window manager's title bar aside): along the
+// side the palette's height, across the top its width, less the buttons.
+int CaptionRoom(const QDockWidget& dock) {
+  QStyleOptionDockWidget o;
+  o.initFrom(&dock);
+  o.title = dock.windowTitle();
+  o.closable = dock.features() & QDockWidget::DockWidgetClosable;
+  o.movable = dock.features() & QDockWidget::DockWidgetMovable;
+  o.floatable = dock.features() & QDockWidget::DockWidgetFloatable;
+  o.verticalTitleBar = dock.features() & QDockWidget::DockWidgetVerticalTitleBar;
+  const QSize body = dock.widget()->size();
+  const int thick = QFontMetrics(dock.font()).height() + 4;
+  o.rect = o.verticalTitleBar ? QRect(0, 0, thick, body.height()) : QRect(0, 0, body.width(), thick);
+  const QRect text = dock.style()->subElementRect(QStyle::SE_DockWidgetTitleBarText, &o, &dock);
+  return o.verticalTitleBar ? text.height() : text.width();
+}
+
+void ExpectCaptionWhole(const QDockWidget& dock, const char* caption) {
+  EXPECT_EQ(dock.windowTitle().toStdString(), caption);
+  EXPECT_GE(CaptionRoom(dock), QFontMetrics(dock.font()).horizontalAdvance(dock.windowTitle()))
+      << (dock.features() & QDockWidget::DockWidgetVerticalTitleBar ? "down its side"
+                                                                     : "across its top");
+}
+
+// A double click on the dock's title, as the window system delivers it (the
+// button held while the click is handled).
+void DoubleClickTitle(UserSession& s, QDockWidget& dock) {
+  const QRect title = dock.features() & QDockWidget::DockWidgetVerticalTitleBar
+                          ? QRect(0, 0, dock.widget()->x(), dock.height())
+                          : QRect(0, 0, dock.width(), dock.widget()->y());
+  ASSERT_FALSE(title.isEmpty());
+  // A point of the title clear of its buttons.
+  QPoint at;
+  for (int y = title.bottom() - 2; y > 0 && at.isNull(); --y)
+    if (!dock.childAt(QPoint(title.center().x(), y))) at = QPoint(title.center().x(), y);
+  ASSERT_FALSE(at.isNull());
+  QWindow* window = dock.window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, dock.mapTo(dock.window(), at));
+  s.Settle();
+}
+
+TEST(EveryPalette, ShowsItsWholeCaptionDockedAndFloatedByADoubleClickOnItsTitle) {
+  UserSession s;
+  AtFullSize(s);
+  constexpr const char* kCaptions[] = {"通り芯の設定", "柱の設定",     "壁の設定",
+                                       "屋根床等の設定", "屋根床仕様の設定", "文字の入力",
+                                       "基礎の設定",   "自由線の設定", "矢切壁の設定"};
+  int i = 0;
+  for (const ModePalette& mp : kModePalettes) {
+    const char* caption = kCaptions[i++];
+    SCOPED_TRACE(mp.palette);
+    s.Press(mp.radio);
+    ElementPalette* p = ShownPalette(s);
+    ASSERT_NE(p, nullptr);
+    QDockWidget& dock = *p->Dock();
+    // Docked, down its side, as tall as the strip.
+    ExpectCaptionWhole(dock, caption);
+    DoubleClickTitle(s, dock);
+    ASSERT_TRUE(dock.isFloating());
+    // Floated, across its top (or the window's title bar): never down the
+    // side of a palette lower than the caption.
+    EXPECT_FALSE(dock.features() & QDockWidget::DockWidgetVerticalTitleBar);
+    ExpectCaptionWhole(dock, caption);
+    EXPECT_EQ(dock.widget()->size(), p->size());
+    dock.setFloating(false);
+    s.Settle();
+    ASSERT_FALSE(dock.isFloating());
+    ExpectCaptionWhole(dock, caption);
+  }
+}
+
+// ---- The strip leaves the plan its room ----------------------------------------
+
+TEST(ThePaletteStrip, LeavesThePlanItsRoomAndShowsTheWallPaletteWhole) {
+  UserSession s;
+  struct Screen {
+    QSize size;
+    int stripAtMost;
+    double sheetShareAtLeast;
+  };
+  for (const Screen& sc : {Screen{{1600, 1000}, 200, 0.55}, Screen{{1366, 768}, 200, 0.55}}) {
+    SCOPED_TRACE(sc.size.width());
+    s.Form().resize(sc.size);
+    s.Settle();
+    for (const ModePalette& mp : kModePalettes) {
+      SCOPED_TRACE(mp.palette);
+      s.Press(mp.radio);
+      ElementPalette* p = ShownPalette(s);
+      ASSERT_NE(p, nullptr);
+      // No taller than its design, every caption whole (the wall palette,
+      // the tallest, decides the strip).
+      EXPECT_LE(p->height(), mp.height);
+      ExpectWhole(*p);
+    }
+    QDockWidget* strip = s.Form().findChild<QDockWidget*>(QStringLiteral("PaletteStrip"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_LE(strip->height(), sc.stripAtMost);
+    EXPECT_GE(s.Form().Gamen->height(), sc.sheetShareAtLeast * s.Form().height());
+    // Every control of the wall palette in view, in both forms: at once
+    // where the strip's room holds the palette, else scrolled to.
+    s.Press("Rkabe");
+    auto& kabe = s.Window<TDkabeDlg>("DkabeDlg");
+    auto* view = qobject_cast<QScrollArea*>(kabe.Dock()->widget());
+    ASSERT_NE(view, nullptr);
+    for (int form = 0; form < 2; ++form) {
+      SCOPED_TRACE(form == 0 ? "narrow" : "wide");
+      const bool fits = view->viewport()->width() >= kabe.width();
+      EXPECT_EQ(view->horizontalScrollBar()->maximum() > 0, !fits);
+      for (QWidget* w : kabe.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&kabe) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w) &&
+            !qobject_cast<QLineEdit*>(w))
+          continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        view->ensureWidgetVisible(w, 0, 0);
+        s.Settle();
+        const QRect seen(w->mapTo(view->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(view->viewport()->rect().contains(seen));
+      }
+      view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+      s.Press(kabe, "Bdisp");
+    }
+  }
 }
 
 // ---- The wall palette's deterioration and weight --------------------------
