@@ -190,8 +190,7 @@ SheetView::Sizes FigureSizes(double unit, double pageScale);
 
 // The room a label centred across at (cx, cy) has inside an area, in
 // device units: across (the whole width it may take, centred on cx), above
-// and below the anchor. Labels keep half a character clear of the sides,
-// so that neighbouring areas' labels read as words apart.
+// and below the anchor.
 struct LabelRoom {
   double across = 0, above = 0, below = 0;
 };
@@ -201,18 +200,21 @@ LabelRoom RectLabelRoom(int l, int t, int r, int b, int cx, int cy);
 LabelRoom TriangleLabelRoom(const platform::Point (&p)[3], int cx, int cy);
 
 // The factor, at most 1, by which a figure shrinks an area's label (the
-// sizes of its texts and their offsets from the anchor) so that `fits`
-// holds for it; never so far that a cell of `height` falls below the
-// figure's legible floor. 1 on the sheet and wherever the label fits.
+// sizes of its texts and their offsets from the anchor) so that
+// `fits(factor, clear)` holds for it; never so far that a cell of `height`
+// falls below the figure's legible floor. 1 on the sheet and wherever the
+// label fits as it is. A label that must shrink keeps clear of the area's
+// sides (`clear`: half a character), so that neighbouring areas' labels
+// read as words apart.
 template <typename Fits>
 double LabelShrink(const SheetView& v, int height, Fits&& fits) {
-  if (!v.Figure() || !(v.sizes.labelFloor > 0) || height <= 0 || fits(1.0)) return 1.0;
+  if (!v.Figure() || !(v.sizes.labelFloor > 0) || height <= 0 || fits(1.0, false)) return 1.0;
   const double floor = std::min(1.0, v.sizes.labelFloor / height);
-  if (floor >= 1.0 || !fits(floor)) return floor;
+  if (floor >= 1.0 || !fits(floor, true)) return floor;
   double lo = floor, hi = 1.0;  // fits at lo, not at hi
   for (int i = 0; i < 12; ++i) {
     const double mid = (lo + hi) / 2;
-    (fits(mid) ? lo : hi) = mid;
+    (fits(mid, true) ? lo : hi) = mid;
   }
   return lo;
 }

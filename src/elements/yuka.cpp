@@ -325,16 +325,17 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
     const std::string text = FormatC("%i(%i)", index + 1, code);
     const std::string more = load > 0 ? FormatC("+%4.0fN/㎡", load) : std::string();
     const SheetView::Sizes& z = v.sizes;
-    const double f = LabelShrink(v, z.areaFont.height, [&](double k) {
+    const double f = LabelShrink(v, z.areaFont.height, [&](double k, bool clear) {
       const SheetView::Cell cell = ShrunkCell(z.areaFont, k);
       c.SetFont(CellFont(cell));
-      if (c.TextWidth(text) + cell.width > room.across || z.areaLabelRaise * k > room.above ||
+      if (c.TextWidth(text) + (clear ? cell.width : 0) > room.across ||
+          z.areaLabelRaise * k > room.above ||
           cell.height - z.areaLabelRaise * k > room.below)
         return false;
       if (more.empty()) return true;
       const SheetView::Cell small = ShrunkCell(z.loadFont, k);
       c.SetFont(CellFont(small));
-      return c.TextWidth(more) + small.width <= room.across &&
+      return c.TextWidth(more) + (clear ? small.width : 0) <= room.across &&
              z.loadDrop * k + small.height <= room.below;
     });
     c.SetFont(CellFont(ShrunkCell(z.areaFont, f)));

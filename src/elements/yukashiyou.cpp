@@ -139,11 +139,11 @@ void NumberLabel(platform::Canvas& c, const SheetView& v, int cx, int cy, const 
                  int index, int code) {
   const std::string text = FormatC("%i(%i-%i)", index + 1, code % 32, code / 32);
   const SheetView::Cell full = v.sizes.boardFont;
-  const double f = LabelShrink(v, full.height, [&](double k) {
+  const double f = LabelShrink(v, full.height, [&](double k, bool clear) {
     const SheetView::Cell cell = ShrunkCell(full, k);
     const double raise = v.sizes.boardLabelRaise * k;
     c.SetFont(CellFont(cell));
-    return c.TextWidth(text) + cell.width <= room.across && raise <= room.above &&
+    return c.TextWidth(text) + (clear ? cell.width : 0) <= room.across && raise <= room.above &&
            cell.height - raise <= room.below;
   });
   c.SetFont(CellFont(ShrunkCell(full, f)));
