@@ -317,16 +317,33 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
     return code >= 10 && code <= 13 && d.settings.HitsuyouHouhou != 0;
   };
   // A printed area's label: its place in the table and its code, and
-  // below them any added load; drawn on the brush the area left.
-  const auto numberLabel = [&](int cx, int cy, int index, int code, double load) {
-    c.SetFont(CellFont(v.sizes.areaFont));
+  // below them any added load; drawn on the brush the area left. Where the
+  // area is too small for them (a large house of small areas), both shrink
+  // together to stay inside it.
+  const auto numberLabel = [&](int cx, int cy, const LabelRoom& room, int index, int code,
+                               double load) {
     const std::string text = FormatC("%i(%i)", index + 1, code);
-    c.TextOut(cx - c.TextWidth(text) / 2, SheetView::Trunc(cy - v.sizes.areaLabelRaise), text);
-    if (load > 0) {
-      c.SetFont(CellFont(v.sizes.loadFont));
-      const std::string more = FormatC("+%4.0fN/㎡", load);
-      c.TextOut(cx - c.TextWidth(more) / 2, SheetView::Trunc(cy + v.sizes.loadDrop), more);
-      c.SetFont(CellFont(v.sizes.areaFont));
+    const std::string more = load > 0 ? FormatC("+%4.0fN/㎡", load) : std::string();
+    const SheetView::Sizes& z = v.sizes;
+    const double f = LabelShrink(v, z.areaFont.height, [&](double k, bool clear) {
+      const SheetView::Cell cell = ShrunkCell(z.areaFont, k);
+      c.SetFont(CellFont(cell));
+      if (c.TextWidth(text) + (clear ? cell.width : 0) > room.across ||
+          z.areaLabelRaise * k > room.above ||
+          cell.height - z.areaLabelRaise * k > room.below)
+        return false;
+      if (more.empty()) return true;
+      const SheetView::Cell small = ShrunkCell(z.loadFont, k);
+      c.SetFont(CellFont(small));
+      return c.TextWidth(more) + (clear ? small.width : 0) <= room.across &&
+             z.loadDrop * k + small.height <= room.below;
+    });
+    c.SetFont(CellFont(ShrunkCell(z.areaFont, f)));
+    c.TextOut(cx - c.TextWidth(text) / 2, SheetView::Trunc(cy - z.areaLabelRaise * f), text);
+    if (!more.empty()) {
+      c.SetFont(CellFont(ShrunkCell(z.loadFont, f)));
+      c.TextOut(cx - c.TextWidth(more) / 2, SheetView::Trunc(cy + z.loadDrop * f), more);
+      c.SetFont(CellFont(ShrunkCell(z.areaFont, f)));
     }
   };
   const int nr = std::clamp(d.model.YukaRect.Count(plan, s), 0, YukaRectMax);
@@ -347,10 +364,12 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
     if (outlined) {
       c.Line(l + 1, t + 1, rt, bt);
       c.Line(l + 1, bt, rt, t + 1);
+      const int cx = (l + 1 + rt) / 2, cy = (t + 1 + bt) / 2;
       if (numbered)
-        numberLabel((l + 1 + rt) / 2, (t + 1 + bt) / 2, i, r[i].specCode, r[i].liveLoad);
+        numberLabel(cx, cy, RectLabelRoom(l, t, rt, bt, cx, cy), i, r[i].specCode,
+                    r[i].liveLoad);
       else
-        AreaLabel(c, (l + 1 + rt) / 2, (t + 1 + bt) / 2, r[i].specCode);
+        AreaLabel(c, cx, cy, r[i].specCode);
     }
   };
   for (int i = 0; i < nr; ++i)
@@ -367,7 +386,7 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
     c.Polygon(p);
     const int cx = (p[0].x + p[1].x + p[2].x) / 3, cy = (p[0].y + p[1].y + p[2].y) / 3;
     if (numbered)
-      numberLabel(cx, cy, i, tr[i].specCode, tr[i].liveLoad);
+      numberLabel(cx, cy, TriangleLabelRoom(p, cx, cy), i, tr[i].specCode, tr[i].liveLoad);
     else if (areaMode)
       AreaLabel(c, cx, cy, tr[i].specCode);
   }

@@ -132,12 +132,23 @@ void AreaPens(platform::Canvas& c, const SheetView& v, int code) {
 
 // A printed board area's label: its place in the table, its spec and its
 // horizontal brace, over the hatching without a background of its own (no
-// board leaves a solid brush, so the label shows what lies under it).
-void NumberLabel(platform::Canvas& c, const SheetView& v, int cx, int cy, int index, int code) {
-  c.SetFont(CellFont(v.sizes.boardFont));
-  c.SetBrushStyle(platform::BrushStyle::Clear);
+// board leaves a solid brush, so the label shows what lies under it). Where
+// the area is too small for it (a large house of small boards), the label
+// shrinks to stay inside.
+void NumberLabel(platform::Canvas& c, const SheetView& v, int cx, int cy, const LabelRoom& room,
+                 int index, int code) {
   const std::string text = FormatC("%i(%i-%i)", index + 1, code % 32, code / 32);
-  c.TextOut(cx - c.TextWidth(text) / 2, SheetView::Trunc(cy - v.sizes.boardLabelRaise), text);
+  const SheetView::Cell full = v.sizes.boardFont;
+  const double f = LabelShrink(v, full.height, [&](double k, bool clear) {
+    const SheetView::Cell cell = ShrunkCell(full, k);
+    const double raise = v.sizes.boardLabelRaise * k;
+    c.SetFont(CellFont(cell));
+    return c.TextWidth(text) + (clear ? cell.width : 0) <= room.across && raise <= room.above &&
+           cell.height - raise <= room.below;
+  });
+  c.SetFont(CellFont(ShrunkCell(full, f)));
+  c.SetBrushStyle(platform::BrushStyle::Clear);
+  c.TextOut(cx - c.TextWidth(text) / 2, SheetView::Trunc(cy - v.sizes.boardLabelRaise * f), text);
 }
 
 }  // namespace
@@ -159,10 +170,11 @@ void DrawYukaShiyouAreas(const Document& d, platform::Canvas& c, const SheetView
     c.Rectangle(l + 1, t + 1, rt, bt);
     c.Line(l + 1, t + 1, rt, bt);
     c.Line(l + 1, bt, rt, t + 1);
+    const int cx = (l + 1 + rt) / 2, cy = (t + 1 + bt) / 2;
     if (numbered)
-      NumberLabel(c, v, (l + 1 + rt) / 2, (t + 1 + bt) / 2, i, r[i].code);
+      NumberLabel(c, v, cx, cy, RectLabelRoom(l, t, rt, bt, cx, cy), i, r[i].code);
     else
-      AreaLabel(c, (l + 1 + rt) / 2, (t + 1 + bt) / 2, r[i].code % 32, r[i].code / 32);
+      AreaLabel(c, cx, cy, r[i].code % 32, r[i].code / 32);
   }
   const int nt = std::clamp(d.model.YukaShiyouTri.Count(plan, s), 0, YukaShiyouTriMax);
   const YukaShiyouTriRec* tr = d.model.YukaShiyouTri.Row(plan, s);
@@ -176,7 +188,7 @@ void DrawYukaShiyouAreas(const Document& d, platform::Canvas& c, const SheetView
     c.Polygon(p);
     const int cx = (p[0].x + p[1].x + p[2].x) / 3, cy = (p[0].y + p[1].y + p[2].y) / 3;
     if (numbered)
-      NumberLabel(c, v, cx, cy, i, tr[i].code);
+      NumberLabel(c, v, cx, cy, TriangleLabelRoom(p, cx, cy), i, tr[i].code);
     else
       AreaLabel(c, cx, cy, tr[i].code % 32, tr[i].code / 32);
   }

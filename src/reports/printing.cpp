@@ -109,22 +109,37 @@ class CopyOnlyCanvas : public platform::QtCanvas {
   }
 };
 
-// The box the raster operations of a page touch, within the page.
+// The box the raster operations of a page touch, within the page. An
+// operation drawn under a clip touches nothing outside it: a line of a
+// figure that runs far beyond the figure's frame (a four-division line of a
+// storey without areas that fix them) leaves the rest of the page, and its
+// text, to be drawn as vectors.
 QRect RasterOpBounds(const Recording& page, int width, int height) {
   QRect box;
   for (const Recording::Op& op : page.ops()) {
     if (!UsesRasterOp(op) || op.pts.empty()) continue;
-    int x1 = op.pts[0].x, x2 = x1, y1 = op.pts[0].y, y2 = y1;
+    long long x1 = op.pts[0].x, x2 = x1, y1 = op.pts[0].y, y2 = y1;
     for (const platform::Point& p : op.pts) {
-      x1 = std::min(x1, p.x);
-      x2 = std::max(x2, p.x);
-      y1 = std::min(y1, p.y);
-      y2 = std::max(y2, p.y);
+      x1 = std::min<long long>(x1, p.x);
+      x2 = std::max<long long>(x2, p.x);
+      y1 = std::min<long long>(y1, p.y);
+      y2 = std::max<long long>(y2, p.y);
     }
-    const int pad = op.pen.width + 2;
-    box |= QRect(QPoint(x1 - pad, y1 - pad), QPoint(x2 + pad, y2 + pad));
+    const long long pad = op.pen.width + 2;
+    long long l = x1 - pad, t = y1 - pad, r = x2 + pad, b = y2 + pad;  // inclusive
+    if (op.clipped) {
+      l = std::max<long long>(l, op.clip.left);
+      t = std::max<long long>(t, op.clip.top);
+      r = std::min<long long>(r, op.clip.right - 1);
+      b = std::min<long long>(b, op.clip.bottom - 1);
+    }
+    l = std::max(l, 0LL), t = std::max(t, 0LL);
+    r = std::min<long long>(r, width - 1), b = std::min<long long>(b, height - 1);
+    if (r < l || b < t) continue;
+    box |= QRect(QPoint(static_cast<int>(l), static_cast<int>(t)),
+                 QPoint(static_cast<int>(r), static_cast<int>(b)));
   }
-  return box.intersected(QRect(0, 0, width, height));
+  return box;
 }
 
 }  // namespace

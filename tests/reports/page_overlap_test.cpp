@@ -7,6 +7,10 @@
 // cell it starts in.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -14,6 +18,8 @@
 #include "calc/grid.h"
 #include "model/datafile.h"
 #include "platform/ui.h"
+#include "elements/sheet_view.h"
+#include "reports/figure/plan_figure.h"
 #include "reports/page_record.h"
 #include "reports/recorded_report.h"
 #include "reports/report_set.h"
@@ -191,6 +197,130 @@ TEST_P(PageOverlap, NoWordCoversAnotherOnAnyPage) {
 
 INSTANTIATE_TEST_SUITE_P(Houses, PageOverlap, ::testing::ValuesIn(OverlapHouses()),
                          [](const auto& info) { return info.param.name; });
+
+// The tabs whose figures number their areas: roof and floor areas on the
+// required-strength, centre-of-gravity and wall-quantity figures, floor
+// boards on the floor-strength figure.
+constexpr int kNumberedAreaTabs[] = {TabHitsuyou, TabJushin, TabYukatai, TabKaberyou};
+
+// An area's labels as a page records them: its number label ("n(code)" or
+// "n(spec-火打)") and the added load below it, each with the outline of the
+// area drawn just before them.
+struct AreaLabel {
+  const platform::Recording::Op* text;
+  platform::Rect cell;
+};
+std::vector<AreaLabel> AreaLabels(const platform::Recording& page) {
+  const std::vector<platform::Rect> figures = Figures(page);
+  std::vector<AreaLabel> out;
+  std::optional<platform::Rect> cell;
+  for (const auto& op : page.ops()) {
+    if (op.shape == platform::Shape::Rectangle && op.pts.size() == 2 &&
+        op.pen.color != 0xC0C0C0) {
+      cell = platform::Rect{std::min(op.pts[0].x, op.pts[1].x), std::min(op.pts[0].y, op.pts[1].y),
+                            std::max(op.pts[0].x, op.pts[1].x), std::max(op.pts[0].y, op.pts[1].y)};
+      continue;
+    }
+    if (op.shape != platform::Shape::Text || !cell || figures.empty()) continue;
+    const std::string t = op.Utf8();
+    const bool number = !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) &&
+                        t.find('(') != std::string::npos && t.back() == ')';
+    const bool load = t.starts_with("+") && t.ends_with("N/㎡");
+    if (number || load) out.push_back({&op, *cell});
+  }
+  return out;
+}
+
+// A house of many small areas, printed at about 1/150: on every page of
+// the figures that number their areas, no word covers another and every
+// area's labels stay inside the area.
+TEST(AreaLabels, StayInsideTheirAreasOnAFigureOfSmallAreas) {
+  const platform::TextMetrics& metrics = BoxMetrics();
+  const auto d = BuiltHouse({"metre_areas", BuildMetreAreasHouse});
+  const double scale = kPrinterScale;
+  const int slack = DeviceUnits(0.1, scale);
+  for (const int tab : kNumberedAreaTabs) {
+    const std::vector<platform::Recording> pages = PrintTab(*d, tab, scale);
+    int labelled = 0;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+      SCOPED_TRACE(std::string(ReportNames[tab]) + " page " + std::to_string(k + 1));
+      std::ostringstream found;
+      for (const auto& [a, b] : CoveringWords(pages[k], metrics, slack))
+        found << "\"" << a.word << "\" of \"" << a.line << "\" and \"" << b.word << "\" of \""
+              << b.line << "\"\n";
+      EXPECT_EQ(found.str(), "");
+      std::ostringstream outside;
+      for (const AreaLabel& l : AreaLabels(pages[k])) {
+        ++labelled;
+        const platform::Rect box = TextBox(*l.text, metrics);
+        if (box.left < l.cell.left || box.right > l.cell.right || box.top < l.cell.top ||
+            box.bottom > l.cell.bottom)
+          outside << "\"" << l.text->Utf8() << "\" at " << box.left << "," << box.top << "-"
+                  << box.right << "," << box.bottom << " outside its area " << l.cell.left << ","
+                  << l.cell.top << "-" << l.cell.right << "," << l.cell.bottom << "\n";
+      }
+      EXPECT_EQ(outside.str(), "");
+    }
+    // Every storey's 50 areas are labelled, and a quarter of the roof and
+    // floor areas carry a load.
+    EXPECT_EQ(labelled, tab == TabYukatai ? 3 * 50 : 3 * (50 + 12)) << ReportNames[tab];
+  }
+  // With VK_FIGURE_OUT set to a folder, the house is kept there to be
+  // printed and looked at.
+  if (const char* keep = std::getenv("VK_FIGURE_OUT"); keep && *keep) {
+    SilentUserInterface ui;
+    SaveDataFileToPath(*d, std::filesystem::path(keep) / "metre_areas.tyc", ui, false);
+  }
+}
+
+// The room of a label: inside a rectangle one unit clear of the outline;
+// inside a triangle along the row and the column through the anchor.
+TEST(AreaLabels, RoomIsTheAreaAroundTheAnchor) {
+  const LabelRoom rect = RectLabelRoom(100, 200, 301, 261, 201, 231);
+  EXPECT_DOUBLE_EQ(rect.across, 2 * 99.0);  // 201 - 100 - 1 and 301 - 1 - 201
+  EXPECT_DOUBLE_EQ(rect.above, 30.0);
+  EXPECT_DOUBLE_EQ(rect.below, 29.0);
+  // A right triangle of 300 units' legs: at its centroid (100, 100) the
+  // row runs from x = 0 to 200, the column from y = 0 to 200.
+  const platform::Point right[3] = {{0, 0}, {300, 0}, {0, 300}};
+  const LabelRoom tri = TriangleLabelRoom(right, 100, 100);
+  EXPECT_DOUBLE_EQ(tri.across, 2 * 99.0);
+  EXPECT_DOUBLE_EQ(tri.above, 99.0);
+  EXPECT_DOUBLE_EQ(tri.below, 99.0);
+  // Off centre, the nearer side limits the width: at (50, 100) the row
+  // reaches x = 0 on the left.
+  EXPECT_DOUBLE_EQ(TriangleLabelRoom(right, 50, 100).across, 2 * 49.0);
+  // Outside the triangle there is no room.
+  EXPECT_DOUBLE_EQ(TriangleLabelRoom(right, 250, 250).across, 0.0);
+}
+
+// Where an area is wide enough, its labels keep the figure's full size.
+TEST(AreaLabels, KeepTheirSizeWhereTheAreaIsWideEnough) {
+  // The sample house with a floor board over half its first storey.
+  auto d = BuiltHouse({"typical_two_storey_boards", [](Document& h) {
+                         vk::test::BuildTwoStoreyHouse(h);
+                         YukaShiyouRectRec b{};
+                         b.x1 = 50, b.y1 = 50, b.x2 = 54, b.y2 = 53, b.code = 2 * 32 + 6;
+                         vk::test::AppendRecord(h.model.YukaShiyouRect, 0, 0, b);
+                       }});
+  for (const int tab : kNumberedAreaTabs) {
+    const PlanFigureKind kind = tab == TabHitsuyou ? pfHitsuyou
+                                : tab == TabJushin ? pfJushin
+                                : tab == TabYukatai ? pfYukatai
+                                                    : pfKaberyou;
+    const double scale = kPrinterScale;
+    const FigureGeometry g = FigureGeometryOf(*d, kind, scale);
+    const int full = SheetView::Trunc(6 * g.labelUnit), load = SheetView::Trunc(3 * g.labelUnit);
+    int labels = 0;
+    for (const platform::Recording& page : PrintTab(*d, tab, scale))
+      for (const AreaLabel& l : AreaLabels(page)) {
+        ++labels;
+        EXPECT_EQ(l.text->font.height, l.text->Utf8().starts_with("+") ? load : full)
+            << ReportNames[tab] << ": " << l.text->Utf8();
+      }
+    EXPECT_GT(labels, 0) << ReportNames[tab];
+  }
+}
 
 }  // namespace
 }  // namespace vk::reports::test

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/spec_tables.h"
 #include "model/text.h"
 #include "reports/report_houses.h"
 #include "support/calc_house.h"
@@ -131,6 +132,41 @@ inline void BuildLongNarrowHouse(Document& d) {
     vk::test::AddHashira(d, 0, 0, x, 14);
   }
   vk::test::AddYukaRect(d, 0, 0, 10, 10, 40, 14, 4);
+}
+
+// Three storeys of 15 x 10 modules of 1 m (lines 10..25 by 10..20),
+// printed at about 1/150: braced walls round each storey, and on each the
+// most areas a storey holds, 50 roof and floor areas and 50 floor boards of
+// one module each (rows of 15 from the first node), numbered up to 50 with
+// codes of two digits, every fourth area with an added load. Under
+// 建築基準法, so the eaves are drawn too.
+inline void BuildMetreAreasHouse(Document& d) {
+  vk::test::UseGrid(d, 1.0);
+  d.settings.HitsuyouHouhou = 0;
+  d.model.TopStorey[0] = 2;
+  d.model.Omosa[0] = 1;
+  const int box[5][2] = {{10, 10}, {25, 10}, {25, 20}, {10, 20}, {10, 10}};
+  for (int s = 0; s < 3; ++s) {
+    d.model.Kaidaka[0][s] = 2.9;
+    for (int i = 0; i < 4; ++i) {
+      AddBracedWall(d, s, box[i][0], box[i][1], box[i + 1][0], box[i + 1][1]);
+      vk::test::AddHashira(d, 0, s, box[i][0], box[i][1]);
+    }
+    for (int i = 0; i < YukaRectMax; ++i) {
+      const int x = 10 + i % 15, y = 10 + i / 15;
+      // Codes 0..19 but the largest rectangle, which marks a region.
+      const int code = i % 19 < 6 ? i % 19 : i % 19 + 1;
+      YukaRectRec& r = vk::test::AddYukaRect(d, 0, s, x, y, x + 1, y + 1, s == 2 && i == 0 ? 4 : code);
+      if (i % 4 == 3) r.liveLoad = r.addedLoad = 1500;
+    }
+    for (int i = 0; i < YukaShiyouRectMax; ++i) {
+      const int x = 10 + i % 15, y = 10 + i / 15;
+      YukaShiyouRectRec b{};
+      b.x1 = x, b.y1 = y, b.x2 = x + 1, b.y2 = y + 1;
+      b.code = (i / 2) % HiuchiRows * 32 + (i + 1) % YukaShiyouRows;  // 火打 × 32 + spec
+      vk::test::AppendRecord(d.model.YukaShiyouRect, 0, s, b);
+    }
+  }
 }
 
 struct NamedHouse {
