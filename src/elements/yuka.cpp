@@ -367,7 +367,7 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
       const int cx = (l + 1 + rt) / 2, cy = (t + 1 + bt) / 2;
       if (numbered)
         numberLabel(cx, cy, RectLabelRoom(l, t, rt, bt, cx, cy), i, r[i].specCode,
-                    r[i].liveLoad);
+                    r[i].addedLoad);
       else
         AreaLabel(c, cx, cy, r[i].specCode);
     }
@@ -386,7 +386,7 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
     c.Polygon(p);
     const int cx = (p[0].x + p[1].x + p[2].x) / 3, cy = (p[0].y + p[1].y + p[2].y) / 3;
     if (numbered)
-      numberLabel(cx, cy, TriangleLabelRoom(p, cx, cy), i, tr[i].specCode, tr[i].liveLoad);
+      numberLabel(cx, cy, TriangleLabelRoom(p, cx, cy), i, tr[i].specCode, tr[i].addedLoad);
     else if (areaMode)
       AreaLabel(c, cx, cy, tr[i].specCode);
   }

@@ -299,8 +299,10 @@ TEST_F(FigureLayers, RecordFieldsOutsideTheirTablesDrawInTheOutOfRangeColour) {
 
 TEST_F(FigureLayers, AreasAreNumberedOnTheWeightFiguresAndPlainOnThePlan) {
   // Drawn from the lower right to the upper left corner.
+  // Below the label the added load; the live load is not printed.
   YukaRectRec& a = vk::test::AddYukaRect(*doc, 0, 0, 3, 2, 1, 1, 3);
-  a.liveLoad = 600;
+  a.addedLoad = 600;
+  a.liveLoad = 1800;
   vk::test::AddYukaRect(*doc, 0, 0, 1, 1, 5, 5, 6);    // the largest rectangle
   vk::test::AddYukaRect(*doc, 0, 0, 5, 5, 6, 6, 11);   // eaves
   doc->settings.HitsuyouHouhou = 2;
@@ -329,6 +331,7 @@ TEST_F(FigureLayers, AreasAreNumberedOnTheWeightFiguresAndPlainOnThePlan) {
                                   T(ym - 3 * U)}));
   const auto* load = Text(fig, "+ 600N/㎡");
   ASSERT_NE(load, nullptr);
+  EXPECT_EQ(Text(fig, "+1800N/㎡"), nullptr);
   EXPECT_EQ(load->font.height, T(3 * U));
   EXPECT_EQ(load->pts[0].y, T(ym + 5 * U));
   // The largest rectangle: an outline with its label, never filled, after
