@@ -2,13 +2,18 @@
 // loaded gives the same bytes again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
 #include "model/datafile.h"
 #include "model/text.h"
 #include "support/full_house.h"
+#include "support/fuzz_corpus.h"
+#include "support/old_layouts.h"
 #include "support/recording_ui.h"
+#include "support/round_trip_check.h"
+#include "support/sample_houses.h"
 
 namespace vk {
 namespace {
@@ -184,6 +189,53 @@ TEST(DatafileRoundTrip, LoadingReplacesSlotsZeroToTwoOnly) {
   EXPECT_EQ(target->model.Kabe.rec[0][0][1].x1, 77);
   EXPECT_EQ(target->view.EditStorey, 2);
   EXPECT_EQ(target->view.InputMode, 4);
+}
+
+
+// Every fixture house, every older-layout fixture and every committed
+// fuzz-corpus house that opens: saved, it opens again without a change
+// told or marked, saves to the same bytes, and computes the results of
+// plans 0..2 that the file it came from computes.
+TEST(DatafileRoundTrip, EveryFixtureAndCorpusHouseOpensAgainAsItWas) {
+  struct File {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    bool withResults = true;
+  };
+  std::vector<File> files;
+  {
+    auto empty = NewDocument();
+    files.push_back({"empty.tyc", SaveDataFile(*empty), true});
+    auto two = NewDocument();
+    test::BuildTwoStoreyHouse(*two);
+    files.push_back({"two_storey.tyc", SaveDataFile(*two), true});
+    auto full = NewDocument();
+    test::FillFullHouse(*full, 2);
+    files.push_back({"full.tyc", SaveDataFile(*full), true});
+    auto capacity = NewDocument();
+    test::BuildCapacityHouse(*capacity);
+    // Every table full: its results take the longest to compute (the
+    // full house and the full seed hold every kind and field too).
+    files.push_back({"capacity.tyc", SaveDataFile(*capacity), false});
+  }
+  for (const char* target : {"datafile", "ytb", "yta", "ty0", "ty2"})
+    for (const auto& path : test::CorpusFiles(target))
+      files.push_back({path.filename().string(), test::ReadBytes(path), true});
+  // The fixture builders' houses that are not seeds of a corpus already.
+  for (test::SeedFile& seed : test::OldLayoutSeeds()) {
+    const bool known = std::any_of(files.begin(), files.end(),
+                                   [&](const File& f) { return f.bytes == seed.bytes; });
+    if (!known) files.push_back({seed.name, std::move(seed.bytes), true});
+  }
+  int opened = 0;
+  for (const File& f : files) {
+    SCOPED_TRACE(f.name);
+    bool opens = false;
+    EXPECT_EQ(test::CheckHouseRoundTrip(f.bytes, f.name, f.withResults, &opens), "");
+    opened += opens ? 1 : 0;
+  }
+  // All but the corpus's damaged findings open.
+  EXPECT_GE(opened, 16);
 }
 
 }  // namespace
