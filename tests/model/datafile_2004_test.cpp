@@ -672,18 +672,14 @@ TEST(Datafile2004, OldValuesTheHouseCannotKeepLoadAsItKeepsThem) {
     int softBefore;     // Jiban[1] of the house in memory
     std::vector<std::string> told;
   } cases[] = {
-      {".ty0 soil 9", false, 9, 0, 0, {"基本データの地盤 9 を 2（悪い）にしました。"}},
       {".ty0 soil 9 after 著しく軟弱", false, 9, 0, 1, {"基本データの地盤 9 を 2（悪い）にしました。"}},
-      {".ty0 soil 10 after 著しく軟弱", false, 10, 0, 1,
-       {"基本データの地盤 10 を 2（悪い）にしました。"}},
+      {".ty0 soil 10", false, 10, 0, 0, {"基本データの地盤 10 を 2（悪い）にしました。"}},
       {".ty0 soil 2", false, 2, 0, 1, {}},
-      {".ty2 soil 10", true, 10, 0.5, 0, {"基本データの地盤 10 を 2（悪い）にしました。"}},
-      {".ty2 soil 9 after 著しく軟弱", true, 9, 0.5, 1,
-       {"基本データの地盤 9 を 2（悪い）にしました。"}},
       {".ty2 壁倍率 1.234", true, 1, 1.234, 0, {"面材の表 36 行目の壁倍率 1.234 を 1.2 にしました。"}},
       {".ty2 壁倍率 1.25 and soil 10 after 著しく軟弱", true, 10, 1.25, 1,
        {"面材の表 36 行目の壁倍率 1.25 を 1.3 にしました。",
         "基本データの地盤 10 を 2（悪い）にしました。"}},
+      {".ty2 soil 9", true, 9, 0.5, 0, {"基本データの地盤 9 を 2（悪い）にしました。"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -203,30 +203,25 @@ TEST(DatafileRoundTrip, EveryFixtureAndCorpusHouseOpensAgainAsItWas) {
     bool withResults = true;
   };
   std::vector<File> files;
-  {
-    auto empty = NewDocument();
-    files.push_back({"empty.tyc", SaveDataFile(*empty), true});
-    auto two = NewDocument();
-    test::BuildTwoStoreyHouse(*two);
-    files.push_back({"two_storey.tyc", SaveDataFile(*two), true});
-    auto full = NewDocument();
-    test::FillFullHouse(*full, 2);
-    files.push_back({"full.tyc", SaveDataFile(*full), true});
-    auto capacity = NewDocument();
-    test::BuildCapacityHouse(*capacity);
-    // Every table full: its results take the longest to compute (the
-    // full house and the full seed hold every kind and field too).
-    files.push_back({"capacity.tyc", SaveDataFile(*capacity), false});
-  }
+  // Each house once: the corpus seeds are fixture houses too.
+  auto add = [&](std::string name, std::vector<uint8_t> bytes, bool withResults = true) {
+    const bool known = std::any_of(files.begin(), files.end(),
+                                   [&](const File& f) { return f.bytes == bytes; });
+    if (!known) files.push_back({std::move(name), std::move(bytes), withResults});
+  };
   for (const char* target : {"datafile", "ytb", "yta", "ty0", "ty2"})
     for (const auto& path : test::CorpusFiles(target))
-      files.push_back({path.filename().string(), test::ReadBytes(path), true});
-  // The fixture builders' houses that are not seeds of a corpus already.
-  for (test::SeedFile& seed : test::OldLayoutSeeds()) {
-    const bool known = std::any_of(files.begin(), files.end(),
-                                   [&](const File& f) { return f.bytes == seed.bytes; });
-    if (!known) files.push_back({seed.name, std::move(seed.bytes), true});
-  }
+      add(path.filename().string(), test::ReadBytes(path));
+  for (test::SeedFile& seed : test::OldLayoutSeeds()) add(seed.name, std::move(seed.bytes));
+  // The corpus holds the empty, the full and the two-storey house.
+  auto two = NewDocument();
+  test::BuildTwoStoreyHouse(*two);
+  add("two_storey.tyc", SaveDataFile(*two));
+  auto capacity = NewDocument();
+  test::BuildCapacityHouse(*capacity);
+  // Every table full: its results take the longest to compute (the full
+  // house and the full seed hold every kind and field too).
+  add("capacity.tyc", SaveDataFile(*capacity), false);
   int opened = 0;
   for (const File& f : files) {
     SCOPED_TRACE(f.name);
