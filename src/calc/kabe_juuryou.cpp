@@ -5,6 +5,7 @@
 
 #include "calc/calc_util.h"
 #include "calc/chain.h"
+#include "calc/loads.h"
 
 namespace vk {
 
@@ -111,7 +112,10 @@ Distribution Distribute(const Document& d, int p, const double weight[StoreyCoun
     r.KaiJuuryou[i] = weight[i] / 1000 + (i < top ? r.KaiJuuryou[i + 1] : 0.0);
   for (int i = top; i >= 0; --i) {
     const double a = r.KaiJuuryou[0] != 0 ? r.KaiJuuryou[i] / r.KaiJuuryou[0] : 0.0;
-    r.AlphaI[i] = a == 0 ? 1e-7 : a;
+    // A ratio at or below 0 (a storey weighing nothing or less, from
+    // negative loads) would make the distribution factor infinite or
+    // undefined: it takes the smallest ratio, as 0 does.
+    r.AlphaI[i] = a <= 0 ? 1e-7 : a;
   }
   for (int i = 0; i <= top; ++i) r.H += d.model.Kaidaka[p][i];
   r.T = 0.03 * r.H;
@@ -130,7 +134,7 @@ Distribution Distribute(const Document& d, int p, const double weight[StoreyCoun
   const double mixed = (st.Konkouzou == 1 || st.Konkouzou == 2) ? 1.2 : 1.0;
   for (int i = 0; i <= top; ++i) {
     const double a = r.AlphaI[i];
-    r.AiFactor[i] = 1 + (1 / std::sqrt(a) - a) * 2 * r.T / (1 + 3 * r.T);
+    r.AiFactor[i] = AiOf(a, r.T);
     r.CiFactor[i] = st.ChiikiZ * r.Rt * r.AiFactor[i] * 0.2;
     r.Qr[i] = r.CiFactor[i] * r.KaiJuuryou[i] * soft * mixed;
   }

@@ -72,6 +72,12 @@ double SoilPeriod(int jiban);
 // Vibration factor Rt for period t and ground period tc.
 double RtOf(double t, double tc);
 
+// Distribution factor Ai for the weight ratio `alpha` (above 0) and the
+// period t. The divisor 1 + 3t is 0 only for a negative building height;
+// the term is then 0 (Ai = 1), as every division of the chain guards
+// against exactly 0.
+double AiOf(double alpha, double t);
+
 inline constexpr const char* KaidakaMessageCaption = "建物階高";
 inline constexpr const char* KaidakaMessageText = "建物階高を入力して下さい。";
 

@@ -223,8 +223,8 @@ void WeightTableMethod(Document& d, UserInterface& ui, int p) {
     r.KaiJuuryouSnow[p][s] = ws[s];
     r.AlphaI[p][s] = a;
     r.AlphaISnow[p][s] = as;
-    const double ai = 1 + (1 / std::sqrt(a) - a) * 2 * t / (1 + 3 * t);
-    const double ais = 1 + (1 / std::sqrt(as) - as) * 2 * t / (1 + 3 * t);
+    const double ai = AiOf(a, t);
+    const double ais = AiOf(as, t);
     r.AiFactor[p][s] = ai;
     r.AiFactorSnow[p][s] = ais;
     r.CiFactor[p][s] = st.ChiikiZ * rt * ai * 0.2;
@@ -240,6 +240,12 @@ double SoilPeriod(int jiban) {
   if (jiban == 0) return 0.4;
   if (jiban == 1) return 0.6;
   return 0.8;
+}
+
+double AiOf(double alpha, double t) {
+  const double divisor = 1 + 3 * t;
+  if (divisor == 0.0) return 1.0;
+  return 1 + (1 / std::sqrt(alpha) - alpha) * 2 * t / divisor;
 }
 
 double RtOf(double t, double tc) {

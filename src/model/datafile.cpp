@@ -175,8 +175,8 @@ constexpr std::string_view kDamagedText = "データが異常です。\n\n読み
 
 // The detail of the load in progress (one load at a time, on one thread).
 thread_local std::string g_loadFault;
-// The values the load in progress set back, one line each.
-thread_local std::vector<std::string> g_setBack;
+// The values the load in progress changed, one line each.
+thread_local std::vector<std::string> g_loadChanges;
 
 // A fault the reader left no note for, told by its kind.
 std::string LoadFaultText(LoadFault fault) {
@@ -256,8 +256,10 @@ bool AtEndOfHouse(const io::FieldReader& r) {
   return false;
 }
 
-void ShowSetBackMessage(UserInterface& ui, const std::vector<std::string>& lines) {
-  std::string text = "範囲外の値を次のように直して読み込みました。";
+void NoteLoadChange(std::string line) { g_loadChanges.push_back(std::move(line)); }
+
+void ShowLoadChangesMessage(UserInterface& ui, const std::vector<std::string>& lines) {
+  std::string text = "古い形式の値を次のように直して読み込みました。";
   constexpr std::size_t kShown = 10;
   for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "\n" + lines[i];
   if (lines.size() > kShown)
@@ -376,7 +378,6 @@ LoadFault ValidateLoadedHouse(Document& staged) {
       }
   });
   if (fault != LoadFault::None) return fault;
-  g_setBack = SetBackUnlimitedValues(staged);
   if (std::string outside = FirstValueOutOfRange(staged); !outside.empty()) {
     NoteLoadFault(std::move(outside));
     return LoadFault::Range;
@@ -497,7 +498,7 @@ LoadFault ParseDataFileYtc(Document& staged, std::span<const uint8_t> body) {
 bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
                 LayoutSizeCheck checkSize, LayoutParser parse, bool resetBeforeLoad) {
   g_loadFault.clear();
-  g_setBack.clear();
+  g_loadChanges.clear();
   LoadFault fault = checkSize ? checkSize(body) : LoadFault::None;
   StagedHouse staged;
   if (fault == LoadFault::None) {
@@ -511,11 +512,11 @@ bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
   }
   CommitLoad(d, *staged, resetBeforeLoad);
   if (HasValuesOutsideTables(d)) ShowValuesOutsideTablesMessage(ui);
-  if (!g_setBack.empty()) {
+  if (!g_loadChanges.empty()) {
     // The house now differs from its file.
     d.view.DataModified = 1;
-    ShowSetBackMessage(ui, g_setBack);
-    g_setBack.clear();
+    ShowLoadChangesMessage(ui, g_loadChanges);
+    g_loadChanges.clear();
   }
   return true;
 }

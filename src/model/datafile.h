@@ -194,9 +194,15 @@ void CommitLoad(Document& d, const Document& staged, bool resetBeforeLoad);
 // a fault; a code outside its table is not (see HasValuesOutsideTables).
 // Then every value the house holds must lie within what a house can hold
 // (FirstValueOutOfRange).
-// Values the edit boxes take without a limit are set back first
-// (SetBackUnlimitedValues); LoadStaged tells them once the house is in.
 LoadFault ValidateLoadedHouse(Document& staged);
+
+// A value of an older layout that the house cannot keep as it is (a
+// 壁倍率 in thousandths, a soil class past 2), turned by its reader into
+// the value the house keeps with the same results: one line of the load
+// message ("面材の表 35 行目の壁倍率 1.234 を 1.2 にしました。"), which
+// LoadStaged shows once the house is in (the house then differs from its
+// file).
+void NoteLoadChange(std::string line);
 
 // Whether a record of plans 0..2 holds a code outside its table: a joint
 // hardware row past 29, a column section class past its list, a brace
@@ -254,9 +260,9 @@ std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
 // house. A file is never longer than its counts make it.
 bool AtEndOfHouse(const io::FieldReader& r);
 void ShowValuesOutsideTablesMessage(UserInterface& ui);
-// "範囲外の値を次のように直して読み込みました。" and the values set back, one a line
-// (the first ten, then how many more).
-void ShowSetBackMessage(UserInterface& ui, const std::vector<std::string>& lines);
+// "古い形式の値を次のように直して読み込みました。" and the values changed, one a
+// line (the first ten, then how many more).
+void ShowLoadChangesMessage(UserInterface& ui, const std::vector<std::string>& lines);
 void ShowUnreadableFileMessage(UserInterface& ui);
 // The same with why, on a line of its own (an empty file, an unknown magic).
 void ShowUnreadableFileMessage(UserInterface& ui, std::string_view reason);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/datafile_older.h"
+#include "model/house_ranges.h"
 
 namespace vk {
 
@@ -184,6 +185,12 @@ LoadFault CheckSize(std::span<const uint8_t> body, int countsAt, std::span<const
   return LoadFault::Short;
 }
 
+int32_t SoilClass(int32_t stored) {
+  if (stored >= 0 && stored <= 2) return stored;
+  NoteLoadChange("基本データの地盤 " + std::to_string(stored) + " を 2（悪い）にしました。");
+  return 2;
+}
+
 }  // namespace datafile_2004
 
 using namespace datafile_2004;
@@ -359,7 +366,7 @@ LoadFault ParseDataFile2004Shindan(Document& staged, std::span<const uint8_t> bo
   s.SnowLoad = in.Real();
   in.Skip({{12, 11}, {4, 81}, {5, 6}});
   At(in, 2271);
-  s.Jiban[0] = in.Int();  // the whole value; the 著しく軟弱 flag stays
+  s.Jiban[0] = SoilClass(in.Int());
   in.Skip({{4, 81}, {1, 6}, {1, 81}, {1, 16}});
   At(in, 2704);
   s.KisoKeishiki = in.Int();

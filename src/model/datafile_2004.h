@@ -200,6 +200,12 @@ LoadFault ReadFloorSpecs(Reader& in, Model& m, int32_t (*floorCode)(int32_t));
 LoadFault ReadTexts(Reader& in, Model& m);
 LoadFault ReadFoundations(Reader& in, Model& m);
 
+// The ground class of the soil field: the class 0 良い, 1 普通, 2 悪い as
+// stored; any other value (the field is read whole) as 悪い, which is how
+// the calculation takes it, noted as a load change. The 著しく軟弱 flag is
+// left as it was.
+int32_t SoilClass(int32_t stored);
+
 // Length of a wall on the grid just imported, in metres.
 double WallLength(const Model& m, const KabeRec& w);
 

@@ -2,8 +2,11 @@
 // grid and elements as in the 2004 diagnosis file with its own wall,
 // opening and floor-board codes, a tenth element kind, a mode
 // line, most building settings and the storey heights.
+#include <cmath>
+
 #include "model/datafile_2004.h"
 #include "model/datafile_older.h"
+#include "model/house_ranges.h"
 
 namespace vk {
 
@@ -184,6 +187,16 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
     row.bairitsu = in.Real();  // × 1000 in this layout
     WordField(in, row.name, 23, 23);
   }
+  // The house keeps 壁倍率 in tenths: a row in finer steps is rounded to
+  // them here, so that what is computed after the load is what is saved.
+  for (int i = 0; i < kUserFacingRows && in.ok(); ++i) {
+    double& b = staged.tables.MenzaiTable[kUserFacingRow + i].bairitsu;
+    const double tenths = std::round(b * 10) / 10;
+    if (tenths == b) continue;
+    NoteLoadChange("面材の表 " + std::to_string(kUserFacingRow + i + 1) + " 行目の壁倍率 " +
+                   ShownNumber(b) + " を " + ShownNumber(tenths) + " にしました。");
+    b = tenths;
+  }
   At(in, ty2::kGridAt);
   in.Block("通り芯");
   ReadGrid(in, m);
@@ -259,7 +272,7 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   for (int item = 0; item < 5; ++item)
     for (int p = 0; p < PlanCount; ++p) m.PlanMenseki[item][p] = in.Real();
   in.Skip({{1, 81}, {3, 11}});
-  s.Jiban[0] = in.Int();  // the whole value; the 著しく軟弱 flag stays
+  s.Jiban[0] = SoilClass(in.Int());
   in.Skip({{3, 81}, {1, 6}, {1, 81}, {1, 16}});
   s.KisoKeishiki = in.Int();
   s.KisoKiretsu = in.Int();

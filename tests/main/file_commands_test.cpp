@@ -117,9 +117,12 @@ TEST_F(FileCommandsTest, OpensEveryLayout) {
   };
   std::vector<Fixture> fixtures = {{"current.tyc", vk::SaveDataFile(*CentredHouse())}};
   const char* const extension[] = {"ytb", ".tyb", "yta", ".ty3", "ty0", ".TY0", "ty2", ".ty2"};
+  // (The seeds of values the current layout keeps otherwise open with a
+  // message and modified, as the model tests check.)
   for (const vk::test::SeedFile& s : vk::test::OldLayoutSeeds())
     for (int i = 0; i < 8; i += 2)
-      if (s.target == extension[i] && fixtures.size() < 10)
+      if (s.target == extension[i] && fixtures.size() < 10 &&
+          s.name.find("soil_class") == std::string::npos)
         fixtures.push_back({s.target + "_" + s.name + extension[i + 1], s.bytes});
   ASSERT_GE(fixtures.size(), 5u);
   for (const Fixture& f : fixtures) {

@@ -31,7 +31,10 @@ using Panel = std::map<std::string, std::string>;
 struct HouseFile {
   std::string name;  // with the extension that picks the reader
   std::vector<uint8_t> bytes;
-  int groundClass = -1;  // an out-of-range ground class the file holds, if any
+  int groundClass = -1;  // the ground class the house holds once read, if beyond the radios
+  // Read with a value the current layout keeps otherwise (a 2004 ground
+  // class past 悪い): told, and the house differs from its file.
+  bool changedOnOpen = false;
 };
 
 // Values no control of 概要 shows as they are: a ground class beyond the
@@ -82,13 +85,15 @@ std::vector<HouseFile> HouseFiles() {
   auto old = vk::test::SmallYtHouse();
   MakeOdd(*old, 9);
   vk::test::FitTextsToYta(*old, true);
+  // Class 9 of a 2004 file is read as 悪い (2), which the calculation
+  // took it as.
   files.push_back({"odd.ty0", vk::test::BuildTy0File(*old, vk::test::SmallOldGrid(),
                                                      vk::test::SmallTy0Elements()),
-                   9});
+                   2, true});
   files.push_back({"odd.ty2", vk::test::BuildTy2File(*old, vk::test::SmallOldGrid(),
                                                      vk::test::SmallTy2Elements(),
                                                      vk::test::SmallFacingRows(), {0, 0, 1}),
-                   9});
+                   2, true});
   return files;
 }
 
@@ -140,13 +145,13 @@ class UserFileRound : public ::testing::Test {
     if (h.name == "capacity.tyc") EXPECT_FALSE(whileAsked.empty()) << "the house is off centre";
     if (!whileAsked.empty()) EXPECT_EQ(whileAsked, before);
   }
-  // After the OK: the same scores, nothing marked, and the saved copy the
-  // bytes vkcalc writes.
-  void CheckConfirmedAndSaved(UserSession& s, const Panel& before, const QString& path,
-                              const std::string& resaved) {
+  // After the OK: the same scores, nothing marked (unless the file was
+  // read with a change), and the saved copy the bytes vkcalc writes.
+  void CheckConfirmedAndSaved(UserSession& s, const HouseFile& h, const Panel& before,
+                              const QString& path, const std::string& resaved) {
     s.Settle();
-    EXPECT_EQ(s.Doc().view.DataModified, 0);
-    EXPECT_FALSE(s.Form().Buwagaki->isEnabled());
+    EXPECT_EQ(s.Doc().view.DataModified, h.changedOnOpen ? 1 : 0);
+    EXPECT_EQ(s.Form().Buwagaki->isEnabled(), h.changedOnOpen);
     EXPECT_EQ(s.Panel(), before);
     EXPECT_EQ(s.PanelComputedNow(), before);
     const QString copy = path + QStringLiteral(".copy.tyc");
@@ -169,7 +174,11 @@ TEST_F(UserFileRound, OpenedWithOpenConfirmedAndSavedComesBackAsRead) {
     const std::string resaved = Resaved(path);
     ASSERT_FALSE(resaved.empty());
     UserSession s;
-    s.ui.answers.assign({vk::MsgAnswer::No});  // no re-centring, if offered
+    // The change told first, then no re-centring, if offered.
+    if (h.changedOnOpen)
+      s.ui.answers.assign({vk::MsgAnswer::Ok, vk::MsgAnswer::No});
+    else
+      s.ui.answers.assign({vk::MsgAnswer::No});
     Panel whileAsked;
     WatchCentringQuestion(s, whileAsked);
     Panel before;
@@ -179,7 +188,7 @@ TEST_F(UserFileRound, OpenedWithOpenConfirmedAndSavedComesBackAsRead) {
     ASSERT_TRUE(s.AllDialogsAnswered());
     ASSERT_FALSE(before.empty());
     CheckCentringQuestion(h, whileAsked, before);
-    CheckConfirmedAndSaved(s, before, path, resaved);
+    CheckConfirmedAndSaved(s, h, before, path, resaved);
     if (h.groundClass >= 0) EXPECT_EQ(s.Doc().settings.Jiban[0], h.groundClass);
     if (h.name != "odd.tyc") continue;
     // A change in 概要 is one: 上書 comes on.
@@ -203,7 +212,11 @@ TEST_F(UserFileRound, NamedOnTheCommandLineConfirmedAndSavedComesBackAsRead) {
     ASSERT_FALSE(resaved.empty());
     UserSession s{UserSession::Options{.startupDialogs = true,
                                        .args = {QStringLiteral("vorkelan"), path}}};
-    s.ui.answers.assign({vk::MsgAnswer::No});  // no re-centring, if offered
+    // The change told first, then no re-centring, if offered.
+    if (h.changedOnOpen)
+      s.ui.answers.assign({vk::MsgAnswer::Ok, vk::MsgAnswer::No});
+    else
+      s.ui.answers.assign({vk::MsgAnswer::No});
     Panel whileAsked;
     WatchCentringQuestion(s, whileAsked);
     Panel before;
@@ -213,7 +226,7 @@ TEST_F(UserFileRound, NamedOnTheCommandLineConfirmedAndSavedComesBackAsRead) {
     ASSERT_TRUE(s.AllDialogsAnswered());
     ASSERT_FALSE(before.empty());
     CheckCentringQuestion(h, whileAsked, before);
-    CheckConfirmedAndSaved(s, before, path, resaved);
+    CheckConfirmedAndSaved(s, h, before, path, resaved);
     if (h.groundClass >= 0) EXPECT_EQ(s.Doc().settings.Jiban[0], h.groundClass);
   }
 }

@@ -4,6 +4,7 @@
 // records start from zero; damaged files change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "support/full_house.h"
 #include "support/old_layouts.h"
 #include "support/recording_ui.h"
+#include "support/round_trip_check.h"
 
 namespace vk {
 namespace {
@@ -652,6 +654,85 @@ TEST(Datafile2004, TheExtensionDecidesWithoutRegardToCase) {
   RecordingUi ui;
   EXPECT_FALSE(LoadHouseBytes(file, "a.ty2", *d, ui));
   ExpectDamaged(ui);
+}
+
+
+// What the current layout cannot keep of a 2004 file loads as the value it
+// keeps with the same results, each change told: a soil class past the
+// three of the radios becomes 悪い (the calculation's Tc 0.8 either way)
+// and never sets the 著しく軟弱 flag, which keeps what the house before
+// held; a .ty2 facing row's 壁倍率 in thousandths is rounded to tenths.
+// Saved, the house opens again as it was, with the same results.
+TEST(Datafile2004, OldValuesTheHouseCannotKeepLoadAsItKeepsThem) {
+  struct Case {
+    const char* name;
+    bool ty2;
+    int soil;
+    double bairitsu36;  // 壁倍率 of facing row 36 (the second user row)
+    int softBefore;     // Jiban[1] of the house in memory
+    std::vector<std::string> told;
+  } cases[] = {
+      {".ty0 soil 9 after 著しく軟弱", false, 9, 0, 1, {"基本データの地盤 9 を 2（悪い）にしました。"}},
+      {".ty0 soil 10", false, 10, 0, 0, {"基本データの地盤 10 を 2（悪い）にしました。"}},
+      {".ty0 soil 2", false, 2, 0, 1, {}},
+      {".ty2 壁倍率 1.234", true, 1, 1.234, 0, {"面材の表 36 行目の壁倍率 1.234 を 1.2 にしました。"}},
+      {".ty2 壁倍率 1.25 and soil 10 after 著しく軟弱", true, 10, 1.25, 1,
+       {"面材の表 36 行目の壁倍率 1.25 を 1.3 にしました。",
+        "基本データの地盤 10 を 2（悪い）にしました。"}},
+      {".ty2 soil 9", true, 9, 0.5, 0, {"基本データの地盤 9 を 2（悪い）にしました。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto house = SettingsHouse();
+    house->settings.Jiban[0] = c.soil;
+    std::vector<uint8_t> file;
+    if (c.ty2) {
+      auto rows = test::SmallFacingRows();
+      rows[1].bairitsu = c.bairitsu36;
+      file = test::BuildTy2File(*house, test::SmallOldGrid(), test::SmallTy2Elements(), rows,
+                                {0, 0, 1});
+    } else {
+      file = test::BuildTy0File(*house, test::SmallOldGrid(), test::SmallTy0Elements());
+    }
+    auto d = HouseInMemory();
+    d->settings.Jiban[1] = c.softBefore;
+    RecordingUi ui;
+    ASSERT_TRUE(LoadHouseBytes(file, c.ty2 ? "house.ty2" : "house.ty0", *d, ui));
+    EXPECT_EQ(d->settings.Jiban[0], std::min(c.soil, 2));
+    EXPECT_EQ(d->settings.Jiban[1], c.softBefore);
+    if (c.ty2) {
+      EXPECT_DOUBLE_EQ(d->tables.MenzaiTable[35].bairitsu,
+                       std::round(c.bairitsu36 * 10 + 1e-9) / 10);
+    }
+    if (c.told.empty()) {
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(d->view.DataModified, 0);
+    } else {
+      std::string text = "古い形式の値を次のように直して読み込みました。";
+      for (const std::string& line : c.told) text += "\n" + line;
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].caption, "読込ファイル確認");
+      EXPECT_EQ(ui.messages[0].text, text);
+      EXPECT_EQ(d->view.DataModified, 1);
+    }
+
+    const std::vector<uint8_t> saved = SaveDataFile(*d);
+    auto again = NewDocument();
+    RecordingUi quiet;
+    ASSERT_TRUE(LoadHouseBytes(saved, "saved.tyc", *again, quiet));
+    EXPECT_TRUE(quiet.messages.empty());
+    EXPECT_EQ(again->view.DataModified, 0);
+    EXPECT_EQ(again->settings.Jiban[0], d->settings.Jiban[0]);
+    EXPECT_EQ(again->settings.Jiban[1], d->settings.Jiban[1]);
+    EXPECT_TRUE(SaveDataFile(*again) == saved);
+    // The building-standard method computes Tc from the class (普通 0.6,
+    // 悪い 0.8) and the required strength from the flag.
+    d->settings.HitsuyouHouhou = again->settings.HitsuyouHouhou = 0;
+    vkcalc::FinishOpen(*d);
+    vkcalc::FinishOpen(*again);
+    EXPECT_EQ(test::DifferenceOfResults(*d, *again, 0), "");
+    EXPECT_EQ(d->results.SoilTc, c.soil == 1 ? 0.6 : 0.8);
+  }
 }
 
 }  // namespace

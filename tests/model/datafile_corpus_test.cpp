@@ -86,5 +86,18 @@ TEST(DatafileCorpus, TheComputingSeedIsTheTwoStoreyHouse) {
   EXPECT_TRUE(std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), {}) == bytes);
 }
 
+// The two-storey house before its heights are entered (every storey
+// height of 現況 0) and with a negative added load, computed by the
+// building-standard method: values the edits take, which a house keeps as
+// they are. Regenerate it as above.
+TEST(DatafileCorpus, TheUnenteredHeightsSeedIsTheTwoStoreyHouseWithoutHeights) {
+  auto d = NewDocument();
+  test::BuildTwoStoreyHouse(*d);
+  for (double& h : d->model.Kaidaka[0]) h = 0;
+  d->model.YukaRect.rec[0][1][0].addedLoad = -500;
+  d->settings.HitsuyouHouhou = 0;
+  ExpectSeed("seed_heights_not_entered.tyc", SaveDataFile(*d));
+}
+
 }  // namespace
 }  // namespace vk

@@ -308,19 +308,8 @@ TEST(DatafileDamaged, NumbersAsPrintfWritesThemAreRead) {
     Patch(file, wallHeight, c.text);
     auto d = NewDocument();
     RecordingUi ui;
-    // A height no wall has (below 0, above 99.999 m) is read as written
-    // and set back to 0 (the storey height), the value it read in the
-    // message.
-    if (c.height < 0 || c.height > 99.999) {
-      ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));
-      ASSERT_EQ(ui.messages.size(), 1u);
-      const std::string shown = c.height < 0 ? "-99.999" : "9999999";
-      EXPECT_NE(ui.messages[0].text.find("壁 1 件目の高さ " + shown + " を 0 にしました。"),
-                std::string::npos)
-          << ui.messages[0].text;
-      EXPECT_EQ(d->model.Kabe.rec[1][1][0].height, 0);
-      continue;
-    }
+    // Whatever the field shows is the height: a wall's height edit takes
+    // any number, so nothing is set back or told.
     ASSERT_TRUE(LoadHouseBytes(file, "house.tyc", *d, ui));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_DOUBLE_EQ(d->model.Kabe.rec[1][1][0].height, c.height);

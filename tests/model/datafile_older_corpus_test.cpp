@@ -17,7 +17,7 @@ namespace {
 
 TEST(OlderCorpus, TheSeedsAreWhatTheFixtureBuildersWrite) {
   const std::vector<test::SeedFile> seeds = test::OldLayoutSeeds();
-  ASSERT_EQ(seeds.size(), 8u);
+  ASSERT_EQ(seeds.size(), 10u);
   for (const test::SeedFile& s : seeds) test::ExpectCommittedSeed(s.target, s.name, s.bytes);
 }
 
@@ -27,7 +27,10 @@ TEST(OlderCorpus, TheSeedsAreHousesThatLoad) {
     auto d = NewDocument();
     test::RecordingUi ui;
     EXPECT_TRUE(LoadHouseBytes(s.bytes, reader.file, *d, ui)) << s.name;
-    EXPECT_TRUE(ui.messages.empty()) << s.name;
+    // Only the seeds of values the current layout keeps otherwise tell
+    // what they became.
+    const bool changes = s.name.find("soil_class") != std::string::npos;
+    EXPECT_EQ(ui.messages.size(), changes ? 1u : 0u) << s.name;
   }
 }
 

@@ -2,13 +2,18 @@
 // loaded gives the same bytes again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
 #include "model/datafile.h"
 #include "model/text.h"
 #include "support/full_house.h"
+#include "support/fuzz_corpus.h"
+#include "support/old_layouts.h"
 #include "support/recording_ui.h"
+#include "support/round_trip_check.h"
+#include "support/sample_houses.h"
 
 namespace vk {
 namespace {
@@ -184,6 +189,48 @@ TEST(DatafileRoundTrip, LoadingReplacesSlotsZeroToTwoOnly) {
   EXPECT_EQ(target->model.Kabe.rec[0][0][1].x1, 77);
   EXPECT_EQ(target->view.EditStorey, 2);
   EXPECT_EQ(target->view.InputMode, 4);
+}
+
+
+// Every fixture house, every older-layout fixture and every committed
+// fuzz-corpus house that opens: saved, it opens again without a change
+// told or marked, saves to the same bytes, and computes the results of
+// plans 0..2 that the file it came from computes.
+TEST(DatafileRoundTrip, EveryFixtureAndCorpusHouseOpensAgainAsItWas) {
+  struct File {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    bool withResults = true;
+  };
+  std::vector<File> files;
+  // Each house once: the corpus seeds are fixture houses too.
+  auto add = [&](std::string name, std::vector<uint8_t> bytes, bool withResults = true) {
+    const bool known = std::any_of(files.begin(), files.end(),
+                                   [&](const File& f) { return f.bytes == bytes; });
+    if (!known) files.push_back({std::move(name), std::move(bytes), withResults});
+  };
+  for (const char* target : {"datafile", "ytb", "yta", "ty0", "ty2"})
+    for (const auto& path : test::CorpusFiles(target))
+      add(path.filename().string(), test::ReadBytes(path));
+  for (test::SeedFile& seed : test::OldLayoutSeeds()) add(seed.name, std::move(seed.bytes));
+  // The corpus holds the empty, the full and the two-storey house.
+  auto two = NewDocument();
+  test::BuildTwoStoreyHouse(*two);
+  add("two_storey.tyc", SaveDataFile(*two));
+  auto capacity = NewDocument();
+  test::BuildCapacityHouse(*capacity);
+  // Every table full: its results take the longest to compute (the full
+  // house and the full seed hold every kind and field too).
+  add("capacity.tyc", SaveDataFile(*capacity), false);
+  int opened = 0;
+  for (const File& f : files) {
+    SCOPED_TRACE(f.name);
+    bool opens = false;
+    EXPECT_EQ(test::CheckHouseRoundTrip(f.bytes, f.name, f.withResults, &opens), "");
+    opened += opens ? 1 : 0;
+  }
+  // All but the corpus's damaged findings open.
+  EXPECT_GE(opened, 16);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/text.h"
 
@@ -186,7 +187,25 @@ void FillFullHouse(Document& d, int perStorey) {
   for (int i = 0; i < 4; ++i) s.ShunkouFumei[i] = next++, s.ZouchikuFlag[i] = next++;
   for (int i = 0; i < 3; ++i) s.HibiGenin[i] = next++;
   // The codes of a set take values within it, each unlike its neighbours
-  // in the file where the set allows.
+  // in the file where the set allows: the codes of a list 0..n-1 the
+  // distinct value modulo n.
+  const std::pair<int32_t*, int> lists[] = {
+      {&s.OptionKaberyou, 2},        {&s.OptionKenshouhou, 2},       {&s.Youto, 4},
+      {&s.Gareiji, 3},               {&s.Chika, 2},                  {&s.TatemonoKouzou, 3},
+      {&s.ToorishinnNameBase, 4},    {&s.TeiSuffix, 2},              {&s.HijuutakuFlag, 2},
+      {&s.KisoKeishiki, 4},          {&s.KisoKiretsu, 2},            {&s.KisoAshigatame, 2},
+      {&s.KisoKobetsu, 2},           {&s.YukaZai, 3},                {&s.YukaHiuchi, 3},
+      {&s.Fukinuke, 2},              {&s.YukaKobetsu, 2},            {&s.RekkaInput.Yane, 3},
+      {&s.RekkaInput.Toi, 4},        {&s.RekkaInput.Tatedoi, 4},     {&s.RekkaInput.Gaiheki, 3},
+      {&s.RekkaInput.Roshutsu, 4},   {&s.RekkaInput.Balcony, 2},     {&s.RekkaInput.BalTesuri, 3},
+      {&s.RekkaInput.BalSetsugou, 3}, {&s.RekkaInput.BalHaisui, 3},  {&s.RekkaInput.Naiheki, 3},
+      {&s.RekkaInput.YokuShiage, 3}, {&s.RekkaInput.Yoku, 3},        {&s.RekkaInput.YokuTile, 2},
+      {&s.RekkaInput.YokuOther, 2},  {&s.RekkaInput.Yukamen, 3},     {&s.RekkaInput.Rouka, 3},
+      {&s.RekkaInput.Yukashita, 3},
+  };
+  for (const auto& [code, n] : lists) *code %= n;
+  for (int i = 0; i < 4; ++i) s.ShunkouFumei[i] %= 2, s.ZouchikuFlag[i] %= 2;
+  for (int i = 0; i < 3; ++i) s.HibiGenin[i] %= 2;
   s.Kaiteiban = 1, s.ShindanHou = 3, s.HitsuyouHouhou = 2, s.BalanceMode = 0, s.Kouhou = 1,
   s.KaikouMode = 0;
   s.KaishuRekkaMode = 1, s.SujikaiDirMode = 0, s.NanameKabeMode = 1, s.ToushiMode = 0,

@@ -768,6 +768,16 @@ std::vector<SeedFile> OldLayoutSeeds() {
                    BuildTy2File(*empty, grid, OldElements{}, SmallFacingRows(), {0, 0, 0})});
   seeds.push_back({"ty2", "seed_small_house.ty2",
                    BuildTy2File(*small, grid, SmallTy2Elements(), SmallFacingRows(), {0, 1, 2})});
+  // What the current layout keeps otherwise: a soil class past the three
+  // of the radios, and a facing row's 壁倍率 in thousandths.
+  auto soft = SmallYtHouse();
+  soft->settings.Jiban[0] = 9;
+  seeds.push_back({"ty0", "seed_soil_class_9.ty0", BuildTy0File(*soft, grid, SmallTy0Elements())});
+  soft->settings.Jiban[0] = 10;
+  std::array<OldFacingRow, 10> rows = SmallFacingRows();
+  rows[1].bairitsu = 1.234;
+  seeds.push_back({"ty2", "seed_soil_class_10_bairitsu_1234.ty2",
+                   BuildTy2File(*soft, grid, SmallTy2Elements(), rows, {0, 1, 2})});
   return seeds;
 }
 
