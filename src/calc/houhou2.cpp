@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/limits.h"
 #include "calc/rigidity.h"
 #include "calc/rigidity_internal.h"
+#include "model/limits.h"
 
 namespace vk {
 

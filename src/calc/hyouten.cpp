@@ -6,8 +6,8 @@
 
 #include "calc/calc_util.h"
 #include "calc/evaluation.h"
-#include "calc/limits.h"
 #include "calc/minmax.h"
+#include "model/limits.h"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
 #include "calc/joint_class.h"
 
-#include "calc/limits.h"
 #include "calc/minmax.h"
+#include "model/limits.h"
 
 namespace vk {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "calc/calc_util.h"
-#include "calc/limits.h"
+#include "model/limits.h"
 
 namespace vk {
 

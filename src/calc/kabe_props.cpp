@@ -14,8 +14,8 @@
 #include "calc/kabe_juuryou.h"
 #include "calc/kabe_tairyoku.h"
 #include "calc/kabe_teigen.h"
-#include "calc/limits.h"
 #include "calc/node_index.h"
+#include "model/limits.h"
 
 namespace vk {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "calc/limits.h"
 #include "model/document.h"
+#include "model/limits.h"
 
 namespace vk {
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "calc/limits.h"
+#include "model/limits.h"
 
 namespace vk {
 

@@ -5,7 +5,7 @@
 
 #include "calc/calc_util.h"
 #include "calc/evaluation.h"
-#include "calc/limits.h"
+#include "model/limits.h"
 
 namespace vk {
 

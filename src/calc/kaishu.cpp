@@ -11,8 +11,8 @@
 #include "calc/calc_util.h"
 #include "calc/chain.h"
 #include "calc/kaishu.h"
-#include "calc/limits.h"
 #include "calc/node_index.h"
+#include "model/limits.h"
 
 namespace vk {
 

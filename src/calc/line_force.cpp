@@ -3,9 +3,9 @@
 // factor of the detailed diagnosis.
 #include <algorithm>
 
-#include "calc/limits.h"
 #include "calc/rigidity.h"
 #include "calc/rigidity_internal.h"
+#include "model/limits.h"
 
 namespace vk {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "calc/calc_util.h"
-#include "calc/limits.h"
 #include "calc/loads.h"
+#include "model/limits.h"
 
 namespace vk {
 

@@ -7,8 +7,8 @@
 #include "calc/calc_util.h"
 #include "calc/chain.h"
 #include "calc/evaluation.h"
-#include "calc/limits.h"
 #include "calc/minmax.h"
+#include "model/limits.h"
 
 namespace vk {
 

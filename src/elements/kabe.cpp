@@ -413,7 +413,6 @@ void DrawOuterSides(const Document& d, platform::Canvas& c, const SheetView& v) 
   const int x1 = std::clamp(range[1], 0, ToorishinnCountX - 1);
   const int y0 = std::clamp(range[2], 0, ToorishinnCountY - 1);
   const int y1 = std::clamp(range[3], 0, ToorishinnCountY - 1);
-  const double sc = v.scale;
   auto band = [&](int code, double ax, double ay, double bx, double by) {
     if (code < 0) return;
     const platform::Color col = ColorAt(ZoningColors, code + 1);

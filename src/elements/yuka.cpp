@@ -283,8 +283,6 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
   const int plan = v.plan, s = v.storey;
   if (plan < 0 || plan >= PlanCount || s < 0 || s >= StoreyCount) return;
   const bool areaMode = v.inputMode == 3;
-  const auto& X = d.model.ToorishinnX;
-  const auto& Y = d.model.ToorishinnY;
   if (areaMode) {
     const int n = std::clamp(d.results.KabeSegmentCount[s], 0, 400);
     for (int i = 0; i < n; ++i) {

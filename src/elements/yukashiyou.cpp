@@ -10,11 +10,11 @@
 
 #include <algorithm>
 
-#include "calc/limits.h"
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
 #include "model/format.h"
+#include "model/limits.h"
 #include "model/text.h"
 #include "platform/qt_canvas.h"
 

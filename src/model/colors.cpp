@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/limits.h"
+#include "model/limits.h"
 
 namespace vk {
 

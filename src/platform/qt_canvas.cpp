@@ -376,7 +376,7 @@ bool QtCanvas::DrawKept(const Call& call, int dx, int dy) {
   // allocates nothing.
   static thread_local std::string key;
   key.clear();
-  const auto put = [&key](int v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  const auto put = [](int v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
   key.push_back(static_cast<char>(call.shape));
   if (text) {
     key.append(fnt.face);

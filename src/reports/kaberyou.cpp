@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "calc/limits.h"
 #include "calc/loads.h"
+#include "model/limits.h"
 #include "model/text.h"
 #include "reports/figure/plan_figure.h"
 #include "reports/report_format.h"

@@ -1,7 +1,7 @@
 #include "reports/score_values.h"
 
-#include "calc/limits.h"
 #include "calc/loads.h"
+#include "model/limits.h"
 
 namespace vk::reports {
 

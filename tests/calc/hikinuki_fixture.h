@@ -26,9 +26,9 @@ class HikinukiFixture : public ::testing::Test {
     d.view.PlanMode = 0;
     d.model.TopStorey[0] = 0;
     for (int i = 0; i < ToorishinnCountX; ++i)
-      CopyText(d.grid.ToorishinnNameX[i], U16FromUtf8("X" + std::to_string(i)));
+      CopyText(d.grid.ToorishinnNameX[i], U16FromUtf8(std::string("X").append(std::to_string(i))));
     for (int i = 0; i < ToorishinnCountY; ++i)
-      CopyText(d.grid.ToorishinnNameY[i], U16FromUtf8("Y" + std::to_string(i)));
+      CopyText(d.grid.ToorishinnNameY[i], U16FromUtf8(std::string("Y").append(std::to_string(i))));
   }
 
   // A column of plan PlanMode and its node code (kind 1 + 4 × hardware row,

@@ -13,10 +13,10 @@
 #include "calc/evaluation.h"
 #include "calc/joint_class.h"
 #include "calc/kabe_teigen.h"
-#include "calc/limits.h"
 #include "calc/loads.h"
 #include "calc/rigidity.h"
 #include "eval_fixture.h"
+#include "model/limits.h"
 #include "support/module_values.h"
 
 namespace vk {

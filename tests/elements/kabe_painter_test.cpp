@@ -220,7 +220,9 @@ TEST_F(KabePainter, MudWallBraceAndFacings) {
   ASSERT_EQ(mud.size(), 1u);
   EXPECT_EQ(mud[0], (std::array{101, 91, 261, 91}));
   for (const auto* op : rec.OfShape(Shape::Line))
-    if (op->pen.color == SujiColors[11]) EXPECT_EQ(op->pen.width, 6);
+    if (op->pen.color == SujiColors[11]) {
+      EXPECT_EQ(op->pen.width, 6);
+    }
   // one-way brace: H2[0.75u, -0.75n], H1[-0.75u], H2[0.75u, 0.75n]
   const auto polys = rec.OfShape(Shape::Polygon);
   ASSERT_EQ(polys.size(), 2u);

@@ -270,7 +270,9 @@ TEST_F(FirstMinutes, TheRecentringQuestionComesFromTwoMetresOffTheMiddle) {
     const double* X = Doc().model.ToorishinnX;
     // はい moves the house by whole lines to the middle; line 0 lies at 0.
     const double cx = (X[h[0].x] + X[h[1].x]) / 2;
-    if (c.asked) EXPECT_LT(std::abs(cx - (X[0] + X[199]) / 2), 2.0);
+    if (c.asked) {
+      EXPECT_LT(std::abs(cx - (X[0] + X[199]) / 2), 2.0);
+    }
     // The moved house differs from its file until it is saved.
     EXPECT_EQ(Doc().view.DataModified, c.asked ? 1 : 0);
     EXPECT_EQ(X[0], 0.0);

@@ -142,8 +142,12 @@ class UserFileRound : public ::testing::Test {
   }
   // They are already those of the house as read.
   void CheckCentringQuestion(const HouseFile& h, const Panel& whileAsked, const Panel& before) {
-    if (h.name == "capacity.tyc") EXPECT_FALSE(whileAsked.empty()) << "the house is off centre";
-    if (!whileAsked.empty()) EXPECT_EQ(whileAsked, before);
+    if (h.name == "capacity.tyc") {
+      EXPECT_FALSE(whileAsked.empty()) << "the house is off centre";
+    }
+    if (!whileAsked.empty()) {
+      EXPECT_EQ(whileAsked, before);
+    }
   }
   // After the OK: the same scores, nothing marked (unless the file was
   // read with a change), and the saved copy the bytes vkcalc writes.
@@ -189,7 +193,9 @@ TEST_F(UserFileRound, OpenedWithOpenConfirmedAndSavedComesBackAsRead) {
     ASSERT_FALSE(before.empty());
     CheckCentringQuestion(h, whileAsked, before);
     CheckConfirmedAndSaved(s, h, before, path, resaved);
-    if (h.groundClass >= 0) EXPECT_EQ(s.Doc().settings.Jiban[0], h.groundClass);
+    if (h.groundClass >= 0) {
+      EXPECT_EQ(s.Doc().settings.Jiban[0], h.groundClass);
+    }
     if (h.name != "odd.tyc") continue;
     // A change in 概要 is one: 上書 comes on.
     s.WhenDialog("gaiyouDlg", [](QWidget& d) {
@@ -227,7 +233,9 @@ TEST_F(UserFileRound, NamedOnTheCommandLineConfirmedAndSavedComesBackAsRead) {
     ASSERT_FALSE(before.empty());
     CheckCentringQuestion(h, whileAsked, before);
     CheckConfirmedAndSaved(s, h, before, path, resaved);
-    if (h.groundClass >= 0) EXPECT_EQ(s.Doc().settings.Jiban[0], h.groundClass);
+    if (h.groundClass >= 0) {
+      EXPECT_EQ(s.Doc().settings.Jiban[0], h.groundClass);
+    }
   }
 }
 

@@ -91,7 +91,7 @@ TEST_F(Ty2Small, UserFacingRowsReplaceRows34To43) {
   const YousoRec* t = d_->tables.MenzaiTable;
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(U8(TextOf(t[34 + i].symbol)), "U" + std::to_string(i));
+    EXPECT_EQ(U8(TextOf(t[34 + i].symbol)), std::string("U").append(std::to_string(i)));
     EXPECT_EQ(t[34 + i].tairyoku, 1.0 + i);
     EXPECT_EQ(t[34 + i].gousei, 100.5 + i);
     EXPECT_EQ(t[34 + i].bairitsu, 0.5 * i);  // stored × 1000 here

@@ -408,7 +408,7 @@ TEST(Datafile2004, ATextIsTheFirstWordOfItsField) {
       // 30 bytes are the most a word takes: "A" and 15 kanji are 31 bytes,
       // the cut ends on the lead byte of the 15th, which goes with it.
       {Cp932FromU16(k15), k15},
-      {"A" + Cp932FromU16(k15), u"A" + k15.substr(0, 14)},
+      {std::string("A").append(Cp932FromU16(k15)), u"A" + k15.substr(0, 14)},
       {std::string(30, 'x'), std::u16string(30, u'x')},
   };
   for (const auto& [bytes, text] : cases) {

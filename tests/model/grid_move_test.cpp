@@ -51,7 +51,9 @@ TEST(RotateBuilding, FourTurnsGiveTheSameFile) {
   const std::vector<uint8_t> before = SaveDataFile(*d);
   for (int i = 0; i < 4; ++i) {
     RotateBuildingLeft(*d);
-    if (i < 3) EXPECT_FALSE(SaveDataFile(*d) == before) << i;
+    if (i < 3) {
+      EXPECT_FALSE(SaveDataFile(*d) == before) << i;
+    }
   }
   EXPECT_TRUE(SaveDataFile(*d) == before);
 }

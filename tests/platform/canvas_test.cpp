@@ -124,7 +124,9 @@ TEST(QtCanvas, XorTwiceLeavesNoPixelBehind) {
     c.Rectangle(10, 10, 50, 50);
     const Point tri[] = {{3, 50}, {30, 20}, {55, 55}};
     c.Polyline(tri);
-    if (pass == 0) EXPECT_NE(img, before);
+    if (pass == 0) {
+      EXPECT_NE(img, before);
+    }
   }
   EXPECT_EQ(img, before);
 }

@@ -185,7 +185,7 @@ void PrintTo(const RigidityHouse& h, std::ostream* os) { *os << h.name; }
 void AddSlopingWall(Document& d, int x1, int y1, int x2, int y2) {
   d.settings.NanameKabeMode = 1;
   AddBracedWall(d, 0, x1, y1, x2, y2);
-  for (const auto [x, y] : {std::pair{x1, y1}, {x2, y2}})
+  for (const auto& [x, y] : {std::pair{x1, y1}, {x2, y2}})
     if (std::none_of(d.model.Hashira.rec[0][0], d.model.Hashira.rec[0][0] + d.model.Hashira.Count(0, 0),
                      [&](const HashiraRec& h) { return h.x == x && h.y == y; }))
       vk::test::AddHashira(d, 0, 0, x, y);
@@ -200,7 +200,9 @@ TEST_P(RigidityRows, EverySumIsTheSumOfItsRows) {
   // A sloping wall is there to be counted.
   for (int w = 0; w < d->model.Kabe.Count(0, 0); ++w) {
     const KabeRec& k = d->model.Kabe.rec[0][0][w];
-    if (k.x1 != k.x2 && k.y1 != k.y2) ASSERT_NE(d->results.KabeProp[0][0][w][0].GouseiX, 0.0);
+    if (k.x1 != k.x2 && k.y1 != k.y2) {
+      ASSERT_NE(d->results.KabeProp[0][0][w][0].GouseiX, 0.0);
+    }
   }
   const RecordedReport r = PrintReport(RenderReportGoushin, *d);
   int tables = 0, columnRows = 0;

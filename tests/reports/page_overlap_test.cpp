@@ -190,7 +190,9 @@ TEST_P(PageOverlap, NoWordCoversAnotherOnAnyPage) {
           off << "\"" << w.word << "\" of \"" << w.line << "\" leaves the page\n";
       }
       EXPECT_EQ(off.str(), "");
-      if (tab == TabHoukoku) EXPECT_EQ(WordsAcrossRules(pages[k], metrics, slack), "");
+      if (tab == TabHoukoku) {
+        EXPECT_EQ(WordsAcrossRules(pages[k], metrics, slack), "");
+      }
     }
   }
 }

@@ -268,7 +268,9 @@ TEST_F(FigureLayers, ColumnClassesAtTheirBoundaries) {
   doc->view.ShowHashiraN = 0;
   const Recording goushin = Figure(pfGoushin);
   for (const auto& op : goushin.ops())
-    if (op.shape == Shape::Text) EXPECT_FALSE(op.Utf8().starts_with("(")) << op.Utf8();
+    if (op.shape == Shape::Text) {
+      EXPECT_FALSE(op.Utf8().starts_with("(")) << op.Utf8();
+    }
   EXPECT_TRUE(goushin.FindText("  1").empty());
 }
 
@@ -340,8 +342,9 @@ TEST_F(FigureLayers, AreasAreNumberedOnTheWeightFiguresAndPlainOnThePlan) {
   ASSERT_NE(largest, nullptr);
   EXPECT_GT(largest - &fig.ops().front(), label - &fig.ops().front());
   for (const auto* op : rects)
-    if (op->pen.color == YukaColors[YukaPen][6] && op->pen.mode == platform::PenMode::Mask)
+    if (op->pen.color == YukaColors[YukaPen][6] && op->pen.mode == platform::PenMode::Mask) {
       EXPECT_EQ(op->brush.style, platform::BrushStyle::Clear);
+    }
   EXPECT_EQ(Text(fig, "3(11)"), nullptr);
   doc->settings.HitsuyouHouhou = 0;
   EXPECT_NE(Text(Figure(pfKaberyou), "3(11)"), nullptr);
@@ -349,7 +352,9 @@ TEST_F(FigureLayers, AreasAreNumberedOnTheWeightFiguresAndPlainOnThePlan) {
   // The plan: tints without labels, outlined in the fill colour 1 unit wide.
   const Recording plan = Figure(pfPlan);
   for (const auto& op : plan.ops())
-    if (op.shape == Shape::Text) EXPECT_EQ(op.Utf8().find('('), std::string::npos) << op.Utf8();
+    if (op.shape == Shape::Text) {
+      EXPECT_EQ(op.Utf8().find('('), std::string::npos) << op.Utf8();
+    }
   bool tint = false;
   for (const auto* op : plan.OfShape(Shape::Rectangle))
     tint |= op->brush.color == YukaColors[YukaFill][3] && op->pen.width == 1 &&

@@ -28,7 +28,7 @@ inline platform::Rect TextSpanBox(const platform::Recording::Op& op, double from
   const double a = op.font.escapement / 10.0 * std::numbers::pi / 180.0;
   const double ca = std::cos(a), sa = std::sin(a);
   double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
-  for (const auto [u, v] :
+  for (const auto& [u, v] :
        {std::pair{from, 0.0}, {from + width, 0.0}, {from, h}, {from + width, h}}) {
     const double x = op.pts[0].x + u * ca + v * sa;
     const double y = op.pts[0].y - u * sa + v * ca;

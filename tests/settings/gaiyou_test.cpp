@@ -16,7 +16,6 @@
 namespace vk::test {
 namespace {
 
-void Put(char16_t* dst, std::size_t cap, const char16_t* text) { CopyText(dst, cap, text); }
 template <std::size_t N>
 void Put(char16_t (&dst)[N], const char16_t* text) {
   CopyText(dst, text);

@@ -70,7 +70,9 @@ TEST(RekkadoView, BoxesSumsAndFactorOfTheCurrentState) {
     for (int i = 0; i < RekkaItemCount; ++i) {
       EXPECT_EQ(view.rs[i]->isChecked(), c.exist[i] == '1') << "item " << i + 1;
       EXPECT_EQ(!view.rr[i]->isHidden(), c.exist[i] == '1') << "item " << i + 1;
-      if (c.exist[i] == '1') EXPECT_EQ(view.rr[i]->isChecked(), c.points[i] == '1') << i + 1;
+      if (c.exist[i] == '1') {
+        EXPECT_EQ(view.rr[i]->isChecked(), c.points[i] == '1') << i + 1;
+      }
       EXPECT_FALSE(view.rs[i]->isEnabled());
       EXPECT_FALSE(view.rr[i]->isEnabled());
     }

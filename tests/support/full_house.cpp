@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "model/text.h"
@@ -401,9 +403,130 @@ void ExpectSameYouso(const YousoRec& e, const YousoRec& a, const std::string& wh
   VK_SAME(tairyoku);
   VK_SAME(gousei);
   VK_SAME(bairitsu);
-  if (withShindan) VK_SAME(shindan);
-  if (withHyouji) VK_SAME(hyouji);
+  if (withShindan) {
+    VK_SAME(shindan);
+  }
+  if (withHyouji) {
+    VK_SAME(hyouji);
+  }
   VK_SAME_TEXT(name);
+}
+
+// One record compared field by field, each field's bytes as stored (so a
+// double compares exactly, and a NaN equal to itself). The bytes between
+// fields that alignment leaves hold nothing the file keeps and may differ;
+// `Padding` says how many there are, so a field added to a record and not
+// listed here stops the build instead of going unchecked.
+template <std::size_t Padding, typename R, typename... M>
+void ExpectSameFields(const R& e, const R& a, const std::string& where, const char* names,
+                      M R::*... field) {
+  static_assert((sizeof(M) + ... + 0) + Padding == sizeof(R),
+                "every field of the record is compared");
+  const char* name = names;
+  auto one = [&](const auto& x, const auto& y) {
+    const char* end = name;
+    while (*end != '\0' && *end != ' ') ++end;
+    const std::string fieldName(name, end);
+    name = *end == ' ' ? end + 1 : end;
+    if (std::memcmp(&x, &y, sizeof x) == 0) return;
+    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(x)>>)
+      ADD_FAILURE() << where << " field " << fieldName << ": expected " << x << ", got " << y;
+    else
+      ADD_FAILURE() << where << " field " << fieldName << " differs";
+  };
+  (one(e.*field, a.*field), ...);
+  EXPECT_EQ(*name, '\0') << where << ": more names than fields";
+}
+
+void ExpectSameRecord(const HashiraRec& e, const HashiraRec& a, const std::string& where) {
+  using R = HashiraRec;
+  ExpectSameFields<0>(e, a, where,
+                      "reserved x y kind setsu corner species sectionX sectionY deterioration",
+                      &R::reserved, &R::x, &R::y, &R::kind, &R::setsu, &R::corner, &R::species,
+                      &R::sectionX, &R::sectionY, &R::deterioration);
+}
+
+void ExpectSameRecord(const KabeRec& e, const KabeRec& a, const std::string& where) {
+  using R = KabeRec;
+  ExpectSameFields<0>(
+      e, a, where,
+      "reserved x1 y1 x2 y2 opening noStrength fitting wingStart wingEnd flipInOut flipSide "
+      "braceKind braceEnd braceCross mudRow facingRowA facingRowB furringA furringB height "
+      "braceHeight mudHeight facingHeightA facingHeightB deterioration weightClass weight",
+      &R::reserved, &R::x1, &R::y1, &R::x2, &R::y2, &R::opening, &R::noStrength, &R::fitting,
+      &R::wingStart, &R::wingEnd, &R::flipInOut, &R::flipSide, &R::braceKind, &R::braceEnd,
+      &R::braceCross, &R::mudRow, &R::facingRowA, &R::facingRowB, &R::furringA, &R::furringB,
+      &R::height, &R::braceHeight, &R::mudHeight, &R::facingHeightA, &R::facingHeightB,
+      &R::deterioration, &R::weightClass, &R::weight);
+}
+
+void ExpectSameRecord(const SpareLineARec& e, const SpareLineARec& a, const std::string& where) {
+  using R = SpareLineARec;
+  ExpectSameFields<4>(e, a, where, "reserved x1 y1 x2 y2 i5 i6 d8 d10", &R::reserved, &R::x1,
+                      &R::y1, &R::x2, &R::y2, &R::i5, &R::i6, &R::d8, &R::d10);
+}
+
+void ExpectSameRecord(const YagiriRec& e, const YagiriRec& a, const std::string& where) {
+  using R = YagiriRec;
+  ExpectSameFields<4>(e, a, where, "reserved x1 y1 x2 y2 weightClass shape weight slope height",
+                      &R::reserved, &R::x1, &R::y1, &R::x2, &R::y2, &R::weightClass, &R::shape,
+                      &R::weight, &R::slope, &R::height);
+}
+
+void ExpectSameRecord(const YukaRectRec& e, const YukaRectRec& a, const std::string& where) {
+  using R = YukaRectRec;
+  ExpectSameFields<8>(
+      e, a, where,
+      "reserved x1 y1 x2 y2 specCode outside liveLoad weightClass deadLoad slope addedLoad",
+      &R::reserved, &R::x1, &R::y1, &R::x2, &R::y2, &R::specCode, &R::outside, &R::liveLoad,
+      &R::weightClass, &R::deadLoad, &R::slope, &R::addedLoad);
+}
+
+void ExpectSameRecord(const YukaTriRec& e, const YukaTriRec& a, const std::string& where) {
+  using R = YukaTriRec;
+  ExpectSameFields<8>(
+      e, a, where,
+      "reserved x1 y1 x2 y2 x3 y3 specCode outside liveLoad weightClass deadLoad slope addedLoad",
+      &R::reserved, &R::x1, &R::y1, &R::x2, &R::y2, &R::x3, &R::y3, &R::specCode, &R::outside,
+      &R::liveLoad, &R::weightClass, &R::deadLoad, &R::slope, &R::addedLoad);
+}
+
+void ExpectSameRecord(const YukaShiyouRectRec& e, const YukaShiyouRectRec& a,
+                      const std::string& where) {
+  using R = YukaShiyouRectRec;
+  ExpectSameFields<0>(e, a, where, "reserved x1 y1 x2 y2 code", &R::reserved, &R::x1, &R::y1,
+                      &R::x2, &R::y2, &R::code);
+}
+
+void ExpectSameRecord(const YukaShiyouTriRec& e, const YukaShiyouTriRec& a,
+                      const std::string& where) {
+  using R = YukaShiyouTriRec;
+  ExpectSameFields<0>(e, a, where, "reserved x1 y1 x2 y2 x3 y3 code", &R::reserved, &R::x1,
+                      &R::y1, &R::x2, &R::y2, &R::x3, &R::y3, &R::code);
+}
+
+void ExpectSameRecord(const MojiRec& e, const MojiRec& a, const std::string& where) {
+  using R = MojiRec;
+  ExpectSameFields<0>(e, a, where, "reserved x1 y1 x2 y2 text", &R::reserved, &R::x1, &R::y1,
+                      &R::x2, &R::y2, &R::text);
+}
+
+void ExpectSameRecord(const KisoRec& e, const KisoRec& a, const std::string& where) {
+  using R = KisoRec;
+  ExpectSameFields<0>(e, a, where, "reserved x1 y1 x2 y2 kind", &R::reserved, &R::x1, &R::y1,
+                      &R::x2, &R::y2, &R::kind);
+}
+
+void ExpectSameRecord(const SenRec& e, const SenRec& a, const std::string& where) {
+  using R = SenRec;
+  ExpectSameFields<4>(e, a, where, "reserved x1 y1 x2 y2 dx1 dy1 dx2 dy2 style color",
+                      &R::reserved, &R::x1, &R::y1, &R::x2, &R::y2, &R::dx1, &R::dy1, &R::dx2,
+                      &R::dy2, &R::style, &R::color);
+}
+
+void ExpectSameRecord(const SpareLineBRec& e, const SpareLineBRec& a, const std::string& where) {
+  using R = SpareLineBRec;
+  ExpectSameFields<0>(e, a, where, "x1 y1 x2 y2 i4", &R::x1, &R::y1, &R::x2, &R::y2, &R::i4);
 }
 
 template <typename Table>
@@ -412,8 +535,9 @@ void ExpectSameTable(const Table& e, const Table& a, const char* kind) {
     for (int s = 0; s < StoreyCount; ++s) {
       ASSERT_EQ(e.count[p][s], a.count[p][s]) << kind << " count plan " << p << " storey " << s;
       for (int i = 0; i < e.count[p][s]; ++i)
-        EXPECT_EQ(0, std::memcmp(&e.rec[p][s][i], &a.rec[p][s][i], sizeof e.rec[p][s][i]))
-            << kind << " record plan " << p << " storey " << s << " index " << i;
+        ExpectSameRecord(e.rec[p][s][i], a.rec[p][s][i],
+                         std::string(kind) + " record plan " + std::to_string(p) + " storey " +
+                             std::to_string(s) + " index " + std::to_string(i));
     }
 }
 

@@ -53,7 +53,7 @@ class TempFile {
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
   const std::filesystem::path& path() const { return path_; }
-  std::string Quoted() const { return "'" + path_.string() + "'"; }
+  std::string Quoted() const { return std::string("'").append(path_.string()).append("'"); }
 
  private:
   std::filesystem::path path_;

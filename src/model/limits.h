@@ -1,4 +1,6 @@
-// Judgements of computed values against their limits.
+// Judgements of computed values against their limits: the calculation's
+// OK/NG and classes, and the model's colour bands, judge through the same
+// functions, so they live in the model, below both.
 //
 // Lengths and areas come from absolute grid positions in binary floating
 // point, so a value that equals its limit in exact arithmetic lands a hair
