@@ -493,7 +493,9 @@ TEST_F(FirstMinutes, TabRunsThroughTheOverviewsVisibleControlsInReadingOrder) {
     std::vector<int> groups;
     for (const std::string& stop : rounds[0]) groups.push_back(groupOf(stop));
     EXPECT_EQ(groups, expected) << ::testing::PrintToString(rounds[0]);
-    if (method == 3) EXPECT_NE(std::find(expected.begin(), expected.end(), 9), expected.end());
+    if (method == 3) {
+      EXPECT_NE(std::find(expected.begin(), expected.end(), 9), expected.end());
+    }
     for (std::size_t page = 0; page < rounds.size(); ++page) {
       SCOPED_TRACE(page);
       const std::vector<std::string>& round = rounds[page];
