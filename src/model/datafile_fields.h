@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <concepts>
 #include <cstddef>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "model/datafile.h"
 #include "model/datafile_io.h"
@@ -232,9 +234,36 @@ struct In {
     r.Nul();
     Check();
   }
-  void Fixed(double& v, int width, int, bool = false) {
+  void Fixed(double& v, int width, int decimals, bool leftAlign = false) {
+    const std::size_t at = r.pos();
     v = r.Fixed(width);
     Check();
+    if (layout != FieldLayout::Ytc && r.ok()) KeepAsWritten(v, width, decimals, leftAlign, at);
+  }
+  // Every digit the value has (a shown number is rounded to fewer).
+  static std::string Shortest(double v) {
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
+  }
+  // A real field of an older layout may hold more decimals than the
+  // current layout writes ("2.26433" where "%7.3f" writes "2.264"): the
+  // house keeps the value its own file keeps, so that what is computed
+  // after the load is what is computed after a save, and the change is
+  // told.
+  void KeepAsWritten(double& v, int width, int decimals, bool leftAlign, std::size_t at) {
+    io::FieldWriter w;
+    w.Fixed(v, width, decimals, leftAlign);
+    const std::vector<uint8_t> text = w.Take();
+    const double kept =
+        io::StrictRealField(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))
+            .value_or(0.0);
+    if (kept == v) return;
+    const std::string where = kind >= 0 ? RecordPlace(kind, plan, storey, index) : block;
+    NoteLoadChange(where + "の " + std::to_string(r.fieldsRead() - first) + " 番目の欄（ファイルの " +
+                   std::to_string(at + 1 + kMagicSize) + " バイト目）の値 " + Shortest(v) + " を " +
+                   Shortest(kept) + " にしました。");
+    v = kept;
   }
   template <std::size_t N>
   void Text(char16_t (&s)[N], TextWidth width, TextCut cut = TextCut::Plain) {

@@ -11,6 +11,7 @@
 #include "support/old_layouts.h"
 #include "support/older_fuzz_check.h"
 #include "support/recording_ui.h"
+#include "support/round_trip_check.h"
 
 namespace vk {
 namespace {
@@ -43,6 +44,25 @@ TEST(OlderCorpus, EveryInputKeepsItsPromises) {
       EXPECT_EQ(test::CheckOlderLayoutInput(test::ReadBytes(p), *doc, reader), "")
           << reader.name << "/" << p.filename();
   }
+}
+
+// An added load stored as "2.26433" where the current layout writes
+// "%7.3f": read as stored, the house computed another required floor
+// area than once saved. It is kept as saved, and told.
+TEST(OlderCorpus, AnAddedLoadWithMoreDecimalsOpensAgainWithTheSameResults) {
+  const test::OlderLayoutReader& reader = test::OlderLayoutReaderNamed("yta");
+  const std::vector<uint8_t> file =
+      test::ReadBytes(test::CorpusOf("yta") / "finding_added_load_more_decimals.yta");
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(test::CheckHouseRoundTrip(file, reader.file), "");
+  auto d = NewDocument();
+  test::RecordingUi ui;
+  ASSERT_TRUE(LoadHouseBytes(file, reader.file, *d, ui));
+  EXPECT_EQ(d->model.YukaRect.rec[2][1][0].addedLoad, 2.264);
+  bool told = false;
+  for (const test::RecordedMessage& m : ui.messages)
+    told = told || m.text.find("の値 2.26433 を 2.264 にしました。") != std::string::npos;
+  EXPECT_TRUE(told);
 }
 
 }  // namespace

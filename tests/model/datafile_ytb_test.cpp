@@ -3,6 +3,7 @@
 // what the layouts lack keeps its value; a damaged file changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "support/full_house.h"
 #include "support/old_layouts.h"
 #include "support/recording_ui.h"
+#include "support/round_trip_check.h"
 
 namespace vk {
 namespace {
@@ -131,6 +133,53 @@ TEST(DatafileYtb, OlderMagicsAreReadWhateverTheExtension) {
       EXPECT_EQ(d->model.Kabe.count[2][2], 1);
       EXPECT_EQ(0, std::memcmp(&d->model.Kabe.rec[2][2][0], &src->model.Kabe.rec[2][2][0],
                                sizeof(KabeRec)));
+    }
+}
+
+// A real field may hold more decimals in an older file than the current
+// layout writes ("%7.3f"): the house keeps the value its own file keeps,
+// and the load tells each value it changed.
+TEST(DatafileYtb, ARealFieldWithMoreDecimalsIsKeptAsTheCurrentLayoutWritesIt) {
+  struct Case {
+    const char* stored;  // the added load of the first area, as stored
+    double kept;
+    const char* told;  // the change told, or "" for none
+  };
+  const Case cases[] = {
+      {" 37.125", 37.125, ""},
+      {"37.1254", 37.125, "の値 37.1254 を 37.125 にしました。"},
+      {"1.99999", 2.0, "の値 1.99999 を 2 にしました。"},
+  };
+  for (const Layout& l : kLayouts)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(l.name) + " " + c.stored);
+      auto src = test::SmallYtHouse();
+      ASSERT_EQ(src->model.YukaRect.count[0][1], 1);
+      src->model.YukaRect.rec[0][1][0].addedLoad = 37.125;
+      std::vector<uint8_t> file = l.build(*src);
+      const std::string written = " 37.125";
+      auto at = std::search(file.begin(), file.end(), written.begin(), written.end());
+      ASSERT_NE(at, file.end());
+      ASSERT_EQ(std::search(at + 1, file.end(), written.begin(), written.end()), file.end());
+      std::copy_n(c.stored, written.size(), at);
+
+      auto d = NewDocument();
+      RecordingUi ui;
+      ASSERT_TRUE(LoadHouseBytes(file, "a.tyc", *d, ui));
+      EXPECT_EQ(d->model.YukaRect.rec[0][1][0].addedLoad, c.kept);
+      if (*c.told == '\0') {
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(d->view.DataModified, 0);
+      } else {
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].caption, "読込ファイル確認");
+        EXPECT_TRUE(ui.messages[0].text.starts_with("古い形式の値を次のように直して読み込みました。\n"))
+            << ui.messages[0].text;
+        EXPECT_NE(ui.messages[0].text.find(c.told), std::string::npos) << ui.messages[0].text;
+        EXPECT_EQ(d->view.DataModified, 1);
+      }
+      // Saved in the current layout, the house opens again as it was.
+      EXPECT_EQ(test::CheckHouseRoundTrip(file, "a.tyc"), "");
     }
 }
 
