@@ -258,8 +258,12 @@ bool AtEndOfHouse(const io::FieldReader& r) {
 
 void NoteLoadChange(std::string line) { g_loadChanges.push_back(std::move(line)); }
 
-void ShowLoadChangesMessage(UserInterface& ui, const std::vector<std::string>& lines) {
-  std::string text = "古い形式の値を次のように直して読み込みました。";
+void ShowLoadChangesMessage(UserInterface& ui, const std::vector<std::string>& lines,
+                            bool currentLayout) {
+  // A file of the current layout holds such a value only when something
+  // other than the program wrote it.
+  std::string text = currentLayout ? "ファイルの値を次のように直して読み込みました。"
+                                   : "古い形式の値を次のように直して読み込みました。";
   constexpr std::size_t kShown = 10;
   for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "\n" + lines[i];
   if (lines.size() > kShown)
@@ -515,7 +519,7 @@ bool LoadStaged(Document& d, std::span<const uint8_t> body, UserInterface& ui,
   if (!g_loadChanges.empty()) {
     // The house now differs from its file.
     d.view.DataModified = 1;
-    ShowLoadChangesMessage(ui, g_loadChanges);
+    ShowLoadChangesMessage(ui, g_loadChanges, parse == ParseDataFileYtc);
     g_loadChanges.clear();
   }
   return true;

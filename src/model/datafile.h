@@ -260,9 +260,11 @@ std::string FieldFaultText(const io::FieldReader& r, std::string_view place,
 // house. A file is never longer than its counts make it.
 bool AtEndOfHouse(const io::FieldReader& r);
 void ShowValuesOutsideTablesMessage(UserInterface& ui);
-// "古い形式の値を次のように直して読み込みました。" and the values changed, one a
-// line (the first ten, then how many more).
-void ShowLoadChangesMessage(UserInterface& ui, const std::vector<std::string>& lines);
+// "古い形式の値を次のように直して読み込みました。" (for a file of the current
+// layout "ファイルの値を…") and the values changed, one a line (the first
+// ten, then how many more).
+void ShowLoadChangesMessage(UserInterface& ui, const std::vector<std::string>& lines,
+                            bool currentLayout);
 void ShowUnreadableFileMessage(UserInterface& ui);
 // The same with why, on a line of its own (an empty file, an unknown magic).
 void ShowUnreadableFileMessage(UserInterface& ui, std::string_view reason);

@@ -238,7 +238,7 @@ struct In {
     const std::size_t at = r.pos();
     v = r.Fixed(width);
     Check();
-    if (layout != FieldLayout::Ytc && r.ok()) KeepAsWritten(v, width, decimals, leftAlign, at);
+    if (r.ok()) KeepAsWritten(v, width, decimals, leftAlign, at);
   }
   // Every digit the value has (a shown number is rounded to fewer).
   static std::string Shortest(double v) {
@@ -246,11 +246,11 @@ struct In {
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
   }
-  // A real field of an older layout may hold more decimals than the
-  // current layout writes ("2.26433" where "%7.3f" writes "2.264"): the
-  // house keeps the value its own file keeps, so that what is computed
-  // after the load is what is computed after a save, and the change is
-  // told.
+  // A real field may hold more decimals than the current layout writes
+  // ("2.26433" where "%7.3f" writes "2.264"; an older layout, or a file
+  // the program did not write): the house keeps the value its own file
+  // keeps, so that what is computed after the load is what is computed
+  // after a save, and the change is told.
   void KeepAsWritten(double& v, int width, int decimals, bool leftAlign, std::size_t at) {
     io::FieldWriter w;
     w.Fixed(v, width, decimals, leftAlign);

@@ -136,10 +136,22 @@ TEST(DatafileYtb, OlderMagicsAreReadWhateverTheExtension) {
     }
 }
 
-// A real field may hold more decimals in an older file than the current
-// layout writes ("%7.3f"): the house keeps the value its own file keeps,
-// and the load tells each value it changed.
+// A real field may hold more decimals than the current layout writes
+// ("%7.3f"), in an older file or in a current one the program did not
+// write: the house keeps the value its own file keeps, and the load tells
+// each value it changed.
 TEST(DatafileYtb, ARealFieldWithMoreDecimalsIsKeptAsTheCurrentLayoutWritesIt) {
+  struct Written {
+    const char* name;
+    std::vector<uint8_t> (*build)(const Document&);
+    const char* headline;
+  };
+  const Written layouts[] = {
+      {"ytb", test::BuildYtbFile, "古い形式の値を次のように直して読み込みました。\n"},
+      {"yta", test::BuildYtaFile, "古い形式の値を次のように直して読み込みました。\n"},
+      {"ytc", [](const Document& d) { return SaveDataFile(d); },
+       "ファイルの値を次のように直して読み込みました。\n"},
+  };
   struct Case {
     const char* stored;  // the added load of the first area, as stored
     double kept;
@@ -150,7 +162,7 @@ TEST(DatafileYtb, ARealFieldWithMoreDecimalsIsKeptAsTheCurrentLayoutWritesIt) {
       {"37.1254", 37.125, "の値 37.1254 を 37.125 にしました。"},
       {"1.99999", 2.0, "の値 1.99999 を 2 にしました。"},
   };
-  for (const Layout& l : kLayouts)
+  for (const Written& l : layouts)
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(l.name) + " " + c.stored);
       auto src = test::SmallYtHouse();
@@ -173,8 +185,7 @@ TEST(DatafileYtb, ARealFieldWithMoreDecimalsIsKeptAsTheCurrentLayoutWritesIt) {
       } else {
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].caption, "読込ファイル確認");
-        EXPECT_TRUE(ui.messages[0].text.starts_with("古い形式の値を次のように直して読み込みました。\n"))
-            << ui.messages[0].text;
+        EXPECT_TRUE(ui.messages[0].text.starts_with(l.headline)) << ui.messages[0].text;
         EXPECT_NE(ui.messages[0].text.find(c.told), std::string::npos) << ui.messages[0].text;
         EXPECT_EQ(d->view.DataModified, 1);
       }
