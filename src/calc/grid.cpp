@@ -232,8 +232,11 @@ std::string ClosePairMessage(const Document& d) {
     first = nameY(i + 1);
     second = nameY(i);
   }
-  std::u16string text =
-      u"(" + PadTo5(first) + u" )-(" + PadTo5(second) + u" )の間隔が0.1未満です。";
+  std::u16string text(u"(");
+  text += PadTo5(first);
+  text += u" )-(";
+  text += PadTo5(second);
+  text += u" )の間隔が0.1未満です。";
   text += u"\n\n入力ミスの場合は削除して下さい。\n\n通り芯の設定まで、このメッセージは表示されません。";
   return Utf8FromU16(text);
 }

@@ -240,8 +240,8 @@ std::optional<double> StrictRealField(std::string_view s) {
     ++i;
     std::string fraction;
     while (i < s.size() && IsDigit(s[i])) fraction.push_back(s[i++]), ++digits;
-    if (text.empty()) text = "0";
-    if (!fraction.empty()) text += "." + fraction;
+    if (text.empty()) text.push_back('0');
+    if (!fraction.empty()) text.append(".").append(fraction);
   }
   // No exponent: "%f" never writes one, and with it a field of seven
   // characters could hold 1e300.

@@ -221,12 +221,16 @@ class KabeReport {
 
 u16string KabeShiyouKigou(const SpecTables& t, const KabeRec& k) {
   const BraceSymbol b = BraceOf(k.braceKind, k.braceEnd);
-  u16string s = u" " + Symbol(t.MenzaiTable, MenzaiRows, k.facingRowA) + u" ";
+  u16string s(u" ");
+  s += Symbol(t.MenzaiTable, MenzaiRows, k.facingRowA);
+  s += u" ";
   s += Symbol(t.SujiTable, SujiRows, b.row);
   s += k.braceKind > 1 && k.braceCross == 1 ? u"W" : u" ";
   s += b.weak ? u"*" : u" ";
-  s += u" " + Symbol(t.TsuchiTable, TsuchiRows, k.mudRow) + u" " +
-       Symbol(t.MenzaiTable, MenzaiRows, k.facingRowB);
+  s += u" ";
+  s += Symbol(t.TsuchiTable, TsuchiRows, k.mudRow);
+  s += u" ";
+  s += Symbol(t.MenzaiTable, MenzaiRows, k.facingRowB);
   if (s.size() > 16) s.resize(16);  // the column holds sixteen
   return s;
 }

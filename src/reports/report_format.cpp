@@ -56,9 +56,10 @@ Spec ParseSpec(std::string_view f, std::size_t i) {
 }
 
 std::string NumberSpec(const Spec& s, const char* length, char conv) {
-  std::string out = "%" + s.flags;
+  std::string out("%");
+  out += s.flags;
   if (s.width >= 0) out += std::to_string(s.width);
-  if (s.precision >= 0) out += "." + std::to_string(s.precision);
+  if (s.precision >= 0) out.append(".").append(std::to_string(s.precision));
   out += length;
   out += conv;
   return out;
@@ -153,7 +154,7 @@ std::u16string FormatW(std::string_view fmt, std::initializer_list<FormatArg> ar
       case 'C': {
         std::u16string text;
         if (a.kind == FormatArg::Kind::Text) {
-          if (!a.s.empty()) text = a.s.substr(0, 1);
+          if (!a.s.empty()) text.assign(1, a.s.front());
         } else {
           text = std::u16string(1, static_cast<char16_t>(IntOf(a) & 0xFFFF));
         }

@@ -32,7 +32,11 @@ std::u16string YukaKindName(int code) {
 }
 
 std::u16string YukaKindLegend(int code) {
-  return u"(" + U16FromUtf8(std::to_string(code)) + u"):" + YukaKindName(code);
+  std::u16string legend(u"(");
+  legend += U16FromUtf8(std::to_string(code));
+  legend += u"):";
+  legend += YukaKindName(code);
+  return legend;
 }
 
 bool YukaKindCarriesSnow(int code) {

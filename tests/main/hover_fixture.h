@@ -22,8 +22,8 @@ class HoverSheet : public ::testing::Test {
     d = NewDocument();
     UseGrid(*d, 1.0);
     for (int i = 0; i < ToorishinnCountX; ++i) {
-      CopyText(d->grid.ToorishinnNameX[i], U16FromUtf8("x" + std::to_string(i)));
-      CopyText(d->grid.ToorishinnNameY[i], U16FromUtf8("y" + std::to_string(i)));
+      CopyText(d->grid.ToorishinnNameX[i], U16FromUtf8(std::string("x").append(std::to_string(i))));
+      CopyText(d->grid.ToorishinnNameY[i], U16FromUtf8(std::string("y").append(std::to_string(i))));
     }
     d->view.ScaleValue = 75;
     d->view.SheetScale = 53;

@@ -55,7 +55,7 @@ class DatafileVkcalc : public ::testing::Test {
     r.err = ReadAll(err);
     return r;
   }
-  std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+  std::string Quote(const fs::path& p) { return std::string("'").append(p.string()).append("'"); }
   void WriteBytes(const fs::path& p, const std::vector<uint8_t>& b) {
     std::ofstream f(p, std::ios::binary);
     f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));

@@ -222,8 +222,9 @@ TEST(DatafileYta, TextsAreCutInBytesAndDecoded) {
       // A cut that ends on a lead byte drops it: "A居間" is 5 bytes and the
       // symbol keeps 4, "A" and 16 kanji are 33 bytes and the label keeps
       // 32, and a plan text of 40 bytes keeps them all.
-      {"lead byte at the cut", u"A居間", u"A" + k16, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD",
-       u"x", u"A居", u"A" + k16.substr(0, 15), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD",
+      {"lead byte at the cut", u"A居間", std::u16string(u"A").append(k16),
+       u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD", u"x", u"A居",
+       std::u16string(u"A").append(k16, 0, 15), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD",
        u"x"},
       // An empty field empties the text.
       {"empty", u"", u"", u"", u"", u"", u"", u"", u""},

@@ -210,7 +210,7 @@ TEST(KabeShiyouKigou, BraceSymbolsAndMarks) {
   auto d = NewDocument();
   SpecTables& t = d->tables;
   for (int k = 0; k < SujiRows; ++k)
-    CopyText(t.SujiTable[k].symbol, U16FromUtf8("S" + std::to_string(k)));
+    CopyText(t.SujiTable[k].symbol, U16FromUtf8(std::string("S").append(std::to_string(k))));
   CopyText(t.MenzaiTable[3].symbol, u"P1");
   CopyText(t.MenzaiTable[0].symbol, u"  ");
   CopyText(t.TsuchiTable[2].symbol, u"T1");

@@ -70,7 +70,7 @@ inline std::string TextAt(const platform::Recording& page, platform::Point at) {
   std::string out;
   for (const platform::Recording::Op& op : page.ops())
     if (op.shape == platform::Shape::Text && op.pts.at(0) == at)
-      out += (out.empty() ? "" : "|") + op.Utf8();
+      out.append(out.empty() ? "" : "|").append(op.Utf8());
   return out;
 }
 

@@ -69,9 +69,11 @@ class PageTest : public ::testing::Test {
   // Names "X0".."X199" and "Y0".."Y199" on the grid.
   void NameGrid() {
     for (int i = 0; i < ToorishinnCountX; ++i)
-      CopyText(doc->grid.ToorishinnNameX[i], U16FromUtf8("X" + std::to_string(i)));
+      CopyText(doc->grid.ToorishinnNameX[i],
+               U16FromUtf8(std::string("X").append(std::to_string(i))));
     for (int i = 0; i < ToorishinnCountY; ++i)
-      CopyText(doc->grid.ToorishinnNameY[i], U16FromUtf8("Y" + std::to_string(i)));
+      CopyText(doc->grid.ToorishinnNameY[i],
+               U16FromUtf8(std::string("Y").append(std::to_string(i))));
   }
 };
 

@@ -39,8 +39,8 @@ inline ReportPageFunc StandIn(std::string name, int pages, LayoutCount* count = 
 inline ReportSet StandInSet(const std::vector<int>& pages) {
   ReportSet set;
   for (int k = 0; k < ReportCount; ++k)
-    set[static_cast<std::size_t>(k)] =
-        StandIn("T" + std::to_string(k), k < static_cast<int>(pages.size()) ? pages[k] : 1);
+    set[static_cast<std::size_t>(k)] = StandIn(std::string("T").append(std::to_string(k)),
+                                               k < static_cast<int>(pages.size()) ? pages[k] : 1);
   return set;
 }
 

@@ -419,9 +419,9 @@ TEST_P(WeightTables, ValuesStandUnderTheirHeadings) {
   Calculate(*d);
   // Grid names without blanks, so that a row's words are its values.
   for (int i = 0; i < ToorishinnCountX; ++i)
-    CopyText(d->grid.ToorishinnNameX[i], U16FromUtf8("X" + std::to_string(i)));
+    CopyText(d->grid.ToorishinnNameX[i], U16FromUtf8(std::string("X").append(std::to_string(i))));
   for (int i = 0; i < ToorishinnCountY; ++i)
-    CopyText(d->grid.ToorishinnNameY[i], U16FromUtf8("Y" + std::to_string(i)));
+    CopyText(d->grid.ToorishinnNameY[i], U16FromUtf8(std::string("Y").append(std::to_string(i))));
   for (const double scale : kScales) {
     SCOPED_TRACE(scale);
     const std::vector<platform::Recording> pages = PrintTab(*d, TabHitsuyou, scale);

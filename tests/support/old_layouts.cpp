@@ -744,7 +744,7 @@ OldElements SmallTy2Elements() {
 std::array<OldFacingRow, 10> SmallFacingRows() {
   std::array<OldFacingRow, 10> rows;
   for (int i = 0; i < 10; ++i) {
-    rows[i].symbol = "U" + std::to_string(i);
+    rows[i].symbol = std::string("U").append(std::to_string(i));
     rows[i].tairyoku = 1.0 + i;
     rows[i].gousei = 100.5 + i;
     rows[i].bairitsu = 0.5 * i;
