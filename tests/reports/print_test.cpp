@@ -200,6 +200,16 @@ class PrintDialog : public ::testing::Test {
     dlg->show();
     QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
   }
+  // A house with a file, printed to the PDF beside it with its progress
+  // window shown from the first page; returns that PDF's path.
+  QString LongPrintBesideTheHouse() {
+    const QString beside = dir.filePath(QStringLiteral("家.pdf"));
+    state.pdfBesideHouse = [beside] { return beside; };
+    state.printer->setOutputFormat(QPrinter::PdfFormat);
+    state.PrinterChosen = 1;
+    state.progressDelayMs = 0;
+    return beside;
+  }
 
   std::unique_ptr<Document> doc = NewDocument();
   vk::test::RecordingUi ui;
@@ -358,11 +368,7 @@ QByteArray Bytes(const QString& path) {
 }
 
 TEST_F(PrintDialog, ALongPrintShowsItsProgressAndCanBeCancelled) {
-  const QString beside = dir.filePath(QStringLiteral("家.pdf"));
-  state.pdfBesideHouse = [beside] { return beside; };
-  state.printer->setOutputFormat(QPrinter::PdfFormat);
-  state.PrinterChosen = 1;
-  state.progressDelayMs = 0;
+  const QString beside = LongPrintBesideTheHouse();
   // 表紙 of two pages, then six pages watched: eight to print.
   struct Seen {
     bool shown, busy;
@@ -467,11 +473,7 @@ void CancelPrint(QProgressDialog& progress, CancelBy way) {
 }
 
 TEST_F(PrintDialog, KeyboardAndScreenReaderCancelAPrintAsTheMouseDoes) {
-  const QString beside = dir.filePath(QStringLiteral("家.pdf"));
-  state.pdfBesideHouse = [beside] { return beside; };
-  state.printer->setOutputFormat(QPrinter::PdfFormat);
-  state.PrinterChosen = 1;
-  state.progressDelayMs = 0;
+  const QString beside = LongPrintBesideTheHouse();
   // As with a screen reader running.
   struct Accessibility {
     Accessibility() { QAccessible::setActive(true); }
