@@ -158,9 +158,9 @@ class PaletteHolder : public QScrollArea {
         if (auto* main = qobject_cast<QMainWindow*>(dock_->parentWidget());
             main && main->layout() && !dock_->isHidden()) {
           if (dock_->layout()) {
-          dock_->layout()->invalidate();
-          dock_->layout()->activate();
-        }
+            dock_->layout()->invalidate();
+            dock_->layout()->activate();
+          }
           main->layout()->invalidate();
           main->layout()->activate();
         }
