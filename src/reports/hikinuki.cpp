@@ -160,8 +160,14 @@ int RenderReportHikinuki(ReportPages& pages) {
           if (t.up == 2) row += u"    " + t.UpperPart(t.Upper3(hr, k)) + u"\r\n";
           line(row);
         }
-        for (int k = MaxInt(1, n2); k < n3; ++k)
-          line(Spaces(116) + t.UpperPart(t.Upper3(hr, k)) + u"\r\n");
+        for (int k = MaxInt(1, n2); k < n3; ++k) {
+          // Appended in place: GCC 12 warns falsely (-Warray-bounds) on
+          // the chain of temporaries that `a + b + c` makes here.
+          std::u16string row = Spaces(116);
+          row += t.UpperPart(t.Upper3(hr, k));
+          row += u"\r\n";
+          line(row);
+        }
 
         if (snow) {
           const char16_t* snowName = TableJointClassName(d, ColumnJointValuesOf(d, p, s, h, true));

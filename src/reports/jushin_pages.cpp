@@ -106,9 +106,10 @@ bool JushinTable(ReportPages& pages, int p, int s, int top) {
   w.At(5, std::u16string(65, u'─'));
   double a, mx, my;
   set.Sums(r, p, s, a, mx, my);
-  if (!line(u"　計" + std::u16string(78, u' ') +
-            FormatW("%8.3f            %8.3f            %8.3f", {a, mx, my})))
-    return false;
+  std::u16string total = u"　計";
+  total.append(78, u' ');
+  total += FormatW("%8.3f            %8.3f            %8.3f", {a, mx, my});
+  if (!line(total)) return false;
   if (!w.Break()) return false;
   w.Step(4);
 

@@ -294,7 +294,7 @@ TEST(QtTextMetrics, KeptWidthsBelongToTheirFont) {
   bold = large;
   bold.bold = true;
   upright = large;
-  upright.face = std::string("@") + kGothic;
+  upright.face = kGothicVertical;
   const std::u16string text = u"壁量 0.910";
   const int widths[] = {m.TextWidth(small, text), m.TextWidth(large, text),
                         m.TextWidth(narrow, text), m.TextWidth(upright, text)};

@@ -341,8 +341,7 @@ TEST_F(KabetsuikaFile, SaveWritesBairitsuInTheTenthsItShows) {
   ASSERT_EQ(saved.size(), 7099u);
   // Facing row No.36, its 壁倍率 after the symbol, 耐力 and 剛性.
   const std::size_t at = 4 + 35 * 89 + 37;
-  EXPECT_EQ(std::string(saved.begin() + at, saved.begin() + at + 16),
-            std::string(12, ' ') + "1300");
+  EXPECT_EQ(std::string(saved.begin() + at, saved.begin() + at + 16), "            1300");
   // Read back: taken as it is, without a word.
   QTest::mouseClick(dlg->Bload, Qt::LeftButton);
   EXPECT_TRUE(ui.messages.empty());
