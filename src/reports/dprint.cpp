@@ -44,7 +44,8 @@ constexpr int kPlans = static_cast<int>(std::size(kPlanNames));
 }  // namespace
 
 QString PdfFileName(const QString& house, const PrintJob& job) {
-  QString tail = QLatin1Char('_') + QString::fromUtf8(kPlanNames[std::clamp(job.plan, 0, kPlans - 1)]);
+  const int plan = std::clamp(job.plan, 0, kPlans - 1);
+  QString tail = QLatin1Char('_') + QString::fromUtf8(kPlanNames[plan]);
   if (job.tab >= 0 && job.tab < ReportCount)
     tail += QLatin1Char('_') + QString::fromUtf8(ReportNames[job.tab]);
   tail += QStringLiteral(".pdf");
@@ -113,7 +114,9 @@ void PrintState::OfferPdf(const PrintJob& job) {
   printer->setOutputFileName(pdf);
 }
 
-bool PrintState::RunPrinterSetup(QWidget* parent) { return RunPrinterSetup(parent, ShownPlanJob()); }
+bool PrintState::RunPrinterSetup(QWidget* parent) {
+  return RunPrinterSetup(parent, ShownPlanJob());
+}
 
 bool PrintState::RunPrinterSetup(QWidget* parent, const PrintJob& job) {
   // Printing to a file is offered the file meant for this job.
