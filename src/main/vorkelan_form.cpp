@@ -149,11 +149,9 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   AboutBox = new TAboutBox(doc_->settings, this);
   SetsuDlg = new TsetsuDlg(doc_->tables, ui_, this);
   OhoukokushoDlg = new TOhoukokushoDlg(*doc_, ui_, vk::reports::DefaultReportSet(), this);
-  OhoukokushoDlg->Printing().pdfBesideHouse = [this] {
+  OhoukokushoDlg->Printing().houseFile = [this] {
     if (DataFileName == kUntitled) return QString();
-    const QFileInfo house(QString::fromUtf8(DataFileName.c_str()));
-    return house.absolutePath() + QLatin1Char('/') + house.completeBaseName() +
-           QStringLiteral(".pdf");
+    return QFileInfo(QString::fromUtf8(DataFileName.c_str())).absoluteFilePath();
   };
   ResetDocument(vk::ResetStartup);
   DkabetsuikaDlg = new vk::TDkabetsuikaDlg(*doc_, ui_, this);

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -35,7 +37,32 @@ QString QStr(std::u16string_view s) {
   return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The plans as the dialog shows them, by PlanMode.
+constexpr const char* kPlanNames[] = {"現況", "改修案１", "改修案２"};
+constexpr int kPlans = static_cast<int>(std::size(kPlanNames));
+
 }  // namespace
+
+QString PdfFileName(const QString& house, const PrintJob& job) {
+  const int plan = std::clamp(job.plan, 0, kPlans - 1);
+  QString tail = QLatin1Char('_') + QString::fromUtf8(kPlanNames[plan]);
+  if (job.tab >= 0 && job.tab < ReportCount)
+    tail += QLatin1Char('_') + QString::fromUtf8(ReportNames[job.tab]);
+  tail += QStringLiteral(".pdf");
+  // A building name may hold what no file name can.
+  QString name = house;
+  name.replace(QLatin1Char('/'), QLatin1Char('_'));
+  name.remove(QChar(u'\0'));
+  // A file name holds at most 255 bytes, and a print first writes the file
+  // under a longer name (see PartFileBeside): the house's name gives way,
+  // character by character, so every job keeps its own whole tail.
+  constexpr qsizetype kNameMax = 255 - 24;
+  while (!name.isEmpty() && QFile::encodeName(name + tail).size() > kNameMax) {
+    name.chop(1);
+    if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);
+  }
+  return name + tail;
+}
 
 PrintState::PrintState() : printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   printer->setPageSize(QPageSize(QPageSize::A4));
@@ -51,53 +78,61 @@ PrintState::~PrintState() = default;
 
 bool PrintState::PrintsToFile() const { return printer->outputFormat() == QPrinter::PdfFormat; }
 
-bool PrintState::ChosenForThisHouse() const {
-  return chosen_.house == house_ && chosen_.beside == Beside() && !chosen_.file.isEmpty() &&
-         printer->outputFileName() == chosen_.file;
+PrintJob PrintState::ShownPlanJob() const { return {doc ? doc->view.PlanMode : 0, -1}; }
+
+QString PrintState::Beside(const PrintJob& job) const {
+  const QString file = HouseFile();
+  if (file.isEmpty()) return {};
+  const QFileInfo house(file);
+  return QDir(house.absolutePath()).filePath(PdfFileName(house.completeBaseName(), job));
 }
 
-void PrintState::Remember(const QString& pdf) {
-  chosen_.house = house_;
-  chosen_.beside = Beside();
-  chosen_.file = pdf;
+QString PrintState::ChosenFor(const PrintJob& job) const {
+  const QString file = HouseFile();
+  for (const Chosen& c : chosen_)
+    if (c.job == job && c.houseFile == file) return c.file;
+  return {};
 }
 
-void PrintState::OfferPdf() {
-  if (ChosenForThisHouse()) return;
-  QString pdf = Beside();
+void PrintState::Remember(const PrintJob& job, const QString& pdf) {
+  std::erase_if(chosen_, [&job](const Chosen& c) { return c.job == job; });
+  chosen_.push_back({HouseFile(), job, pdf});
+  lastFolder_ = QFileInfo(pdf).absolutePath();
+}
+
+void PrintState::OfferPdf(const PrintJob& job) {
+  QString pdf = ChosenFor(job);
+  if (pdf.isEmpty()) pdf = Beside(job);
   if (pdf.isEmpty()) {
     // A house without a file: named after the building, in the folder of
     // the last PDF chosen, else the home folder; never another house's PDF.
-    const QString folder = chosen_.file.isEmpty() ? QDir::homePath()
-                                                  : QFileInfo(chosen_.file).absolutePath();
+    const QString folder = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
     QString name = Title(QString());
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
     if (name.isEmpty()) name = QStringLiteral("無題");
-    pdf = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    pdf = QDir(folder).filePath(PdfFileName(name, job));
   }
   printer->setOutputFileName(pdf);
 }
 
 bool PrintState::RunPrinterSetup(QWidget* parent) {
-  // Printing to a file is offered the file meant for the shown house.
-  if (PrintsToFile() || printer->printerName().isEmpty()) OfferPdf();
+  return RunPrinterSetup(parent, ShownPlanJob());
+}
+
+bool PrintState::RunPrinterSetup(QWidget* parent, const PrintJob& job) {
+  // Printing to a file is offered the file meant for this job.
+  if (PrintsToFile() || printer->printerName().isEmpty()) OfferPdf(job);
   printer->setDocName(Title(printer->outputFileName()));
   PrinterChosen = setupPrinter && setupPrinter(*printer, parent) ? 1 : 0;
-  if (PrinterChosen == 1 && PrintsToFile()) Remember(printer->outputFileName());
+  if (PrinterChosen == 1 && PrintsToFile()) Remember(job, printer->outputFileName());
   return PrinterChosen == 1;
 }
 
-std::optional<QString> PrintState::Destination(QWidget* parent) {
+std::optional<QString> PrintState::Destination(QWidget* parent, const PrintJob& job) {
   if (!PrintsToFile()) return QString();
-  if (ChosenForThisHouse()) return chosen_.file;
-  const QString beside = Beside();
-  if (!beside.isEmpty()) {
-    printer->setOutputFileName(beside);
-    Remember(beside);
-    return beside;
-  }
-  // A house without a file: the user says where its PDF goes.
-  if (!RunPrinterSetup(parent)) return std::nullopt;
+  if (QString chosen = ChosenFor(job); !chosen.isEmpty()) return chosen;
+  if (QString beside = Beside(job); !beside.isEmpty()) return beside;
+  // A house without a file: the user says where this job's PDF goes.
+  if (!RunPrinterSetup(parent, job)) return std::nullopt;
   if (!PrintsToFile()) return QString();
   return printer->outputFileName();
 }
@@ -107,8 +142,8 @@ QString PrintState::Title(const QString& pdf) const {
     const QString name = QStr(TextOf(doc->settings.TatemonoMei)).trimmed();
     if (!name.isEmpty()) return name;
   }
-  const QString beside = Beside();
-  if (!beside.isEmpty()) return QFileInfo(beside).completeBaseName();
+  const QString file = HouseFile();
+  if (!file.isEmpty()) return QFileInfo(file).completeBaseName();
   return pdf.isEmpty() ? QString() : QFileInfo(pdf).completeBaseName();
 }
 
@@ -157,9 +192,9 @@ TDprintDlg::TDprintDlg(const vk::Document& doc, vk::UserInterface& ui,
   }
   GroupBox3 = vk::platform::Named<QGroupBox>("GroupBox3", "印刷対象 （ここでは変更出来ません）", GroupBox2);
   auto* g3 = new QHBoxLayout(GroupBox3);
-  R1 = new QRadioButton(QStringLiteral("現況"), GroupBox3);
-  R2 = new QRadioButton(QStringLiteral("改修案１"), GroupBox3);
-  R3 = new QRadioButton(QStringLiteral("改修案２"), GroupBox3);
+  R1 = new QRadioButton(QString::fromUtf8(vk::reports::kPlanNames[0]), GroupBox3);
+  R2 = new QRadioButton(QString::fromUtf8(vk::reports::kPlanNames[1]), GroupBox3);
+  R3 = new QRadioButton(QString::fromUtf8(vk::reports::kPlanNames[2]), GroupBox3);
   R1->setObjectName(QStringLiteral("R1"));
   R2->setObjectName(QStringLiteral("R2"));
   R3->setObjectName(QStringLiteral("R3"));
@@ -318,8 +353,8 @@ std::filesystem::path PathOf(const QString& path) {
 
 }  // namespace
 
-void TDprintDlg::PrintTabs(std::span<const int> tabs) {
-  const std::optional<QString> destination = state_.Destination(this);
+void TDprintDlg::PrintTabs(std::span<const int> tabs, const vk::reports::PrintJob& job) {
+  const std::optional<QString> destination = state_.Destination(this, job);
   if (!destination) return;
   std::vector<const vk::reports::ReportPageFunc*> funcs;
   for (int t : tabs) funcs.push_back(&reports_[static_cast<std::size_t>(t)]);
@@ -369,18 +404,20 @@ void TDprintDlg::OKBtnClick() {
     PrintPageFlags[i] = Checks[i]->isChecked() ? 1 : 0;
     if (PrintPageFlags[i]) tabs.push_back(vk::reports::PrintItemTabs[i]);
   }
-  if (!tabs.empty() && (state_.PrinterChosen == 1 || state_.RunPrinterSetup(this))) PrintTabs(tabs);
+  const vk::reports::PrintJob job{doc_.view.PlanMode, -1};
+  if (!tabs.empty() && (state_.PrinterChosen == 1 || state_.RunPrinterSetup(this, job)))
+    PrintTabs(tabs, job);
   accept();
 }
 
 void TDprintDlg::BkaberyouClick() {
   const int tab = vk::reports::TabKaberyou;
-  PrintTabs({&tab, 1});
+  PrintTabs({&tab, 1}, {doc_.view.PlanMode, tab});
   accept();
 }
 
 void TDprintDlg::BkenshouClick() {
   const int tab = vk::reports::TabKenshou;
-  PrintTabs({&tab, 1});
+  PrintTabs({&tab, 1}, {doc_.view.PlanMode, tab});
   accept();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "reports/report_set.h"
 
@@ -23,6 +24,22 @@ class UserInterface;
 
 namespace vk::reports {
 
+// One print job: every chosen report of a plan, or one report printed on
+// its own (壁量計算, 検証法表紙). A job's PDF is named after it, so no job
+// writes over another's.
+struct PrintJob {
+  int plan = 0;  // the plan printed (PlanMode)
+  int tab = -1;  // the report printed on its own; -1 for the selection
+  bool operator==(const PrintJob&) const = default;
+};
+
+// The PDF file name of a job for the house named `house` (its file's name
+// without the extension, or its building name): "<house>_<plan>.pdf" for
+// the selection, "<house>_<plan>_<report>.pdf" for a report on its own,
+// with the plan and report as the program names them. A house name too
+// long for a file name with these is shortened.
+QString PdfFileName(const QString& house, const PrintJob& job);
+
 // Printer state kept for the run, shared by the preview window and the
 // print dialog.
 struct PrintState {
@@ -37,47 +54,61 @@ struct PrintState {
   // Tests replace it.
   std::function<bool(QPrinter& printer, QWidget* parent)> setupPrinter;
 
-  // Where printing to a PDF file writes by default (beside the house,
-  // named after it); empty while the house has no file.
-  std::function<QString()> pdfBesideHouse;
-  // The house shown (its building name is a PDF's title); the print
-  // dialog sets it.
+  // The file of the house shown; empty while the house has no file. A
+  // print to a PDF file writes beside it by default.
+  std::function<QString()> houseFile;
+  // The house shown (its building name is a PDF's title, its plan shown
+  // the plan printed); the print dialog sets it.
   const Document* doc = nullptr;
   // How long a print runs before its progress shows, in milliseconds.
   int progressDelayMs = 400;
 
   // Another house is shown (new, opened): a PDF file chosen for the one
   // before is not this house's.
-  void HouseChanged() { ++house_; }
+  void HouseChanged() { chosen_.clear(); }
 
-  // Runs the set-up dialog and sets PrinterChosen from its result.
+  // Runs the set-up dialog and sets PrinterChosen from its result. Printing
+  // to a file, it offers the PDF of `job`, by default every chosen report
+  // of the plan shown, and a file chosen there is kept for that job.
   bool RunPrinterSetup(QWidget* parent);
+  bool RunPrinterSetup(QWidget* parent, const PrintJob& job);
 
   // Whether the printer writes a PDF file rather than to a printer.
   bool PrintsToFile() const;
-  // Where a print of the house shown goes: "" for a printer, else the PDF
-  // file: the one chosen for this house, else the one beside it; a house
-  // without a file asks through the set-up dialog. Nothing when the user
-  // cancelled that.
-  std::optional<QString> Destination(QWidget* parent);
+  // Where a print job of the house shown goes: "" for a printer, else the
+  // PDF file: the one chosen for this job of this house, else the job's
+  // own beside the house; a house without a file asks through the set-up
+  // dialog. Nothing when the user cancelled that.
+  std::optional<QString> Destination(QWidget* parent, const PrintJob& job);
   // The title a PDF of the house shown carries: the building name, else
   // the name of the house's file, else that of the PDF.
   QString Title(const QString& pdf) const;
 
  private:
-  // The PDF file meant for the shown house, offered in the set-up dialog.
-  void OfferPdf();
-  bool ChosenForThisHouse() const;
-  void Remember(const QString& pdf);
-  QString Beside() const { return pdfBesideHouse ? pdfBesideHouse() : QString(); }
+  // The selection of the plan shown.
+  PrintJob ShownPlanJob() const;
+  // The PDF file meant for a job of the shown house, offered in the set-up
+  // dialog.
+  void OfferPdf(const PrintJob& job);
+  // The file chosen for a job of the shown house; empty when none was.
+  QString ChosenFor(const PrintJob& job) const;
+  void Remember(const PrintJob& job, const QString& pdf);
+  QString HouseFile() const { return houseFile ? houseFile() : QString(); }
+  // The job's PDF beside the house's file; empty while it has none.
+  QString Beside(const PrintJob& job) const;
 
-  int house_ = 0;
-  // The PDF file last chosen and the house it was chosen for.
-  struct {
-    int house = -1;
-    QString beside;
+  // The PDF files chosen for the jobs of the shown house, each with the
+  // house file it was chosen under (a house saved under another name has
+  // its PDFs beside that).
+  struct Chosen {
+    QString houseFile;
+    PrintJob job;
     QString file;
-  } chosen_;
+  };
+  std::vector<Chosen> chosen_;
+  // The folder of the last PDF chosen, where a house without a file is
+  // offered its PDF.
+  QString lastFolder_;
 };
 
 }  // namespace vk::reports
@@ -115,7 +146,8 @@ class TDprintDlg : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  void PrintTabs(std::span<const int> tabs);
+  // Prints the reports of `tabs` as the print job `job`.
+  void PrintTabs(std::span<const int> tabs, const vk::reports::PrintJob& job);
   // After a print to a PDF file: the file is put in its place and the user
   // told where it went; a cancelled or failed print leaves no file behind.
   void FinishPdf(const QString& temp, const QString& pdf, bool printed);

@@ -536,7 +536,8 @@ TEST_F(FirstMinutes, QtsOwnDialogsSpeakJapaneseAndPrintBesideTheHouse) {
   EXPECT_TRUE(HasJapanese(notFound)) << notFound.toStdString();
   EXPECT_FALSE(notFound.contains(QStringLiteral("File not found")));
 
-  // The print set-up of the report window: PDF beside the house.
+  // The print set-up of the report window: the PDF of the shown plan's
+  // reports beside the house.
   const QString house = Saved(*NewDocument(), "家.tyc");
   Doc().view.DataModified = 0;
   Begin(Start::Open, house);
@@ -553,7 +554,7 @@ TEST_F(FirstMinutes, QtsOwnDialogsSpeakJapaneseAndPrintBesideTheHouse) {
   });
   s.Command(Form().ReportItems[0]);
   ASSERT_TRUE(s.AllDialogsAnswered());
-  EXPECT_EQ(pdf, dir.filePath(QStringLiteral("家.pdf")));
+  EXPECT_EQ(pdf, dir.filePath(QStringLiteral("家_現況.pdf")));
   EXPECT_FALSE(printers.contains(QStringLiteral("Print to File"))) << printers.toStdString();
   EXPECT_TRUE(HasJapanese(printers)) << printers.toStdString();
 }

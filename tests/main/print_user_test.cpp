@@ -1,7 +1,8 @@
 // Printing as a user meets it on the real main window: each house's PDF
 // lies beside that house and carries its name, whatever was printed
-// before; a house without a file asks where its PDF goes; the user is
-// told where the PDF went. Enter in the preview's zoom box zooms, and
+// before; each print job of a house (a plan's reports, a report printed
+// on its own) has its own PDF; a house without a file asks where its PDF
+// goes; the user is told where the PDF went. Enter in the preview's zoom box zooms, and
 // ヘルプ says so when there is no help file.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 
 #include "model/datafile.h"
 #include "model/document.h"
+#include "model/plan_copy.h"
 #include "model/text.h"
 #include "reports/dprint.h"
 #include "reports/ohoukokusho.h"
@@ -51,10 +53,12 @@ QStringList PdfsUnder(const QString& folder) {
 
 class PrintUser : public ::testing::Test {
  protected:
-  // A two-storey house with its building name, written to `path`.
-  QString House(const char* path, const char* name) {
+  // A two-storey house with its building name, written to `path`; with
+  // `retrofit`, 改修案１ holds the same house.
+  QString House(const char* path, const char* name, bool retrofit = false) {
     auto d = NewDocument();
     BuildTwoStoreyHouse(*d);
+    if (retrofit) EXPECT_TRUE(CopyPlanData(*d, 0, 1, 0, 0b111));
     CopyText(d->settings.TatemonoMei, U16FromUtf8(name));
     const QString file = dir.filePath(U(path));
     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -87,6 +91,19 @@ class PrintUser : public ::testing::Test {
       UserSession::PressIn(w, "OKBtn");
     });
   }
+  // 報告書 from the report menu, 印刷, then in the print dialog 全て選択
+  // and 印刷 (`button` "OKBtn"), or the 印刷 of a report printed on its
+  // own ("Bkaberyou", "Bkenshou"); then 閉じる.
+  void PrintJob(const char* button) {
+    s.WhenDialog("TOhoukokushoDlg", [](QWidget& w) {
+      UserSession::PressIn(w, "Bprint");
+      UserSession::PressIn(w, "OKBtn");
+    });
+    s.WhenDialog("TDprintDlg", [button](QWidget& w) {
+      UserSession::PressIn(w, "Button1");  // 全て選択
+      UserSession::PressIn(w, button);
+    });
+  }
   // Qt's printer set-up answered as a user does: the PDF file offered is
   // read, `typed` typed over it when given, and 印刷 pressed.
   void SetUpAnswers(QString* offered, const QString& typed = {}) {
@@ -116,7 +133,7 @@ class PrintUser : public ::testing::Test {
 
 TEST_F(PrintUser, EachHousesPdfIsItsOwnBesideIt) {
   const QString a = House("甲/甲.tyc", "甲野邸"), b = House("乙/乙.tyc", "乙川邸");
-  const QString pdfA = dir.filePath(U("甲/甲.pdf")), pdfB = dir.filePath(U("乙/乙.pdf"));
+  const QString pdfA = dir.filePath(U("甲/甲_現況.pdf")), pdfB = dir.filePath(U("乙/乙_現況.pdf"));
 
   // House A: the first print of the run asks for the printer, offering
   // the PDF beside the house.
@@ -157,7 +174,7 @@ TEST_F(PrintUser, EachHousesPdfIsItsOwnBesideIt) {
   EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfB));
   EXPECT_TRUE(QFile::exists(pdfB));
   EXPECT_EQ(Bytes(pdfA), firstA);
-  EXPECT_EQ(PdfsUnder(dir.path()), QStringList({U("乙/乙.pdf"), U("甲/甲.pdf")}));
+  EXPECT_EQ(PdfsUnder(dir.path()), QStringList({U("乙/乙_現況.pdf"), U("甲/甲_現況.pdf")}));
 
   // A house without a file: the set-up asks where, offering neither
   // house's PDF; the PDF goes where the user says and carries the name.
@@ -171,13 +188,75 @@ TEST_F(PrintUser, EachHousesPdfIsItsOwnBesideIt) {
   PrintSummary();
   SetUpAnswers(&offered, pdfC);
   Run();
-  EXPECT_TRUE(offered.endsWith(U("/丙田邸.pdf"))) << offered.toStdString();
+  EXPECT_TRUE(offered.endsWith(U("/丙田邸_現況.pdf"))) << offered.toStdString();
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfC));
   EXPECT_EQ(vk::reports::test::PdfTitle(pdfC), U("丙田邸"));
   EXPECT_EQ(Bytes(pdfA), firstA);
   EXPECT_EQ(PdfsUnder(dir.path()),
-            QStringList({U("丙/新しい家.pdf"), U("乙/乙.pdf"), U("甲/甲.pdf")}));
+            QStringList({U("丙/新しい家.pdf"), U("乙/乙_現況.pdf"), U("甲/甲_現況.pdf")}));
+}
+
+TEST_F(PrintUser, EachPrintJobKeepsItsOwnPdfBesideTheHouse) {
+  const QString house = House("家/家.tyc", "見本邸", true);
+  const QString genkyou = dir.filePath(U("家/家_現況.pdf")),
+                kaishu = dir.filePath(U("家/家_改修案１.pdf")),
+                kenshou = dir.filePath(U("家/家_改修案１_検証法表紙.pdf"));
+  Open(house);
+
+  // Every report of 現況: the first print of the run asks for the printer,
+  // offering 現況's PDF.
+  s.Press("Rgenkyou");
+  QString offered;
+  PrintJob("OKBtn");
+  SetUpAnswers(&offered);
+  Run();
+  EXPECT_EQ(offered, genkyou);
+  // Every report of 改修案１, then its 検証法表紙 alone.
+  s.Press("Rkaishu1");
+  PrintJob("OKBtn");
+  Run();
+  PrintJob("Bkenshou");
+  Run();
+
+  // Three PDFs, each told, none written over.
+  ASSERT_EQ(s.ui.messages.size(), 3u);
+  EXPECT_EQ(s.ui.messages[0].text, SavedText(genkyou));
+  EXPECT_EQ(s.ui.messages[1].text, SavedText(kaishu));
+  EXPECT_EQ(s.ui.messages[2].text, SavedText(kenshou));
+  EXPECT_EQ(PdfsUnder(dir.path()),
+            QStringList({U("家/家_改修案１.pdf"), U("家/家_改修案１_検証法表紙.pdf"),
+                         U("家/家_現況.pdf")}));
+  // Each of the twelve reports starts a sheet of its own; the plan is in
+  // the titles.
+  const QString ofGenkyou = vk::reports::test::PdfPageTexts(genkyou).join(u' ');
+  const QString ofKaishu = vk::reports::test::PdfPageTexts(kaishu).join(u' ');
+  EXPECT_GE(vk::reports::test::PdfPages(genkyou), 12);
+  EXPECT_GE(vk::reports::test::PdfPages(kaishu), 12);
+  EXPECT_TRUE(ofGenkyou.contains(U("現況 必要耐力")));
+  EXPECT_FALSE(ofGenkyou.contains(U("補強計画 必要耐力")));
+  EXPECT_TRUE(ofKaishu.contains(U("補強計画 必要耐力")));
+  EXPECT_FALSE(ofKaishu.contains(U("現況 必要耐力")));
+  const QStringList cover = vk::reports::test::PdfPageTexts(kenshou);
+  ASSERT_EQ(cover.size(), 1);
+  EXPECT_TRUE(cover[0].contains(U("新耐震木造住宅検証法"))) << cover[0].toStdString();
+  const QByteArray kaishuBytes = Bytes(kaishu), kenshouBytes = Bytes(kenshou);
+
+  // 現況 again, after the building name changed: its own PDF replaced,
+  // the others kept byte for byte.
+  s.ui.messages.clear();
+  CopyText(s.Doc().settings.TatemonoMei, u"見本邸二");
+  s.Press("Rgenkyou");
+  PrintJob("OKBtn");
+  Run();
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].text, SavedText(genkyou));
+  EXPECT_TRUE(vk::reports::test::PdfPageTexts(genkyou).value(0).contains(U("見本邸二")));
+  EXPECT_EQ(Bytes(kaishu), kaishuBytes);
+  EXPECT_EQ(Bytes(kenshou), kenshouBytes);
+  EXPECT_EQ(PdfsUnder(dir.path()),
+            QStringList({U("家/家_改修案１.pdf"), U("家/家_改修案１_検証法表紙.pdf"),
+                         U("家/家_現況.pdf")}));
 }
 
 TEST_F(PrintUser, EnterInTheZoomBoxZoomsAndKeepsThePreviewOpen) {

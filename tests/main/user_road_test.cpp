@@ -19,6 +19,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "calc/chain.h"
 #include "model/document.h"
@@ -119,9 +120,11 @@ class UserRoad : public ::testing::Test {
   }
   // Every report the plan shown has, opened from the report menu: its
   // pages counted in the window with 次, then printed alone through 印刷
-  // to a PDF of that many pages beside the house (`pdf`), the user told
-  // each time where it went.
-  int PrintEveryReport(const QString& pdf, const char* plan) {
+  // to a PDF of that many pages beside the house `house` (its path without
+  // the extension), named after the plan and, for 壁量計算 and 検証法表紙
+  // with their own buttons, the report; the user told each time where it
+  // went.
+  int PrintEveryReport(const QString& house, const char* plan) {
     int printed = 0;
     TOhoukokushoDlg& window = *s.Form().OhoukokushoDlg;
     vk::reports::PrintState& printing = window.Printing();
@@ -134,6 +137,10 @@ class UserRoad : public ::testing::Test {
     for (int tab = 0; tab < vk::reports::ReportCount; ++tab) {
       if (!vk::reports::ReportShown(s.Doc(), tab)) continue;
       SCOPED_TRACE(std::string(plan) + " report " + vk::reports::ReportNames[tab]);
+      const bool alone = tab == vk::reports::TabKaberyou || tab == vk::reports::TabKenshou;
+      QString pdf = house + QLatin1Char('_') + QString::fromUtf8(plan);
+      if (alone) pdf += QLatin1Char('_') + QString::fromUtf8(vk::reports::ReportNames[tab]);
+      pdf += QStringLiteral(".pdf");
       printing.printer->setOutputFormat(QPrinter::PdfFormat);
       QFile::remove(pdf);
       int pages = -1;
@@ -165,17 +172,20 @@ class UserRoad : public ::testing::Test {
       if (!s.AllDialogsAnswered()) return printed;
       EXPECT_GE(pages, 1);
       EXPECT_EQ(vk::reports::test::PdfPages(pdf), pages);
+      saved_.push_back("報告書をＰＤＦファイルに保存しました。\n\n" + pdf.toStdString());
       ++printed;
     }
     EXPECT_EQ(s.ui.messages.size(), told + static_cast<std::size_t>(printed));
     // Nothing else was said, here or before.
-    for (std::size_t i = 0; i < s.ui.messages.size(); ++i) {
+    EXPECT_EQ(s.ui.messages.size(), saved_.size());
+    for (std::size_t i = 0; i < s.ui.messages.size() && i < saved_.size(); ++i) {
       EXPECT_EQ(s.ui.messages[i].caption, "印刷");
-      EXPECT_EQ(s.ui.messages[i].text,
-                "報告書をＰＤＦファイルに保存しました。\n\n" + pdf.toStdString());
+      EXPECT_EQ(s.ui.messages[i].text, saved_[i]);
     }
     return printed;
   }
+  // What the user was told of each PDF printed.
+  std::vector<std::string> saved_;
 
   UserSession s{UserSession::Options{.startupDialogs = true}};
 };
@@ -267,11 +277,11 @@ TEST_F(UserRoad, NewHouseToPrintedReports) {
 
   // Every report of both plans, printed.
   // The options show every report: fourteen each.
-  const QString pdf = dir.filePath(QStringLiteral("家2.pdf"));
+  const QString house = dir.filePath(QStringLiteral("家2"));
   s.Press("Rgenkyou");
-  EXPECT_EQ(PrintEveryReport(pdf, "genkyou"), vk::reports::ReportCount);
+  EXPECT_EQ(PrintEveryReport(house, "現況"), vk::reports::ReportCount);
   s.Press("Rkaishu1");
-  EXPECT_EQ(PrintEveryReport(pdf, "kaishu1"), vk::reports::ReportCount);
+  EXPECT_EQ(PrintEveryReport(house, "改修案１"), vk::reports::ReportCount);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,15 +201,24 @@ class PrintDialog : public ::testing::Test {
     dlg->show();
     QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
   }
+  // The house has the file 家.tyc in the test's folder.
+  void HouseWithAFile() {
+    const QString house = dir.filePath(QStringLiteral("家.tyc"));
+    state.houseFile = [house] { return house; };
+  }
   // A house with a file, printed to the PDF beside it with its progress
   // window shown from the first page; returns that PDF's path.
   QString LongPrintBesideTheHouse() {
-    const QString beside = dir.filePath(QStringLiteral("家.pdf"));
-    state.pdfBesideHouse = [beside] { return beside; };
+    HouseWithAFile();
     state.printer->setOutputFormat(QPrinter::PdfFormat);
     state.PrinterChosen = 1;
     state.progressDelayMs = 0;
-    return beside;
+    return dir.filePath(QStringLiteral("家_現況.pdf"));
+  }
+  // The files in the test's folder, hidden ones too.
+  QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+  std::string SavedText(const QString& file) const {
+    return "報告書をＰＤＦファイルに保存しました。\n\n" + file.toStdString();
   }
 
   std::unique_ptr<Document> doc = NewDocument();
@@ -305,23 +315,26 @@ TEST_F(PrintDialog, PrinterSetUpIsAskedUntilConfirmed) {
 }
 
 TEST_F(PrintDialog, WallQuantityPrintsAloneWithoutAskingForAPrinter) {
-  // A house with a file: its PDF beside it, no set-up asked for.
-  const QString beside = dir.filePath(QStringLiteral("家.pdf"));
-  state.pdfBesideHouse = [beside] { return beside; };
+  // A house with a file: each report's own PDF beside it, no set-up asked
+  // for.
+  HouseWithAFile();
+  const QString kaberyou = dir.filePath(QStringLiteral("家_現況_壁量計算.pdf"));
+  const QString kenshou = dir.filePath(QStringLiteral("家_現況_検証法表紙.pdf"));
   state.printer->setOutputFormat(QPrinter::PdfFormat);
   dlg->show();
   QTest::mouseClick(dlg->Bkaberyou, Qt::LeftButton);
   EXPECT_EQ(setups, 0);
   EXPECT_FALSE(dlg->isVisible());
-  const QStringList pages = test::PdfPageTexts(beside);
+  const QStringList pages = test::PdfPageTexts(kaberyou);
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("T12-1")));
   dlg->show();
   QTest::mouseClick(dlg->Bkenshou, Qt::LeftButton);
-  EXPECT_TRUE(test::PdfPageTexts(beside).value(0).contains(QStringLiteral("T13-1")));
+  EXPECT_TRUE(test::PdfPageTexts(kenshou).value(0).contains(QStringLiteral("T13-1")));
+  EXPECT_TRUE(test::PdfPageTexts(kaberyou).value(0).contains(QStringLiteral("T12-1")));
   EXPECT_EQ(setups, 0);
   // A house without a file asks where its PDF goes, even here.
-  state.pdfBesideHouse = nullptr;
+  state.houseFile = nullptr;
   state.HouseChanged();
   dlg->show();
   QTest::mouseClick(dlg->Bkaberyou, Qt::LeftButton);
@@ -423,8 +436,7 @@ TEST_F(PrintDialog, ALongPrintShowsItsProgressAndCanBeCancelled) {
   print();
   EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(Bytes(beside), first);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-            QStringList({QStringLiteral("家.pdf")}));
+  EXPECT_EQ(Files(), QStringList({QStringLiteral("家_現況.pdf")}));
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(dlg->findChild<QProgressDialog*>(), nullptr);
@@ -522,8 +534,7 @@ TEST_F(PrintDialog, KeyboardAndScreenReaderCancelAPrintAsTheMouseDoes) {
     EXPECT_TRUE(drawnBefore.back().endsWith(QStringLiteral("3 / 12 ページ")))
         << drawnBefore.back().toStdString();
     EXPECT_EQ(Bytes(beside), earlier);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({QStringLiteral("家.pdf")}));
+    EXPECT_EQ(Files(), QStringList({QStringLiteral("家_現況.pdf")}));
     EXPECT_EQ(ui.messages.size(), messages);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(dlg->findChild<QProgressDialog*>(), nullptr);
@@ -536,16 +547,181 @@ TEST_F(PrintDialog, KeyboardAndScreenReaderCancelAPrintAsTheMouseDoes) {
   EXPECT_EQ(ui.messages.size(), messages + 1);
 }
 
+TEST(PdfFileName, NamesTheHouseThePlanAndTheJob) {
+  struct Case {
+    const char* house;
+    PrintJob job;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"家", {0, -1}, "家_現況.pdf"},
+      {"家", {1, -1}, "家_改修案１.pdf"},
+      {"家", {2, -1}, "家_改修案２.pdf"},
+      {"家", {0, TabKaberyou}, "家_現況_壁量計算.pdf"},
+      {"家", {1, TabKenshou}, "家_改修案１_検証法表紙.pdf"},
+      {"邸.v2", {2, TabKaberyou}, "邸.v2_改修案２_壁量計算.pdf"},
+      {"甲/乙", {0, -1}, "甲_乙_現況.pdf"},  // a building name with a slash
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PdfFileName(QString::fromUtf8(c.house), c.job), QString::fromUtf8(c.name)) << c.name;
+
+  // A name that fits stays whole: 190 bytes and the 33 of the longest tail.
+  const QString fits(190, u'a');
+  EXPECT_EQ(PdfFileName(fits, {1, TabKenshou}), fits + QStringLiteral("_改修案１_検証法表紙.pdf"));
+  // A house name too long gives way to the tail, never half a character,
+  // and the file and the part file a print writes first can be made.
+  QTemporaryDir dir;
+  for (const QString& house : {QString(300, u'あ'), QString::fromUtf8("𠮷").repeated(100)}) {
+    const QString name = PdfFileName(house, {1, TabKenshou});
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(name.endsWith(QStringLiteral("_改修案１_検証法表紙.pdf")));
+    EXPECT_TRUE(house.startsWith(name.chopped(QStringLiteral("_改修案１_検証法表紙.pdf").size())));
+    EXPECT_TRUE(name.isValidUtf16());
+    EXPECT_LE(QFile::encodeName(name).size(), 231);
+    EXPECT_GT(QFile::encodeName(name).size(), 231 - 4);
+    for (const QString& file : {name, QStringLiteral(".%1.4194304.part").arg(name)}) {
+      QFile f(dir.filePath(file));
+      EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << f.errorString().toStdString();
+    }
+  }
+}
+
+// A report that names the plan shown on its pages: "<name>P<plan>-<k>",
+// with one page more for each plan after 現況.
+ReportPageFunc PlanReport(const std::string& name) {
+  return [name](ReportPages& p) {
+    const int plan = p.doc().view.PlanMode;
+    return test::StandIn(name + "P" + std::to_string(plan), plan + 1)(p);
+  };
+}
+
+TEST_F(PrintDialog, EachPrintJobHasItsOwnPdfBesideTheHouse) {
+  for (int tab = 0; tab < ReportCount; ++tab)
+    set[static_cast<std::size_t>(tab)] = PlanReport("T" + std::to_string(tab));
+  HouseWithAFile();
+  state.printer->setOutputFormat(QPrinter::PdfFormat);
+  state.PrinterChosen = 1;
+  struct Job {
+    int plan;
+    QPushButton* TDprintDlg::*button;  // OKBtn prints every report
+    const char* file;
+    int pages;
+    const char* firstPage;
+  };
+  const Job jobs[] = {
+      {0, &TDprintDlg::OKBtn, "家_現況.pdf", 12, "T0P0-1"},
+      {0, &TDprintDlg::Bkenshou, "家_現況_検証法表紙.pdf", 1, "T13P0-1"},
+      {1, &TDprintDlg::OKBtn, "家_改修案１.pdf", 24, "T0P1-1"},
+      {1, &TDprintDlg::Bkaberyou, "家_改修案１_壁量計算.pdf", 2, "T12P1-1"},
+      {1, &TDprintDlg::Bkenshou, "家_改修案１_検証法表紙.pdf", 2, "T13P1-1"},
+  };
+  auto print = [this](const Job& job) {
+    doc->view.PlanMode = job.plan;
+    dlg->show();
+    QTest::mouseClick(dlg->Button1, Qt::LeftButton);  // 全て選択
+    QTest::mouseClick((*dlg).*job.button, Qt::LeftButton);
+  };
+  QStringList files;
+  for (const Job& job : jobs) {
+    SCOPED_TRACE(job.file);
+    print(job);
+    const QString file = dir.filePath(QString::fromUtf8(job.file));
+    EXPECT_EQ(ui.messages.back().text, SavedText(file));
+    files << QString::fromUtf8(job.file);
+  }
+  EXPECT_EQ(ui.messages.size(), std::size(jobs));
+  EXPECT_EQ(setups, 0);
+  // None written over another.
+  files.sort();
+  EXPECT_EQ(Files(), files);
+  std::vector<QByteArray> before;
+  for (const Job& job : jobs) {
+    SCOPED_TRACE(job.file);
+    const QString file = dir.filePath(QString::fromUtf8(job.file));
+    const QStringList pages = test::PdfPageTexts(file);
+    EXPECT_EQ(pages.size(), job.pages);
+    EXPECT_TRUE(pages.value(0).contains(QString::fromUtf8(job.firstPage)))
+        << pages.value(0).toStdString();
+    before.push_back(Bytes(file));
+  }
+
+  // 現況 again, with another 表紙: its own PDF replaced, the others kept
+  // byte for byte.
+  set[TabHoukoku] = test::StandIn("again", 1);
+  print(jobs[0]);
+  EXPECT_EQ(ui.messages.back().text, SavedText(dir.filePath(QStringLiteral("家_現況.pdf"))));
+  const QStringList again = test::PdfPageTexts(dir.filePath(QStringLiteral("家_現況.pdf")));
+  EXPECT_EQ(again.size(), 12);
+  EXPECT_TRUE(again.value(0).contains(QStringLiteral("again-1")));
+  for (std::size_t i = 1; i < std::size(jobs); ++i)
+    EXPECT_EQ(Bytes(dir.filePath(QString::fromUtf8(jobs[i].file))), before[i]) << jobs[i].file;
+  EXPECT_EQ(Files(), files);
+}
+
+TEST_F(PrintDialog, AHouseWithoutAFileIsAskedWhereEachJobsPdfGoes) {
+  // The user answers the set-up with the name offered, or one typed.
+  QString offered, typed;
+  state.setupPrinter = [&](QPrinter& p, QWidget*) {
+    ++setups;
+    offered = p.outputFileName();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    if (!typed.isEmpty()) p.setOutputFileName(typed);
+    return true;
+  };
+  // 印刷 of 現況: asked, offered after the building; the user's own name.
+  typed = dir.filePath(QStringLiteral("mine.pdf"));
+  dlg->show();
+  Tick({dlg->Choukoku});
+  Print();
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("見本_現況.pdf"));
+  EXPECT_EQ(ui.messages.back().text, SavedText(typed));
+  ASSERT_EQ(test::PdfPages(typed), 1);
+  // Again: kept for that job, not asked.
+  Print();
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(ui.messages.back().text, SavedText(typed));
+  const QByteArray mine = Bytes(typed);
+
+  // 検証法表紙 alone is another job: asked, offered its own name beside the
+  // last PDF chosen; the user's file kept.
+  typed.clear();
+  const QString kenshou = dir.filePath(QStringLiteral("見本_現況_検証法表紙.pdf"));
+  dlg->show();
+  QTest::mouseClick(dlg->Bkenshou, Qt::LeftButton);
+  EXPECT_EQ(setups, 2);
+  EXPECT_EQ(offered, kenshou);
+  EXPECT_EQ(ui.messages.back().text, SavedText(kenshou));
+  dlg->show();
+  QTest::mouseClick(dlg->Bkenshou, Qt::LeftButton);
+  EXPECT_EQ(setups, 2);
+  EXPECT_EQ(ui.messages.back().text, SavedText(kenshou));
+
+  // 改修案１: another job again; プリンタの設定 offers the shown plan's.
+  doc->view.PlanMode = 1;
+  const QString kaishu = dir.filePath(QStringLiteral("見本_改修案１.pdf"));
+  Print();
+  EXPECT_EQ(setups, 3);
+  EXPECT_EQ(offered, kaishu);
+  EXPECT_EQ(ui.messages.back().text, SavedText(kaishu));
+  dlg->show();
+  QTest::mouseClick(dlg->Bprinter, Qt::LeftButton);
+  EXPECT_EQ(offered, kaishu);
+  EXPECT_EQ(Bytes(dir.filePath(QStringLiteral("mine.pdf"))), mine);
+  EXPECT_EQ(Files(), QStringList({QStringLiteral("mine.pdf"), QStringLiteral("見本_改修案１.pdf"),
+                                  QStringLiteral("見本_現況_検証法表紙.pdf")}));
+}
+
 TEST_F(PrintDialog, EveryPdfCarriesTheBuildingNameOrTheFileNameAsItsTitle) {
   struct Case {
     const char16_t* building;
-    const char* beside;  // "" for a house without a file
+    const char* house;  // "" for a house without a file
     const char* title;
   };
   const Case cases[] = {
-      {u"見本", "家.pdf", "見本"},
-      {u"", "家.pdf", "家"},
-      {u"  ", "別の家.pdf", "別の家"},
+      {u"見本", "家.tyc", "見本"},
+      {u"", "家.tyc", "家"},
+      {u"  ", "別の家.tyc", "別の家"},
       {u"見本", "", "見本"},
       {u"", "", "out"},  // the PDF the set-up chose
   };
@@ -554,21 +730,24 @@ TEST_F(PrintDialog, EveryPdfCarriesTheBuildingNameOrTheFileNameAsItsTitle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     CopyText(doc->settings.TatemonoMei, c.building);
-    const QString beside = *c.beside ? dir.filePath(QString::fromUtf8(c.beside)) : QString();
-    state.pdfBesideHouse = [beside] { return beside; };
+    const QString house = *c.house ? dir.filePath(QString::fromUtf8(c.house)) : QString();
+    state.houseFile = [house] { return house; };
     state.HouseChanged();
     dlg->show();
     Tick({dlg->Choukoku});
     QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
-    EXPECT_EQ(test::PdfTitle(beside.isEmpty() ? pdf : beside), QString::fromUtf8(c.title));
+    const QString printed =
+        house.isEmpty() ? pdf : house.chopped(4) + QStringLiteral("_現況.pdf");
+    EXPECT_EQ(test::PdfTitle(printed), QString::fromUtf8(c.title));
   }
 }
 
 TEST_F(PrintDialog, AFileChosenForAHouseIsNeverAnotherHousesPdf) {
   // House A: the set-up chose out.pdf rather than the file beside it.
-  const QString a = dir.filePath(QStringLiteral("a.pdf")), b = dir.filePath(QStringLiteral("b.pdf"));
-  QString beside = a;
-  state.pdfBesideHouse = [&beside] { return beside; };
+  const QString a = dir.filePath(QStringLiteral("a_現況.pdf")),
+                b = dir.filePath(QStringLiteral("b_現況.pdf"));
+  QString house = dir.filePath(QStringLiteral("a.tyc"));
+  state.houseFile = [&house] { return house; };
   dlg->show();
   Tick({dlg->Choukoku});
   Print();
@@ -579,10 +758,18 @@ TEST_F(PrintDialog, AFileChosenForAHouseIsNeverAnotherHousesPdf) {
   EXPECT_EQ(setups, 1);
   EXPECT_EQ(ui.messages.back().text,
             "報告書をＰＤＦファイルに保存しました。\n\n" + pdf.toStdString());
+  // 壁量計算 alone is another job: its PDF beside the house, not the file
+  // chosen for the selection.
+  const QByteArray selection = Bytes(pdf);
+  dlg->show();
+  QTest::mouseClick(dlg->Bkaberyou, Qt::LeftButton);
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(test::PdfPages(dir.filePath(QStringLiteral("a_現況_壁量計算.pdf"))), 1);
+  EXPECT_EQ(Bytes(pdf), selection);
   // House B, opened: its PDF beside it; A's chosen file untouched.
   const QByteArray again = Bytes(pdf);
   state.HouseChanged();
-  beside = b;
+  house = dir.filePath(QStringLiteral("b.tyc"));
   Print();
   EXPECT_EQ(setups, 1);
   EXPECT_EQ(test::PdfPages(b), 1);
