@@ -264,14 +264,25 @@ void PlanSheet::LoadCommandLineFile() {
   const QString path = QString::fromUtf16(form_.CmdLinePath);
   form_.ResetDocument(vk::ResetBeforeLoad);
   ApplySheetScale();
-  if (!vk::LoadHouseFile(std::filesystem::path(path.toStdU16String()), d, form_.Ui())) {
-    // The reader told the user; the document stays untitled.
+  // What the reader tells of the file (a value it changed, values beyond
+  // the tables) waits until the window shows the house read: the user
+  // asked for this house, and its notice speaks of it, not of the empty
+  // one before it.
+  DeferredUi notices;
+  const auto tell = [this, &notices] {
+    std::vector<DeferredUi::Pending> told;
+    told.swap(notices.pending);
+    for (const auto& m : told) form_.Ui().Message(m.caption, m.text, m.icon, m.buttons);
+  };
+  if (!vk::LoadHouseFile(std::filesystem::path(path.toStdU16String()), d, notices)) {
+    // The document stays untitled.
+    tell();
     Invalidate();
     return;
   }
   // What 概要's OK derives, derived from the file at once: the panel shows
-  // the scores of the house as read from its first paint on (the sheet
-  // repaints behind the re-centring question), not only after the OK.
+  // the scores of the house as read from its first paint on, not only
+  // after the OK.
   d.settings.KisoClass = vk::DeriveKisoClass(d.settings);
   vk::CalcRekkaFactor(d.settings);
   form_.DataFileName = path.toStdString();
@@ -280,17 +291,31 @@ void PlanSheet::LoadCommandLineFile() {
   form_.UpdateCaption();
   form_.UpdateStoreyControls();
   vk::ApplyGaiyouToMainWindow(d, form_);
-  d.view.ClosePairWarn = 1;
-  vk::CheckToorishinn(d);
-  if (CenterToorishinn) CenterToorishinn();
   // A file saved showing a retrofit plan opens on that plan: its radio is
   // checked, so what the window says it shows is what is drawn and edited,
-  // and the current state is computed once for the plan's comparisons.
+  // and the current state is computed for the plan's comparisons.
   QRadioButton* const plans[] = {form_.Rgenkyou, form_.Rkaishu1, form_.Rkaishu2};
   const int plan = d.view.PlanMode;
   if (plan > 0 && plan < vk::PlanCount) {
     plans[plan]->setChecked(true);
     vk::RunOpenFileCurrentStatePass(d);
+  }
+  form_.UpdateSheetSize();
+  form_.CentreSheet();
+  Invalidate();
+  if (!notices.pending.empty()) {
+    // Drawn and computed now, so the panel and the sheet behind the notice
+    // are the house's.
+    repaint();
+    if (changed_) Recalculate();
+    tell();
+  }
+  d.view.ClosePairWarn = 1;
+  vk::CheckToorishinn(d);
+  if (CenterToorishinn) {
+    CenterToorishinn();
+    // The building may have moved on the grid: the current state again.
+    if (plan > 0 && plan < vk::PlanCount) vk::RunOpenFileCurrentStatePass(d);
   }
   Invalidate();
 }

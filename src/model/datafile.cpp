@@ -620,15 +620,18 @@ class PathNamingUi : public UserInterface {
 
 // A save over a file with several names writes it in place, its magic
 // zeroed until the rest is written (file_store.h): a file whose magic is
-// all zeros is such a save stopped half-way, and the backup it made first
-// holds the house whole. Returns that backup (beside the file, or beside
-// the file a link names) when it stands there and holds a house; else an
-// empty path.
-std::filesystem::path InterruptedSaveBackup(const std::filesystem::path& path,
-                                            std::span<const uint8_t> file) {
-  if (file.size() < static_cast<std::size_t>(kMagicSize) ||
-      std::any_of(file.begin(), file.begin() + kMagicSize, [](uint8_t b) { return b != 0; }))
-    return {};
+// all zeros is such a save stopped half-way, whatever stands beside it,
+// and the backup it made first holds the house whole.
+bool IsInterruptedSave(std::span<const uint8_t> file) {
+  return file.size() >= static_cast<std::size_t>(kMagicSize) &&
+         std::all_of(file.begin(), file.begin() + kMagicSize, [](uint8_t b) { return b == 0; });
+}
+
+// The backup of an interrupted save when it stands beside the file (or
+// beside the file a symbolic link names) and holds a house; else an empty
+// path. The save made it beside the name it wrote through, so a file
+// opened by another of its names (a hard link elsewhere) may have none.
+std::filesystem::path InterruptedSaveBackup(const std::filesystem::path& path) {
   for (const std::filesystem::path& backup :
        {BackupPathOf(FollowLinks(path)), BackupPathOf(path)}) {
     if (backup == path) continue;
@@ -663,14 +666,21 @@ bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface
                                       " バイトを超えています。家のデータはそれより小さいものです）。");
     return false;
   }
-  if (const std::filesystem::path backup = InterruptedSaveBackup(path, bytes); !backup.empty()) {
+  if (IsInterruptedSave(bytes)) {
     if (magicOut) magicOut->assign(reinterpret_cast<const char*>(bytes.data()), 3);
-    const std::u8string name = backup.u8string();
     std::string text = FileMessageText(kUnreadableText, path,
                                        "保存の途中で中断されたファイルです"
                                        "（先頭の 4 バイトが 0 のままです）。");
-    text += "\n\n保存前のデータはバックアップにあります。バックアップを開いて下さい。\n";
-    text.append(name.begin(), name.end());
+    if (const std::filesystem::path backup = InterruptedSaveBackup(path); !backup.empty()) {
+      const std::u8string name = backup.u8string();
+      text += "\n\n保存前のデータはバックアップにあります。バックアップを開いて下さい。\n";
+      text.append(name.begin(), name.end());
+    } else {
+      // Opened by another of its names: the backup stands beside the name
+      // the house was saved under, which this name does not tell.
+      text += "\n\n保存前のデータは、この家を保存したときの名前の横のバックアップ"
+              "（同じ名前で拡張子が .BAK のファイル）にあります。そのバックアップを開いて下さい。";
+    }
     ui.Message(kUnreadableCaption, text, MsgIcon::Information, MsgButtons::Ok);
     return false;
   }

@@ -124,8 +124,10 @@ bool LoadDataFile(Document& d, std::span<const uint8_t> body, UserInterface& ui)
 // house untouched; a damaged file shows "データが異常です。" and leaves it
 // untouched too. Every message names the file's path on a line of its
 // own, and a file that cannot be read also the reason. A file whose magic
-// is all zeros with a house file as its backup beside it (a save in place
-// that was stopped) says so and names the backup to open. `magicOut`
+// is all zeros (a save in place that was stopped) says so, under any of
+// its names, and names the backup to open: the house file beside it with
+// the extension .BAK where there is one, else the .BAK beside the name the
+// house was saved under. `magicOut`
 // receives the file's magic when one was read. Returns whether the
 // document was replaced.
 bool LoadHouseFile(const std::filesystem::path& path, Document& d, UserInterface& ui,

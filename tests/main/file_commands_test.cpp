@@ -232,6 +232,21 @@ TEST_F(FileCommandsTest, AnInterruptedSaveNamesItsBackup) {
   EXPECT_EQ(Doc().view.DataModified, 0);
   EXPECT_EQ(gaiyouShown, 0);  // the command ends at the message
 
+  // Its other name has no backup beside it: the same interrupted save,
+  // its backup beside the name the house was saved under.
+  ui.messages.clear();
+  Open(Path("other.tyc"));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+  EXPECT_EQ(ui.messages[0].text,
+            "読み込み出来ないファイルです。\n\n" + Path("other.tyc").string() +
+                "\n保存の途中で中断されたファイルです（先頭の 4 バイトが 0 のままです）。"
+                "\n\n保存前のデータは、この家を保存したときの名前の横のバックアップ"
+                "（同じ名前で拡張子が .BAK のファイル）にあります。そのバックアップを開いて下さい。");
+  EXPECT_EQ(form->DataFileName, good.string());
+  EXPECT_TRUE(vk::SaveDataFile(Doc()) == before);
+  EXPECT_EQ(gaiyouShown, 0);
+
   // The backup it names opens: the house before the save.
   ui.messages.clear();
   Open(Path("linked.BAK"));

@@ -239,4 +239,104 @@ TEST_F(UserFileRound, NamedOnTheCommandLineConfirmedAndSavedComesBackAsRead) {
   }
 }
 
+// A house named on the command line whose read tells of a change: when
+// 読込ファイル確認 comes up, the window already shows that house (its
+// caption, its methods, the scores of its panel), not the empty house of
+// the start. With 開く the house shown before stays whole behind the
+// notice; after it the window shows the house read.
+TEST_F(UserFileRound, NamedOnTheCommandLineIsShownWholeBeforeItsNotice) {
+  // A 2004 retrofit file of method 2 (一般診断法 with 簡易耐力表) whose
+  // ground class 9 is read as 悪い and told.
+  auto old = vk::test::SmallYtHouse();
+  old->settings.Jiban[0] = 9;
+  vk::test::FitTextsToYta(*old, true);
+  const HouseFile h{"notice.ty2",
+                    vk::test::BuildTy2File(*old, vk::test::SmallOldGrid(),
+                                           vk::test::SmallTy2Elements(),
+                                           vk::test::SmallFacingRows(), {0, 0, 2}),
+                    2, true};
+  const QString path = Write(h);
+  const QString caption = QStringLiteral("Vorkelan2025 [") + path + QStringLiteral("]");
+  struct Seen {
+    int notices = 0;
+    QString caption, shindan, hitsuyou;
+    Panel panel, computed;
+  };
+  const auto watchNotice = [](UserSession& s, Seen& seen) {
+    s.ui.whileAsking = [&s, &seen](std::string_view asked) {
+      if (asked != "読込ファイル確認") return;
+      ++seen.notices;
+      // As the notice opens, before its own loop paints anything.
+      seen.caption = s.Form().windowTitle();
+      seen.shindan = s.Label("Lshindan");
+      seen.hitsuyou = s.Label("Lhitsuyou");
+      seen.panel = s.Panel();
+      seen.computed = s.PanelComputedNow();
+    };
+  };
+
+  {
+    UserSession s{UserSession::Options{.startupDialogs = true,
+                                       .args = {QStringLiteral("vorkelan"), path}}};
+    const Panel empty = s.PanelComputedNow();
+    s.ui.answers.assign({vk::MsgAnswer::Ok, vk::MsgAnswer::No});
+    Seen seen;
+    watchNotice(s, seen);
+    Panel before;
+    s.WhenDialog("AboutBox", [](QWidget& d) { UserSession::PressIn(d, "Button1"); });
+    OkOverviewUntouched(s, before);
+    s.Show();
+    ASSERT_TRUE(s.AllDialogsAnswered());
+    ASSERT_EQ(seen.notices, 1);
+    EXPECT_EQ(seen.caption, caption);
+    EXPECT_EQ(seen.shindan, QStringLiteral("一般診断法"));
+    EXPECT_EQ(seen.hitsuyou, QStringLiteral("簡易耐力表"));
+    // The scores of the house read, as they stand after 概要's OK, and not
+    // those of the empty house.
+    EXPECT_EQ(seen.panel, seen.computed);
+    EXPECT_EQ(seen.panel, before);
+    EXPECT_NE(seen.panel, empty);
+    s.Settle();
+    EXPECT_EQ(s.Panel(), before);
+    EXPECT_EQ(s.Form().windowTitle(), caption);
+  }
+
+  // 開く of the same file from the house shown now: behind the notice the
+  // window still shows that house whole; after it, the house read.
+  const HouseFile other{"two_storey.tyc", vk::SaveDataFile(*TwoStorey())};
+  const QString otherPath = Write(other);
+  UserSession o{UserSession::Options{.startupDialogs = true,
+                                     .args = {QStringLiteral("vorkelan"), otherPath}}};
+  o.ui.answers.assign({vk::MsgAnswer::No});  // no re-centring, if offered
+  Panel started;
+  o.WhenDialog("AboutBox", [](QWidget& d) { UserSession::PressIn(d, "Button1"); });
+  OkOverviewUntouched(o, started);
+  o.Show();
+  ASSERT_TRUE(o.AllDialogsAnswered());
+  o.Settle();
+  ASSERT_EQ(o.Doc().view.DataModified, 0);
+  o.ui.answers.clear();
+  const Panel shownBefore = o.Panel();
+  const QString captionBefore = o.Form().windowTitle();
+  const QString shindanBefore = o.Label("Lshindan");
+  ASSERT_EQ(captionBefore, QStringLiteral("Vorkelan2025 [") + otherPath + QStringLiteral("]"));
+  o.ui.answers.assign({vk::MsgAnswer::Ok, vk::MsgAnswer::No});
+  Seen opened;
+  watchNotice(o, opened);
+  Panel read;
+  o.WhenDialog("OpenDialog", [path](QWidget& w) { UserSession::TypeFileName(w, path); });
+  OkOverviewUntouched(o, read);
+  o.Command(o.Form().FileOpen1);
+  ASSERT_TRUE(o.AllDialogsAnswered());
+  ASSERT_EQ(opened.notices, 1);
+  EXPECT_EQ(opened.caption, captionBefore);
+  EXPECT_EQ(opened.shindan, shindanBefore);
+  EXPECT_EQ(opened.panel, shownBefore);
+  o.Settle();
+  EXPECT_EQ(o.Form().windowTitle(), caption);
+  EXPECT_EQ(o.Label("Lshindan"), QStringLiteral("一般診断法"));
+  EXPECT_EQ(o.Panel(), read);
+  EXPECT_EQ(o.PanelComputedNow(), read);
+}
+
 }  // namespace

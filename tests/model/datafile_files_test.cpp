@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/datafile.h"
+#include "model/file_store.h"
 #include "model/text.h"
 #include "support/failing_file_calls.h"
 #include "support/full_house.h"
@@ -238,18 +239,69 @@ TEST_F(DatafileFiles, AnInterruptedSaveInPlaceNamesItsBackup) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(SaveDataFile(*d), oldBytes);
 
-  // Without a house as a backup beside it (the other name has none; a
-  // backup that holds no house), the file is only unreadable.
-  Write(dir_ / "壊れた.tyc", Read(path));
-  Write(dir_ / "壊れた.BAK", "not a house");
-  for (const fs::path& opened : {other, dir_ / "壊れた.tyc"}) {
-    SCOPED_TRACE(opened);
+  // The other name of the file, in a folder of its own, says the same
+  // under every name: with a house as the .BAK beside the name opened,
+  // that backup; without one (none beside it, or a .BAK that holds no
+  // house) the .BAK beside the name the house was saved under.
+  const std::string noBackupBeside =
+      "\n保存の途中で中断されたファイルです（先頭の 4 バイトが 0 のままです）。"
+      "\n\n保存前のデータは、この家を保存したときの名前の横のバックアップ"
+      "（同じ名前で拡張子が .BAK のファイル）にあります。そのバックアップを開いて下さい。";
+  const std::vector<uint8_t> shown = SaveDataFile(*d);
+  d->view.DataModified = 1;
+  fs::create_directories(dir_ / "別の場所");
+  const fs::path elsewhere = dir_ / "別の場所" / "別名.tyc";
+  ASSERT_EQ(::link(path.c_str(), elsewhere.c_str()), 0);
+  fs::remove(other);
+  ASSERT_EQ(fs::hard_link_count(path), 2u);
+  struct Case {
+    fs::path opened;
+    std::string besideIt;  // the .BAK beside the name opened; empty: none
+    std::string said;
+  };
+  const std::string house = Str(oldBytes);
+  const fs::path elsewhereBackup = dir_ / "別の場所" / "別名.BAK";
+  const Case cases[] = {
+      {elsewhere, "", noBackupBeside},
+      {elsewhere, "not a house", noBackupBeside},
+      {elsewhere, house,
+       "\n保存の途中で中断されたファイルです（先頭の 4 バイトが 0 のままです）。"
+       "\n\n保存前のデータはバックアップにあります。バックアップを開いて下さい。\n" +
+           elsewhereBackup.string()},
+      {path, "", noBackupBeside},
+      {path, "not a house", noBackupBeside},
+      {path, house, said},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opened.string() + " beside: " + std::to_string(c.besideIt.size()));
+    const fs::path beside = BackupPathOf(c.opened);
+    fs::remove(beside);
+    if (!c.besideIt.empty()) Write(beside, c.besideIt);
     ui.messages.clear();
-    EXPECT_FALSE(LoadHouseFile(opened, *d, ui));
+    EXPECT_FALSE(LoadHouseFile(c.opened, *d, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + opened.string() +
-                                       "\n先頭の 4 バイトが家のデータの種類（ytc、ytb、yta、yt8）"
-                                       "ではありません。");
+    EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
+    EXPECT_EQ(ui.messages[0].text, "読み込み出来ないファイルです。\n\n" + c.opened.string() + c.said);
+    EXPECT_TRUE(Read(c.opened).starts_with(std::string(4, '\0')));
+  }
+  EXPECT_TRUE(SaveDataFile(*d) == shown);
+  EXPECT_EQ(d->view.DataModified, 1);
+}
+
+// A file too short to hold a magic, or with a magic of other bytes, is no
+// interrupted save: only unreadable.
+TEST_F(DatafileFiles, OnlyAZeroMagicIsAnInterruptedSave) {
+  const fs::path house = dir_ / "house.tyc";
+  auto d = NewDocument();
+  Write(dir_ / "house.BAK", Str(SaveDataFile(*d)));
+  for (const std::string& bytes : {std::string(3, '\0'), std::string("\0\0\0\x01", 4) + "rest",
+                                  std::string("yt\0\0", 4) + "rest"}) {
+    SCOPED_TRACE(bytes.size());
+    Write(house, bytes);
+    RecordingUi ui;
+    EXPECT_FALSE(LoadHouseFile(house, *d, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.find("中断"), std::string::npos) << ui.messages[0].text;
   }
 }
 
