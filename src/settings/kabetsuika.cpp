@@ -328,35 +328,24 @@ void TDkabetsuikaDlg::ReadYousoTables() {
   for (int i = 0; i < kMudRowsShown; ++i) ReadRow(Tsuchi[i], work_.Tsuchi[i], YousoNameLen);
 }
 
-bool TDkabetsuikaDlg::RefuseUnkeptValues(bool withFloorRows) {
+bool TDkabetsuikaDlg::RefuseUnkeptValues() {
   QLineEdit* edit = nullptr;
   std::string why = FirstUnkeptValue("面材", Menzai, work_.Menzai, MenzaiRows, edit);
   if (why.empty()) why = FirstUnkeptValue("筋かい", Suji, work_.Suji, kBraceRowsShown, edit);
   if (why.empty()) why = FirstUnkeptValue("土塗り壁", Tsuchi, work_.Tsuchi, kMudRowsShown, edit);
-  // The floor rows reach the tables at OK, from their edits.
-  for (int i = 0; withFloorRows && why.empty() && i < yd1::kFloorRows; ++i) {
+  // The floor rows reach the tables at OK, from their edits; 保存 writes
+  // the tables' floor rows, but a value typed there that no house keeps is
+  // told at once all the same.
+  for (int i = 0; why.empty() && i < yd1::kFloorRows; ++i) {
     const std::pair<QLineEdit*, std::string> values[] = {
-        {Eyb[i], "床仕様 No." + std::to_string(yd1::kFirstYukaShiyouUserRow + i)},
-        {Ehb[i], "火打ち No." + std::to_string(yd1::kFirstHiuchiUserRow + i)}};
+        {Eyb[i], "床仕様 No." + std::to_string(yd1::kFirstYukaShiyouUserRow + i) + " "},
+        {Ehb[i], "火打ち No." + std::to_string(yd1::kFirstHiuchiUserRow + i) + " "}};
     for (const auto& [e, place] : values)
-      if (why.empty() && ShownOrTyped(e) < 0) {
-        why = place + " の床倍率 " + e->text().trimmed().toStdString() + " が負の値です。";
+      if (why.empty() && !(why = FloorBaiOutOfRange(ShownOrTyped(e), place, "床倍率")).empty())
         edit = e;
-      }
   }
   if (why.empty()) return false;
-  if (edit) {
-    // The tab holding the edit comes to the front.
-    for (QWidget* w = edit; w; w = w->parentWidget())
-      if (const int tab = PageControl1->indexOf(w); tab >= 0) {
-        PageControl1->setCurrentIndex(tab);
-        break;
-      }
-    edit->setFocus();
-    edit->selectAll();
-  }
-  ui_.Message(kYousoInputErrorCaption, why + "\n\n値を入力し直して下さい。", MsgIcon::Error,
-              MsgButtons::Ok);
+  table_widgets::RefuseTypedValue(ui_, kYousoInputErrorCaption, why, edit, PageControl1);
   return true;
 }
 
@@ -379,7 +368,7 @@ void TDkabetsuikaDlg::OKBtnClick() {
   ReadYousoTables();
   // A value a house file cannot keep would change or refuse the house it
   // is saved with: the dialog stays open at it.
-  if (RefuseUnkeptValues(true)) return;
+  if (RefuseUnkeptValues()) return;
   CopyWorkToTables(work_, doc_.tables);
   if (RefillYousoCombos) RefillYousoCombos();
   SpecTables& t = doc_.tables;
@@ -403,7 +392,7 @@ void TDkabetsuikaDlg::BloadClick() {
 void TDkabetsuikaDlg::BsaveClick() {
   ReadYousoTables();
   // The file would be refused on reading.
-  if (RefuseUnkeptValues(false)) return;
+  if (RefuseUnkeptValues()) return;
   const QString path = ChooseSaveFile ? ChooseSaveFile() : QString();
   if (path.isEmpty()) return;
   SaveYd1File(PathOf(path), work_, doc_.tables, ui_);
