@@ -320,9 +320,10 @@ TEST_F(SetsuDlgTest, ATaNoHouseKeepsIsRefusedAtSaveAndOk) {
     chosenFrom.clear();
     doc->tables = before;
     Show();
-    if (c.allRows) QTest::mouseClick(dlg.Rsetsu0, Qt::LeftButton, {}, QPoint(6, dlg.Rsetsu0->height() / 2));
-    else QTest::mouseClick(dlg.Rsetsu1, Qt::LeftButton, {}, QPoint(6, dlg.Rsetsu1->height() / 2));
-    ASSERT_EQ(dlg.Et[c.row]->isEnabled(), true);
+    QRadioButton* range = c.allRows ? dlg.Rsetsu0 : dlg.Rsetsu1;
+    QTest::mouseClick(range, Qt::LeftButton, {}, QPoint(6, range->height() / 2));
+    ASSERT_TRUE(range->isChecked());
+    ASSERT_TRUE(dlg.Et[c.row]->isEnabled());
     Type(dlg.Et[c.row], QString::fromLatin1(c.typed));
     const fs::path file = fs::path(PathIn("t.yd2").toStdString());
     fs::remove(file);
