@@ -328,7 +328,7 @@ void CheckRecords(Checker& c, const Model& m) {
 
 std::string ShownNumber(double v) { return Num(v); }
 
-std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place) {
+std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place, bool withHyouji) {
   Checker c;
   c.Real(place, "耐力", r.tairyoku, 0, kScaled8Max);
   c.Real(place, "剛性", r.gousei, 0, kScaled8Max);
@@ -336,6 +336,8 @@ std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place) {
   // The house file keeps 壁倍率 in tenths.
   if (c.found.empty() && std::fabs(r.bairitsu * 10 - std::round(r.bairitsu * 10)) > 1e-6)
     c.found = place + "の壁倍率 " + Num(r.bairitsu) + " は 0.1 刻みではありません。";
+  c.Int(place, "診断", r.shindan, kYousoFlagMin, kYousoFlagMax);
+  if (withHyouji) c.Int(place, "表示", r.hyouji, kYousoFlagMin, kYousoFlagMax);
   return c.found;
 }
 

@@ -24,6 +24,10 @@ inline constexpr double kScaled16Min = -2147483.648;
 inline constexpr double kScaled16Max = 2147483.647;
 // Largest 壁倍率 a house file keeps ("%4i" of the value × 10).
 inline constexpr double kBairitsuMax = 999.9;
+// Range of a table's 診断 and 表示 flags ("%2i" in a house file and in a
+// table file).
+inline constexpr int kYousoFlagMin = -9;
+inline constexpr int kYousoFlagMax = 99;
 
 // A number as the load messages show it: up to three decimals, no
 // trailing zeros ("1.234", "0", "-2.8").
@@ -45,9 +49,11 @@ std::string FirstValueOutOfRange(const Document& d);
 // The table values the editors and the table files take, checked against
 // what a house file keeps (the text names `place` and the field, empty when
 // the value is kept): one row of the wall-element tables (耐力, 剛性,
-// 壁倍率: none below 0, 壁倍率 in tenths), a joint's Ta and a floor-table
-// 床倍率 (what their house fields keep, whatever the sign).
-std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place);
+// 壁倍率: none below 0, 壁倍率 in tenths; the 診断 flag, and 表示 on a row
+// `withHyouji`), a joint's Ta and a floor-table 床倍率 (what their house
+// fields keep, whatever the sign).
+std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place,
+                               bool withHyouji = true);
 std::string SetsuTaOutOfRange(double ta, const std::string& place);
 std::string FloorBaiOutOfRange(double bai, const std::string& place, std::string_view field);
 

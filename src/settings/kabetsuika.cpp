@@ -108,20 +108,26 @@ void ReadRow(const TDkabetsuikaDlg::RowEdits& e, YousoRec& r, std::size_t nameCa
 }
 
 // The first value of the rows shown that a house could not keep (耐力 or
-// 剛性 beyond 99,999.999, 壁倍率 beyond 999.9, any of them below 0): its
-// text names the row and the field, and `edit` receives the edit holding
-// it. Empty when every value is sound.
+// 剛性 beyond 99,999.999, 壁倍率 beyond 999.9, any of them below 0, a flag
+// beyond what its two characters keep): its text names the row and the
+// field, and `edit` receives the edit holding it. Empty when every value is
+// sound.
 std::string FirstUnkeptValue(const char* table, const TDkabetsuikaDlg::RowEdits* edits,
                              const YousoRec* rows, int n, QLineEdit*& edit) {
   for (int i = 0; i < n; ++i) {
     const YousoRec& r = rows[i];
+    const TDkabetsuikaDlg::RowEdits& e = edits[i];
     const std::string place = std::string(table) + " No." + std::to_string(i + 1) + " ";
-    std::string why = YousoRowOutOfRange(r, place);
+    std::string why = YousoRowOutOfRange(r, place, e.hyouji != nullptr);
     if (why.empty()) continue;
-    const auto within = [](double v, double hi) { return v >= 0 && v <= hi; };
-    edit = !within(r.tairyoku, kScaled8Max) ? edits[i].tairyoku
-           : !within(r.gousei, kScaled8Max) ? edits[i].gousei
-                                            : edits[i].bairitsu;
+    // The text begins with the place and the field it names.
+    const std::pair<const char*, QLineEdit*> fields[] = {{"耐力", e.tairyoku},
+                                                         {"剛性", e.gousei},
+                                                         {"壁倍率", e.bairitsu},
+                                                         {"診断", e.shindan},
+                                                         {"表示", e.hyouji}};
+    for (const auto& [field, fieldEdit] : fields)
+      if (why.rfind(place + "の" + field + " ", 0) == 0) edit = fieldEdit;
     return why;
   }
   return {};

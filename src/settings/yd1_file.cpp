@@ -165,7 +165,7 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
       ReadRow(in, r[i], withHyouji, open(i), read, fileBairitsu);
       // A value the house file could not keep would change when a house is
       // saved: the file is refused, naming it.
-      if (in.ok() && why.empty()) why = YousoRowOutOfRange(read, place);
+      if (in.ok() && why.empty()) why = YousoRowOutOfRange(read, place, withHyouji);
       if (in.ok() && open(i) && read.bairitsu != fileBairitsu)
         roundedRows.push_back(place + "の壁倍率 " + Num(fileBairitsu) + " を " +
                               Num(read.bairitsu) + " にしました。");

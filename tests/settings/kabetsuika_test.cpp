@@ -365,6 +365,11 @@ TEST_F(KabetsuikaFile, ValuesNoFileKeepsAreRefusedWithTheirPlace) {
       {"Emb36", "9999", 2, "面材 No.36 の壁倍率 9999 が範囲（0 〜 999.9）の外です。"},
       {"Emt35", "999999", 2, "面材 No.35 の耐力 999999 が範囲（0 〜 99999.999）の外です。"},
       {"Esg10", "-5", 3, "筋かい No.10 の剛性 -5 が範囲（0 〜 99999.999）の外です。"},
+      {"Emt35", "-0.1", 2, "面材 No.35 の耐力 -0.1 が範囲（0 〜 99999.999）の外です。"},
+      // The flags keep two characters, in a house file and in a table file.
+      {"Ems36", "100", 2, "面材 No.36 の診断 100 が範囲（-9 〜 99）の外です。"},
+      {"Emd40", "-10", 2, "面材 No.40 の表示 -10 が範囲（-9 〜 99）の外です。"},
+      {"Ess11", "-10", 3, "筋かい No.11 の診断 -10 が範囲（-9 〜 99）の外です。"},
       // A floor row keeps 32 bits of thousandths; the edit takes four
       // characters.
       {"Eyb18", "1e7", 5,
@@ -419,6 +424,45 @@ TEST_F(KabetsuikaFile, ValuesNoFileKeepsAreRefusedWithTheirPlace) {
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(t.MenzaiTable[35].bairitsu, 2.0);
+}
+
+// A flag at either end of what its two characters keep is taken, and a
+// house and a table file keep it as typed.
+TEST_F(KabetsuikaFile, FlagsAtTheEndsOfTheirFieldsAreTakenAndKept) {
+  Show();
+  Type("Ems36", QStringLiteral("99"));
+  Type("Emd36", QStringLiteral("-9"));
+  Type("Ess10", QStringLiteral("-9"));
+  Type("Emd37", QStringLiteral("99"));
+  Chooser(QString(), Path("flags.yd1"));
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  Ok();
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(t.MenzaiTable[35].shindan, 99);
+  EXPECT_EQ(t.MenzaiTable[35].hyouji, -9);
+  EXPECT_EQ(t.SujiTable[9].shindan, -9);
+  EXPECT_EQ(t.MenzaiTable[36].hyouji, 99);
+
+  auto back = std::make_unique<SpecTables>();
+  InitSpecTables(*back);
+  YousoWork w{};
+  CopyTablesToWork(*back, w);
+  ASSERT_EQ(ReadYd1(Get(Path("flags.yd1")), {}, w, *back), Yd1Fault::None);
+  EXPECT_EQ(w.Menzai[35].shindan, 99);
+  EXPECT_EQ(w.Menzai[35].hyouji, -9);
+  EXPECT_EQ(w.Suji[9].shindan, -9);
+  EXPECT_EQ(w.Menzai[36].hyouji, 99);
+
+  const std::vector<uint8_t> saved = SaveDataFile(*doc);
+  std::unique_ptr<Document> house = NewDocument();
+  ASSERT_TRUE(LoadHouseBytes(saved, "flags.tyc", *house, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(house->tables.MenzaiTable[35].shindan, 99);
+  EXPECT_EQ(house->tables.MenzaiTable[35].hyouji, -9);
+  EXPECT_EQ(house->tables.SujiTable[9].shindan, -9);
+  EXPECT_EQ(house->tables.MenzaiTable[36].hyouji, 99);
+  EXPECT_EQ(SaveDataFile(*house), saved);
 }
 
 // Every 床倍率 a house keeps is taken, whatever its sign, up to either end
