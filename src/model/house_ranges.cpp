@@ -1,6 +1,7 @@
 #include "model/house_ranges.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <type_traits>
 #include <cstdio>
@@ -18,6 +19,12 @@ namespace {
 std::string Num(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
   char buf[64];
+  // A value far beyond every field (one typed as 9e99) in its exponent form,
+  // not in a hundred digits.
+  if (std::fabs(v) >= 1e15) {
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+  }
   std::snprintf(buf, sizeof buf, "%.3f", v);
   std::string s = buf;
   while (!s.empty() && s.back() == '0') s.pop_back();
@@ -51,8 +58,17 @@ struct Checker {
   bool Real(std::string_view place, std::string_view field, double v, double lo, double hi) {
     if (!found.empty()) return false;
     if (v >= lo && v <= hi) return true;
-    found = OutOfRange(place, field, Num(v), Num(lo), Num(hi));
+    found = OutOfRange(place, field, Outside(v, lo, hi), Num(lo), Num(hi));
     return false;
+  }
+  // A value just past an end in all its digits ("99999.9991"), so that it
+  // does not read as the end itself.
+  static std::string Outside(double v, double lo, double hi) {
+    std::string s = Num(v);
+    if (s != Num(lo) && s != Num(hi)) return s;
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : s;
   }
   // Above 0 and at most hi.
   bool Positive(std::string_view place, std::string_view field, double v, double hi) {
@@ -68,11 +84,7 @@ struct Checker {
 // scaled by 1000: what a house file can hold of a length, a load or an area.
 constexpr double kFixed7Max = 9999999;
 constexpr double kFixed7Min = -999999;
-constexpr double kScaled16Max = 2147483.647;
-constexpr double kScaled16Min = -2147483.648;
-// Smallest value of a "%8li" field scaled by 1000, and of 壁倍率's "%4i"
-// of the value × 10.
-constexpr double kScaled8Min = -9999.999;
+// Smallest value of 壁倍率's "%4i" of the value × 10.
 constexpr double kBairitsuMin = -99.9;
 // Storey heights, wall heights and the module: lengths of a house.
 constexpr double kLengthMax = 99.999;
@@ -316,7 +328,7 @@ void CheckRecords(Checker& c, const Model& m) {
 
 std::string ShownNumber(double v) { return Num(v); }
 
-std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place) {
+std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place, bool withHyouji) {
   Checker c;
   c.Real(place, "耐力", r.tairyoku, 0, kScaled8Max);
   c.Real(place, "剛性", r.gousei, 0, kScaled8Max);
@@ -324,12 +336,20 @@ std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place) {
   // The house file keeps 壁倍率 in tenths.
   if (c.found.empty() && std::fabs(r.bairitsu * 10 - std::round(r.bairitsu * 10)) > 1e-6)
     c.found = place + "の壁倍率 " + Num(r.bairitsu) + " は 0.1 刻みではありません。";
+  c.Int(place, "診断", r.shindan, kYousoFlagMin, kYousoFlagMax);
+  if (withHyouji) c.Int(place, "表示", r.hyouji, kYousoFlagMin, kYousoFlagMax);
   return c.found;
 }
 
 std::string SetsuTaOutOfRange(double ta, const std::string& place) {
   Checker c;
-  c.Real(place, "Ta", ta, 0, kScaled8Max);
+  c.Real(place, "Ta", ta, kScaled8Min, kScaled8Max);
+  return c.found;
+}
+
+std::string FloorBaiOutOfRange(double bai, const std::string& place, std::string_view field) {
+  Checker c;
+  c.Real(place, field, bai, kScaled16Min, kScaled16Max);
   return c.found;
 }
 

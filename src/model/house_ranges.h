@@ -7,17 +7,27 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/document.h"
 
 namespace vk {
 
-// Largest value of a "%8li" field scaled by 1000 (a table's 耐力, 剛性, a
-// joint's Ta).
+// Range of a "%8li" field scaled by 1000 (a table's 耐力, 剛性, a joint's
+// Ta).
+inline constexpr double kScaled8Min = -9999.999;
 inline constexpr double kScaled8Max = 99999.999;
+// Range of a "%16li" field scaled by 1000, which keeps 32 bits (the 床倍率
+// of the floor tables' user rows, a manual floor area).
+inline constexpr double kScaled16Min = -2147483.648;
+inline constexpr double kScaled16Max = 2147483.647;
 // Largest 壁倍率 a house file keeps ("%4i" of the value × 10).
 inline constexpr double kBairitsuMax = 999.9;
+// Range of a table's 診断 and 表示 flags ("%2i" in a house file and in a
+// table file).
+inline constexpr int kYousoFlagMin = -9;
+inline constexpr int kYousoFlagMax = 99;
 
 // A number as the load messages show it: up to three decimals, no
 // trailing zeros ("1.234", "0", "-2.8").
@@ -36,10 +46,15 @@ std::string FirstValueOutOfRange(const Document& d);
 // included: their range is what their field keeps, so a house the program
 // wrote with one loads as it was.
 
-// One row of a wall-element table file (耐力, 剛性, 壁倍率: a value a house
-// file keeps exactly, 壁倍率 in tenths) and a joint's Ta of a joint table
-// file; `place` names the row.
-std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place);
+// The table values the editors and the table files take, checked against
+// what a house file keeps (the text names `place` and the field, empty when
+// the value is kept): one row of the wall-element tables (耐力, 剛性,
+// 壁倍率: none below 0, 壁倍率 in tenths; the 診断 flag, and 表示 on a row
+// `withHyouji`), a joint's Ta and a floor-table 床倍率 (what their house
+// fields keep, whatever the sign).
+std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place,
+                               bool withHyouji = true);
 std::string SetsuTaOutOfRange(double ta, const std::string& place);
+std::string FloorBaiOutOfRange(double bai, const std::string& place, std::string_view field);
 
 }  // namespace vk

@@ -108,20 +108,26 @@ void ReadRow(const TDkabetsuikaDlg::RowEdits& e, YousoRec& r, std::size_t nameCa
 }
 
 // The first value of the rows shown that a house could not keep (耐力 or
-// 剛性 beyond 99,999.999, 壁倍率 beyond 999.9, any of them below 0): its
-// text names the row and the field, and `edit` receives the edit holding
-// it. Empty when every value is sound.
+// 剛性 beyond 99,999.999, 壁倍率 beyond 999.9, any of them below 0, a flag
+// beyond what its two characters keep): its text names the row and the
+// field, and `edit` receives the edit holding it. Empty when every value is
+// sound.
 std::string FirstUnkeptValue(const char* table, const TDkabetsuikaDlg::RowEdits* edits,
                              const YousoRec* rows, int n, QLineEdit*& edit) {
   for (int i = 0; i < n; ++i) {
     const YousoRec& r = rows[i];
+    const TDkabetsuikaDlg::RowEdits& e = edits[i];
     const std::string place = std::string(table) + " No." + std::to_string(i + 1) + " ";
-    std::string why = YousoRowOutOfRange(r, place);
+    std::string why = YousoRowOutOfRange(r, place, e.hyouji != nullptr);
     if (why.empty()) continue;
-    const auto within = [](double v, double hi) { return v >= 0 && v <= hi; };
-    edit = !within(r.tairyoku, kScaled8Max) ? edits[i].tairyoku
-           : !within(r.gousei, kScaled8Max) ? edits[i].gousei
-                                            : edits[i].bairitsu;
+    // The text begins with the place and the field it names.
+    const std::pair<const char*, QLineEdit*> fields[] = {{"耐力", e.tairyoku},
+                                                         {"剛性", e.gousei},
+                                                         {"壁倍率", e.bairitsu},
+                                                         {"診断", e.shindan},
+                                                         {"表示", e.hyouji}};
+    for (const auto& [field, fieldEdit] : fields)
+      if (why.rfind(place + "の" + field + " ", 0) == 0) edit = fieldEdit;
     return why;
   }
   return {};
@@ -328,35 +334,24 @@ void TDkabetsuikaDlg::ReadYousoTables() {
   for (int i = 0; i < kMudRowsShown; ++i) ReadRow(Tsuchi[i], work_.Tsuchi[i], YousoNameLen);
 }
 
-bool TDkabetsuikaDlg::RefuseUnkeptValues(bool withFloorRows) {
+bool TDkabetsuikaDlg::RefuseUnkeptValues() {
   QLineEdit* edit = nullptr;
   std::string why = FirstUnkeptValue("面材", Menzai, work_.Menzai, MenzaiRows, edit);
   if (why.empty()) why = FirstUnkeptValue("筋かい", Suji, work_.Suji, kBraceRowsShown, edit);
   if (why.empty()) why = FirstUnkeptValue("土塗り壁", Tsuchi, work_.Tsuchi, kMudRowsShown, edit);
-  // The floor rows reach the tables at OK, from their edits.
-  for (int i = 0; withFloorRows && why.empty() && i < yd1::kFloorRows; ++i) {
+  // The floor rows reach the tables at OK, from their edits; 保存 writes
+  // the tables' floor rows, but a value typed there that no house keeps is
+  // told at once all the same.
+  for (int i = 0; why.empty() && i < yd1::kFloorRows; ++i) {
     const std::pair<QLineEdit*, std::string> values[] = {
-        {Eyb[i], "床仕様 No." + std::to_string(yd1::kFirstYukaShiyouUserRow + i)},
-        {Ehb[i], "火打ち No." + std::to_string(yd1::kFirstHiuchiUserRow + i)}};
+        {Eyb[i], "床仕様 No." + std::to_string(yd1::kFirstYukaShiyouUserRow + i) + " "},
+        {Ehb[i], "火打ち No." + std::to_string(yd1::kFirstHiuchiUserRow + i) + " "}};
     for (const auto& [e, place] : values)
-      if (why.empty() && ShownOrTyped(e) < 0) {
-        why = place + " の床倍率 " + e->text().trimmed().toStdString() + " が負の値です。";
+      if (why.empty() && !(why = FloorBaiOutOfRange(ShownOrTyped(e), place, "床倍率")).empty())
         edit = e;
-      }
   }
   if (why.empty()) return false;
-  if (edit) {
-    // The tab holding the edit comes to the front.
-    for (QWidget* w = edit; w; w = w->parentWidget())
-      if (const int tab = PageControl1->indexOf(w); tab >= 0) {
-        PageControl1->setCurrentIndex(tab);
-        break;
-      }
-    edit->setFocus();
-    edit->selectAll();
-  }
-  ui_.Message(kYousoInputErrorCaption, why + "\n\n値を入力し直して下さい。", MsgIcon::Error,
-              MsgButtons::Ok);
+  table_widgets::RefuseTypedValue(ui_, kYousoInputErrorCaption, why, edit, PageControl1);
   return true;
 }
 
@@ -379,7 +374,7 @@ void TDkabetsuikaDlg::OKBtnClick() {
   ReadYousoTables();
   // A value a house file cannot keep would change or refuse the house it
   // is saved with: the dialog stays open at it.
-  if (RefuseUnkeptValues(true)) return;
+  if (RefuseUnkeptValues()) return;
   CopyWorkToTables(work_, doc_.tables);
   if (RefillYousoCombos) RefillYousoCombos();
   SpecTables& t = doc_.tables;
@@ -403,7 +398,7 @@ void TDkabetsuikaDlg::BloadClick() {
 void TDkabetsuikaDlg::BsaveClick() {
   ReadYousoTables();
   // The file would be refused on reading.
-  if (RefuseUnkeptValues(false)) return;
+  if (RefuseUnkeptValues()) return;
   const QString path = ChooseSaveFile ? ChooseSaveFile() : QString();
   if (path.isEmpty()) return;
   SaveYd1File(PathOf(path), work_, doc_.tables, ui_);

@@ -93,10 +93,10 @@ class TDkabetsuikaDlg : public QDialog {
   QWidget* BuildElementTab(RowEdits* rows, int first, int last, int shown, char prefix,
                            bool withHyouji);
   QWidget* BuildFloorTab();
-  // Tells the first value of the edits read back (the floor rows too with
-  // `withFloorRows`) that a house or a table file could not keep, shows
-  // its edit and returns true; false when every value is sound.
-  bool RefuseUnkeptValues(bool withFloorRows);
+  // Tells the first value of the element rows read back or of the floor
+  // edits that a house or a table file could not keep, shows its edit and
+  // returns true; false when every value is sound.
+  bool RefuseUnkeptValues();
 
   Document& doc_;
   UserInterface& ui_;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "model/format.h"
+#include "model/house_ranges.h"
 #include "model/text.h"
 #include "settings/table_widgets.h"
 #include "settings/yd2_file.h"
@@ -230,8 +231,22 @@ void TsetsuDlg::BloadClick() {
     ShowSetsuTable();
 }
 
+bool TsetsuDlg::RefuseUnkeptValues() {
+  for (int i = 0; i < vk::SetsuRows; ++i) {
+    const std::string why =
+        vk::SetsuTaOutOfRange(SetsuWork[i].Ta, "No." + std::to_string(i + 1) + " ");
+    if (why.empty()) continue;
+    vk::table_widgets::RefuseTypedValue(ui_, vk::kSetsuInputErrorCaption, why, Et[i]);
+    return true;
+  }
+  return false;
+}
+
 void TsetsuDlg::BsaveClick() {
   ReadSetsuTable();
+  // The file would be refused on reading, and a house would change the
+  // value when saved.
+  if (RefuseUnkeptValues()) return;
   QString path = chooseFile(*SaveDataDialog);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".yd2");
@@ -240,6 +255,9 @@ void TsetsuDlg::BsaveClick() {
 
 void TsetsuDlg::OKBtnClick() {
   ReadSetsuTable();
+  // A Ta the house file cannot keep would be changed by the save: the
+  // dialog stays open at it.
+  if (RefuseUnkeptValues()) return;
   std::copy(std::begin(SetsuWork), std::end(SetsuWork), tables_.SetsuTable);
   accept();
 }

@@ -19,7 +19,10 @@ class QRadioButton;
 
 namespace vk {
 class UserInterface;
-}
+
+// Caption of the message that refuses a Ta at OK or 保存.
+inline constexpr const char* kSetsuInputErrorCaption = "接合部金物入力エラー";
+}  // namespace vk
 
 class TsetsuDlg : public QDialog {
   Q_OBJECT
@@ -68,6 +71,10 @@ class TsetsuDlg : public QDialog {
  private:
   void BuildControls();
   void SetPredefinedEditable(bool on);
+  // Tells the first Ta of the working copy that a house or a table file
+  // could not keep, shows its edit and returns true; false when every Ta
+  // is sound.
+  bool RefuseUnkeptValues();
 
   vk::SpecTables& tables_;
   vk::UserInterface& ui_;

@@ -1,17 +1,19 @@
-// Small pieces the table editor, the wall-quantity dialog and the cost
-// summary share: texts between the core's strings and Qt, and the sunken
-// value cells.
+// Small pieces the table editors, the wall-quantity dialog and the cost
+// summary share: texts between the core's strings and Qt, the values of
+// edits, the refusal of a value no file keeps, and the sunken value cells.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTabWidget>
 #include <QVariant>
 #include <string>
 #include <string_view>
 
 #include "model/format.h"
+#include "platform/ui.h"
 
 namespace vk::table_widgets {
 
@@ -42,6 +44,25 @@ inline double ShownOrTyped(const QLineEdit* e) {
   const QVariant t = e->property("vkShownText");
   if (t.isValid() && t.toString() == e->text()) return e->property("vkShownValue").toDouble();
   return LenientValue(e);
+}
+
+// Refuses a value typed into a table editor that its house or table file
+// could not keep (the save would change it): the page holding the edit
+// comes to the front (when the editor has pages), the edit takes the focus
+// with its text selected, and the message names the row and the field. The
+// dialog stays open with every value as typed.
+inline void RefuseTypedValue(UserInterface& ui, const char* caption, const std::string& why,
+                             QLineEdit* edit, QTabWidget* pages = nullptr) {
+  if (edit) {
+    for (QWidget* w = edit; pages && w; w = w->parentWidget())
+      if (const int page = pages->indexOf(w); page >= 0) {
+        pages->setCurrentIndex(page);
+        break;
+      }
+    edit->setFocus();
+    edit->selectAll();
+  }
+  ui.Message(caption, why + "\n\n値を入力し直して下さい。", MsgIcon::Error, MsgButtons::Ok);
 }
 
 // A label in a sunken frame, right-aligned: a value the dialog shows.

@@ -165,7 +165,7 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
       ReadRow(in, r[i], withHyouji, open(i), read, fileBairitsu);
       // A value the house file could not keep would change when a house is
       // saved: the file is refused, naming it.
-      if (in.ok() && why.empty()) why = YousoRowOutOfRange(read, place);
+      if (in.ok() && why.empty()) why = YousoRowOutOfRange(read, place, withHyouji);
       if (in.ok() && open(i) && read.bairitsu != fileBairitsu)
         roundedRows.push_back(place + "の壁倍率 " + Num(fileBairitsu) + " を " +
                               Num(read.bairitsu) + " にしました。");
@@ -196,9 +196,11 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
     f.hiuchiBai = in.Scaled(kNumberWidth);
     failed("床のユーザー定義 " + std::to_string(i + 1) + " 行目", first,
            {"床仕様の名称", "床倍率", "火打ちの名称", "火打ちの倍率"});
-    if (in.ok() && why.empty() && (f.yukaBai < 0 || f.hiuchiBai < 0))
-      why = "床のユーザー定義 " + std::to_string(i + 1) + " 行目の" +
-            (f.yukaBai < 0 ? "床倍率" : "火打ちの倍率") + "が負の値です。";
+    // Every 床倍率 a house keeps is taken, whatever its sign: the file
+    // carries the tables' floor rows, which a house may have brought.
+    const std::string place = "床のユーザー定義 " + std::to_string(i + 1) + " 行目";
+    if (in.ok() && why.empty()) why = FloorBaiOutOfRange(f.yukaBai, place, "床倍率");
+    if (in.ok() && why.empty()) why = FloorBaiOutOfRange(f.hiuchiBai, place, "火打ちの倍率");
   }
   if (!in.ok() || !why.empty()) return Yd1Fault::Field;
 

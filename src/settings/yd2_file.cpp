@@ -74,7 +74,8 @@ SetsuFileFault LoadSetsuFile(std::span<const uint8_t> file, SetsuRows30 rows,
       why = FieldFaultText(in, "No." + std::to_string(r + 1) + " の Ta", taAt);
       return SetsuFileFault::Field;
     }
-    // A Ta the house file could not keep would change when a house is saved.
+    // A Ta the house file could not keep would change when a house is
+    // saved; every Ta it keeps, whatever its sign, is taken.
     if (std::string outside = SetsuTaOutOfRange(ta, "No." + std::to_string(r + 1) + " ");
         !outside.empty()) {
       why = outside;

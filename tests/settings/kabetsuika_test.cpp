@@ -349,23 +349,34 @@ TEST_F(KabetsuikaFile, SaveWritesBairitsuInTheTenthsItShows) {
   EXPECT_EQ(Text("Emb36"), " 1.30");
 }
 
-// A value a house or a table file cannot keep (below 0, or beyond its
-// field) is refused at OK and at 保存 with its place: the dialog stays open
-// on the tab of the edit, the tables and files stay as they were.
+// A value a house or a table file cannot keep (an element value below 0,
+// any value beyond its field) is refused at OK and at 保存 with its place:
+// the dialog stays open on the tab of the edit with every value typed, the
+// tables and files stay as they were.
 TEST_F(KabetsuikaFile, ValuesNoFileKeepsAreRefusedWithTheirPlace) {
   const struct {
     const char* edit;
     const char* typed;
     int tab;
-    bool savedWithFile;  // the floor rows are saved from the tables
     std::string text;
   } cases[] = {
-      {"Emb36", "-1", 2, true, "面材 No.36 の壁倍率 -1 が範囲（0 〜 999.9）の外です。"},
-      {"Emb36", "9999", 2, true, "面材 No.36 の壁倍率 9999 が範囲（0 〜 999.9）の外です。"},
-      {"Emt35", "999999", 2, true, "面材 No.35 の耐力 999999 が範囲（0 〜 99999.999）の外です。"},
-      {"Esg10", "-5", 3, true, "筋かい No.10 の剛性 -5 が範囲（0 〜 99999.999）の外です。"},
-      {"Eyb18", "-1", 5, false, "床仕様 No.18 の床倍率 -1 が負の値です。"},
-      {"Ehb14", "-0.5", 5, false, "火打ち No.14 の床倍率 -0.5 が負の値です。"},
+      {"Emb36", "-1", 2, "面材 No.36 の壁倍率 -1 が範囲（0 〜 999.9）の外です。"},
+      {"Emb36", "9999", 2, "面材 No.36 の壁倍率 9999 が範囲（0 〜 999.9）の外です。"},
+      {"Emt35", "999999", 2, "面材 No.35 の耐力 999999 が範囲（0 〜 99999.999）の外です。"},
+      {"Esg10", "-5", 3, "筋かい No.10 の剛性 -5 が範囲（0 〜 99999.999）の外です。"},
+      {"Emt35", "-0.1", 2, "面材 No.35 の耐力 -0.1 が範囲（0 〜 99999.999）の外です。"},
+      // The flags keep two characters, in a house file and in a table file.
+      {"Ems36", "100", 2, "面材 No.36 の診断 100 が範囲（-9 〜 99）の外です。"},
+      {"Emd40", "-10", 2, "面材 No.40 の表示 -10 が範囲（-9 〜 99）の外です。"},
+      {"Ess11", "-10", 3, "筋かい No.11 の診断 -10 が範囲（-9 〜 99）の外です。"},
+      // A floor row keeps 32 bits of thousandths; the edit takes four
+      // characters.
+      {"Eyb18", "1e7", 5,
+       "床仕様 No.18 の床倍率 10000000 が範囲（-2147483.648 〜 2147483.647）の外です。"},
+      {"Eyb21", "-3e6", 5,
+       "床仕様 No.21 の床倍率 -3000000 が範囲（-2147483.648 〜 2147483.647）の外です。"},
+      {"Ehb14", "9e99", 5,
+       "火打ち No.14 の床倍率 9e+99 が範囲（-2147483.648 〜 2147483.647）の外です。"},
   };
   auto before = std::make_unique<SpecTables>(t);
   for (const auto& c : cases) {
@@ -378,18 +389,28 @@ TEST_F(KabetsuikaFile, ValuesNoFileKeepsAreRefusedWithTheirPlace) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].caption, "壁耐力要素入力エラー");
     EXPECT_EQ(ui.messages[0].text, c.text + "\n\n値を入力し直して下さい。");
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Error);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->PageControl1->currentIndex(), c.tab);
     EXPECT_EQ(dlg->focusWidget(), E(c.edit));
+    EXPECT_EQ(Text(c.edit), c.typed);
     EXPECT_EQ(std::memcmp(&t, before.get(), sizeof t), 0);
 
-    // 保存 refuses the same element values; the floor tab is not saved.
+    // 保存 refuses it too, and asks for no file.
     ui.messages.clear();
-    Chooser(QString(), Path("refused.yd1"));
+    dlg->PageControl1->setCurrentIndex(0);
+    bool asked = false;
+    dlg->ChooseSaveFile = [&] {
+      asked = true;
+      return Path("refused.yd1");
+    };
     QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
-    EXPECT_EQ(ui.messages.size(), c.savedWithFile ? 1u : 0u);
-    EXPECT_EQ(QFile::exists(Path("refused.yd1")), !c.savedWithFile);
-    QFile::remove(Path("refused.yd1"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.text + "\n\n値を入力し直して下さい。");
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(QFile::exists(Path("refused.yd1")));
+    EXPECT_EQ(dlg->PageControl1->currentIndex(), c.tab);
+    EXPECT_EQ(Text(c.edit), c.typed);
     Cancel();
   }
   // Put right, the value is taken.
@@ -402,6 +423,87 @@ TEST_F(KabetsuikaFile, ValuesNoFileKeepsAreRefusedWithTheirPlace) {
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(t.MenzaiTable[35].bairitsu, 2.0);
+}
+
+// A flag at either end of what its two characters keep is taken, and a
+// house and a table file keep it as typed.
+TEST_F(KabetsuikaFile, FlagsAtTheEndsOfTheirFieldsAreTakenAndKept) {
+  Show();
+  Type("Ems36", QStringLiteral("99"));
+  Type("Emd36", QStringLiteral("-9"));
+  Type("Ess10", QStringLiteral("-9"));
+  Type("Emd37", QStringLiteral("99"));
+  Chooser(QString(), Path("flags.yd1"));
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  Ok();
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(t.MenzaiTable[35].shindan, 99);
+  EXPECT_EQ(t.MenzaiTable[35].hyouji, -9);
+  EXPECT_EQ(t.SujiTable[9].shindan, -9);
+  EXPECT_EQ(t.MenzaiTable[36].hyouji, 99);
+
+  auto back = std::make_unique<SpecTables>();
+  InitSpecTables(*back);
+  YousoWork w{};
+  CopyTablesToWork(*back, w);
+  ASSERT_EQ(ReadYd1(Get(Path("flags.yd1")), {}, w, *back), Yd1Fault::None);
+  EXPECT_EQ(w.Menzai[35].shindan, 99);
+  EXPECT_EQ(w.Menzai[35].hyouji, -9);
+  EXPECT_EQ(w.Suji[9].shindan, -9);
+  EXPECT_EQ(w.Menzai[36].hyouji, 99);
+
+  const std::vector<uint8_t> saved = SaveDataFile(*doc);
+  std::unique_ptr<Document> house = NewDocument();
+  ASSERT_TRUE(LoadHouseBytes(saved, "flags.tyc", *house, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(house->tables.MenzaiTable[35].shindan, 99);
+  EXPECT_EQ(house->tables.MenzaiTable[35].hyouji, -9);
+  EXPECT_EQ(house->tables.SujiTable[9].shindan, -9);
+  EXPECT_EQ(house->tables.MenzaiTable[36].hyouji, 99);
+  EXPECT_EQ(SaveDataFile(*house), saved);
+}
+
+// Every 床倍率 a house keeps is taken, whatever its sign, up to either end
+// of its field: typed, or held by the house and shown. The table file
+// saved with such rows reads back as saved, and so does the house.
+TEST_F(KabetsuikaFile, FloorValuesAHouseKeepsAreTakenAndSaved) {
+  t.YukaShiyouBai[20] = 2147483.647;
+  t.HiuchiBai[13] = -2147483.648;
+  Show();
+  Type("Eyb18", QStringLiteral("-1"));
+  Type("Eyb19", QStringLiteral("2e6"));
+  Type("Ehb11", QStringLiteral("-2e6"));
+  Ok();
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(t.YukaShiyouBai[18], -1.0);
+  EXPECT_EQ(t.YukaShiyouBai[19], 2000000.0);
+  EXPECT_EQ(t.HiuchiBai[11], -2000000.0);
+  EXPECT_EQ(t.YukaShiyouBai[20], 2147483.647);
+  EXPECT_EQ(t.HiuchiBai[13], -2147483.648);
+
+  Show();
+  Chooser(QString(), Path("floor.yd1"));
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  auto back = std::make_unique<SpecTables>();
+  InitSpecTables(*back);
+  YousoWork w{};
+  std::string reason;
+  ASSERT_EQ(ReadYd1(Get(Path("floor.yd1")), {}, w, *back, &reason), Yd1Fault::None) << reason;
+  EXPECT_EQ(back->YukaShiyouBai[18], -1.0);
+  EXPECT_EQ(back->YukaShiyouBai[20], 2147483.647);
+  EXPECT_EQ(back->HiuchiBai[11], -2000000.0);
+  EXPECT_EQ(back->HiuchiBai[13], -2147483.648);
+
+  const std::vector<uint8_t> saved = SaveDataFile(*doc);
+  std::unique_ptr<Document> house = NewDocument();
+  ASSERT_TRUE(LoadHouseBytes(saved, "floors.tyc", *house, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(house->tables.YukaShiyouBai[20], 2147483.647);
+  EXPECT_EQ(house->tables.HiuchiBai[13], -2147483.648);
+  EXPECT_EQ(SaveDataFile(*house), saved);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/datafile.h"
 #include "model/document.h"
 #include "model/text.h"
 #include "settings/yd2_file.h"
@@ -245,6 +246,122 @@ TEST_F(SetsuDlgTest, SaveWritesWhatTheEditsShow) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "保存エラー");
   EXPECT_TRUE(dlg.isVisible());
+}
+
+// A Ta below 0, or up to the largest a house keeps, typed and saved, is
+// what 読込 of that file gives back; taken by OK, a house holding it saves
+// and opens again unchanged.
+TEST_F(SetsuDlgTest, ATaAHouseKeepsIsSavedAndLoadedBackAsTyped) {
+  Show();
+  Type(dlg.Et[15], QStringLiteral("-5"));
+  Type(dlg.Et[16], QStringLiteral("99999.999"));
+  Type(dlg.Et[29], QStringLiteral("-9999.999"));
+  paths = {PathIn("kept.yd2")};
+  QTest::mouseClick(dlg.Bsave, Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_TRUE(fs::exists(fs::path(PathIn("kept.yd2").toStdString())));
+
+  // Typed over, then read back: the values saved.
+  Type(dlg.Et[15], QStringLiteral("1"));
+  Type(dlg.Et[16], QStringLiteral("2"));
+  Type(dlg.Et[29], QStringLiteral("3"));
+  paths = {PathIn("kept.yd2")};
+  QTest::mouseClick(dlg.Bload, Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(dlg.Et[15]->text(), QStringLiteral("-5.00"));
+  EXPECT_EQ(dlg.SetsuWork[15].Ta, -5.0);
+  EXPECT_EQ(dlg.SetsuWork[16].Ta, 99999.999);
+  EXPECT_EQ(dlg.SetsuWork[29].Ta, -9999.999);
+
+  QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(doc->tables.SetsuTable[15].Ta, -5.0);
+  EXPECT_EQ(doc->tables.SetsuTable[16].Ta, 99999.999);
+  EXPECT_EQ(doc->tables.SetsuTable[29].Ta, -9999.999);
+
+  const std::vector<uint8_t> saved = vk::SaveDataFile(*doc);
+  std::unique_ptr<vk::Document> back = vk::NewDocument();
+  ASSERT_TRUE(vk::LoadHouseBytes(saved, "joints.tyc", *back, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(back->tables.SetsuTable[15].Ta, -5.0);
+  EXPECT_EQ(back->tables.SetsuTable[16].Ta, 99999.999);
+  EXPECT_EQ(back->tables.SetsuTable[29].Ta, -9999.999);
+  EXPECT_EQ(vk::SaveDataFile(*back), saved);
+}
+
+// A Ta a house file cannot keep (below -9,999.999 or above 99,999.999 kN)
+// is refused at 保存 and at OK, naming the row: the dialog stays open at
+// the edit, with what was typed, and neither a file nor the table is
+// written. At either end of the range the value is taken.
+TEST_F(SetsuDlgTest, ATaNoHouseKeepsIsRefusedAtSaveAndOk) {
+  const struct {
+    int row;
+    bool allRows;      // 全ての金物 chosen first
+    const char* typed;
+    double ta;         // taken
+    const char* text;  // else refused so
+  } cases[] = {
+      {15, false, "100000", 0, "No.16 の Ta 100000 が範囲（-9999.999 〜 99999.999）の外です。"},
+      {15, false, "-10000", 0, "No.16 の Ta -10000 が範囲（-9999.999 〜 99999.999）の外です。"},
+      {29, false, "1e7", 0, "No.30 の Ta 10000000 が範囲（-9999.999 〜 99999.999）の外です。"},
+      {20, false, "99999.9991", 0,
+       "No.21 の Ta 99999.9991 が範囲（-9999.999 〜 99999.999）の外です。"},
+      {3, true, "-10000.001", 0,
+       "No.4 の Ta -10000.001 が範囲（-9999.999 〜 99999.999）の外です。"},
+      {15, false, "99999.999", 99999.999, nullptr},
+      {29, false, "-9999.999", -9999.999, nullptr},
+      {3, true, "-5", -5.0, nullptr},
+  };
+  const vk::SpecTables before = doc->tables;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui.messages.clear();
+    chosenFrom.clear();
+    doc->tables = before;
+    Show();
+    QRadioButton* range = c.allRows ? dlg.Rsetsu0 : dlg.Rsetsu1;
+    QTest::mouseClick(range, Qt::LeftButton, {}, QPoint(6, range->height() / 2));
+    ASSERT_TRUE(range->isChecked());
+    ASSERT_TRUE(dlg.Et[c.row]->isEnabled());
+    Type(dlg.Et[c.row], QString::fromLatin1(c.typed));
+    const fs::path file = fs::path(PathIn("t.yd2").toStdString());
+    fs::remove(file);
+    paths = {PathIn("t.yd2")};
+    QTest::mouseClick(dlg.Bsave, Qt::LeftButton);
+    if (!c.text) {
+      EXPECT_TRUE(ui.messages.empty());
+      vk::SpecTables read = before;
+      std::ifstream f(file, std::ios::binary);
+      const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(f), {});
+      ASSERT_EQ(vk::LoadSetsuFile(bytes, read.SetsuTable), vk::SetsuFileFault::None);
+      EXPECT_EQ(read.SetsuTable[c.row].Ta, c.ta);
+      QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+      EXPECT_EQ(dlg.result(), QDialog::Accepted);
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(doc->tables.SetsuTable[c.row].Ta, c.ta);
+      continue;
+    }
+    const std::string message = std::string(c.text) + "\n\n値を入力し直して下さい。";
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "接合部金物入力エラー");
+    EXPECT_EQ(ui.messages[0].text, message);
+    EXPECT_EQ(ui.messages[0].icon, vk::MsgIcon::Error);
+    EXPECT_TRUE(chosenFrom.empty());  // no file was asked for
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(dlg.focusWidget(), dlg.Et[c.row]);
+    EXPECT_EQ(dlg.Et[c.row]->selectedText(), QString::fromLatin1(c.typed));
+
+    ui.messages.clear();
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "接合部金物入力エラー");
+    EXPECT_EQ(ui.messages[0].text, message);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Et[c.row]->text(), QString::fromLatin1(c.typed));
+    EXPECT_TRUE(TableIs(before));
+    QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton);
+  }
 }
 
 TEST(SetsuList, IsAListOnlyChoiceThatAlwaysNamesARow) {

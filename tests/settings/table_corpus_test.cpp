@@ -39,6 +39,16 @@ std::vector<Seed> Seeds() {
   t->SetsuTable[15].Ta = -7.5;
   seeds.push_back({"yd1", "seed_user_rows.yd1", WriteYd1(work, *t)});
   seeds.push_back({"yd2", "seed_user_rows.yd2", SaveSetsuFile(t->SetsuTable)});
+  // Files the readers take, at either end of what a house keeps: floor
+  // rows and Ta of both signs.
+  InitSpecTables(*t);
+  CopyTablesToWork(*t, work);
+  t->YukaShiyouBai[17] = -2147483.648;
+  t->HiuchiBai[14] = 2147483.647;
+  t->SetsuTable[15].Ta = -9999.999;
+  t->SetsuTable[29].Ta = 99999.999;
+  seeds.push_back({"yd1", "seed_limits.yd1", WriteYd1(work, *t)});
+  seeds.push_back({"yd2", "seed_limits.yd2", SaveSetsuFile(t->SetsuTable)});
   return seeds;
 }
 

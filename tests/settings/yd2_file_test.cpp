@@ -243,27 +243,40 @@ TEST_F(Yd2Test, ReadsEachFieldAsTheFormatDefinesIt) {
   EXPECT_EQ(vk::TextOf(tables.SetsuTable[3].symbol), u"HO  ");
 }
 
-// A Ta the house file cannot keep (up to 99,999.999 kN, none below 0)
-// refuses the file, naming the row; nothing is taken.
-TEST_F(Yd2Test, ATaAHouseFileCannotHoldRefusesTheFile) {
+// Every Ta a house file keeps ("%8li" of the newtons: -9,999.999 to
+// 99,999.999 kN, whatever its sign) is taken as it stands, as the house
+// reader takes it; one past either end refuses the file, naming the row,
+// and nothing is taken.
+TEST_F(Yd2Test, TakesEveryTaAHouseFileKeepsAndRefusesTheRest) {
   struct Case {
     long newtons;
-    const char* text;
+    double ta;         // taken
+    const char* text;  // else refused so
   } cases[] = {
-      {2147483647, "No.3 の Ta 2147483.647 が範囲（0 〜 99999.999）の外です。"},
-      {100000000, "No.3 の Ta 100000 が範囲（0 〜 99999.999）の外です。"},
-      {-1500, "No.3 の Ta -1.5 が範囲（0 〜 99999.999）の外です。"},
+      {-5000, -5.0, nullptr},
+      {-9999999, -9999.999, nullptr},
+      {99999999, 99999.999, nullptr},
+      {-10000000, 0, "No.3 の Ta -10000 が範囲（-9999.999 〜 99999.999）の外です。"},
+      {100000000, 0, "No.3 の Ta 100000 が範囲（-9999.999 〜 99999.999）の外です。"},
+      {2147483647, 0, "No.3 の Ta 2147483.647 が範囲（-9999.999 〜 99999.999）の外です。"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.newtons);
     std::vector<Row> rows = BuiltInRows();
     rows[2].newtons = c.newtons;
     const Bytes file = FileOf(rows);
-    const vk::SetsuRec before = tables.SetsuTable[2];
+    vk::InitSpecTables(tables);
     std::string reason;
-    EXPECT_EQ(vk::LoadSetsuFile(file, Rows(), &reason), vk::SetsuFileFault::Field);
-    EXPECT_EQ(reason, c.text);
-    EXPECT_EQ(tables.SetsuTable[2].Ta, before.Ta);
+    if (c.text) {
+      EXPECT_EQ(vk::LoadSetsuFile(file, Rows(), &reason), vk::SetsuFileFault::Field);
+      EXPECT_EQ(reason, c.text);
+      EXPECT_EQ(tables.SetsuTable[2].Ta, 10.0);
+    } else {
+      EXPECT_EQ(vk::LoadSetsuFile(file, Rows(), &reason), vk::SetsuFileFault::None);
+      EXPECT_EQ(reason, "");
+      EXPECT_EQ(tables.SetsuTable[2].Ta, c.ta);
+      EXPECT_EQ(vk::SaveSetsuFile(tables.SetsuTable), file);
+    }
   }
 }
 
