@@ -58,7 +58,9 @@ class PrintUser : public ::testing::Test {
   QString House(const char* path, const char* name, bool retrofit = false) {
     auto d = NewDocument();
     BuildTwoStoreyHouse(*d);
-    if (retrofit) EXPECT_TRUE(CopyPlanData(*d, 0, 1, 0, 0b111));
+    if (retrofit) {
+      EXPECT_TRUE(CopyPlanData(*d, 0, 1, 0, 0b111));
+    }
     CopyText(d->settings.TatemonoMei, U16FromUtf8(name));
     const QString file = dir.filePath(U(path));
     QDir().mkpath(QFileInfo(file).absolutePath());
