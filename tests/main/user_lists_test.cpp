@@ -25,6 +25,7 @@
 #include "elements/palette.h"
 #include "model/document.h"
 #include "model/text.h"
+#include "support/qt/app_style.h"
 #include "support/qt/user_session.h"
 
 namespace vk::test {
@@ -133,7 +134,9 @@ void AtFullSize(UserSession& s) {
   s.Settle();
 }
 
-TEST(EveryList, OpensAsWideAsItsWidestEntryAndOnTheScreen) {
+// Opens every list of the window, its palettes and its dialogs, each where
+// the user meets it.
+void ExpectEveryListOpensWhole() {
   UserSession s;
   AtFullSize(s);
   std::set<std::string> opened;
@@ -177,6 +180,18 @@ TEST(EveryList, OpensAsWideAsItsWidestEntryAndOnTheScreen) {
   for (const char* must : {"DkabeDlg/Cmenzai1", "DkabeChangeDlg/Cmenzai1", "DkabeDlg/Cishou",
                            "DyukaDlg/Cshiyou", "gaiyouDlg/CchiikiZ"})
     EXPECT_TRUE(opened.count(must)) << must;
+}
+
+// Whether the style draws the open list as a menu, widened to its entries
+// by Qt itself (Fusion, the program's style here), or as a plain list as
+// wide as its box (Windows, as other desktops' styles do).
+TEST(EveryList, OpensAsWideAsItsWidestEntryAndOnTheScreenWhateverTheStyle) {
+  for (const char* style : {"Fusion", "Windows"}) {
+    SCOPED_TRACE(style);
+    const AppStyle use(style);
+    ASSERT_TRUE(AppStyle::Is(style));
+    ExpectEveryListOpensWhole();
+  }
 }
 
 // What a closed list must give as its tip for the entry it shows.
