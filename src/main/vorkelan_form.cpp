@@ -26,6 +26,7 @@
 #include "platform/instance_lock.h"
 #include "platform/named_controls.h"
 #include "platform/shell_open.h"
+#include "platform/whole_lists.h"
 #include "settings/gaiyou_window.h"
 #include "settings/about_box.h"
 #include "settings/setsu_dlg.h"
@@ -162,6 +163,9 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   GaiyouDlg->InvalidateSheet = [this] { Sheet->Invalidate(); };
   DrekkadoDlg = new TDrekkadoDlg(*doc_, this);
   WireProgram();
+  // Every list of the window, its palettes and its dialogs shows its
+  // entries whole, however narrow its box.
+  vk::platform::ShowListsWhole(*this);
 
   UpdateSheetSize();
   CentreSheet();
