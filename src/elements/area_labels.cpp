@@ -186,6 +186,15 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
 
   std::vector<LabelBox> placed;
   std::vector<std::pair<Point, Point>> leaders;
+  // Every area's sides, which no label may cross.
+  std::vector<std::pair<Point, Point>> sides;
+  for (const AreaLabelSpec& s : areas)
+    for (std::size_t k = 0; k < s.outline.size(); ++k)
+      sides.emplace_back(s.outline[k], s.outline[(k + 1) % s.outline.size()]);
+  struct Leader {
+    Point from, to;
+    std::pair<double, double> entry;  // where it enters its area
+  };
   std::vector<PlacedAreaLabel> out(areas.size());
   std::vector<bool> done(areas.size(), false);
   const auto place = [&](std::size_t i, const Block& b, Point a) {
@@ -234,12 +243,27 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
     const double length = std::hypot(s.centre.x - from.x, s.centre.y - from.y);
     const double t = length > 0 ? std::min(hi + (1 - hi) / 2, hi + reachIn / length) : 1;
     const LabelBox end = at(t);
-    return std::pair{from, Point{SheetView::Trunc(end.left), SheetView::Trunc(end.top)}};
+    return Leader{from, Point{SheetView::Trunc(end.left), SheetView::Trunc(end.top)},
+                  {at(hi).left, at(hi).top}};
   };
-  const auto leaderClear = [&](const std::pair<Point, Point>& leader) {
-    return std::none_of(placed.begin(), placed.end(), [&](const LabelBox& p) {
-      return SegmentCrossesBox(leader.first, leader.second, p);
-    });
+  // A leader passes over no label, and over no side but where it enters
+  // its area (a side the area shares with the one the label stands in).
+  const auto leaderClear = [&](const Leader& leader) {
+    const Point a = leader.from, b = leader.to;
+    if (std::any_of(placed.begin(), placed.end(),
+                    [&](const LabelBox& p) { return SegmentCrossesBox(a, b, p); }))
+      return false;
+    const double rx = b.x - a.x, ry = b.y - a.y;
+    for (const auto& [p, q] : sides) {
+      const double sx = q.x - p.x, sy = q.y - p.y;
+      const double den = rx * sy - ry * sx;
+      const double t = den != 0 ? ((p.x - a.x) * sy - (p.y - a.y) * sx) / den : -1;
+      const double u = den != 0 ? ((p.x - a.x) * ry - (p.y - a.y) * rx) / den : -1;
+      if (den == 0 || t < 0 || t > 1 || u < 0 || u > 1) continue;
+      if (std::hypot(a.x + t * rx - leader.entry.first, a.y + t * ry - leader.entry.second) > 2)
+        return false;
+    }
+    return true;
   };
 
   if (!shrinks) {
@@ -275,10 +299,6 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
 
   // Labels the centre would hide: elsewhere in the area, as large and as
   // near the centre as they fit; else beside it, over no area's side.
-  std::vector<std::pair<Point, Point>> sides;
-  for (const AreaLabelSpec& s : areas)
-    for (std::size_t k = 0; k < s.outline.size(); ++k)
-      sides.emplace_back(s.outline[k], s.outline[(k + 1) % s.outline.size()]);
   const platform::Rect& bounds = v.labelBounds;
   const bool beside = bounds.right > bounds.left && bounds.bottom > bounds.top;
   const double smallest = Scaled(st.number, kmin).height;
@@ -350,10 +370,10 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
           const auto leader = leaderOf(b, a, s);
           if (!leaderClear(leader)) continue;
           place(i, b, a);
-          leaders.push_back(leader);
+          leaders.emplace_back(leader.from, leader.to);
           out[i].beside = true;
-          out[i].leaderFrom = leader.first;
-          out[i].leaderTo = leader.second;
+          out[i].leaderFrom = leader.from;
+          out[i].leaderTo = leader.to;
           break;
         }
       }
