@@ -131,21 +131,28 @@ std::vector<Point> Anchors(double x0, double y0, double x1, double y1, double st
   step = std::max({1.0, step, (x1 - x0) / most, (y1 - y0) / most});
   // The lattice runs through the centre, so that a label moved straight
   // down or up stays on the area's axis.
-  std::vector<Point> out;
+  struct Anchor {
+    double distance;
+    Point at;
+  };
+  std::vector<Anchor> near;
   const int i0 = static_cast<int>(std::ceil((x0 - from.x) / step));
   const int i1 = static_cast<int>(std::floor((x1 - from.x) / step));
   const int j0 = static_cast<int>(std::ceil((y0 - from.y) / step));
   const int j1 = static_cast<int>(std::floor((y1 - from.y) / step));
   for (int j = j0; j <= j1; ++j)
-    for (int i = i0; i <= i1; ++i)
-      out.push_back({from.x + SheetView::Trunc(i * step), from.y + SheetView::Trunc(j * step)});
-  std::stable_sort(out.begin(), out.end(), [from](Point a, Point b) {
-    const double da = std::hypot(a.x - from.x, a.y - from.y);
-    const double db = std::hypot(b.x - from.x, b.y - from.y);
-    if (da != db) return da < db;
-    if (a.y != b.y) return a.y > b.y;
-    return a.x < b.x;
+    for (int i = i0; i <= i1; ++i) {
+      const Point a{from.x + SheetView::Trunc(i * step), from.y + SheetView::Trunc(j * step)};
+      near.push_back({std::hypot(a.x - from.x, a.y - from.y), a});
+    }
+  std::sort(near.begin(), near.end(), [](const Anchor& a, const Anchor& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    if (a.at.y != b.at.y) return a.at.y > b.at.y;
+    return a.at.x < b.at.x;
   });
+  std::vector<Point> out;
+  out.reserve(near.size());
+  for (const Anchor& a : near) out.push_back(a.at);
   return out;
 }
 
@@ -186,11 +193,16 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
 
   std::vector<LabelBox> placed;
   std::vector<std::pair<Point, Point>> leaders;
-  // Every area's sides, which no label may cross.
+  // Every area's sides, which no label may cross, each with its extent.
   std::vector<std::pair<Point, Point>> sides;
+  std::vector<LabelBox> sideBoxes;
   for (const AreaLabelSpec& s : areas)
-    for (std::size_t k = 0; k < s.outline.size(); ++k)
-      sides.emplace_back(s.outline[k], s.outline[(k + 1) % s.outline.size()]);
+    for (std::size_t k = 0; k < s.outline.size(); ++k) {
+      const Point p = s.outline[k], q = s.outline[(k + 1) % s.outline.size()];
+      sides.emplace_back(p, q);
+      sideBoxes.push_back({double(std::min(p.x, q.x)), double(std::min(p.y, q.y)),
+                           double(std::max(p.x, q.x)), double(std::max(p.y, q.y))});
+    }
   struct Leader {
     Point from, to;
     std::pair<double, double> entry;  // where it enters its area
@@ -330,11 +342,12 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
       if (u.left < bounds.left || u.top < bounds.top || u.right > bounds.right ||
           u.bottom > bounds.bottom)
         return false;
-      for (const auto& [p, q] : sides)
-        if (std::max(p.x, q.x) > u.left && std::min(p.x, q.x) < u.right &&
-            std::max(p.y, q.y) > u.top && std::min(p.y, q.y) < u.bottom &&
-            SegmentCrossesBox(p, q, u))
+      for (std::size_t k = 0; k < sides.size(); ++k) {
+        const LabelBox& e = sideBoxes[k];
+        if (e.right > u.left && e.left < u.right && e.bottom > u.top && e.top < u.bottom &&
+            SegmentCrossesBox(sides[k].first, sides[k].second, u))
           return false;
+      }
       // A box that crosses no side of its own area and is not inside it
       // lies wholly outside it.
       return true;
