@@ -160,14 +160,14 @@ std::vector<Point> Anchors(double x0, double y0, double x1, double y1, double st
 
 std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetView& v,
                                               const AreaLabelStyle& st,
-                                              const std::vector<AreaLabelSpec>& areas) {
+                                              const std::vector<LabelledArea>& areas) {
   Widths widths(c);
   const double floor = v.sizes.labelFloor;
   const bool shrinks = v.Figure() && floor > 0 && st.number.height > 0;
   const double kmin = shrinks ? std::min(1.0, floor / st.number.height) : 1.0;
 
   // The label of `a` at size k; `split` breaks the load after its number.
-  const auto make = [&](const AreaLabelSpec& a, double k, bool split) {
+  const auto make = [&](const LabelledArea& a, double k, bool split) {
     Block b;
     const SheetView::Cell n = Scaled(st.number, k);
     b.lines.push_back({a.number, n, widths(a.number, n), -st.raise * k, 0});
@@ -196,7 +196,7 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
   // Every area's sides, which no label may cross, each with its extent.
   std::vector<std::pair<Point, Point>> sides;
   std::vector<LabelBox> sideBoxes;
-  for (const AreaLabelSpec& s : areas)
+  for (const LabelledArea& s : areas)
     for (std::size_t k = 0; k < s.outline.size(); ++k) {
       const Point p = s.outline[k], q = s.outline[(k + 1) % s.outline.size()];
       sides.emplace_back(p, q);
@@ -219,7 +219,7 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
     }
     done[i] = true;
   };
-  const auto inside = [&](const AreaLabelSpec& s, const Block& b, Point a, double clear) {
+  const auto inside = [&](const LabelledArea& s, const Block& b, Point a, double clear) {
     return std::all_of(b.lines.begin(), b.lines.end(), [&](const Line& l) {
       return BoxInsidePolygon(BoxOf(l, a, clear), s.outline, 1.0);
     });
@@ -239,7 +239,7 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
   // height inside the area (short of the centre, where the area's own
   // label or another of the same centre may stand).
   const double reachIn = Scaled(st.number, kmin).height;
-  const auto leaderOf = [&](const Block& b, Point a, const AreaLabelSpec& s) {
+  const auto leaderOf = [&](const Block& b, Point a, const LabelledArea& s) {
     const LabelBox u = UnionOf(b, a, 0);
     const Point from{SheetView::Trunc(std::clamp(double(s.centre.x), u.left, u.right)),
                      SheetView::Trunc(std::clamp(double(s.centre.y), u.top, u.bottom))};
@@ -287,7 +287,7 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
   // before it is broken, while no earlier label stands there. A label that
   // must shrink keeps clear of the sides.
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    const AreaLabelSpec& s = areas[i];
+    const LabelledArea& s = areas[i];
     const auto fits = [&](double k, bool clear, bool split) {
       const Block b = make(s, k, split);
       return inside(s, b, s.centre, clear ? b.clear : 0) && apart(b, s.centre);
@@ -317,7 +317,7 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
   constexpr int kLevels = 6;
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (done[i]) continue;
-    const AreaLabelSpec& s = areas[i];
+    const LabelledArea& s = areas[i];
     if (s.outline.empty()) continue;
     double x0 = s.outline[0].x, x1 = x0, y0 = s.outline[0].y, y1 = y0;
     for (const Point& p : s.outline) {
@@ -373,7 +373,7 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
             continue;
           if (far) {
             const LabelBox box = UnionOf(b, a, 0);
-            if (std::any_of(areas.begin(), areas.end(), [&](const AreaLabelSpec& o) {
+            if (std::any_of(areas.begin(), areas.end(), [&](const LabelledArea& o) {
                   return BoxInsidePolygon(box, o.outline, 0);
                 }))
               continue;

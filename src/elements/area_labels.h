@@ -22,7 +22,7 @@ namespace vk {
 
 // One area's label: its number and, for a roof or floor area that carries
 // an added load, the load's line below it.
-struct AreaLabelSpec {
+struct LabelledArea {
   std::vector<platform::Point> outline;  // the corners of the (convex) area, in order
   platform::Point centre;
   std::string number;
@@ -59,7 +59,7 @@ struct PlacedAreaLabel {
 // the canvas's text widths; the canvas's font is left as it was.
 std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetView& v,
                                               const AreaLabelStyle& style,
-                                              const std::vector<AreaLabelSpec>& areas);
+                                              const std::vector<LabelledArea>& areas);
 
 // Draws a placed label's texts (the number's font stays set) and, for a
 // label set beside its area, its leader in a thin black line first.

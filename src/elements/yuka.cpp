@@ -344,9 +344,9 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
   std::vector<PlacedAreaLabel> placed;
   std::size_t next = 0;
   if (numbered) {
-    std::vector<AreaLabelSpec> specs;
+    std::vector<LabelledArea> areas;
     const auto label = [](int index, int code, double load) {
-      AreaLabelSpec a;
+      LabelledArea a;
       a.number = FormatC("%i(%i)", index + 1, code);
       if (load > 0) a.load = FormatC("+%4.0fN/㎡", load);
       return a;
@@ -354,27 +354,27 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
     const auto rectSpec = [&](int i) {
       int l, t, rt, bt;
       if (!rectCorners(i, l, t, rt, bt)) return;
-      AreaLabelSpec a = label(i, r[i].specCode, r[i].addedLoad);
+      LabelledArea a = label(i, r[i].specCode, r[i].addedLoad);
       a.outline = {{l, t}, {rt, t}, {rt, bt}, {l, bt}};
       a.centre = {(l + 1 + rt) / 2, (t + 1 + bt) / 2};
-      specs.push_back(std::move(a));
+      areas.push_back(std::move(a));
     };
     for (int i = 0; i < nr; ++i)
       if (r[i].specCode != 6) rectSpec(i);
     for (int i = 0; i < nt; ++i) {
       platform::Point p[3];
       if (!triCorners(i, p)) continue;
-      AreaLabelSpec a = label(i, tr[i].specCode, tr[i].addedLoad);
+      LabelledArea a = label(i, tr[i].specCode, tr[i].addedLoad);
       a.outline = {p[0], p[1], p[2]};
       a.centre = {(p[0].x + p[1].x + p[2].x) / 3, (p[0].y + p[1].y + p[2].y) / 3};
-      specs.push_back(std::move(a));
+      areas.push_back(std::move(a));
     }
     for (int i = 0; i < nr; ++i)
       if (r[i].specCode == 6) rectSpec(i);
     const SheetView::Sizes& z = v.sizes;
     placed = LayOutAreaLabels(
         c, v, {z.areaFont, z.areaLabelRaise, z.loadFont, z.loadDrop, std::max(1, z.areaPenWidth)},
-        specs);
+        areas);
   }
   const auto numberLabel = [&]() {
     if (next < placed.size()) DrawPlacedAreaLabel(c, placed[next++]);

@@ -162,31 +162,31 @@ void DrawYukaShiyouAreas(const Document& d, platform::Canvas& c, const SheetView
   std::vector<PlacedAreaLabel> placed;
   std::size_t next = 0;
   if (numbered) {
-    std::vector<AreaLabelSpec> specs;
+    std::vector<LabelledArea> areas;
     const auto label = [](int index, int code) {
-      AreaLabelSpec a;
+      LabelledArea a;
       a.number = FormatC("%i(%i-%i)", index + 1, code % 32, code / 32);
       return a;
     };
     for (int i = 0; i < nr; ++i) {
       int l, t, rt, bt;
       if (!rectCorners(i, l, t, rt, bt)) continue;
-      AreaLabelSpec a = label(i, r[i].code);
+      LabelledArea a = label(i, r[i].code);
       a.outline = {{l, t}, {rt, t}, {rt, bt}, {l, bt}};
       a.centre = {(l + 1 + rt) / 2, (t + 1 + bt) / 2};
-      specs.push_back(std::move(a));
+      areas.push_back(std::move(a));
     }
     for (int i = 0; i < nt; ++i) {
       platform::Point p[3];
       if (!triCorners(i, p)) continue;
-      AreaLabelSpec a = label(i, tr[i].code);
+      LabelledArea a = label(i, tr[i].code);
       a.outline = {p[0], p[1], p[2]};
       a.centre = {(p[0].x + p[1].x + p[2].x) / 3, (p[0].y + p[1].y + p[2].y) / 3};
-      specs.push_back(std::move(a));
+      areas.push_back(std::move(a));
     }
     const SheetView::Sizes& z = v.sizes;
     placed = LayOutAreaLabels(
-        c, v, {z.boardFont, z.boardLabelRaise, {}, 0, std::max(1, z.boardPenWidth)}, specs);
+        c, v, {z.boardFont, z.boardLabelRaise, {}, 0, std::max(1, z.boardPenWidth)}, areas);
   }
   const auto numberLabel = [&]() {
     if (next >= placed.size()) return;
