@@ -125,8 +125,8 @@ struct SheetView {
     Cell kisoFont{12, 6};
     double kisoLabelOffset = 0;  // 0: 2.5 symbol sizes, the sheet's
     // The smallest cell height, in device units, to which an area's or a
-    // floor board's label shrinks to stay inside its area (0: labels keep
-    // their size, as on the sheet).
+    // floor board's label (its number and its load alike) shrinks to stay
+    // inside its area (0: labels keep their size, as on the sheet).
     double labelFloor = 0;
     // Centre marks: pen width, half the gravity cross, the mark's circle,
     // half the rigidity cross; the sheet's circles reach one unit further
@@ -139,6 +139,10 @@ struct SheetView {
   // A report figure's unit (device units per figure millimetre); 0 on
   // the sheet.
   double unit = 0;
+  // Where a figure may set an area's label that its area cannot hold
+  // beside the area (its frame, clear of the grid's names); empty:
+  // nowhere.
+  platform::Rect labelBounds;
   // Display switches, as the main window's check boxes set them.
   int showKaishuChuui = 1;
   int showOuka = 1;
@@ -187,40 +191,6 @@ SheetView SheetViewOf(const Document& d, platform::Rect clip = {});
 // The sizes of a report figure of unit `unit` (device units per figure
 // millimetre) on a page of `pageScale` device units per millimetre.
 SheetView::Sizes FigureSizes(double unit, double pageScale);
-
-// The room a label centred across at (cx, cy) has inside an area, in
-// device units: across (the whole width it may take, centred on cx), above
-// and below the anchor.
-struct LabelRoom {
-  double across = 0, above = 0, below = 0;
-};
-// Inside the rectangle (l, t)-(r, b) (its outline excluded).
-LabelRoom RectLabelRoom(int l, int t, int r, int b, int cx, int cy);
-// Inside the triangle: along the row and the column through (cx, cy).
-LabelRoom TriangleLabelRoom(const platform::Point (&p)[3], int cx, int cy);
-
-// The factor, at most 1, by which a figure shrinks an area's label (the
-// sizes of its texts and their offsets from the anchor) so that
-// `fits(factor, clear)` holds for it; never so far that a cell of `height`
-// falls below the figure's legible floor. 1 on the sheet and wherever the
-// label fits as it is. A label that must shrink keeps clear of the area's
-// sides (`clear`: half a character), so that neighbouring areas' labels
-// read as words apart.
-template <typename Fits>
-double LabelShrink(const SheetView& v, int height, Fits&& fits) {
-  if (!v.Figure() || !(v.sizes.labelFloor > 0) || height <= 0 || fits(1.0, false)) return 1.0;
-  const double floor = std::min(1.0, v.sizes.labelFloor / height);
-  if (floor >= 1.0 || !fits(floor, true)) return floor;
-  double lo = floor, hi = 1.0;  // fits at lo, not at hi
-  for (int i = 0; i < 12; ++i) {
-    const double mid = (lo + hi) / 2;
-    (fits(mid, true) ? lo : hi) = mid;
-  }
-  return lo;
-}
-
-// A cell shrunk by `f`, truncated toward zero (at least 1).
-SheetView::Cell ShrunkCell(SheetView::Cell cell, double f);
 
 // A font of the gothic face with the cell of the view.
 platform::Font CellFont(SheetView::Cell cell, int escapement = 0,

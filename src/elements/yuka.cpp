@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "elements/area_labels.h"
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
@@ -314,77 +315,96 @@ void DrawYuka(const Document& d, platform::Canvas& c, const SheetView& v) {
   const auto skipped = [&](int code) {
     return code >= 10 && code <= 13 && d.settings.HitsuyouHouhou != 0;
   };
-  // A printed area's label: its place in the table and its code, and
-  // below them any added load; drawn on the brush the area left. Where the
-  // area is too small for them (a large house of small areas), both shrink
-  // together to stay inside it.
-  const auto numberLabel = [&](int cx, int cy, const LabelRoom& room, int index, int code,
-                               double load) {
-    const std::string text = FormatC("%i(%i)", index + 1, code);
-    const std::string more = load > 0 ? FormatC("+%4.0fN/㎡", load) : std::string();
-    const SheetView::Sizes& z = v.sizes;
-    const double f = LabelShrink(v, z.areaFont.height, [&](double k, bool clear) {
-      const SheetView::Cell cell = ShrunkCell(z.areaFont, k);
-      c.SetFont(CellFont(cell));
-      if (c.TextWidth(text) + (clear ? cell.width : 0) > room.across ||
-          z.areaLabelRaise * k > room.above ||
-          cell.height - z.areaLabelRaise * k > room.below)
-        return false;
-      if (more.empty()) return true;
-      const SheetView::Cell small = ShrunkCell(z.loadFont, k);
-      c.SetFont(CellFont(small));
-      return c.TextWidth(more) + (clear ? small.width : 0) <= room.across &&
-             z.loadDrop * k + small.height <= room.below;
-    });
-    c.SetFont(CellFont(ShrunkCell(z.areaFont, f)));
-    c.TextOut(cx - c.TextWidth(text) / 2, SheetView::Trunc(cy - z.areaLabelRaise * f), text);
-    if (!more.empty()) {
-      c.SetFont(CellFont(ShrunkCell(z.loadFont, f)));
-      c.TextOut(cx - c.TextWidth(more) / 2, SheetView::Trunc(cy + z.loadDrop * f), more);
-      c.SetFont(CellFont(ShrunkCell(z.areaFont, f)));
-    }
-  };
   const int nr = std::clamp(d.model.YukaRect.Count(plan, s), 0, YukaRectMax);
   const YukaRectRec* r = d.model.YukaRect.Row(plan, s);
+  const int nt = std::clamp(d.model.YukaTri.Count(plan, s), 0, YukaTriMax);
+  const YukaTriRec* tr = d.model.YukaTri.Row(plan, s);
   // The largest rectangle (code 6) only marks a region: a printed figure
   // leaves it unfilled and outlines it after the other areas.
   const bool apartLargest = v.areaLabels != Labels::InAreaMode;
-  const auto rectangle = [&](int i, bool largest) {
+  // The corners of rectangle i on the device; false where it is not drawn.
+  const auto rectCorners = [&](int i, int& l, int& t, int& rt, int& bt) {
     platform::Point a, b;
     if (skipped(r[i].specCode) || !GridPointPixel(d, v, r[i].x1, r[i].y1, a) ||
         !GridPointPixel(d, v, r[i].x2, r[i].y2, b))
-      return;
+      return false;
+    l = std::min(a.x, b.x), rt = std::max(a.x, b.x);
+    t = std::min(a.y, b.y), bt = std::max(a.y, b.y);
+    return true;
+  };
+  const auto triCorners = [&](int i, platform::Point (&p)[3]) {
+    return !skipped(tr[i].specCode) && GridPointPixel(d, v, tr[i].x1, tr[i].y1, p[0]) &&
+           GridPointPixel(d, v, tr[i].x2, tr[i].y2, p[1]) &&
+           GridPointPixel(d, v, tr[i].x3, tr[i].y3, p[2]);
+  };
+  // A printed area's label: its place in the table and its code, and
+  // below them any added load; drawn on the brush the area left. The
+  // labels of all areas are set out together before any is drawn, so that
+  // none is set over another (LayOutAreaLabels).
+  std::vector<PlacedAreaLabel> placed;
+  std::size_t next = 0;
+  if (numbered) {
+    std::vector<LabelledArea> areas;
+    const auto label = [](int index, int code, double load) {
+      LabelledArea a;
+      a.number = FormatC("%i(%i)", index + 1, code);
+      if (load > 0) a.load = FormatC("+%4.0fN/㎡", load);
+      return a;
+    };
+    const auto rectSpec = [&](int i) {
+      int l, t, rt, bt;
+      if (!rectCorners(i, l, t, rt, bt)) return;
+      LabelledArea a = label(i, r[i].specCode, r[i].addedLoad);
+      a.outline = {{l, t}, {rt, t}, {rt, bt}, {l, bt}};
+      a.centre = {(l + 1 + rt) / 2, (t + 1 + bt) / 2};
+      areas.push_back(std::move(a));
+    };
+    for (int i = 0; i < nr; ++i)
+      if (r[i].specCode != 6) rectSpec(i);
+    for (int i = 0; i < nt; ++i) {
+      platform::Point p[3];
+      if (!triCorners(i, p)) continue;
+      LabelledArea a = label(i, tr[i].specCode, tr[i].addedLoad);
+      a.outline = {p[0], p[1], p[2]};
+      a.centre = {(p[0].x + p[1].x + p[2].x) / 3, (p[0].y + p[1].y + p[2].y) / 3};
+      areas.push_back(std::move(a));
+    }
+    for (int i = 0; i < nr; ++i)
+      if (r[i].specCode == 6) rectSpec(i);
+    const SheetView::Sizes& z = v.sizes;
+    placed = LayOutAreaLabels(
+        c, v, {z.areaFont, z.areaLabelRaise, z.loadFont, z.loadDrop, std::max(1, z.areaPenWidth)},
+        areas);
+  }
+  const auto numberLabel = [&]() {
+    if (next < placed.size()) DrawPlacedAreaLabel(c, placed[next++]);
+  };
+  const auto rectangle = [&](int i, bool largest) {
+    int l, t, rt, bt;
+    if (!rectCorners(i, l, t, rt, bt)) return;
     setPens(r[i].specCode);
     if (largest) c.SetBrushStyle(platform::BrushStyle::Clear);
-    const int l = std::min(a.x, b.x), rt = std::max(a.x, b.x);
-    const int t = std::min(a.y, b.y), bt = std::max(a.y, b.y);
     c.Rectangle(l + 1, t + 1, rt, bt);
     if (outlined) {
       c.Line(l + 1, t + 1, rt, bt);
       c.Line(l + 1, bt, rt, t + 1);
       const int cx = (l + 1 + rt) / 2, cy = (t + 1 + bt) / 2;
       if (numbered)
-        numberLabel(cx, cy, RectLabelRoom(l, t, rt, bt, cx, cy), i, r[i].specCode,
-                    r[i].addedLoad);
+        numberLabel();
       else
         AreaLabel(c, cx, cy, r[i].specCode);
     }
   };
   for (int i = 0; i < nr; ++i)
     if (!apartLargest || r[i].specCode != 6) rectangle(i, false);
-  const int nt = std::clamp(d.model.YukaTri.Count(plan, s), 0, YukaTriMax);
-  const YukaTriRec* tr = d.model.YukaTri.Row(plan, s);
   for (int i = 0; i < nt; ++i) {
     platform::Point p[3];
-    if (skipped(tr[i].specCode) || !GridPointPixel(d, v, tr[i].x1, tr[i].y1, p[0]) ||
-        !GridPointPixel(d, v, tr[i].x2, tr[i].y2, p[1]) ||
-        !GridPointPixel(d, v, tr[i].x3, tr[i].y3, p[2]))
-      continue;
+    if (!triCorners(i, p)) continue;
     setPens(tr[i].specCode);
     c.Polygon(p);
     const int cx = (p[0].x + p[1].x + p[2].x) / 3, cy = (p[0].y + p[1].y + p[2].y) / 3;
     if (numbered)
-      numberLabel(cx, cy, TriangleLabelRoom(p, cx, cy), i, tr[i].specCode, tr[i].addedLoad);
+      numberLabel();
     else if (areaMode)
       AreaLabel(c, cx, cy, tr[i].specCode);
   }

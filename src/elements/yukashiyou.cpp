@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "elements/area_labels.h"
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
@@ -130,27 +131,6 @@ void AreaPens(platform::Canvas& c, const SheetView& v, int code) {
   c.SetBrush({ColorAt(YukaShiyouFillColors, spec), style});
 }
 
-// A printed board area's label: its place in the table, its spec and its
-// horizontal brace, over the hatching without a background of its own (no
-// board leaves a solid brush, so the label shows what lies under it). Where
-// the area is too small for it (a large house of small boards), the label
-// shrinks to stay inside.
-void NumberLabel(platform::Canvas& c, const SheetView& v, int cx, int cy, const LabelRoom& room,
-                 int index, int code) {
-  const std::string text = FormatC("%i(%i-%i)", index + 1, code % 32, code / 32);
-  const SheetView::Cell full = v.sizes.boardFont;
-  const double f = LabelShrink(v, full.height, [&](double k, bool clear) {
-    const SheetView::Cell cell = ShrunkCell(full, k);
-    const double raise = v.sizes.boardLabelRaise * k;
-    c.SetFont(CellFont(cell));
-    return c.TextWidth(text) + (clear ? cell.width : 0) <= room.across && raise <= room.above &&
-           cell.height - raise <= room.below;
-  });
-  c.SetFont(CellFont(ShrunkCell(full, f)));
-  c.SetBrushStyle(platform::BrushStyle::Clear);
-  c.TextOut(cx - c.TextWidth(text) / 2, SheetView::Trunc(cy - v.sizes.boardLabelRaise * f), text);
-}
-
 }  // namespace
 
 void DrawYukaShiyouAreas(const Document& d, platform::Canvas& c, const SheetView& v) {
@@ -159,36 +139,81 @@ void DrawYukaShiyouAreas(const Document& d, platform::Canvas& c, const SheetView
   if (plan < 0 || plan >= PlanCount || s < 0 || s >= StoreyCount) return;
   const int nr = std::clamp(d.model.YukaShiyouRect.Count(plan, s), 0, YukaShiyouRectMax);
   const YukaShiyouRectRec* r = d.model.YukaShiyouRect.Row(plan, s);
-  for (int i = 0; i < nr; ++i) {
+  const int nt = std::clamp(d.model.YukaShiyouTri.Count(plan, s), 0, YukaShiyouTriMax);
+  const YukaShiyouTriRec* tr = d.model.YukaShiyouTri.Row(plan, s);
+  const auto rectCorners = [&](int i, int& l, int& t, int& rt, int& bt) {
     platform::Point a, b;
     if (r[i].code < 0 || !GridPointPixel(d, v, r[i].x1, r[i].y1, a) ||
         !GridPointPixel(d, v, r[i].x2, r[i].y2, b))
-      continue;
+      return false;
+    l = std::min(a.x, b.x), rt = std::max(a.x, b.x);
+    t = std::min(a.y, b.y), bt = std::max(a.y, b.y);
+    return true;
+  };
+  const auto triCorners = [&](int i, platform::Point (&p)[3]) {
+    return tr[i].code >= 0 && GridPointPixel(d, v, tr[i].x1, tr[i].y1, p[0]) &&
+           GridPointPixel(d, v, tr[i].x2, tr[i].y2, p[1]) &&
+           GridPointPixel(d, v, tr[i].x3, tr[i].y3, p[2]);
+  };
+  // A printed board area's label: its place in the table, its spec and its
+  // horizontal brace, over the hatching without a background of its own (no
+  // board leaves a solid brush, so the label shows what lies under it). The
+  // labels of all boards are set out together (LayOutAreaLabels).
+  std::vector<PlacedAreaLabel> placed;
+  std::size_t next = 0;
+  if (numbered) {
+    std::vector<LabelledArea> areas;
+    const auto label = [](int index, int code) {
+      LabelledArea a;
+      a.number = FormatC("%i(%i-%i)", index + 1, code % 32, code / 32);
+      return a;
+    };
+    for (int i = 0; i < nr; ++i) {
+      int l, t, rt, bt;
+      if (!rectCorners(i, l, t, rt, bt)) continue;
+      LabelledArea a = label(i, r[i].code);
+      a.outline = {{l, t}, {rt, t}, {rt, bt}, {l, bt}};
+      a.centre = {(l + 1 + rt) / 2, (t + 1 + bt) / 2};
+      areas.push_back(std::move(a));
+    }
+    for (int i = 0; i < nt; ++i) {
+      platform::Point p[3];
+      if (!triCorners(i, p)) continue;
+      LabelledArea a = label(i, tr[i].code);
+      a.outline = {p[0], p[1], p[2]};
+      a.centre = {(p[0].x + p[1].x + p[2].x) / 3, (p[0].y + p[1].y + p[2].y) / 3};
+      areas.push_back(std::move(a));
+    }
+    const SheetView::Sizes& z = v.sizes;
+    placed = LayOutAreaLabels(
+        c, v, {z.boardFont, z.boardLabelRaise, {}, 0, std::max(1, z.boardPenWidth)}, areas);
+  }
+  const auto numberLabel = [&]() {
+    if (next >= placed.size()) return;
+    c.SetBrushStyle(platform::BrushStyle::Clear);
+    DrawPlacedAreaLabel(c, placed[next++]);
+  };
+  for (int i = 0; i < nr; ++i) {
+    int l, t, rt, bt;
+    if (!rectCorners(i, l, t, rt, bt)) continue;
     AreaPens(c, v, r[i].code);
-    const int l = std::min(a.x, b.x), rt = std::max(a.x, b.x);
-    const int t = std::min(a.y, b.y), bt = std::max(a.y, b.y);
     c.Rectangle(l + 1, t + 1, rt, bt);
     c.Line(l + 1, t + 1, rt, bt);
     c.Line(l + 1, bt, rt, t + 1);
     const int cx = (l + 1 + rt) / 2, cy = (t + 1 + bt) / 2;
     if (numbered)
-      NumberLabel(c, v, cx, cy, RectLabelRoom(l, t, rt, bt, cx, cy), i, r[i].code);
+      numberLabel();
     else
       AreaLabel(c, cx, cy, r[i].code % 32, r[i].code / 32);
   }
-  const int nt = std::clamp(d.model.YukaShiyouTri.Count(plan, s), 0, YukaShiyouTriMax);
-  const YukaShiyouTriRec* tr = d.model.YukaShiyouTri.Row(plan, s);
   for (int i = 0; i < nt; ++i) {
     platform::Point p[3];
-    if (tr[i].code < 0 || !GridPointPixel(d, v, tr[i].x1, tr[i].y1, p[0]) ||
-        !GridPointPixel(d, v, tr[i].x2, tr[i].y2, p[1]) ||
-        !GridPointPixel(d, v, tr[i].x3, tr[i].y3, p[2]))
-      continue;
+    if (!triCorners(i, p)) continue;
     AreaPens(c, v, tr[i].code);
     c.Polygon(p);
     const int cx = (p[0].x + p[1].x + p[2].x) / 3, cy = (p[0].y + p[1].y + p[2].y) / 3;
     if (numbered)
-      NumberLabel(c, v, cx, cy, TriangleLabelRoom(p, cx, cy), i, tr[i].code);
+      numberLabel();
     else
       AreaLabel(c, cx, cy, tr[i].code % 32, tr[i].code / 32);
   }

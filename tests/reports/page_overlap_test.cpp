@@ -7,7 +7,9 @@
 // cell it starts in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -17,7 +19,9 @@
 #include "calc/chain.h"
 #include "calc/grid.h"
 #include "model/datafile.h"
+#include "model/format.h"
 #include "platform/ui.h"
+#include "elements/area_labels.h"
 #include "elements/sheet_view.h"
 #include "reports/figure/plan_figure.h"
 #include "reports/page_record.h"
@@ -206,44 +210,106 @@ INSTANTIATE_TEST_SUITE_P(Houses, PageOverlap, ::testing::ValuesIn(OverlapHouses(
 constexpr int kNumberedAreaTabs[] = {TabHitsuyou, TabJushin, TabYukatai, TabKaberyou};
 
 // An area's labels as a page records them: its number label ("n(code)" or
-// "n(spec-火打)") and the added load below it, each with the outline of the
-// area drawn just before them.
+// "n(spec-火打)") and the added load below it (in one line, or broken after
+// its number), each with the corners of the area drawn just before them:
+// a rectangle's four, a triangle's three.
 struct AreaLabel {
   const platform::Recording::Op* text;
-  platform::Rect cell;
+  std::vector<platform::Point> area;
+  bool number;
 };
+bool IsAreaNumber(const std::string& t) {
+  return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) &&
+         t.find('(') != std::string::npos && t.back() == ')';
+}
+bool IsAreaLoad(const std::string& t) { return t.starts_with("+") || t == "N/㎡"; }
 std::vector<AreaLabel> AreaLabels(const platform::Recording& page) {
   const std::vector<platform::Rect> figures = Figures(page);
   std::vector<AreaLabel> out;
-  std::optional<platform::Rect> cell;
+  std::vector<platform::Point> area;
   for (const auto& op : page.ops()) {
     if (op.shape == platform::Shape::Rectangle && op.pts.size() == 2 &&
         op.pen.color != 0xC0C0C0) {
-      cell = platform::Rect{std::min(op.pts[0].x, op.pts[1].x), std::min(op.pts[0].y, op.pts[1].y),
-                            std::max(op.pts[0].x, op.pts[1].x), std::max(op.pts[0].y, op.pts[1].y)};
+      const int l = std::min(op.pts[0].x, op.pts[1].x), r = std::max(op.pts[0].x, op.pts[1].x);
+      const int t = std::min(op.pts[0].y, op.pts[1].y), b = std::max(op.pts[0].y, op.pts[1].y);
+      area = {{l, t}, {r, t}, {r, b}, {l, b}};
       continue;
     }
-    if (op.shape != platform::Shape::Text || !cell || figures.empty()) continue;
+    if (op.shape == platform::Shape::Polygon) {
+      area = op.pts;
+      continue;
+    }
+    if (op.shape != platform::Shape::Text || area.empty() || figures.empty()) continue;
     const std::string t = op.Utf8();
-    const bool number = !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) &&
-                        t.find('(') != std::string::npos && t.back() == ')';
-    const bool load = t.starts_with("+") && t.ends_with("N/㎡");
-    if (number || load) out.push_back({&op, *cell});
+    if (IsAreaNumber(t) || IsAreaLoad(t)) out.push_back({&op, area, IsAreaNumber(t)});
   }
   return out;
 }
 
-// A house of many small areas, printed at about 1/150: on every page of
-// the figures that number their areas, no word covers another and every
-// area's labels stay inside the area.
-TEST(AreaLabels, StayInsideTheirAreasOnAFigureOfSmallAreas) {
+// Whether the point lies inside the convex polygon or on its sides.
+bool InsideConvex(const std::vector<platform::Point>& p, double x, double y) {
+  int turn = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const platform::Point a = p[i], b = p[(i + 1) % p.size()];
+    const double cross = double(b.x - a.x) * (y - a.y) - double(b.y - a.y) * (x - a.x);
+    if (cross == 0) continue;
+    const int s = cross > 0 ? 1 : -1;
+    if (turn == 0) turn = s;
+    if (s != turn) return false;
+  }
+  return true;
+}
+
+// The least distance from a corner of the box to a side of the convex
+// polygon, measured square to the side's line.
+double LeastDistanceToSides(const std::vector<platform::Point>& p, const platform::Rect& box) {
+  double least = 1e18;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const platform::Point a = p[i], b = p[(i + 1) % p.size()];
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    if (len == 0) continue;
+    for (const auto& [x, y] : {std::pair{box.left, box.top}, {box.right, box.top},
+                               {box.right, box.bottom}, {box.left, box.bottom}})
+      least = std::min(least, std::abs(double(b.x - a.x) * (y - a.y) - double(b.y - a.y) * (x - a.x)) / len);
+  }
+  return least;
+}
+
+// Whether a side of the polygon runs through the box more than `slack`
+// inside its edges (walked in steps of one device unit).
+bool SideThrough(const std::vector<platform::Point>& p, const platform::Rect& box, int slack) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const platform::Point a = p[i], b = p[(i + 1) % p.size()];
+    const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    for (int k = 0; k <= steps; ++k) {
+      const double x = a.x + double(b.x - a.x) * k / std::max(1, steps);
+      const double y = a.y + double(b.y - a.y) * k / std::max(1, steps);
+      if (x > box.left + slack && x < box.right - slack && y > box.top + slack &&
+          y < box.bottom - slack)
+        return true;
+    }
+  }
+  return false;
+}
+
+// Prints the numbered figures of a house and checks every page of them:
+// no word covers another; each area's labels stand inside the area (every
+// corner of their boxes) or beside it (through no area's side, inside the
+// figure); none is set in a cell under 1.5 mm; and every area is numbered
+// once. Counts the numbers of each tab, and the labels set beside.
+struct LabelCount {
+  int numbers[ReportCount] = {};
+  int loads[ReportCount] = {};
+  int beside = 0;
+};
+LabelCount CheckAreaLabels(const Document& d) {
   const platform::TextMetrics& metrics = BoxMetrics();
-  const auto d = BuiltHouse({"metre_areas", BuildMetreAreasHouse});
   const double scale = kPrinterScale;
   const int slack = DeviceUnits(0.1, scale);
+  const int smallest = SheetView::Trunc(1.5 * scale);
+  LabelCount count;
   for (const int tab : kNumberedAreaTabs) {
-    const std::vector<platform::Recording> pages = PrintTab(*d, tab, scale);
-    int labelled = 0;
+    const std::vector<platform::Recording> pages = PrintTab(d, tab, scale);
     for (std::size_t k = 0; k < pages.size(); ++k) {
       SCOPED_TRACE(std::string(ReportNames[tab]) + " page " + std::to_string(k + 1));
       std::ostringstream found;
@@ -251,49 +317,185 @@ TEST(AreaLabels, StayInsideTheirAreasOnAFigureOfSmallAreas) {
         found << "\"" << a.word << "\" of \"" << a.line << "\" and \"" << b.word << "\" of \""
               << b.line << "\"\n";
       EXPECT_EQ(found.str(), "");
-      std::ostringstream outside;
-      for (const AreaLabel& l : AreaLabels(pages[k])) {
-        ++labelled;
+      const std::vector<AreaLabel> labels = AreaLabels(pages[k]);
+      std::vector<std::vector<platform::Point>> areas;
+      for (const AreaLabel& l : labels)
+        if (l.number) areas.push_back(l.area);
+      const std::vector<platform::Rect> figures = Figures(pages[k]);
+      // A label smaller than the figure's full size keeps half a character
+      // from its area's sides.
+      const PlanFigureKind kind = tab == TabHitsuyou ? pfHitsuyou
+                                  : tab == TabJushin ? pfJushin
+                                  : tab == TabYukatai ? pfYukatai
+                                                      : pfKaberyou;
+      const double unit = FigureGeometryOf(d, kind, scale).labelUnit;
+      std::ostringstream misplaced, small, crowded;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const AreaLabel& l = labels[i];
+        count.numbers[tab] += l.number;
+        count.loads[tab] += l.text->Utf8().starts_with("+");
+        // Each area's number comes first, just after the area.
+        if (!l.number) {
+          EXPECT_TRUE(i > 0 && labels[i - 1].area == l.area) << l.text->Utf8();
+        }
+        if (platform::CellHeight(l.text->font) < smallest)
+          small << "\"" << l.text->Utf8() << "\" in a cell of " << platform::CellHeight(l.text->font)
+                << "\n";
         const platform::Rect box = TextBox(*l.text, metrics);
-        if (box.left < l.cell.left || box.right > l.cell.right || box.top < l.cell.top ||
-            box.bottom > l.cell.bottom)
-          outside << "\"" << l.text->Utf8() << "\" at " << box.left << "," << box.top << "-"
-                  << box.right << "," << box.bottom << " outside its area " << l.cell.left << ","
-                  << l.cell.top << "-" << l.cell.right << "," << l.cell.bottom << "\n";
+        const bool inside = InsideConvex(l.area, box.left, box.top) &&
+                            InsideConvex(l.area, box.right, box.top) &&
+                            InsideConvex(l.area, box.right, box.bottom) &&
+                            InsideConvex(l.area, box.left, box.bottom);
+        if (inside) {
+          const int full = SheetView::Trunc((l.number ? 6 : 3) * unit);
+          const double clear = l.text->font.width / 2.0;
+          if (l.text->font.height < full && LeastDistanceToSides(l.area, box) < clear)
+            crowded << "\"" << l.text->Utf8() << "\" " << LeastDistanceToSides(l.area, box)
+                    << " from a side of its area, less than half a character (" << clear << ")\n";
+          continue;
+        }
+        const bool acrossSide = std::any_of(areas.begin(), areas.end(), [&](const auto& a) {
+          return SideThrough(a, box, slack);
+        });
+        const bool inFigure = std::any_of(figures.begin(), figures.end(), [&](const auto& f) {
+          return box.left >= f.left && box.right <= f.right && box.top >= f.top &&
+                 box.bottom <= f.bottom;
+        });
+        if (acrossSide || !inFigure)
+          misplaced << "\"" << l.text->Utf8() << "\" at " << box.left << "," << box.top << "-"
+                    << box.right << "," << box.bottom << " neither inside its area nor beside it\n";
+        else
+          count.beside += l.number;
       }
-      EXPECT_EQ(outside.str(), "");
+      EXPECT_EQ(misplaced.str(), "");
+      EXPECT_EQ(small.str(), "");
+      EXPECT_EQ(crowded.str(), "");
     }
+  }
+  return count;
+}
+
+// Houses of many small areas, printed at about 1/150 (areas of 1 m are
+// 6.6 mm on the paper): the labels of every area on every numbered figure
+// stay inside their area or beside it, apart from each other and legible.
+TEST(AreaLabels, StayInsideTheirAreasOnAFigureOfSmallAreas) {
+  {
+    SCOPED_TRACE("metre_areas");
+    const auto d = BuiltHouse({"metre_areas", BuildMetreAreasHouse});
+    const LabelCount n = CheckAreaLabels(*d);
     // Every storey's 50 areas are labelled, and a quarter of the roof and
     // floor areas carry a load.
-    EXPECT_EQ(labelled, tab == TabYukatai ? 3 * 50 : 3 * (50 + 12)) << ReportNames[tab];
+    for (const int tab : kNumberedAreaTabs) {
+      EXPECT_EQ(n.numbers[tab], 3 * 50) << ReportNames[tab];
+      EXPECT_EQ(n.loads[tab], tab == TabYukatai ? 0 : 3 * 12) << ReportNames[tab];
+    }
+    // With VK_FIGURE_OUT set to a folder, the house is kept there to be
+    // printed and looked at.
+    if (const char* keep = std::getenv("VK_FIGURE_OUT"); keep && *keep) {
+      SilentUserInterface ui;
+      SaveDataFileToPath(*d, std::filesystem::path(keep) / "metre_areas.tyc", ui, false);
+    }
   }
-  // With VK_FIGURE_OUT set to a folder, the house is kept there to be
-  // printed and looked at.
-  if (const char* keep = std::getenv("VK_FIGURE_OUT"); keep && *keep) {
-    SilentUserInterface ui;
-    SaveDataFileToPath(*d, std::filesystem::path(keep) / "metre_areas.tyc", ui, false);
+  {
+    SCOPED_TRACE("metre_triangles");
+    const auto d = BuiltHouse({"metre_triangles", BuildMetreTrianglesHouse});
+    const LabelCount n = CheckAreaLabels(*d);
+    // 50 triangles and 50 rectangles a storey, of each kind a quarter
+    // with a load.
+    for (const int tab : kNumberedAreaTabs) {
+      EXPECT_EQ(n.numbers[tab], 3 * 100) << ReportNames[tab];
+      EXPECT_EQ(n.loads[tab], tab == TabYukatai ? 0 : 3 * 24) << ReportNames[tab];
+    }
+    if (const char* keep = std::getenv("VK_FIGURE_OUT"); keep && *keep) {
+      SilentUserInterface ui;
+      SaveDataFileToPath(*d, std::filesystem::path(keep) / "metre_triangles.tyc", ui, false);
+    }
   }
 }
 
-// The room of a label: inside a rectangle one unit clear of the outline;
-// inside a triangle along the row and the column through the anchor.
-TEST(AreaLabels, RoomIsTheAreaAroundTheAnchor) {
-  const LabelRoom rect = RectLabelRoom(100, 200, 301, 261, 201, 231);
-  EXPECT_DOUBLE_EQ(rect.across, 2 * 99.0);  // 201 - 100 - 1 and 301 - 1 - 201
-  EXPECT_DOUBLE_EQ(rect.above, 30.0);
-  EXPECT_DOUBLE_EQ(rect.below, 29.0);
-  // A right triangle of 300 units' legs: at its centroid (100, 100) the
-  // row runs from x = 0 to 200, the column from y = 0 to 200.
+// Areas of one centre: the largest rectangle over the floor it marks (two
+// boards under them likewise), and one cell given six times over in the
+// house of 1 m areas. Each area keeps a number of its own, none over
+// another.
+TEST(AreaLabels, AreasOfOneCentreEachShowTheirNumber) {
+  const auto numbers = [](const Document& d, int tab) {
+    std::vector<std::string> out;
+    for (const platform::Recording& page : PrintTab(d, tab, kPrinterScale))
+      for (const AreaLabel& l : AreaLabels(page))
+        if (l.number) out.push_back(l.text->Utf8());
+    return out;
+  };
+  const auto has = [](const std::vector<std::string>& all, const std::string& one) {
+    return std::count(all.begin(), all.end(), one);
+  };
+  {
+    SCOPED_TRACE("largest_over_floor");
+    const auto d = BuiltHouse({"largest_over_floor", BuildLargestOverFloorHouse});
+    CheckAreaLabels(*d);
+    for (const int tab : {TabHitsuyou, TabJushin, TabKaberyou}) {
+      const std::vector<std::string> all = numbers(*d, tab);
+      EXPECT_EQ(has(all, "1(0)"), 1) << ReportNames[tab];
+      EXPECT_EQ(has(all, "2(6)"), 1) << ReportNames[tab];
+    }
+    const std::vector<std::string> boards = numbers(*d, TabYukatai);
+    EXPECT_EQ(has(boards, "1(6-2)"), 1);
+    EXPECT_EQ(has(boards, "2(3-1)"), 1);
+    // The floor keeps its centre and its full size; the largest rectangle,
+    // which shares it, stands apart in the same area.
+    for (const platform::Recording& page : PrintTab(*d, TabJushin, kPrinterScale))
+      for (const AreaLabel& l : AreaLabels(page)) {
+        const int mid = (l.area[0].x + l.area[1].x) / 2;
+        const platform::Rect box = TextBox(*l.text, BoxMetrics());
+        if (l.text->Utf8() == "1(0)") {
+          EXPECT_NEAR((box.left + box.right) / 2, mid, 1);
+        }
+      }
+  }
+  {
+    SCOPED_TRACE("six_copies");
+    const auto d = BuiltHouse({"six_copies", BuildSixCopiesHouse});
+    const LabelCount n = CheckAreaLabels(*d);
+    for (const int tab : kNumberedAreaTabs) {
+      EXPECT_EQ(n.numbers[tab], 3 * 50) << ReportNames[tab];
+      const std::vector<std::string> all = numbers(*d, tab);
+      // Numbers 23 to 28 are the one cell's six copies, once a storey.
+      for (int i = 23; i <= 28; ++i)
+        EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                                [&](const std::string& t) { return t.starts_with(FormatC("%i(", i)); }),
+                  3)
+            << ReportNames[tab] << " " << i;
+    }
+  }
+}
+
+// A label's box against its area: every corner inside and clear of every
+// side, the sloping one as well; a side that passes through a box.
+TEST(AreaLabels, BoxesAreMeasuredAgainstEverySide) {
+  // A right triangle of 300 units' legs. A box 198 wide about its centroid
+  // (100, 100) lies on the row and column through it, but its lower right
+  // corner (199, 110) is beyond the sloping side x + y = 300.
   const platform::Point right[3] = {{0, 0}, {300, 0}, {0, 300}};
-  const LabelRoom tri = TriangleLabelRoom(right, 100, 100);
-  EXPECT_DOUBLE_EQ(tri.across, 2 * 99.0);
-  EXPECT_DOUBLE_EQ(tri.above, 99.0);
-  EXPECT_DOUBLE_EQ(tri.below, 99.0);
-  // Off centre, the nearer side limits the width: at (50, 100) the row
-  // reaches x = 0 on the left.
-  EXPECT_DOUBLE_EQ(TriangleLabelRoom(right, 50, 100).across, 2 * 49.0);
-  // Outside the triangle there is no room.
-  EXPECT_DOUBLE_EQ(TriangleLabelRoom(right, 250, 250).across, 0.0);
+  EXPECT_FALSE(BoxInsidePolygon({1, 90, 199, 110}, right, 1));
+  // A box 100 by 20 about the centroid: its far corner (150, 110) is
+  // (300 - 260) / sqrt 2 = 28.3 units from the sloping side, 50 from the
+  // others.
+  EXPECT_TRUE(BoxInsidePolygon({50, 90, 150, 110}, right, 28));
+  EXPECT_FALSE(BoxInsidePolygon({50, 90, 150, 110}, right, 29));
+  // Either order of the corners.
+  const platform::Point back[3] = {{0, 300}, {300, 0}, {0, 0}};
+  EXPECT_TRUE(BoxInsidePolygon({50, 90, 150, 110}, back, 28));
+  // A rectangle: one unit clear of its outline.
+  const platform::Point rect[4] = {{100, 200}, {301, 200}, {301, 261}, {100, 261}};
+  EXPECT_TRUE(BoxInsidePolygon({101, 201, 300, 260}, rect, 1));
+  EXPECT_FALSE(BoxInsidePolygon({101, 201, 300.5, 260}, rect, 1));
+  // Nothing fits in a triangle without area.
+  const platform::Point flat[3] = {{0, 0}, {100, 0}, {200, 0}};
+  EXPECT_FALSE(BoxInsidePolygon({10, -1, 20, 1}, flat, 0));
+  // Sides through a box, along its edge and beside it.
+  EXPECT_TRUE(SegmentCrossesBox({0, 0}, {300, 300}, {100, 90, 200, 110}));
+  EXPECT_TRUE(SegmentCrossesBox({150, 100}, {150, 100}, {100, 90, 200, 110}));
+  EXPECT_FALSE(SegmentCrossesBox({0, 90}, {300, 90}, {100, 90, 200, 110}));
+  EXPECT_FALSE(SegmentCrossesBox({0, 300}, {300, 200}, {100, 90, 200, 110}));
 }
 
 // Where an area is wide enough, its labels keep the figure's full size.

@@ -169,6 +169,85 @@ inline void BuildMetreAreasHouse(Document& d) {
   }
 }
 
+// Three storeys on a grid of 1 m (lines 10..25 by 10..20), printed at
+// about 1/150, whose areas are mostly triangles: on each storey 28 roof and
+// floor triangles halving squares of 2 m (rows 10..14, the diagonals
+// alternating) and 22 halving cells of 1 m (row 14..15), then 50
+// rectangles of 1 m (rows from 15 down); every fourth area of each kind
+// with an added load. The floor boards repeat the triangles and the
+// rectangles. Under 建築基準法, so the eaves are drawn too.
+inline void BuildMetreTrianglesHouse(Document& d) {
+  vk::test::UseGrid(d, 1.0);
+  d.settings.HitsuyouHouhou = 0;
+  d.model.TopStorey[0] = 2;
+  d.model.Omosa[0] = 1;
+  const int box[5][2] = {{10, 10}, {25, 10}, {25, 20}, {10, 20}, {10, 10}};
+  // The corners of triangle i: two per square, the second the other half.
+  const auto corners = [](int i, int (&p)[6]) {
+    const int sq = i / 2, half = i % 2;
+    const int size = sq < 14 ? 2 : 1;
+    const int x = sq < 14 ? 10 + 2 * (sq % 7) : 10 + (sq - 14);
+    const int y = sq < 14 ? 10 + 2 * (sq / 7) : 14;
+    const int x2 = x + size, y2 = y + size;
+    const bool slash = sq % 2 == 0;
+    const int a[2][6] = {{x, y, x2, y, slash ? x : x2, y2}, {slash ? x2 : x, y, x2, y2, x, y2}};
+    for (int k = 0; k < 6; ++k) p[k] = a[half][k];
+  };
+  for (int s = 0; s < 3; ++s) {
+    d.model.Kaidaka[0][s] = 2.9;
+    for (int i = 0; i < 4; ++i) {
+      AddBracedWall(d, s, box[i][0], box[i][1], box[i + 1][0], box[i + 1][1]);
+      vk::test::AddHashira(d, 0, s, box[i][0], box[i][1]);
+    }
+    for (int i = 0; i < YukaTriMax; ++i) {
+      int p[6];
+      corners(i, p);
+      const int code = i % 19 < 6 ? i % 19 : i % 19 + 1;
+      YukaTriRec& t = vk::test::AddYukaTri(d, 0, s, p[0], p[1], p[2], p[3], p[4], p[5], code);
+      if (i % 4 == 3) t.liveLoad = t.addedLoad = 1500;
+      YukaShiyouTriRec b{};
+      b.x1 = p[0], b.y1 = p[1], b.x2 = p[2], b.y2 = p[3], b.x3 = p[4], b.y3 = p[5];
+      b.code = (i / 2) % HiuchiRows * 32 + (i + 1) % YukaShiyouRows;
+      vk::test::AppendRecord(d.model.YukaShiyouTri, 0, s, b);
+    }
+    for (int i = 0; i < YukaRectMax; ++i) {
+      const int x = 10 + i % 15, y = 15 + i / 15;
+      const int code = i % 19 < 6 ? i % 19 : i % 19 + 1;
+      YukaRectRec& r = vk::test::AddYukaRect(d, 0, s, x, y, x + 1, y + 1, code);
+      if (i % 4 == 3) r.liveLoad = r.addedLoad = 1500;
+      YukaShiyouRectRec b{};
+      b.x1 = x, b.y1 = y, b.x2 = x + 1, b.y2 = y + 1;
+      b.code = (i / 2) % HiuchiRows * 32 + (i + 1) % YukaShiyouRows;
+      vk::test::AppendRecord(d.model.YukaShiyouRect, 0, s, b);
+    }
+  }
+}
+
+// The box house of two storeys whose first storey's floor is also marked
+// as the largest rectangle (code 6) over the same grid lines, with a board
+// under each: two labels of one centre on every numbered figure.
+inline void BuildLargestOverFloorHouse(Document& d) {
+  BuildBoxHouse(d, 2);
+  vk::test::AddYukaRect(d, 0, 0, 10, 10, 18, 16, 6);
+  for (const int code : {2 * 32 + 6, 1 * 32 + 3}) {
+    YukaShiyouRectRec b{};
+    b.x1 = 10, b.y1 = 10, b.x2 = 18, b.y2 = 16, b.code = code;
+    vk::test::AppendRecord(d.model.YukaShiyouRect, 0, 0, b);
+  }
+}
+
+// The house of 1 m areas with one cell of each storey's roof and floor
+// areas and boards given six times over (the row's next five cells left
+// bare), as a file may hold them.
+inline void BuildSixCopiesHouse(Document& d) {
+  BuildMetreAreasHouse(d);
+  for (int s = 0; s < 3; ++s)
+    for (int i = 23; i < 28; ++i) {
+      d.model.YukaRect.rec[0][s][i] = d.model.YukaRect.rec[0][s][22];
+      d.model.YukaShiyouRect.rec[0][s][i] = d.model.YukaShiyouRect.rec[0][s][22];
+    }
+}
+
 struct NamedHouse {
   std::string name;
   std::function<void(Document&)> build;

@@ -288,6 +288,10 @@ SheetView FigureView(const Document& d, PlanFigureKind kind, int storey, double 
   v.snowCase = d.settings.SnowLoad != 0 ? d.view.SnowCase : 0;
   v.unit = g.unit;
   v.sizes = FigureSizes(g.labelUnit, scale);
+  // An area's label that its area cannot hold may stand beside it inside
+  // the frame, above the X names and right of the Y names.
+  v.labelBounds = {V::Trunc(g.margin + 20 * g.unit), V::Trunc(g.margin),
+                   V::Trunc(g.margin + g.frame + 30 * g.unit), V::Trunc(g.margin + 160 * g.unit)};
   // The plan shows the areas as plain tints under the walls; the pages of
   // weights and quantities outline and number them.
   v.areaLabels = kind == pfPlan ? V::AreaLabels::None : V::AreaLabels::Numbered;
