@@ -353,7 +353,9 @@ TEST(Datafile2004, WallCodesAreTranslatedByTheirTables) {
 
 TEST(Datafile2004, WingWallsShareTheWallsLengthByTheirCode) {
   // The wall from old node (1, 1) to (3, 1) is 1.82 m long on the grid of
-  // 0.91 m; from (1, 1) to (4, 5) it is √(2.73² + 3.64²) = 4.55 m.
+  // 0.91 m; from (1, 1) to (4, 5) it is √(2.73² + 3.64²) = 4.55 m. A wing
+  // is kept to the millimetre, as the house's own file keeps it: a
+  // quarter of 4.55 m, 1.1375 m, is 1.138 m.
   struct Case {
     int32_t x2, y2, packed;
     double wingStart, wingEnd;
@@ -364,7 +366,7 @@ TEST(Datafile2004, WingWallsShareTheWallsLengthByTheirCode) {
       {3, 1, 2, 0.91, 0.0, 0, 0, 0},
       {3, 1, 3, 0.455, 0.455, 0, 0, 0},
       {3, 1, 4 + 8, 0.0, 0.0, 0, 1, 1},
-      {4, 5, 11 * 16 + 11, 1.1375, 1.1375, 11, 0, 1},
+      {4, 5, 11 * 16 + 11, 1.138, 1.138, 11, 0, 1},
       {4, 5, 16 * 9 + 2, 2.275, 0.0, 9, 0, 0},
   };
   for (const Case& c : cases) {
