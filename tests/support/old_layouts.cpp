@@ -785,7 +785,7 @@ std::unique_ptr<Document> ManyLinesHouse() {
 
 OldElements ManyLinesElements(bool ty2) {
   OldElements e;
-  constexpr int kLastX = kManyLinesX - 1, kDepth = 10;
+  constexpr int kLastX = kManyLinesX - 1, kDepth = 8;
   for (int s = 0; s < 2; ++s) {
     // Columns at both ends of every X line.
     for (int j = 0; j <= kLastX; ++j)
@@ -794,18 +794,21 @@ OldElements ManyLinesElements(bool ty2) {
         if (ty2) c.push_back(0);
         e.Add(EK_Hashira, 0, s, c);
       }
-    // A wall between every two X lines along both long sides, and one
-    // along every X line: braces and facings, every third wall on the
-    // long sides with wing walls of a quarter (.ty0: a wing code of 3).
-    auto wall = [&](int x1, int y1, int x2, int y2, bool wings) {
+    // Walls along both long sides but in every fourth bay, every third of
+    // them with wing walls of a quarter (.ty0: wing code 3), and along two
+    // X lines of three with braces of two kinds in turn: line loads that
+    // differ from line to line.
+    auto wall = [&](int x1, int y1, int x2, int y2, bool other, bool wings) {
       if (ty2)
-        e.Add(EK_Kabe, 0, s, {x1, y1, x2, y2, 0, 163, 9, 10, 0, 2, 0, 0});
+        e.Add(EK_Kabe, 0, s, {x1, y1, x2, y2, 0, other ? 3 * 12 + 3 : 163, 9, 10, 0, 2, 0, 0});
       else
-        e.Add(EK_Kabe, 0, s, {x1, y1, x2, y2, 0, 139, 24, 25, 0, wings ? 3 : 0, 0});
+        e.Add(EK_Kabe, 0, s, {x1, y1, x2, y2, 0, other ? 7 : 139, 24, 25, 0, wings ? 3 : 0, 0});
     };
     for (int j = 0; j < kLastX; ++j)
-      for (int y : {0, kDepth}) wall(j, y, j + 1, y, j % 3 == 0);
-    for (int j = 0; j <= kLastX; ++j) wall(j, 0, j, kDepth, false);
+      for (int y : {0, kDepth})
+        if (j % 4 != 3) wall(j, y, j + 1, y, false, j % 3 == 0);
+    for (int j = 0; j <= kLastX; ++j)
+      if (j % 3 != 1) wall(j, 0, j, kDepth, j % 2 == 0, false);
     // The roof or floor over the whole storey, the floor specifications
     // in strips of two bays (old codes 0, 1 and 2 in turn).
     e.Add(EK_YukaRect, 0, s, {0, 0, kLastX, kDepth, s == 0 ? 3 : 4});

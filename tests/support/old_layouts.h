@@ -102,7 +102,7 @@ OldElements SmallTy2Elements();               // one line of every kind .ty2 hol
 std::array<OldFacingRow, 10> SmallFacingRows();
 // A two-storey house over 58 old X lines 0.91 and 0.455 m apart in turn
 // (old line 24 at 16.38 m, 61.88 m on the imported grid), the lines after
-// them and the Y lines 0.91 m apart: columns and walls on every line and
+// them and the Y lines 0.91 m apart: columns, walls on most lines and
 // between them, some with wing walls, a roof/floor area over each storey
 // and floor specifications in strips of two bays.
 OldGrid ManyLinesOldGrid();
