@@ -28,6 +28,14 @@ void ReadGrid(Reader& in, Model& m) {
     m.ToorishinnY[i] = m.ToorishinnY[i - 1] + m.ModuleSize;
     m.ToorishinnKindY[i] = 0;
   }
+  // A position is the file's millimetres plus 45.5 m, or a sum of
+  // modules: the house keeps each as its own file keeps it, so that
+  // 16.38 + 45.5 is 61.88 as the saved house reads it, not 61.88 less a
+  // rounding error that the calculation then carries. Not a change the
+  // file's values undergo, so nothing is told.
+  for (double& x : m.ToorishinnX) x = io::KeptScaled(x, 8);
+  for (double& y : m.ToorishinnY) y = io::KeptScaled(y, 8);
+  m.ModuleSize = io::KeptScaled(m.ModuleSize, 8);
 }
 
 namespace {
@@ -260,16 +268,19 @@ bool ReadWall(Reader& in, const Model& m, KabeRec& w) {
   const int32_t low = packed % 16;
   w.flipInOut = (low & 4) != 0 ? 1 : 0;
   w.flipSide = (low & 8) != 0 ? 1 : 0;
+  // The wing walls are a share of the wall's length, kept to the
+  // millimetre as the house's own file keeps them.
   const double length = WallLength(m, w);
+  const double half = io::KeptFixed(length / 2, 7, 3);
   switch (low % 4) {
     case 1:
-      w.wingEnd = length / 2;
+      w.wingEnd = half;
       break;
     case 2:
-      w.wingStart = length / 2;
+      w.wingStart = half;
       break;
     case 3:
-      w.wingStart = w.wingEnd = length / 4;
+      w.wingStart = w.wingEnd = io::KeptFixed(length / 4, 7, 3);
       break;
     default:
       break;

@@ -2,7 +2,10 @@
 // grid and elements as in the 2004 diagnosis file with its own wall,
 // opening and floor-board codes, a tenth element kind, a mode
 // line, most building settings and the storey heights.
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "model/datafile_2004.h"
 #include "model/datafile_older.h"
@@ -123,6 +126,37 @@ LoadFault ReadFreeLines(Reader& in, Model& m) {
   });
 }
 
+// Every digit of a value, as the file held it.
+std::string AllDigits(double v) {
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
+}
+
+// The offsets of the free lines keep the three decimals the house's own
+// file keeps; a value the file holds in finer steps is rounded and told,
+// as a value of more decimals is in every layout. The Ｙ offsets are
+// stored negated and shown as typed.
+void KeepOffsetsAsSaved(Model& m) {
+  static constexpr const char* kNames[] = {"１点目オフセットのＸ座標", "１点目オフセットのＹ座標",
+                                           "２点目オフセットのＸ座標", "２点目オフセットのＹ座標"};
+  for (int p = 0; p < PlanCount; ++p)
+    for (int st = 0; st < StoreyCount; ++st)
+      for (int i = 0; i < m.Sen.count[p][st]; ++i) {
+        SenRec& l = m.Sen.rec[p][st][i];
+        double* offsets[] = {&l.dx1, &l.dy1, &l.dx2, &l.dy2};
+        for (int k = 0; k < 4; ++k) {
+          double& v = *offsets[k];
+          const double kept = io::KeptFixed(v, 7, 3, true);
+          if (std::memcmp(&kept, &v, sizeof v) == 0) continue;
+          const double shown = k % 2 == 1 ? -1.0 : 1.0;
+          NoteLoadChange(RecordPlace(EK_Sen, p, st, i) + "の" + kNames[k] + " " +
+                         AllDigits(shown * v) + " を " + AllDigits(shown * kept) + " にしました。");
+          v = kept;
+        }
+      }
+}
+
 LoadFault ReadSpareLines(Reader& in, Model& m) {
   return ReadRecords(in, m.SpareLineB, [&](SpareLineBRec& l) {
     int32_t v[5];
@@ -182,8 +216,9 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   for (int i = 0; i < kUserFacingRows; ++i) {
     YousoRec& row = staged.tables.MenzaiTable[kUserFacingRow + i];
     WordField(in, row.symbol, 5, kSymbolBytes);
-    row.tairyoku = in.Real();
-    row.gousei = in.Real();
+    // Thousandths, as the house's own file keeps 耐力 and 剛性.
+    row.tairyoku = io::KeptScaled(in.Real(), 8);
+    row.gousei = io::KeptScaled(in.Real(), 8);
     row.bairitsu = in.Real();  // × 1000 in this layout
     WordField(in, row.name, 23, 23);
   }
@@ -191,7 +226,7 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   // them here, so that what is computed after the load is what is saved.
   for (int i = 0; i < kUserFacingRows && in.ok(); ++i) {
     double& b = staged.tables.MenzaiTable[kUserFacingRow + i].bairitsu;
-    const double tenths = std::round(b * 10) / 10;
+    const double tenths = io::KeptScaled(b, 4, 10);
     if (tenths == b) continue;
     NoteLoadChange("面材の表 " + std::to_string(kUserFacingRow + i + 1) + " 行目の壁倍率 " +
                    ShownNumber(b) + " を " + ShownNumber(tenths) + " にしました。");
@@ -215,6 +250,7 @@ LoadFault ParseDataFile2004Kaishu(Document& staged, std::span<const uint8_t> bod
   if (f == LoadFault::None) f = ReadFreeLines(in, m);
   if (f == LoadFault::None) f = ReadSpareLines(in, m);
   if (f != LoadFault::None) return f;
+  KeepOffsetsAsSaved(m);
 
   // Mode line: the plan and the revision are not used; the method gives
   // the diagnosis method and the required-strength method.

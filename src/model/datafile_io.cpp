@@ -255,6 +255,26 @@ std::optional<double> StrictRealField(std::string_view s) {
   return negative ? -v : v;
 }
 
+// ---- What the current layout keeps ------------------------------------------
+
+double KeptScaled(double v, int width, int scale) {
+  FieldWriter w;
+  w.Scaled(v, width, scale);
+  FieldReader r(w.bytes());
+  const double kept = r.Scaled(width, scale);
+  // Rounding moves a value by half a step at most; more is the clamp.
+  return r.ok() && std::fabs(kept - v) * scale <= 0.5 + 1e-6 ? kept : v;
+}
+
+double KeptFixed(double v, int width, int decimals, bool leftAlign) {
+  FieldWriter w;
+  w.Fixed(v, width, decimals, leftAlign);
+  const std::vector<uint8_t> text = w.Take();
+  const std::optional<double> kept = StrictRealField(AsChars(text));
+  // Fewer decimals move a value by half a unit at most; more is the clamp.
+  return kept && std::fabs(*kept - v) <= 0.5 ? *kept : v;
+}
+
 // ---- 8-bit texts -----------------------------------------------------------
 
 std::string_view Cp932Prefix(std::string_view s, std::size_t maxBytes) {

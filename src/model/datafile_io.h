@@ -145,6 +145,15 @@ std::string_view Cp932Prefix(std::string_view s, std::size_t maxBytes);
 // the end of the text; cut as Cp932Prefix cuts.
 std::string_view FirstWord(std::string_view s, std::size_t maxBytes);
 
+// What the current layout keeps of a real: the value its field gives
+// back once written and read ("%<width>li" of v × scale; "%<width>.<decimals>f").
+// A house read from an older layout, or a value derived while reading
+// one, is kept so, so that what is computed after the load is what is
+// computed after a save. A value the field cannot hold (the writer would
+// clamp it) is returned as it is, for the house's range check to refuse.
+double KeptScaled(double v, int width, int scale = 1000);
+double KeptFixed(double v, int width, int decimals, bool leftAlign = false);
+
 // A value read from a file lies within [lo, hi].
 inline bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 // A code whose table lists lo..hi and counts every other code as 0.

@@ -238,12 +238,13 @@ void CheckModel(Checker& c, const Model& m) {
     c.Int("通り芯", "X " + std::to_string(i + 1) + " 本目の種類", m.ToorishinnKindX[i], 0, 2);
   for (int i = 0; i < ToorishinnCountY; ++i)
     c.Int("通り芯", "Y " + std::to_string(i + 1) + " 本目の種類", m.ToorishinnKindY[i], 0, 2);
+  // "%8li": the minus sign takes one of the eight characters.
   for (int i = 0; i < ToorishinnCountX; ++i)
     c.Real("通り芯", "X " + std::to_string(i + 1) + " 本目の位置", m.ToorishinnX[i],
-           -kScaled8Max, kScaled8Max);
+           kScaled8Min, kScaled8Max);
   for (int i = 0; i < ToorishinnCountY; ++i)
     c.Real("通り芯", "Y " + std::to_string(i + 1) + " 本目の位置", m.ToorishinnY[i],
-           -kScaled8Max, kScaled8Max);
+           kScaled8Min, kScaled8Max);
   for (int p = 0; p < PlanCount; ++p) {
     const std::string plan = kPlanLabels[p];
     c.Int(plan, "小屋裏", m.Koyaura[p], 0, 1);

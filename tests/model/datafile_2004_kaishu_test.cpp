@@ -401,6 +401,45 @@ TEST(Datafile2004Kaishu, SpareLinesFollowTheTenthCount) {
   }
 }
 
+// A free line's offsets are decimal texts of seven characters, which may
+// hold more decimals than the house's own file keeps ("%-7.3f"): such an
+// offset is kept as the saved house keeps it, and told, as a value of more
+// decimals is in every layout; one of three decimals or fewer is not.
+TEST(Datafile2004Kaishu, FreeLineOffsetsOfMoreDecimalsAreKeptAsSavedAndTold) {
+  OldElements e;
+  e.Add(EK_Sen, 2, 2, {5, 5, 20, 5, 1, 255});
+  test::FieldOffsets at;
+  std::vector<uint8_t> file = Ty2(*NewDocument(), e, {0, 1, 0}, &at);
+  // dx1, dy1 (stored negated), dx2, dy2 after the four coordinates.
+  std::memcpy(file.data() + at.at("Lines") + 20, "1.23456-0.1234  2.5  -3.0005", 28);
+  auto d = NewDocument();
+  RecordingUi ui;
+  ASSERT_TRUE(LoadHouseBytes(file, "house.ty2", *d, ui));
+  const SenRec& l = d->model.Sen.rec[2][2][0];
+  EXPECT_EQ(l.dx1, 1.235);
+  EXPECT_EQ(l.dy1, -0.123);
+  EXPECT_EQ(l.dx2, 2.5);
+  EXPECT_EQ(l.dy2, -3.001);  // the double nearest -3.0005 lies just beyond it
+  ASSERT_EQ(ui.messages.size(), 1u);
+  const std::string& text = ui.messages[0].text;
+  EXPECT_NE(text.find("改修案２ 3階 線 1 件目の１点目オフセットのＸ座標 1.23456 を 1.235 にしました。"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("改修案２ 3階 線 1 件目の１点目オフセットのＹ座標 0.1234 を 0.123 にしました。"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("２点目オフセットのＹ座標 3.0005 を 3.001 にしました。"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("２点目オフセットのＸ座標"), std::string::npos) << text;
+  EXPECT_EQ(d->view.DataModified, 1);
+  // Saved, the house opens again as it was read.
+  auto again = NewDocument();
+  RecordingUi quiet;
+  ASSERT_TRUE(LoadDataFile(*again, Body(SaveDataFile(*d)), quiet));
+  EXPECT_TRUE(quiet.messages.empty());
+  test::ExpectSameFileContents(*d, *again);
+}
+
 TEST(Datafile2004Kaishu, FacingRowTextsAreTheirFirstWord) {
   std::array<test::OldFacingRow, 10> rows = test::SmallFacingRows();
   rows[0].symbol = " AB C";  // a word after a blank

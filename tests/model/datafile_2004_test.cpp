@@ -353,7 +353,9 @@ TEST(Datafile2004, WallCodesAreTranslatedByTheirTables) {
 
 TEST(Datafile2004, WingWallsShareTheWallsLengthByTheirCode) {
   // The wall from old node (1, 1) to (3, 1) is 1.82 m long on the grid of
-  // 0.91 m; from (1, 1) to (4, 5) it is √(2.73² + 3.64²) = 4.55 m.
+  // 0.91 m; from (1, 1) to (4, 5) it is √(2.73² + 3.64²) = 4.55 m. A wing
+  // is kept to the millimetre, as the house's own file keeps it: a
+  // quarter of 4.55 m, 1.1375 m, is 1.138 m.
   struct Case {
     int32_t x2, y2, packed;
     double wingStart, wingEnd;
@@ -364,7 +366,7 @@ TEST(Datafile2004, WingWallsShareTheWallsLengthByTheirCode) {
       {3, 1, 2, 0.91, 0.0, 0, 0, 0},
       {3, 1, 3, 0.455, 0.455, 0, 0, 0},
       {3, 1, 4 + 8, 0.0, 0.0, 0, 1, 1},
-      {4, 5, 11 * 16 + 11, 1.1375, 1.1375, 11, 0, 1},
+      {4, 5, 11 * 16 + 11, 1.138, 1.138, 11, 0, 1},
       {4, 5, 16 * 9 + 2, 2.275, 0.0, 9, 0, 0},
   };
   for (const Case& c : cases) {
@@ -587,6 +589,41 @@ TEST(Datafile2004, DamagedFilesAreRefusedAndChangeNothing) {
     ExpectDamaged(ui2);
   }
   EXPECT_TRUE(test::DocumentBytes(*d) == before);
+}
+
+// The house's own file keeps a grid position in "%8li" of its
+// millimetres: down to -9999.999 m, the minus sign taking one of the
+// eight characters. A 2004 file holds positions far beyond: one the house
+// cannot keep is refused, not clamped by the next save.
+TEST(Datafile2004, AGridPositionTheHouseCannotKeepIsRefused) {
+  struct Case {
+    double oldX0;  // old X line 0 (line 50 at 45.5 m more)
+    bool loads;
+    const char* told;
+  } cases[] = {
+      {-10045.499, true, ""},  // -9999.999 m
+      {-10045.5, false, "通り芯の X 51 本目の位置 -10000 が範囲（-9999.999 〜 99999.999）の外です。"},
+      {-100045.5, false, "通り芯の X 51 本目の位置 -100000 が範囲（-9999.999 〜 99999.999）の外です。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oldX0);
+    test::OldGrid g = test::SmallOldGrid();
+    g.x[0] = c.oldX0;
+    const std::vector<uint8_t> file = test::BuildTy0File(*NewDocument(), g, {});
+    auto d = NewDocument();
+    RecordingUi ui;
+    ASSERT_EQ(LoadHouseBytes(file, "a.ty0", *d, ui), c.loads);
+    if (!c.loads) {
+      ExpectDamaged(ui);
+      EXPECT_NE(ui.messages[0].text.find(c.told), std::string::npos) << ui.messages[0].text;
+      continue;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(d->model.ToorishinnX[50], -9999.999);
+    auto again = NewDocument();
+    ASSERT_TRUE(LoadHouseBytes(SaveDataFile(*d), "saved.tyc", *again, ui));
+    EXPECT_EQ(again->model.ToorishinnX[50], -9999.999);
+  }
 }
 
 // A field of the header or the grid that is no number is named by its

@@ -87,23 +87,6 @@ std::vector<Fixture> Fixtures() {
   return out;
 }
 
-// The current layout keeps grid positions in millimetres and wing walls
-// with three decimals. The 2004 import computes both in metres (old
-// position + 45.5 m, the lines beyond the old grid one module apart, the
-// wings from the wall's length), so its values come back from the
-// current layout rounded to that resolution, and are compared so.
-void RoundToTheCurrentLayout(Document& d) {
-  auto mm = [](double& x) { x = std::round(x * 1000) / 1000; };
-  for (double& x : d.model.ToorishinnX) mm(x);
-  for (double& y : d.model.ToorishinnY) mm(y);
-  for (int p = 0; p < PlanCount; ++p)
-    for (int s = 0; s < StoreyCount; ++s)
-      for (int i = 0; i < d.model.Kabe.count[p][s]; ++i) {
-        mm(d.model.Kabe.rec[p][s][i].wingStart);
-        mm(d.model.Kabe.rec[p][s][i].wingEnd);
-      }
-}
-
 class OlderVkcalc : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -170,8 +153,8 @@ TEST_F(OlderVkcalc, ResaveWritesTheCurrentLayoutThatReadsBackToTheSameHouse) {
     // The resaved file is what the program itself writes for the house...
     const std::vector<uint8_t> direct = SaveDataFile(*fromOld);
     EXPECT_EQ(saved, std::string(direct.begin(), direct.end()));
-    // ...and holds it field for field.
-    RoundToTheCurrentLayout(*fromOld);
+    // ...and holds it field for field: the house read from the older file
+    // keeps its grid positions and wing walls as the current layout does.
     test::ExpectSameFileContents(*fromOld, *fromNew);
   }
 }

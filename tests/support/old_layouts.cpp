@@ -1,5 +1,6 @@
 #include "support/old_layouts.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "model/datafile_io.h"
@@ -9,6 +10,9 @@
 namespace vk::test {
 
 namespace {
+
+// The old X lines the house of many grid lines stands on.
+constexpr int kManyLinesX = 58;
 
 bool LeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
@@ -753,6 +757,69 @@ std::array<OldFacingRow, 10> SmallFacingRows() {
   return rows;
 }
 
+OldGrid ManyLinesOldGrid() {
+  OldGrid g;
+  for (int j = 1; j < 100; ++j) {
+    g.x[j] = g.x[j - 1] + (j < kManyLinesX ? (j % 2 == 1 ? 0.91 : 0.455) : 0.91);
+    g.y[j] = g.y[j - 1] + 0.91;
+  }
+  for (int j = 0; j < 100; ++j) {
+    g.kindX[j] = j % 2;
+    g.kindY[j] = j % 3 == 0 ? 0 : 2;
+  }
+  g.module = 0.91;
+  return g;
+}
+
+std::unique_ptr<Document> ManyLinesHouse() {
+  auto d = NewDocument();
+  for (int& top : d->model.TopStorey) top = 1;
+  for (int p = 0; p < PlanCount; ++p) {
+    d->model.PlanMenseki[0][p] = 359.45;
+    d->model.PlanMenseki[1][p] = 359.45;
+    d->model.PlanMenseki[2][p] = 359.45;
+    d->model.PlanMenseki[4][p] = 718.9;
+  }
+  return d;
+}
+
+OldElements ManyLinesElements(bool ty2) {
+  OldElements e;
+  constexpr int kLastX = kManyLinesX - 1, kDepth = 8;
+  for (int s = 0; s < 2; ++s) {
+    // Columns at both ends of every X line.
+    for (int j = 0; j <= kLastX; ++j)
+      for (int y : {0, kDepth}) {
+        std::vector<int32_t> c = {j, y, 0, 5};
+        if (ty2) c.push_back(0);
+        e.Add(EK_Hashira, 0, s, c);
+      }
+    // Walls along both long sides but in every fourth bay, every third of
+    // them with wing walls of a quarter (.ty0: wing code 3), and along two
+    // X lines of three with braces of two kinds in turn: line loads that
+    // differ from line to line.
+    auto wall = [&](int x1, int y1, int x2, int y2, bool other, bool wings) {
+      if (ty2)
+        e.Add(EK_Kabe, 0, s, {x1, y1, x2, y2, 0, other ? 3 * 12 + 3 : 163, 9, 10, 0, 2, 0, 0});
+      else
+        e.Add(EK_Kabe, 0, s, {x1, y1, x2, y2, 0, other ? 7 : 139, 24, 25, 0, wings ? 3 : 0, 0});
+    };
+    for (int j = 0; j < kLastX; ++j)
+      for (int y : {0, kDepth})
+        if (j % 4 != 3) wall(j, y, j + 1, y, false, j % 3 == 0);
+    for (int j = 0; j <= kLastX; ++j)
+      if (j % 3 != 1) wall(j, 0, j, kDepth, j % 2 == 0, false);
+    // The roof or floor over the whole storey, the floor specifications
+    // in strips of two bays (old codes 0, 1 and 2 in turn).
+    e.Add(EK_YukaRect, 0, s, {0, 0, kLastX, kDepth, s == 0 ? 3 : 4});
+    for (int j = 0; j < kLastX; j += 2) {
+      const int code = ty2 ? (j / 2 % 2 == 0 ? 9 : 17 * 32 + 9) : j / 2 % 3;
+      e.Add(EK_YukaShiyouRect, 0, s, {j, 0, std::min(j + 2, kLastX), kDepth, code});
+    }
+  }
+  return e;
+}
+
 std::vector<SeedFile> OldLayoutSeeds() {
   std::vector<SeedFile> seeds;
   auto empty = NewDocument();
@@ -778,6 +845,14 @@ std::vector<SeedFile> OldLayoutSeeds() {
   rows[1].bairitsu = 1.234;
   seeds.push_back({"ty2", "seed_soil_class_10_bairitsu_1234.ty2",
                    BuildTy2File(*soft, grid, SmallTy2Elements(), rows, {0, 1, 2})});
+  // Grid positions that the old millimetres and 45.5 m add up to with a
+  // rounding error, under a house that computes with every one of them.
+  auto many = ManyLinesHouse();
+  seeds.push_back({"ty0", "seed_many_grid_lines.ty0",
+                   BuildTy0File(*many, ManyLinesOldGrid(), ManyLinesElements(false))});
+  seeds.push_back({"ty2", "seed_many_grid_lines.ty2",
+                   BuildTy2File(*many, ManyLinesOldGrid(), ManyLinesElements(true),
+                                SmallFacingRows(), {0, 1, 1})});
   return seeds;
 }
 

@@ -100,5 +100,13 @@ OldGrid SmallOldGrid();                       // 0.91 m from 0 in both direction
 OldElements SmallTy0Elements();               // one line of every kind .ty0 holds
 OldElements SmallTy2Elements();               // one line of every kind .ty2 holds
 std::array<OldFacingRow, 10> SmallFacingRows();
+// A two-storey house over 58 old X lines 0.91 and 0.455 m apart in turn
+// (old line 24 at 16.38 m, 61.88 m on the imported grid), the lines after
+// them and the Y lines 0.91 m apart: columns, walls on most lines and
+// between them, some with wing walls, a roof/floor area over each storey
+// and floor specifications in strips of two bays.
+OldGrid ManyLinesOldGrid();
+std::unique_ptr<Document> ManyLinesHouse();  // the settings: two storeys
+OldElements ManyLinesElements(bool ty2);
 
 }  // namespace vk::test
