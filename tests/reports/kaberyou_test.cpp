@@ -164,9 +164,11 @@ TEST_F(Kaberyou, FloorAreaRowsSkipEavesButKeepTheirNumbers) {
   const auto* row = TextStarting(page, " 2     ");
   ASSERT_NE(row, nullptr);
   // 10 ㎡ x 500 N/㎡ / 1000 / 3.1 (軽い) = 1.613.
-  EXPECT_EQ(row->text, u" 2     軽い床" + Ideo(10) +
-                           u"1.00     X1        Y7        X3        Y2         10.000     8.000"
-                           u"      500     1.613");
+  std::u16string expected = u" 2     軽い床";
+  expected += Ideo(10);
+  expected += u"1.00     X1        Y7        X3        Y2         10.000     8.000"
+              u"      500     1.613";
+  EXPECT_EQ(row->text, expected);
   doc->settings.HitsuyouHouhou = 0;
   page = Preview(RenderReportKaberyou, 1).picture;
   const auto* listed = TextStarting(page, " 1     重い軒庇");
@@ -189,10 +191,17 @@ TEST_F(Kaberyou, ExistingWallsWithSubtotalsAndAContinuationPage) {
       << lines[3];
   EXPECT_NE(lines[3].find("  1.820  2.50    4.550 "), std::string::npos) << lines[3];
   EXPECT_EQ(lines[4].rfind(" Ｘ      Y2     X5     X7", 0), 0u);
-  EXPECT_EQ(lines[5], std::string(76, ' ') + "小計-  9.100");
+  // Appended in place: GCC 12 warns falsely (-Warray-bounds) on
+  // std::string(n, c) + "..." in Release.
+  const auto indented = [](std::size_t n, const char* text) {
+    std::string s(n, ' ');
+    s += text;
+    return s;
+  };
+  EXPECT_EQ(lines[5], indented(76, "小計-  9.100"));
   EXPECT_EQ(lines[6].rfind(" Ｘ      Y5     X1     X3", 0), 0u);
-  EXPECT_EQ(lines[7], std::string(76, ' ') + "小計-  1.250");
-  EXPECT_EQ(lines[8], std::string(69, ' ') + "Ｘ方向　計=  10.350");
+  EXPECT_EQ(lines[7], indented(76, "小計-  1.250"));
+  EXPECT_EQ(lines[8], indented(69, "Ｘ方向　計=  10.350"));
 
   // Sixty walls: the break comes before a row once y has passed 260 mm.
   for (int k = 0; k < 56; ++k) ListWall(k % 50, 10 + k / 50, k % 50 + 1, 1);

@@ -596,8 +596,11 @@ ReportPageFunc PlanReport(const std::string& name) {
 }
 
 TEST_F(PrintDialog, EachPrintJobHasItsOwnPdfBesideTheHouse) {
-  for (int tab = 0; tab < ReportCount; ++tab)
-    set[static_cast<std::size_t>(tab)] = PlanReport("T" + std::to_string(tab));
+  for (int tab = 0; tab < ReportCount; ++tab) {
+    std::string name = "T";
+    name += std::to_string(tab);
+    set[static_cast<std::size_t>(tab)] = PlanReport(name);
+  }
   HouseWithAFile();
   state.printer->setOutputFormat(QPrinter::PdfFormat);
   state.PrinterChosen = 1;

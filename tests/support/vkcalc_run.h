@@ -26,7 +26,11 @@ struct VkcalcOutput {
 // Runs `vkcalc ARGS`, its standard error discarded.
 inline VkcalcOutput RunVkcalc(const std::string& args) {
   VkcalcOutput o;
-  const std::string cmd = std::string("'") + VKCALC_PATH + "' " + args + " 2>/dev/null";
+  std::string cmd = "'";
+  cmd += VKCALC_PATH;
+  cmd += "' ";
+  cmd += args;
+  cmd += " 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return o;
   char buf[4096];
