@@ -1,0 +1,115 @@
+#include "platform/tab_stops.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace vk::platform {
+
+namespace {
+
+// What Qt counts as one group for the arrows: an exclusive button group,
+// or the auto-exclusive buttons of one parent outside any group. Null for
+// a button that is a Tab stop of its own.
+const QObject* GroupKey(const QAbstractButton* b) {
+  if (!b->isCheckable()) return nullptr;
+  if (const QButtonGroup* g = b->group()) return g->exclusive() ? g : nullptr;
+  return b->autoExclusive() ? b->parentWidget() : nullptr;
+}
+
+bool Usable(const QAbstractButton* b) { return b->isEnabled() && b->isVisibleTo(b->window()); }
+
+bool TakesClicks(const QWidget* w) { return (w->focusPolicy() & Qt::ClickFocus) != 0; }
+
+void SetTabStop(QWidget* w, bool stop) {
+  // Only what can take the focus at all; a button kept out of the focus
+  // stays out.
+  if (!TakesClicks(w)) return;
+  const int policy = stop ? (w->focusPolicy() | Qt::TabFocus) : (w->focusPolicy() & ~Qt::TabFocus);
+  w->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+}
+
+class RadioTabStops : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::KeyPress) {
+      // Ctrl+Tab too: a page control then moves the focus onto the page
+      // it shows by the same stops.
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab) PlaceRadioTabStops(*w->window());
+    } else if (e->type() == QEvent::WindowActivate && w->isWindow()) {
+      PlaceRadioTabStops(*w);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void PlaceRadioTabStops(QWidget& window) {
+  // Members in the order Tab visits them, which is the reading order of
+  // the window's controls.
+  std::unordered_map<const QWidget*, int> order;
+  int n = 0;
+  for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+    if (order.contains(w)) break;
+    order[w] = n++;
+  }
+  auto rank = [&order](const QWidget* w) {
+    auto it = order.find(w);
+    return it == order.end() ? -1 : it->second;
+  };
+
+  std::map<const QObject*, std::vector<QAbstractButton*>> groups;
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+    if (b->window() != &window) continue;
+    if (const QObject* key = GroupKey(b)) {
+      groups[key].push_back(b);
+    } else if (b->isCheckable() && b->group()) {
+      // Qt takes the stop from the other buttons of any group one of them
+      // had the focus in; the check boxes of a group that is not exclusive
+      // are each a stop.
+      SetTabStop(b, true);
+    }
+  }
+
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != &window) focus = window.focusWidget();
+  for (auto& [key, members] : groups) {
+    std::stable_sort(members.begin(), members.end(),
+                     [&rank](const QWidget* a, const QWidget* b) { return rank(a) < rank(b); });
+    // The radio with the focus stays the stop while the focus is in the
+    // group, so Shift+Tab leaves the group rather than landing in it.
+    QAbstractButton* stop = nullptr;
+    QAbstractButton* checked = nullptr;
+    for (QAbstractButton* b : members) {
+      if (b == focus) stop = b;
+      if (b->isChecked() && !checked) checked = b;
+    }
+    if (!stop && checked && Usable(checked)) stop = checked;
+    if (!stop) {
+      auto first = std::find_if(members.begin(), members.end(), Usable);
+      if (first != members.end()) stop = *first;
+    }
+    if (!stop) stop = checked ? checked : members.front();
+    for (QAbstractButton* b : members) SetTabStop(b, b == stop);
+  }
+}
+
+void KeepRadioTabStops(QApplication& app) { app.installEventFilter(new RadioTabStops(&app)); }
+
+}  // namespace vk::platform

@@ -1,0 +1,25 @@
+// Where Tab stops in every window: a radio group is one stop, at its
+// checked radio, so a user who tabs in and presses Space changes nothing
+// they did not choose. Where the checked radio cannot be used (disabled
+// or hidden) the group's first usable radio is the stop, so no group is
+// passed over; the arrows move within a group as Qt has them.
+//
+// Qt by itself keeps the Tab stop of a group at the radio that last had
+// the focus, and before any had it at every radio of the group: Tab then
+// enters at the first radio, checked or not.
+#pragma once
+
+class QApplication;
+class QWidget;
+
+namespace vk::platform {
+
+// Places the stops of every window of `app` before each Tab or Shift+Tab
+// and whenever a window becomes active (when Qt gives it its first focus).
+void KeepRadioTabStops(QApplication& app);
+
+// Places the stops of `window` now: for a dialog that moves the focus
+// itself after setting its radios.
+void PlaceRadioTabStops(QWidget& window);
+
+}  // namespace vk::platform
