@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Vorkelan2025"));
   vk::platform::UseJapaneseUiFont(app);
   vk::platform::UseJapaneseQtTexts(app);
-  vk::platform::KeepRadioTabStops(app);
+  vk::platform::KeepTabStopsInSight(app);
   // Installed before the window asks anything, so a copy stopped while its
   // start-up question is open also ends cleanly.
   vk::platform::QuitOnSignals quitOnSignals;

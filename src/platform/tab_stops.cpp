@@ -6,6 +6,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPainter>
+#include <QPen>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -55,6 +59,30 @@ class RadioTabStops : public QObject {
       PlaceRadioTabStops(*w);
     }
     return false;
+  }
+};
+
+// Draws the keyboard focus of a push button as a dotted frame in its text
+// colour inside it, which reads on the highlighted frame of a default
+// button too.
+class ButtonFocusStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_PushButton || !(option->state & State_HasFocus) ||
+        !(option->state & State_KeyboardFocusChange))
+      return;
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(option->palette.buttonText().color(), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(subElementRect(SE_PushButtonFocusRect, button, widget).adjusted(1, 1, -2, -2));
+    painter->restore();
   }
 };
 
@@ -110,6 +138,10 @@ void PlaceRadioTabStops(QWidget& window) {
   }
 }
 
-void KeepRadioTabStops(QApplication& app) { app.installEventFilter(new RadioTabStops(&app)); }
+void KeepTabStopsInSight(QApplication& app) {
+  app.installEventFilter(new RadioTabStops(&app));
+  // Over the style in use (the application takes it over).
+  app.setStyle(new ButtonFocusStyle(QApplication::style()->name()));
+}
 
 }  // namespace vk::platform

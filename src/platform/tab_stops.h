@@ -15,8 +15,10 @@ class QWidget;
 namespace vk::platform {
 
 // Places the stops of every window of `app` before each Tab or Shift+Tab
-// and whenever a window becomes active (when Qt gives it its first focus).
-void KeepRadioTabStops(QApplication& app);
+// and whenever a window becomes active (when Qt gives it its first focus),
+// and marks the push button Tab reaches with a dotted frame inside it: the
+// style's own mark is lost on the highlight of a default button.
+void KeepTabStopsInSight(QApplication& app);
 
 // Places the stops of `window` now: for a dialog that moves the focus
 // itself after setting its radios.

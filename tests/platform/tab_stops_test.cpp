@@ -1,7 +1,7 @@
 // Tab through a window of radio groups of every kind the program builds:
 // one button group across two boxes, the auto-exclusive radios of one
 // box, a group whose checked radio is disabled or hidden, and the check
-// boxes of a group that is not exclusive.
+// boxes of a group that is not exclusive; and onto a default button.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -157,6 +159,18 @@ TEST_F(TabStops, AGroupWhoseChoiceCannotBeUsedIsEnteredAtItsFirstUsableRadio) {
   EXPECT_EQ(QApplication::focusWidget(), muki[1]);
   QTest::keyClick(muki[1], Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), kubun[0]);
+}
+
+TEST_F(TabStops, TheDefaultButtonShowsTheFocusTabGivesIt) {
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  dialog.layout()->addWidget(ok);
+  ok->setDefault(true);
+  Show();
+  last->setFocus(Qt::MouseFocusReason);
+  const QImage without = ok->grab().toImage();
+  QTest::keyClick(last, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), ok);
+  EXPECT_NE(ok->grab().toImage(), without);
 }
 
 }  // namespace

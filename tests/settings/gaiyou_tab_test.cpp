@@ -5,6 +5,7 @@
 // the group is entered at its first radio that can be used.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QImage>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -57,24 +58,33 @@ const std::vector<std::vector<const char*>> kKihon = {
 
 struct TabCase {
   const char* name;
+  // At start-up the dialog is left only with OK: キャンセル is disabled.
+  TgaiyouDlg::Showing showing;
   int revision, method, hitsuyou, balance, kouhou;
   // The first stops of 基本事項, by hand from the codings and the enabling
   // rules: revision, method, required strength, balance.
   std::vector<const char*> kihonStart;
 };
 
+using Showing = TgaiyouDlg::Showing;
+
 const TabCase kCases[] = {
-    // The user's house: 2025, 一般診断法, 必要耐力表.
-    {"Ippan2025", 1, 2, 2, 0, 0, {"Rmodeb2", "Rmode_shindan2", "Rhitsuyou2", "Rbalance0"}},
+    // The user's house at start-up: 2025, 一般診断法, 必要耐力表.
+    {"Ippan2025", Showing::Startup, 1, 2, 2, 0, 0,
+     {"Rmodeb2", "Rmode_shindan2", "Rhitsuyou2", "Rbalance0"}},
     // 2012, 一般診断法, 簡易耐力表 and ４分割法, 方法２.
-    {"Ippan2012", 0, 2, 3, 1, 1, {"Rmodeb0", "Rmode_shindan2", "Rhitsuyou3", "Rbalance1"}},
+    {"Ippan2012", Showing::Free, 0, 2, 3, 1, 1,
+     {"Rmodeb0", "Rmode_shindan2", "Rhitsuyou3", "Rbalance1"}},
     // 精密診断法１ with 建築基準法: the part loads are shown on the next page.
-    {"Seimitsu2012", 0, 1, 0, 0, 0, {"Rmodeb0", "Rmode_shindan1", "Rhitsuyou0", "Rbalance0"}},
-    {"Seimitsu2025", 1, 1, 1, 0, 1, {"Rmodeb2", "Rmode_shindan1", "Rhitsuyou1", "Rbalance0"}},
+    {"Seimitsu2012", Showing::Free, 0, 1, 0, 0, 0,
+     {"Rmodeb0", "Rmode_shindan1", "Rhitsuyou0", "Rbalance0"}},
+    {"Seimitsu2025", Showing::AfterLoad, 1, 1, 1, 0, 1,
+     {"Rmodeb2", "Rmode_shindan1", "Rhitsuyou1", "Rbalance0"}},
     // 新耐震木造住宅検証法 showing stored choices it does not offer: 必要耐力表
     // and 偏心率法 checked but disabled, so the groups are entered at
     // their only enabled radios, 簡易耐力表 and ４分割法.
-    {"Kenshou", 0, 3, 2, 0, 0, {"Rmodeb0", "Rmode_shindan3", "Rhitsuyou3", "Rbalance1"}},
+    {"Kenshou", Showing::Free, 0, 3, 2, 0, 0,
+     {"Rmodeb0", "Rmode_shindan3", "Rhitsuyou3", "Rbalance1"}},
 };
 
 class GaiyouTab : public GaiyouTest, public ::testing::WithParamInterface<TabCase> {
@@ -90,7 +100,7 @@ class GaiyouTab : public GaiyouTest, public ::testing::WithParamInterface<TabCas
     // Three storeys in 現況 and one in 改修案１: the storey rows of both.
     doc->model.TopStorey[0] = 2;
     doc->model.TopStorey[1] = 0;
-    Open();
+    Open(c.showing);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg()));
     Dlg().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg()));
@@ -128,7 +138,9 @@ class GaiyouTab : public GaiyouTest, public ::testing::WithParamInterface<TabCas
   // The stops Tab (or Shift+Tab) reaches from `start` round to it again.
   // With `space`, the user also presses Space on every radio Tab reaches
   // in a group whose choice can be made.
-  std::vector<QWidget*> Round(QWidget* start, bool forward, bool space = false) {
+  // With `looks`, how each stop looks as Tab reaches it.
+  std::vector<QWidget*> Round(QWidget* start, bool forward, bool space = false,
+                              std::vector<QImage>* looks = nullptr) {
     start->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> stops;
     QWidget* f = start;
@@ -136,6 +148,7 @@ class GaiyouTab : public GaiyouTest, public ::testing::WithParamInterface<TabCas
       QTest::keyClick(f, forward ? Qt::Key_Tab : Qt::Key_Backtab);
       f = QApplication::focusWidget();
       stops.push_back(f);
+      if (looks && f) looks->push_back(f->grab().toImage());
       if (auto* r = qobject_cast<QRadioButton*>(f); r && space && ChoiceUsable(r))
         QTest::keyClick(r, Qt::Key_Space);
     } while (f && f != start && stops.size() < 300);
@@ -188,12 +201,21 @@ TEST_P(GaiyouTab, EveryPageStopsOnVisibleControlsInReadingOrderAndEntersGroupsAt
     // Space on a radio Tab reaches changes no choice: Tab reaches the
     // group's choice.
     const auto before = Checks();
-    const std::vector<QWidget*> stops = Round(last, true, true);
+    std::vector<QImage> looks;
+    const std::vector<QWidget*> stops = Round(last, true, true, &looks);
     EXPECT_EQ(Checks(), before);
     ASSERT_EQ(stops.back(), last) << "Tab does not come round";
     std::vector<std::string> names;
     for (QWidget* w : stops) names.push_back(Name(w));
     SCOPED_TRACE(::testing::PrintToString(names));
+
+    // Each stop shows that it has the focus: it looks otherwise once Tab
+    // has gone on (the default button OK too).
+    ASSERT_EQ(looks.size(), stops.size());
+    QTest::keyClick(last, Qt::Key_Tab);
+    for (std::size_t i = 0; i < stops.size(); ++i)
+      if (stops[i] != QApplication::focusWidget())
+        EXPECT_NE(stops[i]->grab().toImage(), looks[i]) << Name(stops[i]) << " shows no focus";
 
     std::vector<QWidget*> onPage;
     for (QWidget* w : stops) {
@@ -270,7 +292,7 @@ TEST_P(GaiyouTab, KihonReadsInItsOrderFromTheChoicesOfTheHouse) {
     }
   }
   expected.push_back("OKBtn");
-  expected.push_back("CancelBtn");
+  if (c.showing == Showing::Free) expected.push_back("CancelBtn");
   EXPECT_EQ(stops, expected);
   // 劣化度 is a stop exactly under 新耐震木造住宅検証法.
   const bool rekkado = std::any_of(stops.begin(), stops.end(), [](const std::string& s) {

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vk::platform::UseJapaneseUiFont(app);
   vk::platform::UseJapaneseQtTexts(app);
-  vk::platform::KeepRadioTabStops(app);
+  vk::platform::KeepTabStopsInSight(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
