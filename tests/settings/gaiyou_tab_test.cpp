@@ -17,19 +17,10 @@
 #include <vector>
 
 #include "settings/gaiyou_fixture.h"
+#include "support/qt/tab_round.h"
 
 namespace vk::test {
 namespace {
-
-// A stop as a message names it.
-std::string Name(const QWidget* w) {
-  if (!w) return "(no focus)";
-  if (auto* bar = qobject_cast<const QTabBar*>(w); bar && bar->parentWidget())
-    return "tabs of " + bar->parentWidget()->objectName().toStdString();
-  if (w->objectName().isEmpty())
-    return std::string("(unnamed ") + w->metaObject()->className() + ")";
-  return w->objectName().toStdString();
-}
 
 // 基本事項 in reading order, the left column before the right one: a
 // control by its name, a radio group by all its radios.
@@ -205,9 +196,7 @@ TEST_P(GaiyouTab, EveryPageStopsOnVisibleControlsInReadingOrderAndEntersGroupsAt
     const std::vector<QWidget*> stops = Round(last, true, true, &looks);
     EXPECT_EQ(Checks(), before);
     ASSERT_EQ(stops.back(), last) << "Tab does not come round";
-    std::vector<std::string> names;
-    for (QWidget* w : stops) names.push_back(Name(w));
-    SCOPED_TRACE(::testing::PrintToString(names));
+    SCOPED_TRACE(::testing::PrintToString(StopNames(stops)));
 
     // Each stop shows that it has the focus: it looks otherwise once Tab
     // has gone on (the default button OK too).
@@ -215,29 +204,29 @@ TEST_P(GaiyouTab, EveryPageStopsOnVisibleControlsInReadingOrderAndEntersGroupsAt
     QTest::keyClick(last, Qt::Key_Tab);
     for (std::size_t i = 0; i < stops.size(); ++i)
       if (stops[i] != QApplication::focusWidget())
-        EXPECT_NE(stops[i]->grab().toImage(), looks[i]) << Name(stops[i]) << " shows no focus";
+        EXPECT_NE(stops[i]->grab().toImage(), looks[i]) << StopName(stops[i]) << " shows no focus";
 
     std::vector<QWidget*> onPage;
     for (QWidget* w : stops) {
       ASSERT_NE(w, nullptr);
       // On the screen and usable: shown, enabled, inside the dialog and,
       // on a page, inside the part of it the scroll box shows.
-      EXPECT_TRUE(w->isVisible()) << Name(w);
-      EXPECT_TRUE(w->isEnabled()) << Name(w);
+      EXPECT_TRUE(w->isVisible()) << StopName(w);
+      EXPECT_TRUE(w->isEnabled()) << StopName(w);
       const QRect r(w->mapTo(&dlg, QPoint(0, 0)), w->size());
-      EXPECT_TRUE(dlg.rect().contains(r)) << Name(w);
+      EXPECT_TRUE(dlg.rect().contains(r)) << StopName(w);
       if (shown->isAncestorOf(w)) {
-        EXPECT_TRUE(viewport.contains(r)) << Name(w) << " is scrolled out of sight";
+        EXPECT_TRUE(viewport.contains(r)) << StopName(w) << " is scrolled out of sight";
         onPage.push_back(w);
       } else {
-        EXPECT_TRUE(w == dlg.OKBtn || w == dlg.CancelBtn) << Name(w) << " is not on the page";
+        EXPECT_TRUE(w == dlg.OKBtn || w == dlg.CancelBtn) << StopName(w) << " is not on the page";
       }
       // A radio group is entered at its choice.
       if (auto* r = qobject_cast<QRadioButton*>(w)) {
         const auto* g = groupOf(r);
         ASSERT_NE(g, nullptr);
-        EXPECT_EQ(Name(Entry(*g)), Name(r))
-            << "the group of " << Name(r) << " is entered elsewhere";
+        EXPECT_EQ(StopName(Entry(*g)), StopName(r))
+            << "the group of " << StopName(r) << " is entered elsewhere";
       }
     }
     // The page's stops, then OK and キャンセル.
@@ -245,7 +234,7 @@ TEST_P(GaiyouTab, EveryPageStopsOnVisibleControlsInReadingOrderAndEntersGroupsAt
     EXPECT_EQ(stops.size(), onPage.size() + (last == dlg.OKBtn ? 1 : 2));
     for (std::size_t i = 1; i < onPage.size(); ++i)
       EXPECT_TRUE(ReadsAfter(OnPage(onPage[i - 1], shown), OnPage(onPage[i], shown)))
-          << Name(onPage[i]) << " comes before " << Name(onPage[i - 1]) << " on the page";
+          << StopName(onPage[i]) << " comes before " << StopName(onPage[i - 1]) << " on the page";
 
     // Every control of the page a user can reach is a stop (each radio
     // group by one radio), and nothing is a stop twice.
@@ -254,7 +243,7 @@ TEST_P(GaiyouTab, EveryPageStopsOnVisibleControlsInReadingOrderAndEntersGroupsAt
           w->focusProxy() || qobject_cast<QTabBar*>(w->parentWidget()))
         continue;
       if (auto* r = qobject_cast<QRadioButton*>(w); r && Entry(*groupOf(r)) != r) continue;
-      EXPECT_EQ(std::count(stops.begin(), stops.end(), w), 1) << Name(w);
+      EXPECT_EQ(std::count(stops.begin(), stops.end(), w), 1) << StopName(w);
     }
 
     // Shift+Tab goes the same way back.
@@ -270,12 +259,12 @@ TEST_P(GaiyouTab, KihonReadsInItsOrderFromTheChoicesOfTheHouse) {
   // The showing puts the focus on the first stop; Tab goes on from there.
   QWidget* first = QApplication::focusWidget();
   ASSERT_NE(first, nullptr);
-  std::vector<std::string> stops = {Name(first)};
+  std::vector<std::string> stops = {StopName(first)};
   for (QWidget* f = first; stops.size() < 60;) {
     QTest::keyClick(f, Qt::Key_Tab);
     f = QApplication::focusWidget();
     if (f == first) break;
-    stops.push_back(Name(f));
+    stops.push_back(StopName(f));
   }
   // What a user meets: the checked radio of each group (by hand, from the
   // house), then the page's controls in the order of the layout, then OK.
@@ -288,7 +277,7 @@ TEST_P(GaiyouTab, KihonReadsInItsOrderFromTheChoicesOfTheHouse) {
     if (radios.empty()) {
       expected.push_back(kKihon[g][0]);
     } else if (QRadioButton* r = Entry(radios)) {
-      expected.push_back(Name(r));
+      expected.push_back(StopName(r));
     }
   }
   expected.push_back("OKBtn");
