@@ -42,6 +42,22 @@ void SetTabStop(QWidget* w, bool stop) {
   w->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
 }
 
+// A window given back the focus returns it to the control that last had
+// it. Where that is a radio whose group's choice has since been moved by
+// code (a showing that sets the radios anew), the focus goes to the
+// choice instead, so Space there does not undo what the showing set.
+void KeepFocusOnChoice(QWidget& window) {
+  auto* focus = qobject_cast<QAbstractButton*>(window.focusWidget());
+  if (!focus || focus->isChecked()) return;
+  const QObject* key = GroupKey(focus);
+  if (!key) return;
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+    if (b->isChecked() && GroupKey(b) == key && Usable(b) && TakesClicks(b)) {
+      b->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+}
+
 class RadioTabStops : public QObject {
  public:
   using QObject::QObject;
@@ -56,6 +72,7 @@ class RadioTabStops : public QObject {
       const int key = static_cast<QKeyEvent*>(e)->key();
       if (key == Qt::Key_Tab || key == Qt::Key_Backtab) PlaceRadioTabStops(*w->window());
     } else if (e->type() == QEvent::WindowActivate && w->isWindow()) {
+      KeepFocusOnChoice(*w);
       PlaceRadioTabStops(*w);
     }
     return false;

@@ -72,6 +72,11 @@ TEST_F(Dcopy, TabEntersEachGroupAtTheChoiceTheShowingMade) {
   dlg.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
   ASSERT_TRUE(dlg.Rmc->isChecked());
+  // Where the keyboard starts, Space changes nothing either.
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_NE(QApplication::focusWidget(), dlg.Rmp);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(dlg.Rmc->isChecked());
   const std::vector<std::string> stops = StopNames(TabRound(dlg, dlg.CancelBtn));
   const auto has = [&stops](const char* n) {
     return std::find(stops.begin(), stops.end(), n) != stops.end();
