@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/qt_texts.h"
 #include "platform/quit_signals.h"
+#include "platform/tab_stops.h"
 #include "platform/ui_font.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Vorkelan2025"));
   vk::platform::UseJapaneseUiFont(app);
   vk::platform::UseJapaneseQtTexts(app);
+  vk::platform::KeepTabStopsInSight(app);
   // Installed before the window asks anything, so a copy stopped while its
   // start-up question is open also ends cleanly.
   vk::platform::QuitOnSignals quitOnSignals;

@@ -23,6 +23,7 @@
 
 #include "model/document.h"
 #include "model/format.h"
+#include "platform/tab_stops.h"
 #include "platform/ui.h"
 #include "settings/gaiyou_apply.h"
 #include "settings/gaiyou_controls.h"
@@ -238,6 +239,10 @@ void TgaiyouDlg::FocusFirstControl() {
   // where the last showing left it.
   QWidget* page = PageControl2->currentWidget();
   if (!page) return;
+  // The radios were just set: each group's stop goes to its checked radio
+  // before the first stop is sought.
+  if (QWidget* f = focusWidget()) f->clearFocus();
+  vk::platform::PlaceRadioTabStops(*this);
   for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
     if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
         w->isVisibleTo(this) && w->isEnabled()) {

@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "main/undo_buttons.h"
 #include "model/undo.h"
 #include "support/house.h"
+#include "support/qt/tab_round.h"
 #include "support/recording_ui.h"
 
 namespace vk::test {
@@ -53,6 +59,35 @@ class Dcopy : public ::testing::Test {
   RecordingUi ui;
   TDcopyDlg dlg{ui};
 };
+
+TEST_F(Dcopy, TabEntersEachGroupAtTheChoiceTheShowingMade) {
+  // The user chose 入替 with the mouse at the last showing; this showing
+  // puts コピー back, and Tab must enter the method group there.
+  Show();
+  QTest::mouseClick(dlg.Rmp, Qt::LeftButton);
+  ASSERT_TRUE(dlg.Rmp->isChecked());
+  dlg.reject();
+  d->view.PlanMode = 1;
+  Show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  ASSERT_TRUE(dlg.Rmc->isChecked());
+  // Where the keyboard starts, Space changes nothing either.
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_NE(QApplication::focusWidget(), dlg.Rmp);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(dlg.Rmc->isChecked());
+  const std::vector<std::string> stops = StopNames(TabRound(dlg, dlg.CancelBtn));
+  const auto has = [&stops](const char* n) {
+    return std::find(stops.begin(), stops.end(), n) != stops.end();
+  };
+  EXPECT_TRUE(has("Rmc")) << ::testing::PrintToString(stops);
+  EXPECT_FALSE(has("Rmp"));
+  // 編集先 is the plan shown, 編集元 the default other plan.
+  EXPECT_TRUE(has("Rd1"));
+  EXPECT_TRUE(has(dlg.Rs0->isChecked() ? "Rs0" : "Rs2"));
+  EXPECT_TRUE(dlg.Rmc->isChecked());
+}
 
 TEST_F(Dcopy, ControlsCarryTheirCaptions) {
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("データの一括編集（先に診断対象を指示します）"));

@@ -435,17 +435,15 @@ TEST_F(FirstMinutes, TabRunsThroughTheOverviewsVisibleControlsInReadingOrder) {
       EXPECT_EQ(dlg.PageControl2->currentIndex(), TgaiyouDlg::kKihon);
       EXPECT_EQ(StopName(QApplication::focusWidget()), "Rmodeb0");
       // What a user expects on 基本事項: every group shown that can be
-      // used. (Qt passes over a radio group whose checked radio is
-      // disabled: a stored choice the method does not offer.)
+      // used, also one whose checked radio is disabled (a stored choice
+      // the method does not offer).
       for (std::size_t g = 0; g < kihon.size(); ++g) {
-        bool usable = false, checkedDisabled = false;
+        bool usable = false;
         for (const char* name : kihon[g]) {
           auto& w = UserSession::Find<QWidget>(dlg, name);
-          auto* radio = qobject_cast<QRadioButton*>(&w);
           if (w.isVisible() && w.isEnabled()) usable = true;
-          if (radio && radio->isChecked() && !radio->isEnabled()) checkedDisabled = true;
         }
-        if (usable && !checkedDisabled) expected.push_back(static_cast<int>(g));
+        if (usable) expected.push_back(static_cast<int>(g));
       }
       // Every page, changed from the keyboard (Ctrl+Tab) after its round.
       for (int page = 0; page < dlg.PageControl2->count(); ++page) {
@@ -494,7 +492,10 @@ TEST_F(FirstMinutes, TabRunsThroughTheOverviewsVisibleControlsInReadingOrder) {
     for (const std::string& stop : rounds[0]) groups.push_back(groupOf(stop));
     EXPECT_EQ(groups, expected) << ::testing::PrintToString(rounds[0]);
     if (method == 3) {
-      EXPECT_NE(std::find(expected.begin(), expected.end(), 9), expected.end());
+      // 劣化度, and 必要耐力算出 and the reduction factor whose stored
+      // choices 新耐震木造住宅検証法 disables.
+      for (int g : {2, 3, 9})
+        EXPECT_NE(std::find(expected.begin(), expected.end(), g), expected.end()) << g;
     }
     for (std::size_t page = 0; page < rounds.size(); ++page) {
       SCOPED_TRACE(page);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,7 @@
 #include "model/document.h"
 #include "model/text.h"
 #include "settings/yd2_file.h"
+#include "support/qt/tab_round.h"
 #include "support/recording_ui.h"
 
 namespace {
@@ -89,6 +91,20 @@ class SetsuDlgTest : public ::testing::Test {
   std::vector<QFileDialog*> chosenFrom;
   QTemporaryDir dir;
 };
+
+TEST_F(SetsuDlgTest, TabEntersTheEditRangeAtItsChoice) {
+  // ﾕｰｻﾞｰ定義のみ is the range of the run: Tab reaches it, and Space there
+  // keeps the predefined rows locked.
+  Show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  const std::vector<std::string> stops =
+      vk::test::StopNames(vk::test::TabRound(dlg, dlg.CancelBtn));
+  EXPECT_NE(std::find(stops.begin(), stops.end(), "Rsetsu1"), stops.end())
+      << ::testing::PrintToString(stops);
+  EXPECT_EQ(std::find(stops.begin(), stops.end(), "Rsetsu0"), stops.end());
+  EXPECT_TRUE(dlg.Rsetsu1->isChecked());
+}
 
 TEST_F(SetsuDlgTest, ShowsTheTableWithTheUserRowsEditable) {
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("柱頭・柱脚接合部金物の編集"));

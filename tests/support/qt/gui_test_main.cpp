@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt_texts.h"
+#include "platform/tab_stops.h"
 #include "platform/ui_font.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vk::platform::UseJapaneseUiFont(app);
   vk::platform::UseJapaneseQtTexts(app);
+  vk::platform::KeepTabStopsInSight(app);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
