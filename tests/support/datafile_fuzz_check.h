@@ -1,18 +1,20 @@
 // What every input to the data-file readers must satisfy, shared by the
 // fuzz target and the test that replays its corpus: reading never
-// crashes; a refused file leaves the house as it was; a file that loads
-// saves to a file that loads back to the same bytes; a file that loads
+// crashes; a refused file leaves the house as it was; a house that loads,
+// saved, opens again as it was (round_trip_check.h); a file that loads
 // holds no value outside what a house can hold (house_ranges.h).
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/datafile.h"
 #include "model/house_ranges.h"
 #include "platform/ui.h"
+#include "round_trip_check.h"
 
 namespace vk::test {
 
@@ -21,7 +23,8 @@ namespace vk::test {
 // would. `houseBytes`, when given, holds SaveDataFile(doc) and is kept so
 // when every promise was kept: a fuzz target that changes its house only
 // through these checks passes the same vector each time and saves the
-// house once less per input.
+// house once less per input. Each house is read from the input once and
+// opened again once, in this thread's ReopenedHouseDocument.
 inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& doc,
                                       std::vector<uint8_t>* houseBytes = nullptr) {
   SilentUserInterface ui;
@@ -37,10 +40,14 @@ inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& 
   // to the body alone.
   const bool ytc = input.size() >= 4 && input[0] == 'y' && input[1] == 't' && input[2] == 'c';
   if (!ytc || CheckDataFileYtcSize(body) != LoadFault::None) {
-    if (LoadHouseBytes(input, "input.tyc", doc, ui))
-      before = SaveDataFile(doc);
-    else if (SaveDataFile(doc) != before)
+    if (LoadHouseBytes(input, "input.tyc", doc, ui)) {
+      std::vector<uint8_t> saved = SaveDataFile(doc);
+      const std::string broke = CheckSavedHouseOpensAsItWas(doc, saved, ReopenedHouseDocument());
+      if (!broke.empty()) return "round trip (whole file): " + broke;
+      before = std::move(saved);
+    } else if (SaveDataFile(doc) != before) {
       return "a refused file changed the house (whole file)";
+    }
   }
 
   // The same bytes as the body after a magic.
@@ -52,9 +59,8 @@ inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& 
   if (std::string outside = FirstValueOutOfRange(doc); !outside.empty())
     return "a house with a value outside its range loads: " + outside;
   std::vector<uint8_t> saved = SaveDataFile(doc);
-  if (!LoadDataFile(doc, std::span<const uint8_t>(saved).subspan(kMagicSize), ui))
-    return "a saved house does not load";
-  if (SaveDataFile(doc) != saved) return "a saved house does not save to the same bytes";
+  const std::string broke = CheckSavedHouseOpensAsItWas(doc, saved, ReopenedHouseDocument());
+  if (!broke.empty()) return "round trip: " + broke;
   before = std::move(saved);
   return {};
 }

@@ -2,7 +2,8 @@
 // satisfy, shared by their fuzz targets and the test that replays their
 // corpora: reading never crashes; a refused file leaves the house as it
 // was; a "yt8" file of another extension is refused; a house read from a
-// file saves to a current-layout file that loads back to the same bytes.
+// file, saved as a current-layout file, opens again as it was
+// (round_trip_check.h).
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/datafile.h"
 #include "model/house_ranges.h"
 #include "model/datafile_older.h"
 #include "platform/ui.h"
+#include "round_trip_check.h"
 
 namespace vk::test {
 
@@ -81,10 +84,8 @@ inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Documen
   if (std::string outside = FirstValueOutOfRange(doc); !outside.empty())
     return "a house with a value outside its range loads: " + outside;
   std::vector<uint8_t> saved = SaveDataFile(doc);
-  if (!LoadDataFile(doc, std::span<const uint8_t>(saved).subspan(kMagicSize), ui))
-    return "a house read from the file does not load once saved";
-  if (SaveDataFile(doc) != saved)
-    return "a house read from the file does not save to the same bytes";
+  const std::string broke = CheckSavedHouseOpensAsItWas(doc, saved, ReopenedHouseDocument());
+  if (!broke.empty()) return "round trip: " + broke;
   before = std::move(saved);
   return {};
 }
