@@ -13,6 +13,7 @@
 
 #include "model/datafile.h"
 #include "model/house_ranges.h"
+#include "kept_house.h"
 #include "platform/ui.h"
 #include "round_trip_check.h"
 
@@ -20,21 +21,21 @@ namespace vk::test {
 
 // Returns an empty text when the input kept every promise, else what it
 // broke. `doc` is the house in memory; it is loaded into as the program
-// would. `houseBytes`, when given, holds SaveDataFile(doc) and is kept so
-// when every promise was kept: a fuzz target that changes its house only
-// through these checks passes the same vector each time and saves the
-// house once less per input. Each house is read from the input once and
-// opened again once, in this thread's ReopenedHouseDocument.
+// would. `kept`, when given, holds what was kept of `doc` (KeptHouse::Take)
+// and is kept so when every promise was kept: a fuzz target that changes
+// its house only through these checks passes the same one each time and
+// neither saves nor copies the house for an input that is refused. Each
+// house is read from the input once and opened again once, in this
+// thread's ReopenedHouseDocument.
 inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& doc,
-                                      std::vector<uint8_t>* houseBytes = nullptr) {
+                                      KeptHouse* kept = nullptr) {
   SilentUserInterface ui;
   const auto body = input.subspan(input.size() < 4 ? input.size() : 4);
-  std::vector<uint8_t> own;
-  if (houseBytes == nullptr) {
-    own = SaveDataFile(doc);
-    houseBytes = &own;
+  KeptHouse own;
+  if (kept == nullptr) {
+    own.Take(doc);
+    kept = &own;
   }
-  std::vector<uint8_t>& before = *houseBytes;
   // The whole file through the magic. A current-layout file that passes
   // the size check goes through the same reader as below, so it is left
   // to the body alone.
@@ -44,15 +45,16 @@ inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& 
       std::vector<uint8_t> saved = SaveDataFile(doc);
       const std::string broke = CheckSavedHouseOpensAsItWas(doc, saved, ReopenedHouseDocument());
       if (!broke.empty()) return "round trip (whole file): " + broke;
-      before = std::move(saved);
-    } else if (SaveDataFile(doc) != before) {
+      kept->saved = std::move(saved);
+      kept->memory.Take(doc);
+    } else if (!kept->memory.SameAs(doc)) {
       return "a refused file changed the house (whole file)";
     }
   }
 
   // The same bytes as the body after a magic.
   if (!LoadDataFile(doc, body, ui)) {
-    if (SaveDataFile(doc) != before) return "a refused file changed the house (body)";
+    if (!kept->memory.SameAs(doc)) return "a refused file changed the house (body)";
     return {};
   }
   // What loads holds only values a house can hold.
@@ -61,7 +63,8 @@ inline std::string CheckDataFileInput(std::span<const uint8_t> input, Document& 
   std::vector<uint8_t> saved = SaveDataFile(doc);
   const std::string broke = CheckSavedHouseOpensAsItWas(doc, saved, ReopenedHouseDocument());
   if (!broke.empty()) return "round trip: " + broke;
-  before = std::move(saved);
+  kept->saved = std::move(saved);
+  kept->memory.Take(doc);
   return {};
 }
 

@@ -18,6 +18,7 @@
 #include "model/datafile.h"
 #include "model/house_ranges.h"
 #include "model/datafile_older.h"
+#include "kept_house.h"
 #include "platform/ui.h"
 #include "round_trip_check.h"
 
@@ -47,19 +48,18 @@ inline const OlderLayoutReader& OlderLayoutReaderNamed(std::string_view name) {
 // Returns an empty text when the input kept every promise, else what it
 // broke. `doc` is the house in memory; it is loaded into as the program
 // would. The input is a whole file: its first four bytes are the magic.
-// `houseBytes`, when given, holds SaveDataFile(doc) and is kept so when
+// `kept`, when given, holds what was kept of `doc` and is kept so when
 // every promise was kept (see CheckDataFileInput).
 inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Document& doc,
                                          const OlderLayoutReader& reader,
-                                         std::vector<uint8_t>* houseBytes = nullptr) {
+                                         KeptHouse* kept = nullptr) {
   SilentUserInterface ui;
   const auto body = input.subspan(input.size() < 4 ? input.size() : 4);
-  std::vector<uint8_t> own;
-  if (houseBytes == nullptr) {
-    own = SaveDataFile(doc);
-    houseBytes = &own;
+  KeptHouse own;
+  if (kept == nullptr) {
+    own.Take(doc);
+    kept = &own;
   }
-  std::vector<uint8_t>& before = *houseBytes;
   const bool magic = input.size() >= 4 && std::memcmp(input.data(), reader.magic, 3) == 0;
 
   // Through the open command, where it refuses the file before the reset
@@ -67,17 +67,17 @@ inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Documen
   // and a "yt8" file of neither 2004 extension.
   if (magic && reader.check(body) != LoadFault::None) {
     if (LoadHouseBytes(input, reader.file, doc, ui)) return "a file too short for its counts loads";
-    if (SaveDataFile(doc) != before) return "a refused file changed the house (whole file)";
+    if (!kept->memory.SameAs(doc)) return "a refused file changed the house (whole file)";
   }
   if (magic && std::strcmp(reader.magic, kMagicYt8) == 0) {
     if (LoadHouseBytes(input, "input.tyc", doc, ui))
       return "a 2004 file of another extension loads";
-    if (SaveDataFile(doc) != before) return "a 2004 file of another extension changed the house";
+    if (!kept->memory.SameAs(doc)) return "a 2004 file of another extension changed the house";
   }
 
   // The body through the layout's reader.
   if (!reader.load(doc, body, ui)) {
-    if (SaveDataFile(doc) != before) return "a refused file changed the house (body)";
+    if (!kept->memory.SameAs(doc)) return "a refused file changed the house (body)";
     return {};
   }
   // What loads holds only values a house can hold.
@@ -86,7 +86,8 @@ inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Documen
   std::vector<uint8_t> saved = SaveDataFile(doc);
   const std::string broke = CheckSavedHouseOpensAsItWas(doc, saved, ReopenedHouseDocument());
   if (!broke.empty()) return "round trip: " + broke;
-  before = std::move(saved);
+  kept->saved = std::move(saved);
+  kept->memory.Take(doc);
   return {};
 }
 
