@@ -10,6 +10,7 @@
 
 #include "support/datafile_fuzz_check.h"
 #include "support/full_house.h"
+#include "support/kept_house.h"
 #include "support/sample_houses.h"
 
 namespace vk {
@@ -30,6 +31,39 @@ TEST(DatafileCorpus, EveryInputKeepsItsPromises) {
     std::ifstream f(p, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(test::CheckDataFileInput(bytes, *doc), "") << p.filename();
+  }
+}
+
+// The fuzz targets tell a refused file that changed the house by the
+// memory a load may write, kept from the last house: a change to anything
+// the house holds shows, one to a record beyond a count or to the results
+// does not.
+TEST(DatafileCorpus, TheKeptHouseMemoryShowsWhatALoadCouldChange) {
+  struct Case {
+    const char* what;
+    void (*change)(Document&);
+    bool shows;
+  };
+  const Case cases[] = {
+      {"a wall's height", [](Document& d) { d.model.Kabe.rec[2][2][1].height += 0.001; }, true},
+      {"a column count", [](Document& d) { --d.model.Hashira.count[1][0]; }, true},
+      {"an undo slot's count", [](Document& d) { d.model.Kabe.count[7][0] = 3; }, true},
+      {"a grid position", [](Document& d) { d.model.ToorishinnY[199] = 1.5; }, true},
+      {"a setting", [](Document& d) { d.settings.SnowLoad = 1.25; }, true},
+      {"a joint-hardware row", [](Document& d) { d.tables.SetsuTable[29].Ta = 7.5; }, true},
+      {"a display switch", [](Document& d) { d.view.ShowOuka = 0; }, true},
+      {"a record beyond its count",
+       [](Document& d) { d.model.Kabe.rec[0][0][d.model.Kabe.count[0][0]].height = 9; }, false},
+      {"a result", [](Document& d) { d.results.KabeBelowCount[0][0] = 5; }, false},
+  };
+  for (const Case& c : cases) {
+    auto d = NewDocument();
+    test::FillFullHouse(*d, 2);
+    test::HouseMemory memory;
+    memory.Take(*d);
+    EXPECT_TRUE(memory.SameAs(*d)) << c.what;
+    c.change(*d);
+    EXPECT_EQ(memory.SameAs(*d), !c.shows) << c.what;
   }
 }
 

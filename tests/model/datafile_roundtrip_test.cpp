@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "model/text.h"
 #include "support/full_house.h"
 #include "support/fuzz_corpus.h"
+#include "support/house_compare.h"
 #include "support/old_layouts.h"
 #include "support/recording_ui.h"
 #include "support/round_trip_check.h"
@@ -192,10 +194,70 @@ TEST(DatafileRoundTrip, LoadingReplacesSlotsZeroToTwoOnly) {
 }
 
 
+// A house holding a value its file does not keep as it is (more decimals
+// than the file writes, as a reader of an older layout may leave a grid
+// position) saves to a file that opens again to the same bytes, but not to
+// the same house: the round trip compares the two field by field and names
+// the first field that differs, with both values in full.
+TEST(DatafileRoundTrip, TheRoundTripNamesTheFieldTheSavedHouseDoesNotKeep) {
+  struct Case {
+    const char* what;
+    void (*set)(Document&);
+    const char* difference;
+  };
+  const Case cases[] = {
+      // 61.88 less one unit in the last place; the file keeps millimetres.
+      {"grid position",
+       [](Document& d) { d.model.ToorishinnX[57] = std::nextafter(61.88, 0.0); },
+       "ToorishinnX[57]: 61.879999999999995 / 61.88"},
+      // A wall's height is written with three decimals.
+      {"wall height", [](Document& d) { d.model.Kabe.rec[2][1][1].height = 2.7304; },
+       "Kabe plan 2 storey 1 index 1 field height: 2.7304 / 2.73"},
+      {"snow load", [](Document& d) { d.settings.SnowLoad = 0.5004; },
+       "SnowLoad: 0.5004 / 0.5"},
+      {"joint hardware Ta", [](Document& d) { d.tables.SetsuTable[16].Ta = 5.0001; },
+       "SetsuTable[16].Ta: 5.0001 / 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = NewDocument();
+    test::FillFullHouse(*d, 2);
+    // As it is, the house is itself once saved.
+    ASSERT_EQ(test::CheckSavedHouseOpensAsItWas(*d, SaveDataFile(*d),
+                                                test::ReopenedHouseDocument()),
+              "");
+    c.set(*d);
+    const std::vector<uint8_t> saved = SaveDataFile(*d);
+    EXPECT_EQ(test::CheckSavedHouseOpensAsItWas(*d, saved, test::ReopenedHouseDocument()),
+              std::string("the saved house holds another ") + c.difference);
+    // The comparison the model tests report through GoogleTest is the same.
+    EXPECT_EQ(test::FileContentsDifferences(*d, test::ReopenedHouseDocument()),
+              std::vector<std::string>{c.difference});
+  }
+}
+
+// The document the round trip opens the saved house in is kept from house
+// to house. Opening keeps the settings a file does not hold: a part load
+// stored as 0 keeps the one in use. So the saved house is opened as the
+// program opens it again, where the first house is open, whatever the
+// document held before.
+TEST(DatafileRoundTrip, TheRoundTripOpensTheSavedHouseWhereTheFirstIsOpen) {
+  auto d = NewDocument();
+  test::FillFullHouse(*d, 1);
+  d->settings.UnitLoadTable[4][2] = 0;  // 外周壁, 非常に重い: as a new house holds it
+  auto other = NewDocument();
+  test::BuildTwoStoreyHouse(*other);
+  other->settings.UnitLoadTable[4][2] = 1200;
+  EXPECT_EQ(test::CheckSavedHouseOpensAsItWas(*d, SaveDataFile(*d), *other), "");
+  EXPECT_EQ(other->settings.UnitLoadTable[4][2], 0.0);
+  test::ExpectSameFileContents(*d, *other);
+}
+
 // Every fixture house, every older-layout fixture and every committed
 // fuzz-corpus house that opens: saved, it opens again without a change
-// told or marked, saves to the same bytes, and computes the results of
-// plans 0..2 that the file it came from computes.
+// told or marked, saves to the same bytes, equals the house it came from
+// record for record (every field the file keeps), and computes the
+// results of plans 0..2 that the file it came from computes.
 TEST(DatafileRoundTrip, EveryFixtureAndCorpusHouseOpensAgainAsItWas) {
   struct File {
     std::string name;

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../../tools/vkcalc/results_run.h"
+#include "kept_house.h"
 #include "model/datafile.h"
 #include "model/document.h"
 #include "platform/ui.h"
@@ -56,15 +57,15 @@ inline std::string CheckChainFinite(Document& d) {
 }
 
 // CheckChainFinite once for each house a target reads: an input that was
-// refused left the house as it was and is not computed again.
-// `houseBytes` is the target's SaveDataFile(d), brought up to date after
-// the run (opening the house may change what it saves).
-inline std::string CheckChainOnNewHouse(Document& d, std::vector<uint8_t>& houseBytes) {
+// refused left the house as it was and is not computed again. `kept` is
+// the target's KeptHouse of `d`, brought up to date after the run (opening
+// the house may change what it saves and holds).
+inline std::string CheckChainOnNewHouse(Document& d, KeptHouse& kept) {
   static std::vector<uint8_t> last;
-  if (houseBytes == last) return {};
+  if (kept.saved == last) return {};
   std::string where = CheckChainFinite(d);
-  houseBytes = SaveDataFile(d);
-  last = houseBytes;
+  kept.Take(d);
+  last = kept.saved;
   return where;
 }
 

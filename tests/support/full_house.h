@@ -17,10 +17,9 @@ namespace vk::test {
 // every setting, per-plan value, grid line and stored table row set.
 void FillFullHouse(Document& d, int perStorey = 2);
 
-// Every field the data file holds agrees: settings, tables, grid, per-plan
-// data, PlanMode, SnowCase, display switches, counts and records of slots
-// 0..2 (records compared byte for byte). Failures are reported through
-// GoogleTest with the field's name.
+// Every field the data file holds agrees (FileContentsDifferences of
+// house_compare.h): each difference is reported through GoogleTest with
+// the field's name.
 void ExpectSameFileContents(const Document& expected, const Document& actual);
 
 // The bytes of a whole document, to check that a refused load changed

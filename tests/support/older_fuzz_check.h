@@ -2,7 +2,8 @@
 // satisfy, shared by their fuzz targets and the test that replays their
 // corpora: reading never crashes; a refused file leaves the house as it
 // was; a "yt8" file of another extension is refused; a house read from a
-// file saves to a current-layout file that loads back to the same bytes.
+// file, saved as a current-layout file, opens again as it was
+// (round_trip_check.h).
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/datafile.h"
 #include "model/house_ranges.h"
 #include "model/datafile_older.h"
+#include "kept_house.h"
 #include "platform/ui.h"
+#include "round_trip_check.h"
 
 namespace vk::test {
 
@@ -44,19 +48,18 @@ inline const OlderLayoutReader& OlderLayoutReaderNamed(std::string_view name) {
 // Returns an empty text when the input kept every promise, else what it
 // broke. `doc` is the house in memory; it is loaded into as the program
 // would. The input is a whole file: its first four bytes are the magic.
-// `houseBytes`, when given, holds SaveDataFile(doc) and is kept so when
+// `kept`, when given, holds what was kept of `doc` and is kept so when
 // every promise was kept (see CheckDataFileInput).
 inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Document& doc,
                                          const OlderLayoutReader& reader,
-                                         std::vector<uint8_t>* houseBytes = nullptr) {
+                                         KeptHouse* kept = nullptr) {
   SilentUserInterface ui;
   const auto body = input.subspan(input.size() < 4 ? input.size() : 4);
-  std::vector<uint8_t> own;
-  if (houseBytes == nullptr) {
-    own = SaveDataFile(doc);
-    houseBytes = &own;
+  KeptHouse own;
+  if (kept == nullptr) {
+    own.Take(doc);
+    kept = &own;
   }
-  std::vector<uint8_t>& before = *houseBytes;
   const bool magic = input.size() >= 4 && std::memcmp(input.data(), reader.magic, 3) == 0;
 
   // Through the open command, where it refuses the file before the reset
@@ -64,28 +67,27 @@ inline std::string CheckOlderLayoutInput(std::span<const uint8_t> input, Documen
   // and a "yt8" file of neither 2004 extension.
   if (magic && reader.check(body) != LoadFault::None) {
     if (LoadHouseBytes(input, reader.file, doc, ui)) return "a file too short for its counts loads";
-    if (SaveDataFile(doc) != before) return "a refused file changed the house (whole file)";
+    if (!kept->memory.SameAs(doc)) return "a refused file changed the house (whole file)";
   }
   if (magic && std::strcmp(reader.magic, kMagicYt8) == 0) {
     if (LoadHouseBytes(input, "input.tyc", doc, ui))
       return "a 2004 file of another extension loads";
-    if (SaveDataFile(doc) != before) return "a 2004 file of another extension changed the house";
+    if (!kept->memory.SameAs(doc)) return "a 2004 file of another extension changed the house";
   }
 
   // The body through the layout's reader.
   if (!reader.load(doc, body, ui)) {
-    if (SaveDataFile(doc) != before) return "a refused file changed the house (body)";
+    if (!kept->memory.SameAs(doc)) return "a refused file changed the house (body)";
     return {};
   }
   // What loads holds only values a house can hold.
   if (std::string outside = FirstValueOutOfRange(doc); !outside.empty())
     return "a house with a value outside its range loads: " + outside;
   std::vector<uint8_t> saved = SaveDataFile(doc);
-  if (!LoadDataFile(doc, std::span<const uint8_t>(saved).subspan(kMagicSize), ui))
-    return "a house read from the file does not load once saved";
-  if (SaveDataFile(doc) != saved)
-    return "a house read from the file does not save to the same bytes";
-  before = std::move(saved);
+  const std::string broke = CheckSavedHouseOpensAsItWas(doc, saved, ReopenedHouseDocument());
+  if (!broke.empty()) return "round trip: " + broke;
+  kept->saved = std::move(saved);
+  kept->memory.Take(doc);
   return {};
 }
 

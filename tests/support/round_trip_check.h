@@ -1,7 +1,10 @@
 // What every house that opens must keep, shared by the round-trip test and
 // the house fuzz targets: saved, it opens again without a word of change,
-// saving that gives the same bytes, and `vkcalc results` of plans 0..2
-// of the saved file equal those of the file it came from.
+// saving that gives the same bytes, holding the same in every field the
+// file keeps (house_compare.h); and, checked by the round-trip test only,
+// `vkcalc results` of plans 0..2 of the saved file equal those of the file
+// it came from (computing and comparing every result of three plans twice
+// costs the fuzz targets far more than the rest of an input).
 #pragma once
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +23,7 @@
 #include "model/datafile.h"
 #include "model/document.h"
 #include "platform/ui.h"
+#include "house_compare.h"
 
 namespace vk::test {
 
@@ -68,12 +73,43 @@ inline std::string DifferenceOfResults(Document& a, Document& b, int plan) {
   return FirstDifference(vkcalc::DumpAllResults(a, plan), vkcalc::DumpAllResults(b, plan));
 }
 
+// The document this thread opens saved houses into, kept from check to
+// check: opening resets it, and making and handing back tens of
+// megabytes for every input is what the sanitizers' allocator is slowest
+// at.
+inline Document& ReopenedHouseDocument() {
+  thread_local const std::unique_ptr<Document> reopened = NewDocument();
+  return *reopened;
+}
+
+// For the house `first` and `saved`, what it saves to: the saved file
+// opens in `again` (its house and results replaced) through the open
+// command with no change told or marked, saves to the same bytes and holds the same as `first` in every
+// field the file keeps. Returns an empty text when all held, else what
+// broke.
+inline std::string CheckSavedHouseOpensAsItWas(const Document& first,
+                                               const std::vector<uint8_t>& saved, Document& again) {
+  SilentUserInterface ui;
+  // Opened where the first house is open, as the program opens it again:
+  // opening keeps the settings a file does not hold (a part load stored as
+  // 0 keeps the one in use), so `again` starts with the first house's, not
+  // with those of whatever house it held before.
+  again.settings = first.settings;
+  if (!LoadHouseBytes(saved, "saved.tyc", again, ui)) return "the saved house does not open";
+  if (again.view.DataModified != 0) return "the saved house opens changed";
+  if (SaveDataFile(again) != saved) return "the saved house saves to other bytes";
+  const std::string difference = FirstFileContentsDifference(first, again);
+  if (!difference.empty()) return "the saved house holds another " + difference;
+  return {};
+}
+
 // For a file that opens: opened, saved and opened again it loads with no
-// change told and nothing marked modified, saves to the same bytes, and
-// with `withResults` computes the results of plans 0..2 (painted in turn,
-// as `vkcalc results` paints each) that the file it came from computes.
-// Returns an empty text when all held (or the file does not open:
-// `opened` tells which), else what broke.
+// change told and nothing marked modified, saves to the same bytes, holds
+// the same in every field the file keeps, and with `withResults` computes
+// the results of plans 0..2 (painted in turn, as `vkcalc results` paints
+// each) that the file it came from computes. Returns an empty text when
+// all held (or the file does not open: `opened` tells which), else what
+// broke.
 inline std::string CheckHouseRoundTrip(std::span<const uint8_t> file,
                                        const std::filesystem::path& name, bool withResults = true,
                                        bool* opened = nullptr) {
@@ -84,9 +120,8 @@ inline std::string CheckHouseRoundTrip(std::span<const uint8_t> file,
   const std::vector<uint8_t> saved = SaveDataFile(*d);
   if (opened) *opened = true;
   auto again = NewDocument();
-  if (!LoadHouseBytes(saved, "saved.tyc", *again, ui)) return "the saved house does not open";
-  if (again->view.DataModified != 0) return "the saved house opens changed";
-  if (SaveDataFile(*again) != saved) return "the saved house saves to other bytes";
+  if (std::string broke = CheckSavedHouseOpensAsItWas(*d, saved, *again); !broke.empty())
+    return broke;
   if (!withResults) return {};
   vkcalc::FinishOpen(*d);
   vkcalc::FinishOpen(*again);
@@ -95,24 +130,6 @@ inline std::string CheckHouseRoundTrip(std::span<const uint8_t> file,
     if (!diff.empty()) return "plan " + std::to_string(plan) + ": the saved house computes " + diff;
   }
   return {};
-}
-
-// For a fuzz target, once per house an input loaded: the round trip of
-// the input as the file `name` (the whole file, magic included). A body
-// without a magic of its own is checked as a current-layout file.
-inline std::string CheckRoundTripOfLoadedInput(std::span<const uint8_t> input,
-                                               const std::filesystem::path& name,
-                                               bool bodyOnly = false) {
-  std::string broke;
-  if (bodyOnly) {
-    std::vector<uint8_t> file(kMagicYtc, kMagicYtc + kMagicSize);
-    file.insert(file.end(), input.begin() + std::min<std::size_t>(input.size(), kMagicSize),
-                input.end());
-    broke = CheckHouseRoundTrip(file, "input.tyc");
-  } else {
-    broke = CheckHouseRoundTrip(input, name);
-  }
-  return broke.empty() ? broke : "round trip: " + broke;
 }
 
 }  // namespace vk::test
