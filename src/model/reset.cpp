@@ -2,6 +2,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "model/datafile_io.h"
 #include "model/document.h"
 
 namespace vk {
@@ -21,12 +22,15 @@ void ResetHouse(Document& d, int mode) {
   ViewState& v = d.view;
   const bool keepSettings = mode == ResetBeforeLoad;
 
+  // Each position as the house's file keeps it (millimetres): 51 x 0.91
+  // would otherwise be 46.410000000000004, and a new house would not be
+  // the house it opens as once saved.
   for (int i = 0; i < ToorishinnCountX; ++i) {
-    m.ToorishinnX[i] = i * m.ModuleSize;
+    m.ToorishinnX[i] = io::KeptScaled(i * m.ModuleSize, 8);
     m.ToorishinnKindX[i] = 0;
   }
   for (int i = 0; i < ToorishinnCountY; ++i) {
-    m.ToorishinnY[i] = i * m.ModuleSize;
+    m.ToorishinnY[i] = io::KeptScaled(i * m.ModuleSize, 8);
     m.ToorishinnKindY[i] = 0;
   }
   m.ToorishinnRefX = 50;

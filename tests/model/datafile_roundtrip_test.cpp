@@ -236,6 +236,22 @@ TEST(DatafileRoundTrip, TheRoundTripNamesTheFieldTheSavedHouseDoesNotKeep) {
   }
 }
 
+// A new house lays its grid lines a module apart; the file keeps each
+// position in millimetres. 51 x 0.91 is 46.410000000000004 in doubles:
+// the new house must hold 46.41, as it opens again once saved.
+TEST(DatafileRoundTrip, ANewHouseIsItselfOnceSaved) {
+  auto d = NewDocument();
+  EXPECT_EQ(d->model.ToorishinnX[51], 46.41);
+  EXPECT_EQ(d->model.ToorishinnY[199], 181.09);
+  EXPECT_EQ(test::CheckSavedHouseOpensAsItWas(*d, SaveDataFile(*d), test::ReopenedHouseDocument()),
+            "");
+  // And after 新規作成 over another house.
+  test::BuildTwoStoreyHouse(*d);
+  ResetDocument(*d, ResetNew);
+  EXPECT_EQ(test::CheckSavedHouseOpensAsItWas(*d, SaveDataFile(*d), test::ReopenedHouseDocument()),
+            "");
+}
+
 // The document the round trip opens the saved house in is kept from house
 // to house. Opening keeps the settings a file does not hold: a part load
 // stored as 0 keeps the one in use. So the saved house is opened as the
