@@ -48,6 +48,14 @@ bool Ask(UserInterface& ui, const char* caption, const std::string& text) {
   return ui.Message(caption, text, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
+// `text` with the choices of entering or not after it. Built in place:
+// GCC 12 warns falsely of bounds on std::string(text) + kQuestion inlined.
+bool AskToEnter(UserInterface& ui, const char* caption, const char* text) {
+  std::string question = text;
+  question += kQuestion;
+  return Ask(ui, caption, question);
+}
+
 void Tell(UserInterface& ui, const char* caption, const char* text) {
   ui.Message(caption, text, MsgIcon::Question, MsgButtons::Ok);
 }
@@ -66,9 +74,8 @@ bool TopStoreyRefuses(Document& d, UserInterface& ui, int storey, int code) {
 
 bool AtticDeclined(Document& d, UserInterface& ui, int code) {
   return d.settings.ShindanHou == 2 && d.settings.HitsuyouHouhou == 3 && code == 5 &&
-         !Ask(ui, "小屋裏入力問い合わせ",
-              std::string("一般診断（簡易耐力表）では、小屋裏入力は無視されます。\n\nそれでも入力しますか？") +
-                  kQuestion);
+         !AskToEnter(ui, "小屋裏入力問い合わせ",
+                     "一般診断（簡易耐力表）では、小屋裏入力は無視されます。\n\nそれでも入力しますか？");
 }
 
 template <typename Rec>
@@ -116,8 +123,7 @@ template <typename Table, typename Rec>
 void AtticCopy(Document& d, UserInterface& ui, Table& t, const Rec& rec) {
   const int plan = InputPlan(d), storey = InputStorey(d);
   if (rec.specCode != 5 || storey < d.model.TopStorey[plan]) return;
-  if (!Ask(ui, "下の階の小屋裏入力問い合わせ",
-           std::string("下の階にも小屋裏を入力する必要があります。") + kQuestion))
+  if (!AskToEnter(ui, "下の階の小屋裏入力問い合わせ", "下の階にも小屋裏を入力する必要があります。"))
     return;
   for (int s = storey - 1; s >= 0; --s) {
     if (!HasRoom(t, plan, s)) return;
@@ -205,7 +211,7 @@ int PlaceYukaRect(Document& d, UserInterface& ui, const YukaInputHooks& hooks, i
   if (code == 6 && !Ask(ui, "屋根床等入力仕様の確認", "最大矩形の入力ですか？\n\n")) return 0;
   if (!HasRoom(t, plan, storey)) return 0;
   if (Overlaps(d, plan, storey, x1, y1, x2, y2, code) &&
-      !Ask(ui, "屋根床等入力エラー", std::string("領域が重なっています。") + kQuestion))
+      !AskToEnter(ui, "屋根床等入力エラー", "領域が重なっています。"))
     return 0;
   if (TopStoreyRefuses(d, ui, storey, code)) return 0;
   if (AtticDeclined(d, ui, code)) return 0;

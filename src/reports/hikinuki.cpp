@@ -74,16 +74,16 @@ struct Table {
     const char* upper =
         converted ? "                  上柱   上柱PW1                       分配         PW"
                   : "                   上柱   上柱A1                        分配         A";
-    if (up >= 1) h += std::string(upper) + "2";
-    if (up == 2) h += std::string(upper) + "3";
+    if (up >= 1) h.append(upper).append("2");
+    if (up == 2) h.append(upper).append("3");
     return U16FromUtf8(h);
   }
 
   std::u16string Heading2() const {
     std::string h = " No.   X     Y        X       Y      b1";
     const char* upper = "       No.   X       Y       a       b     b/(a+b)    X       Y      b";
-    if (up >= 1) h += std::string(upper) + "2";
-    if (up == 2) h += std::string(upper) + "3";
+    if (up >= 1) h.append(upper).append("2");
+    if (up == 2) h.append(upper).append("3");
     // The result headings stand over their values in both tables. No TAB:
     // a printer expands it to stops of its own, off the fixed-pitch cells.
     h += converted ? "      L       Tox     Toy" : "      L       Nx      Ny";
@@ -156,8 +156,9 @@ int RenderReportHikinuki(ReportPages& pages) {
         const int n2 = t.up >= 1 ? MaxInt(hr.UeCount2, 0) : 0;
         const int n3 = t.up == 2 ? MaxInt(hr.UeCount3, 0) : 0;
         for (int k = 1; k < n2; ++k) {
-          std::u16string row = Spaces(45) + t.UpperPart(t.Upper2(hr, k));
-          if (t.up == 2) row += u"    " + t.UpperPart(t.Upper3(hr, k)) + u"\r\n";
+          std::u16string row = Spaces(45);
+          row += t.UpperPart(t.Upper2(hr, k));
+          if (t.up == 2) row.append(u"    ").append(t.UpperPart(t.Upper3(hr, k))).append(u"\r\n");
           line(row);
         }
         for (int k = MaxInt(1, n2); k < n3; ++k) {

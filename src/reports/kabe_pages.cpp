@@ -124,8 +124,10 @@ class KabeReport {
       const int line = straight ? (x ? k.y1 : k.x1) : lines[i];
       const u16string number = kp.KaishuBits != 0 ? FormatW("(%2i)", {kp.KabeBangou}) : u"  ";
       if (listed && line != lastLine) {
-        if (!w_.Line(4, u16string(121, u' ') + u"\u3000" + u16string(23, u' ') + Subtotal(sumQ, sumK), 5))
-          return false;
+        u16string subtotal = Indented(121, u"\u3000");
+        subtotal.append(23, u' ');
+        subtotal += Subtotal(sumQ, sumK);
+        if (!w_.Line(4, subtotal, 5)) return false;
         sumQ = sumK = 0;
       }
       listed = true;
@@ -163,7 +165,7 @@ class KabeReport {
       sumQ += q;
       sumK += kk;
     }
-    if (!w_.Line(4, u16string(146, u' ') + Subtotal(sumQ, sumK), 5)) return false;
+    if (!w_.Line(4, Indented(146, Subtotal(sumQ, sumK)), 5)) return false;
 
     if (d_.settings.Kouhou == 1) {
       const int nh = std::clamp(m.Hashira.Count(p_, s), 0, HashiraMax);
@@ -199,9 +201,9 @@ class KabeReport {
                           : (sn ? r_.TairyokuSumSnowY : r_.TairyokuSumY)[p_][s][0];
     const double kSum = x ? (sn ? r_.GouseiSumSnowX : r_.GouseiSumX)[p_][s][0]
                           : (sn ? r_.GouseiSumSnowY : r_.GouseiSumY)[p_][s][0];
-    return w_.Line(4, u16string(139, u' ') +
-                          FormatW(x ? "Ｘ方向　計= %7.3f %5.0f" : "Ｙ方向　計= %7.3f %5.0f", {qSum, kSum}),
-                   5);
+    return w_.Line(
+        4, Indented(139, FormatW(x ? "Ｘ方向　計= %7.3f %5.0f" : "Ｙ方向　計= %7.3f %5.0f", {qSum, kSum})),
+        5);
   }
 
   std::u16string_view GridName(bool x, int line) const {

@@ -248,7 +248,7 @@ class Kaberyou {
     int previous = -1;
     bool first = true;
     auto subtotalLine = [&] {
-      Line(4, FormatW(std::string(76, ' ') + "小計- %6.3f", {subtotal}));
+      Line(4, FormatW(Indented(76, "小計- %6.3f"), {subtotal}));
       subtotal = 0;
     };
     for (int e = 0; e < count; ++e) {
@@ -283,7 +283,7 @@ class Kaberyou {
     }
     subtotalLine();
     pages_.AdvanceRow(y_, 4);
-    Line(4, FormatW(std::string(69, ' ') + (alongX ? "Ｘ方向　計= %7.3f" : "Ｙ方向　計= %7.3f"),
+    Line(4, FormatW(Indented(69, alongX ? "Ｘ方向　計= %7.3f" : "Ｙ方向　計= %7.3f"),
                     {alongX ? r_.SonzaiKaberyouX[p_][s][0] : r_.SonzaiKaberyouY[p_][s][0]}));
     return false;
   }
@@ -342,10 +342,11 @@ class Kaberyou {
     for (int s = 1; s <= top_; ++s) dir += std::string(11, ' ');
     Line(6, dir + "          Ｙ");
     constexpr const char* kStoreyNames[3] = {"１階", "２階", "３階"};
-    std::string storeys = std::string("階                      ") + kStoreyNames[0];
-    for (int s = 1; s <= top_; ++s) storeys += std::string("       ") + kStoreyNames[s];
-    storeys += std::string("        ") + kStoreyNames[0];
-    for (int s = 1; s <= top_; ++s) storeys += std::string("       ") + kStoreyNames[s];
+    std::string storeys = "階                      ";
+    storeys += kStoreyNames[0];
+    for (int s = 1; s <= top_; ++s) storeys.append("       ").append(kStoreyNames[s]);
+    storeys.append("        ").append(kStoreyNames[0]);
+    for (int s = 1; s <= top_; ++s) storeys.append("       ").append(kStoreyNames[s]);
     Line(6, storeys);
 
     auto row = [&](const char* head, auto x, auto y) {

@@ -25,6 +25,18 @@ void IdeographicBlanks(std::u16string& line, int first, int last) {
     if (line[static_cast<std::size_t>(k)] == u' ') line[static_cast<std::size_t>(k)] = u'\u3000';
 }
 
+std::string Indented(int n, std::string_view text) {
+  std::string s(static_cast<std::size_t>(MaxInt(n, 0)), ' ');
+  s += text;
+  return s;
+}
+
+std::u16string Indented(int n, std::u16string_view text) {
+  std::u16string s(static_cast<std::size_t>(MaxInt(n, 0)), u' ');
+  s += text;
+  return s;
+}
+
 double ClampRatio(double v) {
   if (v > 999.999) return 999.999;
   if (v < -999.999) return -999.999;

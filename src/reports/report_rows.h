@@ -23,6 +23,12 @@ std::u16string_view GridNameY(const Document& d, int i);
 // aligned.
 void IdeographicBlanks(std::u16string& line, int first, int last);
 
+// `n` spaces, then `text`: a row set under a column of its table. Built in
+// place: GCC 12 warns falsely of bounds (-Warray-bounds) on the inlined
+// temporaries of std::string(n, ' ') + text.
+std::string Indented(int n, std::string_view text);
+std::u16string Indented(int n, std::u16string_view text);
+
 // A value limited to -999.999 .. 999.999 for a fixed-width column; a value
 // that is not a number stays as it is.
 double ClampRatio(double v);

@@ -161,7 +161,11 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
       const int first = in.fieldsRead();
       YousoRec read;
       double fileBairitsu = 0;
-      const std::string place = std::string(table) + " No." + std::to_string(i + 1) + " ";
+      std::string row = table;
+      row += " No.";
+      row += std::to_string(i + 1);
+      std::string place = row;
+      place += ' ';
       ReadRow(in, r[i], withHyouji, open(i), read, fileBairitsu);
       // A value the house file could not keep would change when a house is
       // saved: the file is refused, naming it.
@@ -170,11 +174,9 @@ Yd1Fault ReadYd1(std::span<const uint8_t> file, const YousoLocks& locks, YousoWo
         roundedRows.push_back(place + "の壁倍率 " + Num(fileBairitsu) + " を " +
                               Num(read.bairitsu) + " にしました。");
       if (withHyouji)
-        failed(std::string(table) + " No." + std::to_string(i + 1), first,
-               {"記号", "耐力", "剛性", "壁倍率", "診断", "表示", "名称"});
+        failed(row, first, {"記号", "耐力", "剛性", "壁倍率", "診断", "表示", "名称"});
       else
-        failed(std::string(table) + " No." + std::to_string(i + 1), first,
-               {"記号", "耐力", "剛性", "壁倍率", "診断", "名称"});
+        failed(row, first, {"記号", "耐力", "剛性", "壁倍率", "診断", "名称"});
     }
   };
   rows("面材", staged.Menzai, MenzaiRows, true,

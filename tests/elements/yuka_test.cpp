@@ -34,12 +34,20 @@ struct YukaInput : ::testing::Test {
   int Rect(int x1, int y1, int x2, int y2) { return PlaceYukaRect(d, ui, hooks, x1, y1, x2, y2); }
 };
 
+// A question of whether to enter an area: `text`, then the choices.
+std::string Question(const char* text) {
+  std::string s = text;
+  s += "\n\n入力する --- はい\n\n入力しない --- いいえ\n\n";
+  return s;
+}
+
 TEST_F(YukaInput, OverlappingFloorsAreQuestionedAndTouchingOnesAreNot) {
   ASSERT_EQ(Rect(1, 1, 4, 4), 1);
   ui.answers = {MsgAnswer::No};
   EXPECT_EQ(Rect(3, 3, 6, 6), 0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "屋根床等入力エラー");
+  EXPECT_EQ(ui.messages[0].text, Question("領域が重なっています。"));
   EXPECT_EQ(Rects(), 1);
   EXPECT_EQ(Rect(4, 1, 6, 4), 1);  // shares an edge only
   EXPECT_EQ(ui.messages.size(), 1u);
@@ -78,6 +86,7 @@ TEST_F(YukaInput, AnAtticOnTheTopStoreyIsCopiedDownOnRequest) {
   ASSERT_EQ(Rect(1, 1, 4, 4), 1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "下の階の小屋裏入力問い合わせ");
+  EXPECT_EQ(ui.messages[0].text, Question("下の階にも小屋裏を入力する必要があります。"));
   ASSERT_EQ(Rects(1), 1);
   ASSERT_EQ(Rects(0), 1);
   const YukaRectRec& c = d.model.YukaRect.rec[0][0][0];
@@ -91,6 +100,23 @@ TEST_F(YukaInput, AnAtticOnTheTopStoreyIsCopiedDownOnRequest) {
   ASSERT_EQ(Rect(6, 6, 8, 8), 1);
   EXPECT_EQ(Rects(1), YukaRectMax);
   EXPECT_EQ(Rects(0), 1);
+}
+
+TEST_F(YukaInput, AnAtticUnderTheSimpleTableIsQuestioned) {
+  d.settings.ShindanHou = 2;
+  d.settings.HitsuyouHouhou = 3;
+  d.view.YukaInput.specCode = 5;
+  ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
+  EXPECT_EQ(Rect(1, 1, 4, 4), 0);
+  EXPECT_EQ(Rects(), 0);
+  EXPECT_EQ(Rect(1, 1, 4, 4), 1);
+  EXPECT_EQ(Rects(), 1);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  for (const auto& m : ui.messages) {
+    EXPECT_EQ(m.caption, "小屋裏入力問い合わせ");
+    EXPECT_EQ(m.text,
+              Question("一般診断（簡易耐力表）では、小屋裏入力は無視されます。\n\nそれでも入力しますか？"));
+  }
 }
 
 TEST_F(YukaInput, MaximumRectangleIsAskedForAndFoundOnlyAsOne) {

@@ -14,7 +14,13 @@ using platform::Recording;
 using test::TextOps;
 using test::TextStarting;
 
-std::string Sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// `n` spaces, then `text`. Built in place: GCC 12 warns falsely of bounds
+// (-Warray-bounds) on std::string(n, ' ') + text inlined.
+std::string Sp(int n, std::string_view text = {}) {
+  std::string s(static_cast<std::size_t>(n), ' ');
+  s += text;
+  return s;
+}
 
 class Hikinuki : public test::PageTest {
  protected:
@@ -46,7 +52,7 @@ TEST_F(Hikinuki, RowOfOneStoreyWithClassNameAndSnowLine) {
   const auto texts = TextOps(page);
   ASSERT_EQ(texts.size(), 6u);
   EXPECT_EQ(texts[0]->Utf8(), "現況 柱Ｎ値（ 1階）");
-  EXPECT_EQ(texts[1]->Utf8(), Sp(41) + "(   カッコ内の数値は積雪時   )");
+  EXPECT_EQ(texts[1]->Utf8(), Sp(41, "(   カッコ内の数値は積雪時   )"));
   EXPECT_EQ(texts[1]->pts[0], (platform::Point{102, 153}));
   EXPECT_EQ(texts[2]->Utf8(), "柱      通り　           A1");
   EXPECT_EQ(texts[3]->Utf8(), " No.   X     Y        X       Y      b1      L       Nx      Ny");
@@ -54,7 +60,7 @@ TEST_F(Hikinuki, RowOfOneStoreyWithClassNameAndSnowLine) {
   EXPECT_EQ(texts[4]->Utf8(),
             "  1   X1    Y2       4.194   3.673  0.800   1.000    5.131   6.000 "
             "(ぬ+)Ｓ－ＨＤ２０×２      ");
-  EXPECT_EQ(texts[5]->Utf8(), Sp(41) + "(  1.000    0.500   0.650 (ろ)ＣＰＬ            )");
+  EXPECT_EQ(texts[5]->Utf8(), Sp(41, "(  1.000    0.500   0.650 (ろ)ＣＰＬ            )"));
   // 20 mm, then 4 and 3.5 mm for the headings and 4 mm per line.
   EXPECT_EQ(texts[2]->pts[0].y, 244);
   EXPECT_EQ(texts[3]->pts[0].y, 279);
@@ -82,11 +88,11 @@ TEST_F(Hikinuki, FirstStoreyOfThreeCarriesBothListsOfTheStoreysAbove) {
   EXPECT_EQ(texts[4]->Utf8(),
             Sp(45) + "  2   2.000   2.500   1.000   3.000   0.750    1.500   0.000  0.500" +
                 "    " + " 11   2.250   2.750   0.000   0.000   0.000    1.688   0.000  0.500\r\n");
-  EXPECT_EQ(texts[5]->Utf8().rfind(Sp(45) + "  3", 0), 0u);
+  EXPECT_EQ(texts[5]->Utf8().rfind(Sp(45, "  3"), 0), 0u);
   EXPECT_EQ(texts[6]->Utf8(),
-            Sp(116) + " 13   6.250   6.750   1.000   3.000   0.750    4.688   0.000  0.500\r\n");
-  EXPECT_EQ(texts[7]->Utf8().rfind(Sp(116) + " 14", 0), 0u);
-  EXPECT_NE(TextStarting(page, "柱      通り　           A1" + Sp(19) + "上柱   上柱A1"), nullptr);
+            Sp(116, " 13   6.250   6.750   1.000   3.000   0.750    4.688   0.000  0.500\r\n"));
+  EXPECT_EQ(texts[7]->Utf8().rfind(Sp(116, " 14"), 0), 0u);
+  EXPECT_NE(TextStarting(page, "柱      通り　           A1" + Sp(19, "上柱   上柱A1")), nullptr);
 }
 
 TEST_F(Hikinuki, ConvertedMethodAndAllowableStressMethod) {
@@ -123,7 +129,7 @@ TEST_F(Hikinuki, BreakBeforeAColumnKeepsItsLinesTogether) {
                                              : Print(RenderReportHikinuki, scale).pages;
     ASSERT_EQ(pages.size(), 3u) << "storey 1 on two pages, storey 2";
     const auto first = TextOps(pages[0]);
-    EXPECT_EQ(first.back()->Utf8().rfind(Sp(41 + 71) + "(", 0), 0u) << "ends with a snow line";
+    EXPECT_EQ(first.back()->Utf8().rfind(Sp(41 + 71, "("), 0), 0u) << "ends with a snow line";
     EXPECT_GT(first.back()->pts[0].y, 260 * scale - 2 * 4 * scale);
     const auto cont = TextOps(pages[1]);
     ASSERT_GE(cont.size(), 4u);
@@ -133,8 +139,8 @@ TEST_F(Hikinuki, BreakBeforeAColumnKeepsItsLinesTogether) {
     // 648 + 188c (printer): column 31 (c = 30) is the first past 260 mm
     // (2652 and 6141.7) at both.
     EXPECT_EQ(cont[3]->Utf8().rfind(" 31   X10   Y1", 0), 0u) << cont[3]->Utf8();
-    EXPECT_EQ(TextStarting(pages[1], Sp(41 + 71) + "(   カッコ"), nullptr) << "no snow note";
-    EXPECT_NE(TextStarting(pages[2], Sp(41) + "(   カッコ"), nullptr);
+    EXPECT_EQ(TextStarting(pages[1], Sp(41 + 71, "(   カッコ")), nullptr) << "no snow note";
+    EXPECT_NE(TextStarting(pages[2], Sp(41, "(   カッコ")), nullptr);
   }
 }
 

@@ -202,9 +202,11 @@ TEST_P(GaiyouTab, EveryPageStopsOnVisibleControlsInReadingOrderAndEntersGroupsAt
     // has gone on (the default button OK too).
     ASSERT_EQ(looks.size(), stops.size());
     QTest::keyClick(last, Qt::Key_Tab);
-    for (std::size_t i = 0; i < stops.size(); ++i)
-      if (stops[i] != QApplication::focusWidget())
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+      if (stops[i] != QApplication::focusWidget()) {
         EXPECT_NE(stops[i]->grab().toImage(), looks[i]) << StopName(stops[i]) << " shows no focus";
+      }
+    }
 
     std::vector<QWidget*> onPage;
     for (QWidget* w : stops) {

@@ -36,7 +36,10 @@ std::string Show(const T& v) {
     return std::to_string(v);
   } else if constexpr (std::is_array_v<T> &&
                        std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char16_t>) {
-    return "\"" + Utf8FromU16(TextOf(v)) + "\"";
+    std::string s = "\"";
+    s += Utf8FromU16(TextOf(v));
+    s += '"';
+    return s;
   } else {
     return "(bytes)";
   }
@@ -60,7 +63,11 @@ void Same(Differences& out, const T& e, const T& a, std::string_view name,
           std::initializer_list<int> index = {}, std::string_view field = {}) {
   if (out.Full() || SameValue(e, a)) return;
   std::string s(name);
-  for (int i : index) s += "[" + std::to_string(i) + "]";
+  for (int i : index) {
+    s += '[';
+    s += std::to_string(i);
+    s += ']';
+  }
   if (!field.empty()) {
     s += '.';
     s += field;
