@@ -809,7 +809,7 @@ OldElements ManyLinesElements(bool ty2) {
         if (j % 4 != 3) wall(j, y, j + 1, y, false, j % 3 == 0);
     for (int j = 0; j <= kLastX; ++j)
       if (j % 3 != 1) wall(j, 0, j, kDepth, j % 2 == 0, false);
-    // The roof or floor over the whole storey, the floor specifications
+    // The roof or floor over the whole storey, the floor boards (屋根床仕様)
     // in strips of two bays (old codes 0, 1 and 2 in turn).
     e.Add(EK_YukaRect, 0, s, {0, 0, kLastX, kDepth, s == 0 ? 3 : 4});
     for (int j = 0; j < kLastX; j += 2) {

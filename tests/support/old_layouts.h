@@ -104,7 +104,7 @@ std::array<OldFacingRow, 10> SmallFacingRows();
 // (old line 24 at 16.38 m, 61.88 m on the imported grid), the lines after
 // them and the Y lines 0.91 m apart: columns, walls on most lines and
 // between them, some with wing walls, a roof/floor area over each storey
-// and floor specifications in strips of two bays.
+// and floor boards (屋根床仕様) in strips of two bays.
 OldGrid ManyLinesOldGrid();
 std::unique_ptr<Document> ManyLinesHouse();  // the settings: two storeys
 OldElements ManyLinesElements(bool ty2);
