@@ -113,4 +113,75 @@ int ParseIntLenient(std::string_view s) {
   return static_cast<int>(v);
 }
 
+namespace {
+
+// The half-width form of a full-width character a number may hold, or 0.
+char HalfWidthOf(char32_t c) {
+  if (c >= U'\uFF10' && c <= U'\uFF19') return static_cast<char>('0' + (c - U'\uFF10'));
+  switch (c) {
+    case U'\uFF0E': return '.';  // ．
+    case U'\uFF0B': return '+';  // ＋
+    case U'\uFF0D': return '-';  // －
+    case U'\u2212': return '-';  // − (minus sign)
+    case U'\uFF25': return 'E';  // Ｅ
+    case U'\uFF45': return 'e';  // ｅ
+    case U'\u3000': return ' ';  // ideographic space
+    default: return 0;
+  }
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns its length (1 for a byte
+// that starts no valid sequence, whose value is then 0xFFFD).
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& c) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) {
+    c = 0xFFFD;
+    return 1;
+  }
+  c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto t = static_cast<unsigned char>(s[i + k]);
+    if ((t >> 6) != 2) {
+      c = 0xFFFD;
+      return 1;
+    }
+    c = (c << 6) | (t & 0x3F);
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string HalfWidthNumberText(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    const std::size_t n = DecodeUtf8(utf8, i, c);
+    if (const char h = HalfWidthOf(c); h != 0)
+      out.push_back(h);
+    else
+      out.append(utf8.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+TypedNumber ReadTypedNumber(std::string_view utf8) {
+  const std::string half = HalfWidthNumberText(utf8);
+  std::size_t start = 0, end = half.size();
+  while (start < end && IsSpace(half[start])) ++start;
+  while (end > start && IsSpace(half[end - 1])) --end;
+  if (start == end) return {TypedKind::Empty, 0.0};
+  const std::string_view body(half.data() + start, end - start);
+  if (DecimalPrefix(body, 0) != body.size()) return {TypedKind::NotANumber, 0.0};
+  ScopedCLocale c;
+  const std::string tmp(body);
+  const double v = std::strtod(tmp.c_str(), nullptr);
+  if (!std::isfinite(v)) return {TypedKind::NotANumber, 0.0};
+  // "-0" is a zero a user typed, not a negative one.
+  return {TypedKind::Number, v == 0.0 ? 0.0 : v};
+}
+
 }  // namespace vk

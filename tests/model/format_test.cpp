@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,59 @@ TEST(ParseIntLenient, LeadingIntegerElseZero) {
   EXPECT_EQ(ParseIntLenient(""), 0);
   EXPECT_EQ(ParseIntLenient("99999999999"), 2147483647);
   EXPECT_EQ(ParseIntLenient("-99999999999"), -2147483647 - 1);
+}
+
+TEST(ReadTypedNumber, WholeTextAsTypedFullWidthIncluded) {
+  struct Case {
+    const char* text;
+    TypedKind kind;
+    double value;
+  };
+  const Case cases[] = {
+      {"2.9", TypedKind::Number, 2.9},
+      // As a Japanese input method delivers digits, point, signs and spaces.
+      {"２．９", TypedKind::Number, 2.9},
+      {"３９．７４９", TypedKind::Number, 39.749},
+      {"　－１．５　", TypedKind::Number, -1.5},
+      {"＋７", TypedKind::Number, 7.0},
+      {"−2", TypedKind::Number, -2.0},
+      {"１ｅ３", TypedKind::Number, 1000.0},
+      {"２Ｅ－１", TypedKind::Number, 0.2},
+      {" 12 ", TypedKind::Number, 12.0},
+      {".5", TypedKind::Number, 0.5},
+      {"5.", TypedKind::Number, 5.0},
+      {"-0", TypedKind::Number, 0.0},
+      {"", TypedKind::Empty, 0.0},
+      {"  　 ", TypedKind::Empty, 0.0},
+      // Typos and units: nothing of them is taken.
+      {"abc", TypedKind::NotANumber, 0.0},
+      {"3,1", TypedKind::NotANumber, 0.0},
+      {"３，１", TypedKind::NotANumber, 0.0},
+      {"2.9m", TypedKind::NotANumber, 0.0},
+      {"12.5㎡", TypedKind::NotANumber, 0.0},
+      {"2 9", TypedKind::NotANumber, 0.0},
+      {"-", TypedKind::NotANumber, 0.0},
+      {".", TypedKind::NotANumber, 0.0},
+      {"1e", TypedKind::NotANumber, 0.0},
+      {"2。9", TypedKind::NotANumber, 0.0},
+      {"0x10", TypedKind::NotANumber, 0.0},
+      {"inf", TypedKind::NotANumber, 0.0},
+      {"nan", TypedKind::NotANumber, 0.0},
+      {"1e999", TypedKind::NotANumber, 0.0},
+      {"\xff2", TypedKind::NotANumber, 0.0},
+  };
+  for (const auto& c : cases) {
+    const TypedNumber n = ReadTypedNumber(c.text);
+    EXPECT_EQ(n.kind, c.kind) << c.text;
+    EXPECT_DOUBLE_EQ(n.value, c.value) << c.text;
+  }
+  // A typed "-0" is stored as a zero that prints without a sign.
+  EXPECT_FALSE(std::signbit(ReadTypedNumber("-0.000").value));
+}
+
+TEST(ReadTypedNumber, HalfWidthTextKeepsWhatIsNoNumberForm) {
+  EXPECT_EQ(HalfWidthNumberText("１階 ２．９ｍ"), "1階 2.9ｍ");
+  EXPECT_EQ(HalfWidthNumberText("abc"), "abc");
 }
 
 // Switches LC_NUMERIC to a locale whose decimal separator is a comma, and

@@ -1,0 +1,55 @@
+#include "platform/typed_number.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace vk::platform {
+
+namespace {
+
+QString TextOf(const QWidget* edit) {
+  if (const auto* e = qobject_cast<const QLineEdit*>(edit)) return e->text();
+  if (const auto* c = qobject_cast<const QComboBox*>(edit)) return c->currentText();
+  return {};
+}
+
+}  // namespace
+
+TypedNumber ReadTyped(const QString& text) { return ReadTypedNumber(text.toStdString()); }
+
+std::string NotANumberText(std::string_view field, const QString& typed) {
+  std::string s(field);
+  s += "の入力値「";
+  s += typed.toStdString();
+  s += "」は数値ではありません。\n\n数値を入力し直して下さい。";
+  return s;
+}
+
+void RefuseTypedText(UserInterface& ui, std::string_view field, QWidget* edit, QTabWidget* pages) {
+  const QString typed = TextOf(edit);
+  if (edit) {
+    for (QWidget* w = edit; pages && w; w = w->parentWidget())
+      if (const int page = pages->indexOf(w); page >= 0) {
+        pages->setCurrentIndex(page);
+        break;
+      }
+    edit->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(edit))
+      e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(edit); c && c->lineEdit())
+      c->lineEdit()->selectAll();
+  }
+  ui.Message(kTypedNumberCaption, NotANumberText(field, typed), MsgIcon::Error, MsgButtons::Ok);
+}
+
+std::optional<double> TypedValueOrRefuse(UserInterface& ui, std::string_view field, QWidget* edit,
+                                         double whenEmpty, QTabWidget* pages) {
+  const TypedNumber n = ReadTyped(TextOf(edit));
+  if (n.kind == TypedKind::Number) return n.value;
+  if (n.kind == TypedKind::Empty) return whenEmpty;
+  RefuseTypedText(ui, field, edit, pages);
+  return std::nullopt;
+}
+
+}  // namespace vk::platform

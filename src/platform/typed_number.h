@@ -1,0 +1,43 @@
+// Numbers a user types into an edit or an editable list: read as typed
+// (full-width forms included) or refused with the field named, so a typo
+// never reaches the house as 0 or as the part of it that reads.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+#include "model/format.h"
+#include "platform/ui.h"
+
+class QWidget;
+class QTabWidget;
+
+namespace vk::platform {
+
+// The caption of the message that refuses a typed text.
+inline constexpr const char* kTypedNumberCaption = "入力値確認";
+
+// What `text` holds as a typed number.
+TypedNumber ReadTyped(const QString& text);
+
+// The message that refuses `typed` in the field the user knows as `field`
+// (「1階階高の入力値「abc」は数値ではありません。」 and the request to type
+// it again).
+std::string NotANumberText(std::string_view field, const QString& typed);
+
+// Refuses the text of `edit` (a line edit, or an editable list): the tab
+// page holding it comes to the front when `pages` is given, it takes the
+// focus with its text selected, and the message names `field` and the
+// text. The text stays as typed.
+void RefuseTypedText(UserInterface& ui, std::string_view field, QWidget* edit,
+                     QTabWidget* pages = nullptr);
+
+// The number in `edit` when it holds one, an empty text giving
+// `whenEmpty`; otherwise refuses it as RefuseTypedText does and gives
+// nothing. `edit` is a line edit or an editable list.
+std::optional<double> TypedValueOrRefuse(UserInterface& ui, std::string_view field, QWidget* edit,
+                                         double whenEmpty, QTabWidget* pages = nullptr);
+
+}  // namespace vk::platform
