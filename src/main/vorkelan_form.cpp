@@ -156,7 +156,7 @@ void TvorkelanForm::FormCreate(const QStringList& args) {
   };
   ResetDocument(vk::ResetStartup);
   DkabetsuikaDlg = new vk::TDkabetsuikaDlg(*doc_, ui_, this);
-  kaberyouDlg = new vk::TkaberyouDlg(*doc_, this);
+  kaberyouDlg = new vk::TkaberyouDlg(*doc_, ui_, this);
   kaberyouDlg->Invalidate = [this] { Sheet->Invalidate(); };
   ShuukeiDlg = new vk::TShuukeiDlg(*doc_, this);
   GaiyouDlg = new TgaiyouDlg(*doc_, ui_, this);

@@ -24,6 +24,7 @@
 #include "model/document.h"
 #include "model/format.h"
 #include "platform/tab_stops.h"
+#include "platform/typed_number.h"
 #include "platform/ui.h"
 #include "settings/gaiyou_apply.h"
 #include "settings/gaiyou_controls.h"
@@ -509,7 +510,27 @@ void TgaiyouDlg::StoreControls() {
                                              R("Rseki1")->isChecked(), doc_.view.SnowCase);
 }
 
+bool TgaiyouDlg::TypedNumbersRead() {
+  for (const auto& check : check_)
+    if (!check()) return false;
+  return true;
+}
+
+void TgaiyouDlg::RefuseTyped(const std::string& field, QLineEdit* edit) {
+  // Every page control between the dialog and the edit shows the page
+  // that holds it (the plan pages sit inside the subtabs).
+  for (QWidget* w = edit->parentWidget(); w && w != this; w = w->parentWidget())
+    if (auto* pages = qobject_cast<QTabWidget*>(w))
+      for (int i = 0; i < pages->count(); ++i)
+        if (pages->widget(i)->isAncestorOf(edit)) pages->setCurrentIndex(i);
+  ScrollBox1->ensureWidgetVisible(edit);
+  vk::platform::RefuseTypedText(ui_, field, edit);
+}
+
 void TgaiyouDlg::OnOk() {
+  // A typo is refused before the first setting is written: the house, its
+  // modified mark and the main window stay as they were.
+  if (!TypedNumbersRead()) return;
   const std::vector<uint8_t> before = vk::GaiyouSnapshot(doc_);
   StoreControls();
   vk::FinishGaiyouOk(doc_);

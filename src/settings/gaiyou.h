@@ -114,6 +114,13 @@ class TgaiyouDlg : public QDialog {
 
   void LoadControls();
   void FocusFirstControl();
+  // Whether every number typed reads; the first that does not is refused
+  // (RefuseTyped) and false returned, before anything is stored.
+  bool TypedNumbersRead();
+  // Refuses the text of `edit` as `field`: its pages come to the front,
+  // it takes the focus with its text selected, and the message names the
+  // field and the text. Every control stays as the user left it.
+  void RefuseTyped(const std::string& field, QLineEdit* edit);
   void StoreControls();
   void OnOk();
   void RefuseClose();
@@ -154,6 +161,9 @@ class TgaiyouDlg : public QDialog {
   // What showing does for each control, and what OK does, in table order.
   std::vector<std::function<void()>> load_;
   std::vector<std::function<void()>> store_;
+  // What OK checks first, each refusing its control and giving false when
+  // its text is not a number.
+  std::vector<std::function<bool()>> check_;
   // Per plan, the widgets of the second- and of the third-storey rows.
   std::vector<QWidget*> storeyRows_[3][2];
   // The 45 floor-area edits: [plan][storey] and [region][plan][storey].

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "model/format.h"
+#include "platform/typed_number.h"
 #include "model/text.h"
 
 namespace gaiyou {
@@ -217,11 +218,19 @@ void TgaiyouDlg::Build::BindText(QLineEdit* e, TextRef ref, int maxLen) {
   });
 }
 
-void TgaiyouDlg::Build::BindNumber(QLineEdit* e, DblRef ref, const char* format) {
+void TgaiyouDlg::Build::BindNumber(QLineEdit* e, DblRef ref, const char* format,
+                                   std::string field) {
   d.load_.push_back([this, e, ref, format] {
     e->setText(QString::fromStdString(vk::FormatC(format, ref(d.doc_))));
   });
+  d.check_.push_back([this, e, field = std::move(field)] {
+    if (d.Untouched(e) || vk::platform::ReadTyped(e->text()).kind != vk::TypedKind::NotANumber)
+      return true;
+    d.RefuseTyped(field, e);
+    return false;
+  });
+  // Checked before anything is stored: the text is a number or empty.
   d.store_.push_back([this, e, ref] {
-    if (!d.Untouched(e)) ref(d.doc_) = vk::ParseDoubleLenient(Utf8(e->text()));
+    if (!d.Untouched(e)) ref(d.doc_) = vk::platform::ReadTyped(e->text()).value;
   });
 }

@@ -128,7 +128,10 @@ struct TgaiyouDlg::Build {
   // A text edit of at most `maxLen` characters. A stored text longer than
   // that (from a file) is shown whole, so OK does not cut it.
   void BindText(QLineEdit* e, gaiyou::TextRef ref, int maxLen);
-  void BindNumber(QLineEdit* e, gaiyou::DblRef ref, const char* format);
+  // A number edit shown with `format`. OK stores the number typed (an
+  // empty text 0) once every number edit reads; one that does not is
+  // refused as `field`, the name the user knows it by.
+  void BindNumber(QLineEdit* e, gaiyou::DblRef ref, const char* format, std::string field);
 
   // ---- Pages, each in the unit named after its tab -------------------------
 

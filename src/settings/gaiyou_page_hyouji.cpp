@@ -16,6 +16,7 @@
 
 #include "model/document.h"
 #include "model/format.h"
+#include "platform/typed_number.h"
 
 using namespace gaiyou;
 
@@ -142,14 +143,14 @@ QWidget* TgaiyouDlg::Build::Page5() {
     if (!sameBox) s.ManualYukamenFlag = manual->isChecked() ? 1 : 0;
     // An area shown and left alone stays as stored; one the box's change
     // refilled, or that only its ticking adopts, takes the area it was
-    // shown with, unrounded; a typed one its text.
+    // shown with, unrounded; a typed one its number (checked before).
     auto store = [&](QLineEdit* e, double& v) {
       if (sameBox && d.Untouched(e)) return;
       auto it = d.filled_.find(e);
       if (it != d.filled_.end() && it->second.first == e->text())
         v = it->second.second;
       else
-        v = vk::ParseDoubleLenient(Utf8(e->text()));
+        v = vk::platform::ReadTyped(e->text()).value;
     };
     for (int p = 0; p < 3; ++p)
       for (int st = 0; st < 3; ++st) {
@@ -157,6 +158,29 @@ QWidget* TgaiyouDlg::Build::Page5() {
         for (int r = 0; r < 4; ++r)
           store(d.yukamenRegion_[r][p][st], s.YukamenRegionManual[r][p][st]);
       }
+  });
+  // Before anything is stored: every area OK would take from its text is a
+  // number.
+  d.check_.push_back([this, manual] {
+    const bool sameBox = d.Untouched(manual);
+    auto reads = [&](QLineEdit* e, const std::string& field) {
+      if (sameBox && d.Untouched(e)) return true;
+      auto it = d.filled_.find(e);
+      if (it != d.filled_.end() && it->second.first == e->text()) return true;
+      if (vk::platform::ReadTyped(e->text()).kind != vk::TypedKind::NotANumber) return true;
+      d.RefuseTyped(field, e);
+      return false;
+    };
+    static const char* const kStoreys[3] = {"１階", "２階", "３階"};
+    static const char* const kRegions[4] = {"領域ａ", "領域ｂ", "領域１", "領域２"};
+    for (int p = 0; p < 3; ++p)
+      for (int st = 0; st < 3; ++st) {
+        const std::string at = std::string("必要耐力算出用床面積（") + kPlanTabs[p] + " " + kStoreys[st];
+        if (!reads(d.yukamen_[p][st], at + "）")) return false;
+        for (int r = 0; r < 4; ++r)
+          if (!reads(d.yukamenRegion_[r][p][st], at + " " + kRegions[r] + "）")) return false;
+      }
+    return true;
   });
   BindRadios(
       {"Rseki0", "Rseki1"}, [](Document& x) -> int32_t& { return x.view.SnowCase; }, Code::Each);

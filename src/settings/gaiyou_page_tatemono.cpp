@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <span>
+#include <string>
 
 #include "model/document.h"
 
@@ -54,6 +55,8 @@ QWidget* TgaiyouDlg::Build::PlanPage(int p) {
   mg->setVerticalSpacing(1);
   const char* captions[5] = {"建 築 面 積", "１ 階床面積", "２ 階床面積", "３ 階床面積",
                              "延べ床面積"};
+  // The captions as a message names them.
+  const char* fields[5] = {"建築面積", "１階床面積", "２階床面積", "３階床面積", "延べ床面積"};
   const std::string names[5] = {PlanName("Ekenmen", p, ""), PlanName("Eyuka1", p, ""),
                                 PlanName("Eyuka2", p, ""), PlanName("Eyuka3", p, ""),
                                 PlanName("Enobe", p, "")};
@@ -69,7 +72,8 @@ QWidget* TgaiyouDlg::Build::PlanPage(int p) {
            {static_cast<QWidget*>(l), static_cast<QWidget*>(e), static_cast<QWidget*>(u)})
         d.storeyRows_[p][part - 2].push_back(w);
     BindNumber(
-        e, [part, p](Document& x) -> double& { return x.model.PlanMenseki[part][p]; }, "%6.3f");
+        e, [part, p](Document& x) -> double& { return x.model.PlanMenseki[part][p]; }, "%6.3f",
+        std::string(kPlanTabs[p]) + "の" + fields[part]);
   }
   grid->addWidget(menseki, 1, 0, 1, 2);
 
@@ -90,7 +94,8 @@ QWidget* TgaiyouDlg::Build::PlanPage(int p) {
            {static_cast<QWidget*>(l), static_cast<QWidget*>(e), static_cast<QWidget*>(u)})
         d.storeyRows_[p][s - 1].push_back(w);
     BindNumber(
-        e, [p, s](Document& x) -> double& { return x.model.Kaidaka[p][s]; }, "%6.3f");
+        e, [p, s](Document& x) -> double& { return x.model.Kaidaka[p][s]; }, "%6.3f",
+        std::string(kPlanTabs[p]) + "の" + heights[s]);
   }
   kg->addWidget(Label(kaidaka, "←階高の入力単位はｍです。"), 3, 0, 1, 3);
   grid->addWidget(kaidaka, 1, 2);
@@ -173,7 +178,7 @@ QWidget* TgaiyouDlg::Build::PartLoads(QWidget* parent) {
           x->setVisible(false);
       BindNumber(
           e, [part, w](Document& x) -> double& { return x.settings.UnitLoadTable[part][w]; },
-          "%4.0f");
+          "%4.0f", std::string("各部位の荷重（") + parts[part] + "・" + weights[w] + "）");
     }
     grid->addWidget(pg, 0, part);
   }

@@ -11,8 +11,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <string>
+
 #include "model/document.h"
 #include "model/format.h"
+#include "platform/typed_number.h"
 #include "settings/table_widgets.h"
 
 namespace vk {
@@ -35,6 +39,13 @@ QString Name(const char* stem, const char* region, int p, int s) {
       .arg(s + 1);
 }
 
+// A manual area as the user knows it: 「必要耐力算出用床面積（改修案１ ２階 領域ａ）」.
+std::string ManualAreaField(int p, int s, int k) {
+  std::string field = std::string("必要耐力算出用床面積（") + kPlanTabs[p] + " " + kStoreys[s];
+  if (k > 0) field += std::string(" ") + kRegionNames[k - 1];
+  return field + "）";
+}
+
 QString Value(double v) { return Q(FormatC("%6.3f", v)); }
 
 QLabel* Text(const char* s, QWidget* parent, const char* style = nullptr) {
@@ -45,7 +56,8 @@ constexpr int kCellWidth = 64;
 
 }  // namespace
 
-TkaberyouDlg::TkaberyouDlg(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
+TkaberyouDlg::TkaberyouDlg(Document& doc, UserInterface& ui, QWidget* parent)
+    : QDialog(parent), doc_(doc), ui_(ui) {
   setObjectName(QStringLiteral("kaberyouDlg"));
   setWindowTitle(QStringLiteral("壁量計算"));
   auto* col = new QVBoxLayout(this);
@@ -229,21 +241,38 @@ void TkaberyouDlg::CyukamenshuuseiClick(bool checked) {
   if (Invalidate) Invalidate();
 }
 
+bool TkaberyouDlg::Stores(int k, int p, int s) const {
+  return Cyukamenshuusei->isChecked() != shownManual_ ||
+         Eyukamen[k][p][s]->text() != shownText_[k][p][s];
+}
+
 void TkaberyouDlg::OKBtnClick() {
+  // Every area OK would store is a number, or none is stored: the first
+  // that is not comes to the front and is named, the dialog stays open.
+  for (int p = 0; p < PlanCount; ++p)
+    for (int s = 0; s < StoreyCount; ++s)
+      for (int k = 0; k < kParts; ++k) {
+        QLineEdit* e = Eyukamen[k][p][s];
+        if (!Stores(k, p, s) || e->text() == filledText_[k][p][s] ||
+            table_widgets::TypedValue(e))
+          continue;
+        platform::RefuseTypedText(ui_, ManualAreaField(p, s, k), e, PageControl1);
+        return;
+      }
   Settings& st = doc_.settings;
-  const bool sameBox = Cyukamenshuusei->isChecked() == shownManual_;
-  st.ManualYukamenFlag = Cyukamenshuusei->isChecked() ? 1 : 0;
   auto store = [&](int k, int p, int s, double& v) {
-    const QString t = Eyukamen[k][p][s]->text();
-    if (sameBox && t == shownText_[k][p][s]) return;
-    v = t == filledText_[k][p][s] ? filledValue_[k][p][s] : table_widgets::LenientValue(
-                                                                Eyukamen[k][p][s]);
+    if (!Stores(k, p, s)) return;
+    if (Eyukamen[k][p][s]->text() == filledText_[k][p][s])
+      v = filledValue_[k][p][s];
+    else if (const std::optional<double> typed = table_widgets::TypedValue(Eyukamen[k][p][s]))
+      v = *typed;
   };
   for (int p = 0; p < PlanCount; ++p)
     for (int s = 0; s < StoreyCount; ++s) {
       store(0, p, s, st.YukamenManual[p][s]);
       for (int k = 0; k < 4; ++k) store(1 + k, p, s, st.YukamenRegionManual[k][p][s]);
     }
+  st.ManualYukamenFlag = Cyukamenshuusei->isChecked() ? 1 : 0;
   if (Invalidate) Invalidate();
   accept();
 }

@@ -18,12 +18,14 @@ class QTabWidget;
 namespace vk {
 
 struct Document;
+class UserInterface;
 
 class TkaberyouDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TkaberyouDlg(Document& doc, QWidget* parent = nullptr);
+  // Messages (an area typed that is not a number) go through `ui`.
+  TkaberyouDlg(Document& doc, UserInterface& ui, QWidget* parent = nullptr);
 
   // Index of the whole storey and of the regions ａ, ｂ, １, ２ in the arrays
   // of edits and labels below.
@@ -61,8 +63,12 @@ class TkaberyouDlg : public QDialog {
  private:
   QWidget* BuildPlanTab(int p);
   void FillAreas(bool manual);
+  // Whether OK stores the edit of part k, plan p, storey s: the box or the
+  // edit's text changed since the showing.
+  bool Stores(int k, int p, int s) const;
 
   Document& doc_;
+  UserInterface& ui_;
   // What the showing put into the box and the edits, and the value each
   // edit was last filled with: an area the user leaves alone stays as it
   // is stored (or, adopted by ticking the box, as computed), unrounded.

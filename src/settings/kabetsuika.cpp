@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "model/format.h"
 #include "model/house_ranges.h"
 #include "model/text.h"
+#include "platform/typed_number.h"
 #include "settings/table_widgets.h"
 
 namespace vk {
@@ -93,18 +95,55 @@ void ShowRow(const TDkabetsuikaDlg::RowEdits& e, const YousoRec& r, std::size_t 
   if (e.hyouji) e.hyouji->setText(Q(FormatC("%1i", r.hyouji)));
 }
 
+// A number edit's value into `v`; a text that is not a number leaves `v`
+// as it was (OK and 保存 refuse it before reading).
+void TakeNumber(const QLineEdit* e, double& v) {
+  if (const std::optional<double> t = ShownOrTyped(e)) v = *t;
+}
+
+// A flag as typed: a fraction is taken by its whole part, and the edit shows
+// what was taken.
+void TakeFlag(QLineEdit* e, int32_t& v) {
+  const std::optional<double> t = ShownOrTyped(e);
+  if (!t) return;
+  v = table_widgets::WholeUnits(*t);
+  if (v != *t) e->setText(Q(FormatC("%1i", v)));
+}
+
 void ReadRow(const TDkabetsuikaDlg::RowEdits& e, YousoRec& r, std::size_t nameCap) {
   CopyText(r.name, nameCap, e.name->text().toStdU16String());
   CopyText(r.symbol, e.symbol->text().toStdU16String());
-  r.tairyoku = ShownOrTyped(e.tairyoku);
-  r.gousei = ShownOrTyped(e.gousei);
+  TakeNumber(e.tairyoku, r.tairyoku);
+  TakeNumber(e.gousei, r.gousei);
   // The house keeps 壁倍率 in tenths: a value typed in finer steps is taken
   // as the tenths it is saved as, and the edit shows what was taken.
-  const double typed = ShownOrTyped(e.bairitsu);
-  r.bairitsu = BairitsuInTenths(typed);
-  if (r.bairitsu != typed) ShowValue(e.bairitsu, "%5.2f", r.bairitsu);
-  r.shindan = ParseIntLenient(e.shindan->text().toStdString());
-  if (e.hyouji) r.hyouji = ParseIntLenient(e.hyouji->text().toStdString());
+  if (const std::optional<double> typed = ShownOrTyped(e.bairitsu)) {
+    r.bairitsu = BairitsuInTenths(*typed);
+    if (r.bairitsu != *typed) ShowValue(e.bairitsu, "%5.2f", r.bairitsu);
+  }
+  TakeFlag(e.shindan, r.shindan);
+  if (e.hyouji) TakeFlag(e.hyouji, r.hyouji);
+}
+
+// The first number edit of the rows read whose text is not a number: `field`
+// receives the row and the column as the user reads them ("面材 No.35 の耐力").
+// Null when every one reads.
+QLineEdit* FirstNotANumber(const char* table, const TDkabetsuikaDlg::RowEdits* edits, int n,
+                           std::string& field) {
+  for (int i = 0; i < n; ++i) {
+    const TDkabetsuikaDlg::RowEdits& e = edits[i];
+    const std::pair<const char*, QLineEdit*> fields[] = {{"耐力", e.tairyoku},
+                                                         {"剛性", e.gousei},
+                                                         {"壁倍率", e.bairitsu},
+                                                         {"診断", e.shindan},
+                                                         {"表示", e.hyouji}};
+    for (const auto& [name, edit] : fields)
+      if (edit && !ShownOrTyped(edit)) {
+        field = std::string(table) + " No." + std::to_string(i + 1) + " の" + name;
+        return edit;
+      }
+  }
+  return nullptr;
 }
 
 // The first value of the rows shown that a house could not keep (耐力 or
@@ -334,6 +373,25 @@ void TDkabetsuikaDlg::ReadYousoTables() {
   for (int i = 0; i < kMudRowsShown; ++i) ReadRow(Tsuchi[i], work_.Tsuchi[i], YousoNameLen);
 }
 
+bool TDkabetsuikaDlg::RefuseNotNumbers() {
+  std::string field;
+  QLineEdit* edit = FirstNotANumber("面材", Menzai, MenzaiRows, field);
+  if (!edit) edit = FirstNotANumber("筋かい", Suji, kBraceRowsShown, field);
+  if (!edit) edit = FirstNotANumber("土塗り壁", Tsuchi, kMudRowsShown, field);
+  for (int i = 0; !edit && i < yd1::kFloorRows; ++i) {
+    if (!ShownOrTyped(Eyb[i])) {
+      edit = Eyb[i];
+      field = "床仕様 No." + std::to_string(yd1::kFirstYukaShiyouUserRow + i) + " の床倍率";
+    } else if (!ShownOrTyped(Ehb[i])) {
+      edit = Ehb[i];
+      field = "火打ち No." + std::to_string(yd1::kFirstHiuchiUserRow + i) + " の床倍率";
+    }
+  }
+  if (!edit) return false;
+  platform::RefuseTypedText(ui_, field, edit, PageControl1);
+  return true;
+}
+
 bool TDkabetsuikaDlg::RefuseUnkeptValues() {
   QLineEdit* edit = nullptr;
   std::string why = FirstUnkeptValue("面材", Menzai, work_.Menzai, MenzaiRows, edit);
@@ -347,7 +405,8 @@ bool TDkabetsuikaDlg::RefuseUnkeptValues() {
         {Eyb[i], "床仕様 No." + std::to_string(yd1::kFirstYukaShiyouUserRow + i) + " "},
         {Ehb[i], "火打ち No." + std::to_string(yd1::kFirstHiuchiUserRow + i) + " "}};
     for (const auto& [e, place] : values)
-      if (why.empty() && !(why = FloorBaiOutOfRange(ShownOrTyped(e), place, "床倍率")).empty())
+      if (why.empty() &&
+          !(why = FloorBaiOutOfRange(ShownOrTyped(e).value_or(0.0), place, "床倍率")).empty())
         edit = e;
   }
   if (why.empty()) return false;
@@ -371,6 +430,9 @@ void TDkabetsuikaDlg::CtcClick(bool checked) {
 }
 
 void TDkabetsuikaDlg::OKBtnClick() {
+  // A typo is told before anything is read: the working copy and the
+  // tables stay as they were.
+  if (RefuseNotNumbers()) return;
   ReadYousoTables();
   // A value a house file cannot keep would change or refuse the house it
   // is saved with: the dialog stays open at it.
@@ -382,8 +444,8 @@ void TDkabetsuikaDlg::OKBtnClick() {
     const int y = yd1::kFirstYukaShiyouUserRow + i, h = yd1::kFirstHiuchiUserRow + i;
     CopyText(t.YukaShiyouNames[y], Eyn[i]->text().toStdU16String());
     CopyText(t.HiuchiNames[h], Ehn[i]->text().toStdU16String());
-    t.YukaShiyouBai[y] = ShownOrTyped(Eyb[i]);
-    t.HiuchiBai[h] = ShownOrTyped(Ehb[i]);
+    TakeNumber(Eyb[i], t.YukaShiyouBai[y]);
+    TakeNumber(Ehb[i], t.HiuchiBai[h]);
   }
   accept();
 }
@@ -396,6 +458,7 @@ void TDkabetsuikaDlg::BloadClick() {
 }
 
 void TDkabetsuikaDlg::BsaveClick() {
+  if (RefuseNotNumbers()) return;
   ReadYousoTables();
   // The file would be refused on reading.
   if (RefuseUnkeptValues()) return;

@@ -46,7 +46,8 @@ class TDkabetsuikaDlg : public QDialog {
   // Fills every element edit from the working copy and the floor tab from
   // the floor tables; changes no enabled state.
   void ShowYousoTables();
-  // Reads the element edits of the rows shown back into the working copy.
+  // Reads the element edits of the rows shown back into the working copy
+  // (a value whose text is not a number is left as it was).
   void ReadYousoTables();
 
   void CmcClick(bool checked);
@@ -97,6 +98,10 @@ class TDkabetsuikaDlg : public QDialog {
   // edits that a house or a table file could not keep, shows its edit and
   // returns true; false when every value is sound.
   bool RefuseUnkeptValues();
+  // Tells the first number edit of the element rows read or of the floor
+  // tab whose text is not a number, shows it and returns true; false when
+  // every one reads.
+  bool RefuseNotNumbers();
 
   Document& doc_;
   UserInterface& ui_;

@@ -15,11 +15,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "model/format.h"
 #include "model/house_ranges.h"
 #include "model/text.h"
+#include "platform/typed_number.h"
 #include "settings/table_widgets.h"
 #include "settings/yd2_file.h"
 
@@ -211,8 +213,21 @@ void TsetsuDlg::ReadSetsuTable() {
   for (int i = first; i < vk::SetsuRows; ++i) {
     vk::CopyText(SetsuWork[i].name, Em[i]->text().toStdU16String());
     vk::CopyText(SetsuWork[i].symbol, Ek[i]->text().toStdU16String());
-    SetsuWork[i].Ta = vk::table_widgets::ShownOrTyped(Et[i]);
+    // A text that is not a number leaves the row's Ta as it was; OK and
+    // 保存 refuse it before reading.
+    if (const std::optional<double> ta = vk::table_widgets::ShownOrTyped(Et[i]))
+      SetsuWork[i].Ta = *ta;
   }
+}
+
+bool TsetsuDlg::RefuseNotNumbers() {
+  const int first = Rsetsu0->isChecked() ? 0 : kPredefinedRows;
+  for (int i = first; i < vk::SetsuRows; ++i) {
+    if (vk::table_widgets::ShownOrTyped(Et[i])) continue;
+    vk::platform::RefuseTypedText(ui_, "No." + std::to_string(i + 1) + " の Ta", Et[i]);
+    return true;
+  }
+  return false;
 }
 
 void TsetsuDlg::SetPredefinedEditable(bool on) {
@@ -243,6 +258,8 @@ bool TsetsuDlg::RefuseUnkeptValues() {
 }
 
 void TsetsuDlg::BsaveClick() {
+  // A typo is told before anything is read: the working copy stays as it was.
+  if (RefuseNotNumbers()) return;
   ReadSetsuTable();
   // The file would be refused on reading, and a house would change the
   // value when saved.
@@ -254,6 +271,7 @@ void TsetsuDlg::BsaveClick() {
 }
 
 void TsetsuDlg::OKBtnClick() {
+  if (RefuseNotNumbers()) return;
   ReadSetsuTable();
   // A Ta the house file cannot keep would be changed by the save: the
   // dialog stays open at it.

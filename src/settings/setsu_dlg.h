@@ -35,7 +35,8 @@ class TsetsuDlg : public QDialog {
   // Copies the working copy into the edits.
   void ShowSetsuTable();
   // Reads the edits back into the working copy: rows 0-14 only while every
-  // row is editable, rows 15-29 always.
+  // row is editable, rows 15-29 always. A Ta whose text is not a number
+  // is left as it was.
   void ReadSetsuTable();
 
   void Rsetsu0Click();
@@ -75,6 +76,9 @@ class TsetsuDlg : public QDialog {
   // could not keep, shows its edit and returns true; false when every Ta
   // is sound.
   bool RefuseUnkeptValues();
+  // Tells the first Ta of the rows read whose text is not a number, shows
+  // its edit and returns true; false when every one reads.
+  bool RefuseNotNumbers();
 
   vk::SpecTables& tables_;
   vk::UserInterface& ui_;

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "model/document.h"
 #include "model/format.h"
@@ -214,24 +215,38 @@ void TShuukeiDlg::Refresh() {
       qty[base + 5 + b] = w.menzaiW[f][b];
     }
   }
-  qty[RowYane] = table_widgets::LenientValue(Eyanes);
   qty[RowKiso] = w.kisoLength;
+  // The roof area is typed: a text that is not a number gives no quantity.
+  const std::optional<double> yane = table_widgets::TypedValue(Eyanes);
+  qty[RowYane] = yane.value_or(0.0);
 
-  double kei = 0.0;
+  // A price or an amount that is not a number shows no sum: its row (or the
+  // total it feeds) stays blank until the text is mended, rather than
+  // counting as 0 and showing a cost too low.
+  std::optional<double> kei = 0.0;
   for (int i = 0; i < ShuukeiRowCount; ++i) {
     if (i == RowKiso)
       Quantity[i]->setText(Q(FormatC("%7.2f", qty[i])));
     else if (Quantity[i])
       Quantity[i]->setText(Q(FormatC("%6i", static_cast<int>(qty[i]))));
-    const double amount = qty[i] * table_widgets::LenientValue(Price[i]);
-    Amount[i]->setText(Q(FormatC("%10.0f", amount)));
-    kei += amount;
+    const std::optional<double> price = table_widgets::TypedValue(Price[i]);
+    std::optional<double> amount;
+    if (price && (i != RowYane || yane)) amount = qty[i] * *price;
+    Amount[i]->setText(amount ? Q(FormatC("%10.0f", *amount)) : QString());
+    kei = kei && amount ? std::optional<double>(*kei + *amount) : std::nullopt;
   }
-  kei += table_widgets::LenientValue(Esonota1) + table_widgets::LenientValue(Esonota2);
-  const double zei = kei * 0.1;
-  Lgkei->setText(Q(FormatC("%10.0f", kei)));
+  for (const QLineEdit* other : {Esonota1, Esonota2}) {
+    const std::optional<double> v = table_widgets::TypedValue(other);
+    kei = kei && v ? std::optional<double>(*kei + *v) : std::nullopt;
+  }
+  if (!kei) {
+    for (QLabel* sum : {Lgkei, Lgzei, Lggoukei}) sum->clear();
+    return;
+  }
+  const double zei = *kei * 0.1;
+  Lgkei->setText(Q(FormatC("%10.0f", *kei)));
   Lgzei->setText(Q(FormatC("%10.0f", zei)));
-  Lggoukei->setText(Q(FormatC("%10.0f", kei + zei)));
+  Lggoukei->setText(Q(FormatC("%10.0f", *kei + zei)));
 }
 
 }  // namespace vk

@@ -1,6 +1,6 @@
 // Small pieces the table editors, the wall-quantity dialog and the cost
-// summary share: texts between the core's strings and Qt, the values of
-// edits, the refusal of a value no file keeps, and the sunken value cells.
+// summary share: texts between the core's strings and Qt, the numbers
+// typed into edits, the refusal of a value no file keeps, and the sunken value cells.
 #pragma once
 
 #include <QLabel>
@@ -9,10 +9,13 @@
 #include <QString>
 #include <QTabWidget>
 #include <QVariant>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/format.h"
+#include "platform/typed_number.h"
 #include "platform/ui.h"
 
 namespace vk::table_widgets {
@@ -24,9 +27,13 @@ inline QString Q(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The leading number of an edit's text, else 0, as dialogs read typed values.
-inline double LenientValue(const QLineEdit* e) {
-  return ParseDoubleLenient(e->text().toStdString());
+// The number an edit's text holds as the user typed it (full-width forms
+// read as half-width, an empty text 0), or nothing when the text is not
+// wholly a number.
+inline std::optional<double> TypedValue(const QLineEdit* e) {
+  const TypedNumber n = platform::ReadTyped(e->text());
+  if (n.kind == TypedKind::NotANumber) return std::nullopt;
+  return n.value;
 }
 
 // A stored value shown in an edit with `format`. The edit remembers the
@@ -39,11 +46,21 @@ inline void ShowValue(QLineEdit* e, const char* format, double v) {
   e->setProperty("vkShownValue", v);
 }
 // The value an edit was shown with while its text is as shown, else the
-// leading number of what the user typed (0 when there is none).
-inline double ShownOrTyped(const QLineEdit* e) {
+// number typed (TypedValue): nothing when the text is not a number.
+inline std::optional<double> ShownOrTyped(const QLineEdit* e) {
   const QVariant t = e->property("vkShownText");
   if (t.isValid() && t.toString() == e->text()) return e->property("vkShownValue").toDouble();
-  return LenientValue(e);
+  return TypedValue(e);
+}
+
+// A value kept in whole units (a flag) as typed: a fraction is taken by
+// its whole part, truncated toward zero, as the program shows such values
+// ("%d" of the value truncated) and as it always read them; beyond what an
+// int holds, the nearest int (the range check then refuses it).
+inline int WholeUnits(double v) {
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(std::trunc(v));
 }
 
 // Refuses a value typed into a table editor that its house or table file

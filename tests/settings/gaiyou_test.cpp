@@ -154,7 +154,7 @@ TEST_F(GaiyouTest, ShowThenOkKeepsEverySettingForEveryRevisionAndMethod) {
   }
 }
 
-TEST_F(GaiyouTest, NumbersAreReadLenientlyAndUntouchedOnesKeepTheirDigits) {
+TEST_F(GaiyouTest, NumbersAreReadAsTypedAndUntouchedOnesKeepTheirDigits) {
   doc->model.PlanMenseki[0][0] = 12.34567;
   doc->model.Kaidaka[1][2] = 2.8125;
   doc->settings.UnitLoadTable[2][1] = 950.4;
@@ -162,13 +162,14 @@ TEST_F(GaiyouTest, NumbersAreReadLenientlyAndUntouchedOnesKeepTheirDigits) {
   Open();
   EXPECT_EQ(E("Ekenmen")->text(), QStringLiteral("12.346"));
   EXPECT_EQ(E("Ewfl")->text(), QStringLiteral(" 601"));
-  // Typed: the text counts, rounded or not.
+  // Typed: the text counts, rounded or not, full-width or with spaces
+  // around it; an empty text is 0.
   E("Ewrw")->setText(QStringLiteral("950"));
-  E("Eyuka1")->setText(QStringLiteral("12.5㎡"));
-  E("Eyuka2")->setText(QStringLiteral("abc"));
+  E("Eyuka1")->setText(QStringLiteral("12.5"));
+  E("Eyuka2")->setText(QStringLiteral("  "));
   E("Eyuka3")->setText(QString());
   E("Enobe")->setText(QStringLiteral("１２"));
-  E("Etakasa01")->setText(QStringLiteral("  3.25m"));
+  E("Etakasa01")->setText(QStringLiteral("  3.25 "));
   Ok();
   // Shown rounded and left alone: stored as they were, every digit.
   EXPECT_EQ(doc->model.PlanMenseki[0][0], 12.34567);
@@ -177,7 +178,7 @@ TEST_F(GaiyouTest, NumbersAreReadLenientlyAndUntouchedOnesKeepTheirDigits) {
   EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[1][0], 12.5);
   EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[2][0], 0.0);
   EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[3][0], 0.0);
-  EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[4][0], 0.0);
+  EXPECT_DOUBLE_EQ(doc->model.PlanMenseki[4][0], 12.0);
   EXPECT_DOUBLE_EQ(doc->model.Kaidaka[0][0], 3.25);
   EXPECT_DOUBLE_EQ(doc->settings.UnitLoadTable[2][1], 950.0);
 }

@@ -13,12 +13,15 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/chain.h"
+#include "model/datafile.h"
 #include "model/document.h"
 #include "model/format.h"
 #include "model/plan_copy.h"
 #include "settings/dialog_fixture.h"
+#include "support/qt/typing.h"
 #include "support/recording_ui.h"
 #include "support/sample_houses.h"
 
@@ -42,7 +45,7 @@ class Kaberyou : public ::testing::Test {
     CopyPlanData(d, 1, 2, PlanCopy, AllStoreys);
     d.model.Kabe.Delete(2, 0, 0);
     d.view.DataModified = 0;
-    dlg = std::make_unique<TkaberyouDlg>(d);
+    dlg = std::make_unique<TkaberyouDlg>(d, ui);
     dlg->Invalidate = [this] { ++invalidations; };
   }
   void Paint(int p) { test::PaintPlan(d, p, ui); }
@@ -142,7 +145,7 @@ TEST_F(Kaberyou, AreasTypedWithTheBoxClearAreStoredButDoNotCount) {
   const double required = r.HitsuyouKaberyou[0][0][0];
   Show();
   dlg->Eyukamen[0][0][0]->setText(QStringLiteral("100"));
-  dlg->Eyukamen[3][2][1]->setText(QStringLiteral("x"));
+  dlg->Eyukamen[3][2][1]->setText(QString());
   QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
   EXPECT_EQ(d.settings.ManualYukamenFlag, 0);
   EXPECT_EQ(d.settings.YukamenManual[0][0], 100.0);
@@ -176,6 +179,68 @@ TEST_F(Kaberyou, ClearingTheBoxDropsTheTypedAreasOnEveryTab) {
   EXPECT_EQ(dlg->result(), QDialog::Rejected);
   EXPECT_EQ(d.settings.ManualYukamenFlag, 1);
   EXPECT_EQ(d.settings.YukamenManual[1][0], 5.0);
+}
+
+// Areas typed as the input method delivers them are stored as typed; one
+// that is not a number is refused at OK naming the plan, the storey and the
+// region: its tab comes to the front with the text selected, the dialog
+// stays open, and neither an area nor the box is stored.
+TEST_F(Kaberyou, AnAreaThatIsNotANumberIsRefusedAndNothingIsStored) {
+  Paint(0);
+  d.settings.ManualYukamenFlag = 0;
+  d.settings.YukamenManual[0][0] = 11.0;
+  const struct {
+    int k, p, s;
+    const char* typed;
+    const char* field;
+  } cases[] = {
+      {0, 0, 0, "abc", "必要耐力算出用床面積（現況 １階）"},
+      {0, 1, 1, "3,1", "必要耐力算出用床面積（改修案１ ２階）"},
+      {2, 2, 0, "2.9m", "必要耐力算出用床面積（改修案２ １階 領域ｂ）"},
+      {4, 1, 2, "３９．７４９㎡", "必要耐力算出用床面積（改修案１ ３階 領域２）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui.messages.clear();
+    const std::vector<uint8_t> before = SaveDataFile(d);
+    Show();
+    invalidations = 0;
+    // Typed soundly first: the box and an area of another tab.
+    dlg->Cyukamenshuusei->setChecked(true);
+    dlg->PageControl1->setCurrentIndex(c.p);
+    test::TypeInto(dlg->Eyukamen[c.k][c.p][c.s], QString::fromUtf8(c.typed));
+    dlg->PageControl1->setCurrentIndex((c.p + 1) % PlanCount);
+    test::TypeInto(dlg->Eyukamen[1][(c.p + 1) % PlanCount][0], QStringLiteral("２．９"));
+    QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "入力値確認");
+    EXPECT_EQ(ui.messages[0].text, std::string(c.field) + "の入力値「" + c.typed +
+                                       "」は数値ではありません。\n\n数値を入力し直して下さい。");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->PageControl1->currentIndex(), c.p);
+    EXPECT_EQ(dlg->focusWidget(), dlg->Eyukamen[c.k][c.p][c.s]);
+    EXPECT_EQ(dlg->Eyukamen[c.k][c.p][c.s]->selectedText(), QString::fromUtf8(c.typed));
+    EXPECT_TRUE(dlg->Cyukamenshuusei->isChecked());
+    EXPECT_EQ(SaveDataFile(d), before);
+    EXPECT_EQ(d.settings.ManualYukamenFlag, 0);
+    EXPECT_EQ(invalidations, 1);  // the box's own repaint, none of OK
+    QTest::mouseClick(dlg->CancelBtn, Qt::LeftButton);
+  }
+
+  // Typed as the input method delivers them, and an empty area: stored.
+  ui.messages.clear();
+  Show();
+  dlg->Cyukamenshuusei->setChecked(true);
+  test::TypeInto(dlg->Eyukamen[0][0][0], QStringLiteral("３９．７４９"));
+  test::TypeInto(dlg->Eyukamen[3][0][1], QStringLiteral("　２．９　"));
+  test::TypeInto(dlg->Eyukamen[0][0][2], QString());
+  QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(d.settings.ManualYukamenFlag, 1);
+  EXPECT_EQ(d.settings.YukamenManual[0][0], 39.749);
+  EXPECT_EQ(d.settings.YukamenRegionManual[2][0][1], 2.9);
+  EXPECT_EQ(d.settings.YukamenManual[0][2], 0.0);
 }
 
 }  // namespace

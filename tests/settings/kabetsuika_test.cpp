@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "model/document.h"
 #include "model/text.h"
 #include "settings/dialog_fixture.h"
+#include "support/qt/typing.h"
 #include "support/recording_ui.h"
 
 namespace vk {
@@ -45,14 +47,7 @@ class Kabetsuika : public ::testing::Test {
   void Ok() { QTest::mouseClick(dlg->OKBtn, Qt::LeftButton); }
   void Cancel() { QTest::mouseClick(dlg->CancelBtn, Qt::LeftButton); }
   // Replaces an edit's text as a user does: select all, type.
-  void Type(const char* name, const QString& text) {
-    QLineEdit* e = E(name);
-    e->selectAll();
-    if (text.isEmpty())
-      QTest::keyClick(e, Qt::Key_Delete);
-    else
-      QTest::keyClicks(e, text);
-  }
+  void Type(const char* name, const QString& text) { test::TypeInto(E(name), text); }
 };
 
 bool RowEnabled(const TDkabetsuikaDlg::RowEdits& r) {
@@ -145,14 +140,14 @@ TEST_F(Kabetsuika, TypedRowsReachTheTablesAtOkOnly) {
   auto typeRows = [&] {
     E("Emn35")->setText(QStringLiteral("構造用合板X"));
     for (auto [edit, text] : {std::pair{"Emk35", "PX"},
-                              {"Emt35", "2.5abc"},
-                              {"Emg35", "abc"},
+                              {"Emt35", "２．５"},
+                              {"Emg35", ""},
                               {"Emb35", "1.5"},
                               {"Ems35", "1"},
                               {"Emd35", "2"},
                               {"Esn10", "brace"},
                               {"Eyb17", "0.9"}})
-      Type(edit, QString::fromLatin1(text));
+      Type(edit, QString::fromUtf8(text));
     E("Ehn10")->setText(QStringLiteral("火打X"));
   };
   Show();
@@ -423,6 +418,119 @@ TEST_F(KabetsuikaFile, ValuesNoFileKeepsAreRefusedWithTheirPlace) {
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(t.MenzaiTable[35].bairitsu, 2.0);
+}
+
+// A number edit whose text is not a number is refused at OK and at 保存
+// naming the row and the field: its tab comes to the front with the text
+// selected, the dialog stays open, no file is asked for, and neither the
+// working copy nor the tables are written, also of the rows typed before.
+TEST_F(KabetsuikaFile, ATextThatIsNotANumberIsRefusedWithItsRowAndField) {
+  const struct {
+    const char* edit;
+    const char* typed;
+    int tab;
+    const char* field;
+  } cases[] = {
+      {"Emt35", "2.5abc", 2, "面材 No.35 の耐力"},
+      {"Emg36", "3,1", 2, "面材 No.36 の剛性"},
+      {"Emb36", "1.5倍", 2, "面材 No.36 の壁倍率"},
+      {"Ems37", "x", 2, "面材 No.37 の診断"},
+      {"Emd45", "２ａ", 2, "面材 No.45 の表示"},
+      {"Esg10", "abc", 3, "筋かい No.10 の剛性"},
+      {"Ess11", "1 1", 3, "筋かい No.11 の診断"},
+      {"Eyb17", "0.9m", 5, "床仕様 No.17 の床倍率"},
+      {"Ehb12", "e5", 5, "火打ち No.12 の床倍率"},
+  };
+  auto before = std::make_unique<SpecTables>(t);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit + std::string(" ") + c.typed);
+    ui.messages.clear();
+    Show();
+    // A row typed soundly, then the typo.
+    Type("Emn40", QStringLiteral("構造用合板Y"));
+    Type("Emt40", QStringLiteral("３．５"));
+    Type(c.edit, QString::fromUtf8(c.typed));
+    dlg->PageControl1->setCurrentIndex(0);
+    auto work = std::make_unique<YousoWork>(dlg->Work());
+    const std::string message = std::string(c.field) + "の入力値「" + c.typed +
+                                "」は数値ではありません。\n\n数値を入力し直して下さい。";
+    bool asked = false;
+    dlg->ChooseSaveFile = [&] {
+      asked = true;
+      return Path("refused.yd1");
+    };
+    QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "入力値確認");
+    EXPECT_EQ(ui.messages[0].text, message);
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Error);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(QFile::exists(Path("refused.yd1")));
+    EXPECT_EQ(dlg->PageControl1->currentIndex(), c.tab);
+    EXPECT_EQ(dlg->focusWidget(), E(c.edit));
+    EXPECT_EQ(E(c.edit)->selectedText(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(std::memcmp(&dlg->Work(), work.get(), sizeof *work), 0);
+
+    ui.messages.clear();
+    dlg->PageControl1->setCurrentIndex(0);
+    Ok();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, message);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->PageControl1->currentIndex(), c.tab);
+    EXPECT_EQ(Text(c.edit), c.typed);
+    EXPECT_EQ(std::memcmp(&dlg->Work(), work.get(), sizeof *work), 0);
+    EXPECT_EQ(std::memcmp(&t, before.get(), sizeof t), 0);
+    Cancel();
+  }
+  // Mended as the input method delivers it, the value is taken.
+  ui.messages.clear();
+  Show();
+  Type("Emg36", QStringLiteral("3,1"));
+  Ok();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  Type("Emg36", QStringLiteral("３１０"));
+  Ok();
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(t.MenzaiTable[35].gousei, 310.0);
+}
+
+// A flag is kept in whole units: a fraction typed into it is taken by its
+// whole part (truncated toward zero), the same in every flag column, and the
+// edit shows what was taken.
+TEST_F(KabetsuikaFile, AFractionTypedIntoAFlagIsTakenByItsWholePart) {
+  const struct {
+    const char* edit;
+    const char* typed;
+    const char* shown;
+    std::function<int32_t(const SpecTables&)> kept;
+    int want;
+  } cases[] = {
+      {"Ems35", "1.9", "1", [](const SpecTables& x) { return x.MenzaiTable[34].shindan; }, 1},
+      {"Emd35", "２．５", "2", [](const SpecTables& x) { return x.MenzaiTable[34].hyouji; }, 2},
+      {"Ess10", "-1.5", "-1", [](const SpecTables& x) { return x.SujiTable[9].shindan; }, -1},
+      {"Emd36", "0.99", "0", [](const SpecTables& x) { return x.MenzaiTable[35].hyouji; }, 0},
+      {"Ems36", "２", "２", [](const SpecTables& x) { return x.MenzaiTable[35].shindan; }, 2},
+  };
+  Show();
+  for (const auto& c : cases) Type(c.edit, QString::fromUtf8(c.typed));
+  Chooser(QString(), Path("flags.yd1"));
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  for (const auto& c : cases) EXPECT_EQ(Text(c.edit), c.shown) << c.edit;
+  Ok();
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  for (const auto& c : cases) EXPECT_EQ(c.kept(t), c.want) << c.edit;
+  // The table file holds what was taken.
+  auto back = std::make_unique<SpecTables>();
+  InitSpecTables(*back);
+  YousoWork w{};
+  CopyTablesToWork(*back, w);
+  ASSERT_EQ(ReadYd1(Get(Path("flags.yd1")), {}, w, *back), Yd1Fault::None);
+  EXPECT_EQ(w.Menzai[34].shindan, 1);
+  EXPECT_EQ(w.Menzai[34].hyouji, 2);
+  EXPECT_EQ(w.Suji[9].shindan, -1);
+  EXPECT_EQ(w.Menzai[35].hyouji, 0);
 }
 
 // A flag at either end of what its two characters keep is taken, and a

@@ -28,6 +28,7 @@
 #include "model/text.h"
 #include "settings/yd2_file.h"
 #include "support/qt/tab_round.h"
+#include "support/qt/typing.h"
 #include "support/recording_ui.h"
 
 namespace {
@@ -50,17 +51,7 @@ class SetsuDlgTest : public ::testing::Test {
   // Replaces an edit's text as the user does: select all, then type; a
   // Japanese text arrives committed by the input method.
   void Type(QLineEdit* e, const QString& text) {
-    e->setFocus();
-    e->selectAll();
-    bool ascii = true;
-    for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
-    if (ascii) {
-      QTest::keyClicks(e, text);
-    } else {
-      QInputMethodEvent commit;
-      commit.setCommitString(text);
-      QApplication::sendEvent(e, &commit);
-    }
+    vk::test::TypeInto(e, text);
     ASSERT_EQ(e->text(), text);
   }
   bool TableIs(const vk::SpecTables& t) {
@@ -144,8 +135,8 @@ TEST_F(SetsuDlgTest, OkTakesOnlyTheRowsOfTheEditRange) {
   dlg.Em[0]->setText(QStringLiteral("無視"));
   Type(dlg.Em[15], QStringLiteral("自作金物"));
   Type(dlg.Ek[15], QStringLiteral("J1"));
-  Type(dlg.Et[15], QStringLiteral("12.5kN"));
-  Type(dlg.Et[16], QStringLiteral("abc"));
+  Type(dlg.Et[15], QStringLiteral("１２．５"));
+  Type(dlg.Et[16], QString());
   dlg.Em[17]->clear();
   QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
@@ -377,6 +368,73 @@ TEST_F(SetsuDlgTest, ATaNoHouseKeepsIsRefusedAtSaveAndOk) {
     EXPECT_EQ(dlg.Et[c.row]->text(), QString::fromLatin1(c.typed));
     EXPECT_TRUE(TableIs(before));
     QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton);
+  }
+}
+
+// A Ta whose text is not a number is refused at 保存 and at OK naming the
+// row: the dialog stays open at the edit with what was typed, no file is
+// asked for, and neither the working copy nor the table is written. Typed
+// as the input method delivers it, the number is taken.
+TEST_F(SetsuDlgTest, ATaThatIsNotANumberIsRefusedAtSaveAndOk) {
+  const struct {
+    int row;
+    bool allRows;  // 全ての金物 chosen first
+    const char* typed;
+    const char* field;
+  } cases[] = {
+      {15, false, "abc", "No.16 の Ta"},
+      {20, false, "3,1", "No.21 の Ta"},
+      {29, false, "2.9kN", "No.30 の Ta"},
+      {3, true, "１２ａ", "No.4 の Ta"},
+  };
+  const vk::SpecTables before = doc->tables;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui.messages.clear();
+    chosenFrom.clear();
+    Show();
+    QRadioButton* range = c.allRows ? dlg.Rsetsu0 : dlg.Rsetsu1;
+    QTest::mouseClick(range, Qt::LeftButton, {}, QPoint(6, range->height() / 2));
+    ASSERT_TRUE(range->isChecked());
+    // A row typed soundly before it, and the typo.
+    Type(dlg.Em[15], QStringLiteral("自作金物"));
+    Type(dlg.Et[c.row == 15 ? 16 : 15], QStringLiteral("７．５"));
+    Type(dlg.Et[c.row], QString::fromUtf8(c.typed));
+    vk::SetsuRec work[vk::SetsuRows];
+    std::copy(std::begin(dlg.SetsuWork), std::end(dlg.SetsuWork), work);
+    const std::string message = std::string(c.field) + "の入力値「" + c.typed +
+                                "」は数値ではありません。\n\n数値を入力し直して下さい。";
+    paths = {PathIn("t.yd2")};
+    QTest::mouseClick(dlg.Bsave, Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "入力値確認");
+    EXPECT_EQ(ui.messages[0].text, message);
+    EXPECT_EQ(ui.messages[0].icon, vk::MsgIcon::Error);
+    EXPECT_TRUE(chosenFrom.empty());
+    EXPECT_FALSE(fs::exists(fs::path(PathIn("t.yd2").toStdString())));
+    EXPECT_EQ(dlg.focusWidget(), dlg.Et[c.row]);
+    EXPECT_EQ(dlg.Et[c.row]->selectedText(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(std::memcmp(dlg.SetsuWork, work, sizeof work), 0);
+
+    ui.messages.clear();
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, message);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Et[c.row]->text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(std::memcmp(dlg.SetsuWork, work, sizeof work), 0);
+    EXPECT_TRUE(TableIs(before));
+
+    // Mended: taken with the row typed before it.
+    ui.messages.clear();
+    Type(dlg.Et[c.row], QStringLiteral("１２．５"));
+    QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(doc->tables.SetsuTable[c.row].Ta, 12.5);
+    EXPECT_EQ(doc->tables.SetsuTable[c.row == 15 ? 16 : 15].Ta, 7.5);
+    EXPECT_EQ(vk::TextOf(doc->tables.SetsuTable[15].name), u"自作金物");
+    doc->tables = before;
   }
 }
 

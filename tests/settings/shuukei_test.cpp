@@ -216,15 +216,62 @@ TEST_F(Shuukei, PricesCountFromTheNextRecount) {
   Paint(1);
   Show();
   EXPECT_EQ(Text("Lgshinzai11"), "    100000");
-  Set("Eshinzai11", "60000円");
+  Set("Eshinzai11", "６００００");
   EXPECT_EQ(Text("Lgshinzai11"), "    100000");
   QTest::mouseClick(dlg->Button1, Qt::LeftButton);
   EXPECT_EQ(Text("Lgshinzai11"), "    120000");
-  Set("Eshinzai11", "abc");
-  QTest::mouseClick(dlg->Button1, Qt::LeftButton);
-  EXPECT_EQ(Text("Lgshinzai11"), "         0");
   QTest::mouseClick(dlg->Button2, Qt::LeftButton);
   EXPECT_FALSE(dlg->isVisible());
+}
+
+// A price, the roof area or an amount that is not a number shows no sum:
+// the row it prices and the totals it feeds stay blank until it is mended
+// (再計算 the same), never a total too low; the other rows still show.
+TEST_F(Shuukei, AFieldThatIsNotANumberShowsNoSumUntilMended) {
+  Paint(0);
+  Paint(1);
+  Set("Eyanes", "40.5");
+  Set("Esonota1", "250000");
+  Set("Esonota2", "80000");
+  Show();
+  // The sums of the worked retrofit above.
+  ASSERT_EQ(Text("Lgkei"), "   2547300");
+  const struct {
+    const char* edit;
+    const char* typed;
+    const char* row;  // the amount it prices, or null
+    const char* mended;
+  } cases[] = {
+      {"Eshinzai11", "5万", "Lgshinzai11", "５００００"},
+      {"Eshinzai11", "50,000", "Lgshinzai11", "50000"},
+      {"Eyanes", "40.5㎡", "Lgyane", "４０．５"},
+      {"Ekiso", "3e", "Lgkiso", "　３００００　"},
+      {"Esonota2", "8o000", nullptr, "80000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Set(c.edit, c.typed);
+    QTest::mouseClick(dlg->Button1, Qt::LeftButton);
+    if (c.row) {
+      EXPECT_EQ(Text(c.row), "");
+    }
+    for (const char* sum : {"Lgkei", "Lgzei", "Lggoukei"}) EXPECT_EQ(Text(sum), "") << sum;
+    // The rows it does not price keep their amounts.
+    EXPECT_EQ(Text("LgmenzaiW13"), "    636000");
+    if (std::string(c.edit) != "Eyanes") {
+      EXPECT_EQ(Text("Lgyane"), "   1012500");
+    }
+    EXPECT_EQ(Text(c.edit), c.typed);
+    // Shown again, the same.
+    dlg->hide();
+    Show();
+    EXPECT_EQ(Text("Lgkei"), "");
+    Set(c.edit, c.mended);
+    QTest::mouseClick(dlg->Button1, Qt::LeftButton);
+    EXPECT_EQ(Text("Lgkei"), "   2547300");
+    EXPECT_EQ(Text("Lgzei"), "    254730");
+    EXPECT_EQ(Text("Lggoukei"), "   2802030");
+  }
 }
 
 }  // namespace
