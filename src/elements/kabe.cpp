@@ -188,6 +188,7 @@ int PlaceKabe(Document& d, UserInterface& ui, KabeInput& in, int x1, int y1, int
     }
   }
 
+  if (in.typedNumbersRead && !in.typedNumbersRead(ui)) return 0;
   KabeRec r{};
   if (in.readPalette) in.readPalette(r);
   r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;

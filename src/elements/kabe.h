@@ -57,6 +57,9 @@ struct KabeEditBlock {
 };
 
 struct KabeInput {
+  // Whether the palette's typed numbers read; the first that does not is
+  // refused with its field named, and no wall is entered.
+  std::function<bool(UserInterface&)> typedNumbersRead;
   // Copies the palette's controls into the attributes of a new wall.
   std::function<void(KabeRec&)> readPalette;
   // Shows the edit dialog on the block; its buttons set the outcome.

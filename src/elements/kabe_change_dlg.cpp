@@ -166,6 +166,7 @@ TDkabeChangeDlg::TDkabeChangeDlg(Document& d, UserInterface& ui, KabeInputSettin
     accept();
   });
   connect(Bget, &QPushButton::clicked, this, [this] {
+    if (!KabeTypedNumbersRead(c, ui_)) return;
     KabeRec k{};
     ReadKabeControls(c, k);
     StoreInSettings(clipboard_, k);
@@ -203,6 +204,17 @@ TDkabeChangeDlg::TDkabeChangeDlg(Document& d, UserInterface& ui, KabeInputSettin
 }
 
 void TDkabeChangeDlg::Refresh() {
+  static const char* const kKiso[3] = {"基Ⅰ", "基Ⅱ", "基Ⅲ"};
+  const int kiso = block_ ? block_->kiso : 0;
+  Lkiso->setText(kiso >= 0 && kiso < 3 ? Q(kKiso[kiso]) : QString());
+  Lsetsu->setText(QString::fromStdU16String(KabeSetsuLabel(d_, block_ ? block_->setsu : 0)));
+  GroupBox2->setVisible(d_.view.PlanMode == 1 || d_.view.PlanMode == 2);
+  // A height that is not a number gives no strength until it is mended.
+  if (!KabeHeightsAreNumbers(c)) {
+    Ltairyoku->clear();
+    Lgousei->clear();
+    return;
+  }
   KabeRec k{};
   ReadKabeControls(c, k);
   const double length = block_ ? block_->length : 0;
@@ -211,11 +223,6 @@ void TDkabeChangeDlg::Refresh() {
   const KabeFuncSettings fs = KabeFuncSettingsOf(d_);
   Ltairyoku->setText(QString::fromStdString(FormatC("%5.2f", KabeTairyoku(d_.tables, fs, a))));
   Lgousei->setText(QString::fromStdString(FormatC("%5.0f", KabeGousei(d_.tables, fs, a))));
-  static const char* const kKiso[3] = {"基Ⅰ", "基Ⅱ", "基Ⅲ"};
-  const int kiso = block_ ? block_->kiso : 0;
-  Lkiso->setText(kiso >= 0 && kiso < 3 ? Q(kKiso[kiso]) : QString());
-  Lsetsu->setText(QString::fromStdU16String(KabeSetsuLabel(d_, block_ ? block_->setsu : 0)));
-  GroupBox2->setVisible(d_.view.PlanMode == 1 || d_.view.PlanMode == 2);
 }
 
 void TDkabeChangeDlg::RefillYousoLists() {
@@ -225,6 +232,7 @@ void TDkabeChangeDlg::RefillYousoLists() {
 
 KabeInput KabeInputOf(TDkabeDlg& palette, TDkabeChangeDlg& edit) {
   KabeInput in;
+  in.typedNumbersRead = [&palette](UserInterface& ui) { return palette.TypedNumbersRead(ui); };
   in.readPalette = [&palette](KabeRec& r) { ReadKabeControls(palette.c, r); };
   in.edit = [&edit](KabeEditBlock& b) { edit.Edit(b); };
   return in;
@@ -274,6 +282,9 @@ void TDkabeChangeDlg::closeEvent(QCloseEvent* e) {
 
 void TDkabeChangeDlg::Ok() {
   if (!block_) return accept();
+  // A typed number that is not one keeps the dialog open, the wall as it
+  // was.
+  if (!KabeTypedNumbersRead(c, ui_)) return;
   KabeEditBlock& b = *block_;
   KabeRec k = b.attrs;
   ReadKabeControls(c, k);

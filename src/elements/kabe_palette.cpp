@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include "elements/edit_number.h"
 #include "elements/sheet_view.h"
 #include "model/format.h"
 #include "model/text.h"
@@ -89,20 +90,21 @@ QGroupBox* RekkaGroup(const char* name, const char* caption, QWidget* parent, co
   return g;
 }
 
-QString Fixed(const char* fmt, double v) { return QString::fromStdString(FormatC(fmt, v)); }
 // A wall's value shown with `fmt`; the edit keeps the value with its text.
 void ShowNumber(QLineEdit* e, const char* fmt, double v) {
-  const QString t = Fixed(fmt, v);
+  const QString t = EditNumberText(fmt, v);
   e->setText(t);
   e->setProperty("vkShownText", t);
   e->setProperty("vkShownValue", v);
 }
 // The value shown while the text is as shown, unrounded; else what was
-// typed, leniently.
+// typed (0 for an empty edit). A text that is not a number is refused
+// before the values are read (KabeTypedNumbersRead), so it gives 0 only
+// here.
 double Number(const QLineEdit* e) {
   const QVariant t = e->property("vkShownText");
   if (t.isValid() && t.toString() == e->text()) return e->property("vkShownValue").toDouble();
-  return ParseDoubleLenient(e->text().toStdString());
+  return platform::ReadTyped(e->text()).value;
 }
 
 int CheckedOf(std::initializer_list<QRadioButton*> radios) {
@@ -389,6 +391,26 @@ void FillYousoLists(const SpecTables& t, KabeControls& c) {
   refill(c.Csuji, SujiComboEntries(t));
 }
 
+bool KabeTypedNumbersRead(const KabeControls& c, UserInterface& ui,
+                          const std::function<void(QWidget*)>& reveal) {
+  return TypedFieldsRead(ui,
+                         {{c.Etakasa, "壁の高さ"},
+                          {c.Ehidari, "袖壁（始点側）"},
+                          {c.Emigi, "袖壁（終点側）"},
+                          {c.Eomosa, "壁の重さ"},
+                          {c.Elutakasa, "左上面材の面材高さ"},
+                          {c.Erdtakasa, "右下面材の面材高さ"},
+                          {c.Etsuchitakasa, "土壁の塗られている高さ"},
+                          {c.Esujitakasa, "筋かい高さ"}},
+                         reveal);
+}
+
+bool KabeHeightsAreNumbers(const KabeControls& c) {
+  for (const QLineEdit* e : {c.Etakasa, c.Esujitakasa, c.Etsuchitakasa, c.Elutakasa, c.Erdtakasa})
+    if (platform::ReadTyped(e->text()).kind == TypedKind::NotANumber) return false;
+  return true;
+}
+
 void ReadKabeControls(const KabeControls& c, KabeRec& k) {
   k.opening = CodeOf({c.Rmukaikou, c.Rmado, c.Rto, c.Rzenkaikou});
   k.noStrength = c.Ctairyokunashi->isChecked() ? 1 : 0;
@@ -637,9 +659,13 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
   radio(c.R15, s.braceEnd, 1);
   radio(c.R20, s.braceEnd, 2);
   radio(c.Rkitei, s.braceEnd, 3);
+  // A text that is not (yet) a number keeps the last value; a new wall
+  // refuses it (TypedNumbersRead).
   auto edit = [this](QLineEdit* e, double& field) {
-    connect(e, &QLineEdit::textChanged, this,
-            [&field](const QString& t) { field = ParseDoubleLenient(t.toStdString()); });
+    connect(e, &QLineEdit::textChanged, this, [&field](const QString& t) {
+      if (const TypedNumber n = platform::ReadTyped(t); n.kind != TypedKind::NotANumber)
+        field = n.value;
+    });
   };
   edit(c.Etakasa, s.height);
   edit(c.Esujitakasa, s.braceHeight);
@@ -686,6 +712,16 @@ void TDkabeDlg::RefillYousoLists() {
   SetIndex(c.Cmenzai2, settings_.facingRowB);
   SetIndex(c.Ctsuchi, settings_.mudRow);
   SetIndex(c.Csuji, settings_.braceKind);
+}
+
+bool TDkabeDlg::TypedNumbersRead(UserInterface& ui) {
+  // A field of the element groups is refused in the wide form, where the
+  // user sees it.
+  return KabeTypedNumbersRead(c, ui, [this](QWidget* field) {
+    if (KabeDispWide == 0)
+      for (QGroupBox* g : {c.Glum, c.Grdm, c.Gsuji, c.Gtsuchi})
+        if (g->isAncestorOf(field)) return SwitchWidth();
+  });
 }
 
 void TDkabeDlg::ShownForMode() { LoadKabeControls(c, KabeRecOf(settings_), false, false); }

@@ -6,8 +6,11 @@
 
 #include <QSize>
 
+#include <functional>
+
 #include "elements/palette.h"
 #include "model/document.h"
+#include "platform/ui.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,6 +18,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 
 namespace vk {
 
@@ -76,8 +80,18 @@ void FillFormYousoLists(const SpecTables& t, KabeControls& c, bool blankAfterFac
 // lists follow the tables.
 void FillYousoLists(const SpecTables& t, KabeControls& c);
 
+// Whether every enabled number edit holds a number or nothing (0); the
+// first that holds anything else is refused with its field named, after
+// `reveal` has brought it into view.
+bool KabeTypedNumbersRead(const KabeControls& c, UserInterface& ui,
+                          const std::function<void(QWidget*)>& reveal = {});
+// Whether the five height edits, which the strength follows, hold numbers.
+bool KabeHeightsAreNumbers(const KabeControls& c);
+
 // Reads every attribute control into the attributes of `k` (its ends
-// untouched); a radio group with nothing checked gives 0.
+// untouched); a radio group with nothing checked gives 0. The typed
+// numbers are read as typed; KabeTypedNumbersRead refuses any that is not
+// one before.
 void ReadKabeControls(const KabeControls& c, KabeRec& k);
 // Sets the controls from `k` as a showing does; the furring lists and
 // 耐力無 only when asked.
@@ -92,6 +106,10 @@ class TDkabeDlg : public ElementPalette {
   TDkabeDlg(Document& d, QWidget* owner);
 
   KabeInputSettings& Settings() { return settings_; }
+  // Where a new wall takes the palette's values: whether every typed
+  // number reads, the first that does not refused with its field named
+  // (in the wide form when it lies in the element groups).
+  bool TypedNumbersRead(UserInterface& ui);
   // The element lists follow the tables; the entries of the settings stay
   // selected.
   void RefillYousoLists();

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "elements/edit_number.h"
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
@@ -126,7 +128,7 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
     platform::Font f = CellFont(v.sizes.textFont);
     std::u16string_view text = TextOf(rec.text);
     if (!text.empty() && text[0] == u'*') {
-      const double deg = ParseIntLenient(Utf8FromU16(text.substr(1)));
+      const double deg = MojiNorthAngle(text);
       const double R = s / 2;
       const double a = deg * std::numbers::pi / 180;
       const auto at = [&](double th) {
@@ -166,7 +168,15 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
   });
 }
 
-TDmojiChangeDlg::TDmojiChangeDlg(QWidget* parent) : QDialog(parent) {
+int MojiNorthAngle(std::u16string_view text) {
+  if (text.empty() || text[0] != u'*') return 0;
+  const TypedNumber n = ReadTypedNumber(Utf8FromU16(text.substr(1)));
+  if (n.kind != TypedKind::Number) return 0;
+  return static_cast<int>(std::clamp(std::trunc(n.value), -2147483647.0, 2147483647.0));
+}
+
+TDmojiChangeDlg::TDmojiChangeDlg(QWidget* parent, UserInterface* ui)
+    : QDialog(parent), ui_(ui ? *ui : silent_) {
   setObjectName(QStringLiteral("DmojiChangeDlg"));
   setWindowTitle(QString::fromUtf8("文字の変更"));
   auto* col = new QVBoxLayout(this);
@@ -195,7 +205,16 @@ TDmojiChangeDlg::TDmojiChangeDlg(QWidget* parent) : QDialog(parent) {
   CancelBtn = new QPushButton(QString::fromUtf8("キャンセル"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   col->addLayout(platform::ButtonRow({OKBtn, CancelBtn}));
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(OKBtn, &QPushButton::clicked, this, [this] {
+    // An orientation mark holds its angle: a number, or nothing (0).
+    const QString t = this->name->currentText();
+    if (t.startsWith(QLatin1Char('*')) &&
+        platform::ReadTyped(t.mid(1)).kind == TypedKind::NotANumber) {
+      platform::RefuseTypedText(ui_, "方位記号の角度", this->name);
+      return;
+    }
+    accept();
+  });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -221,7 +240,7 @@ TDmojiDlg::TDmojiDlg(Document& d, UserInterface& ui, QWidget* owner)
   row->addWidget(name);
   grid->addLayout(row, 1, 1, 2, 1);
 
-  chooser_ = new TDmojiChangeDlg(this);
+  chooser_ = new TDmojiChangeDlg(this, &ui_);
   input_.changed = [this] {
     const QString t = QString::fromStdU16String(input_.current);
     if (name->text() != t) name->setText(t);

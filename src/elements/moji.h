@@ -60,15 +60,25 @@ bool ClearAllMoji(Document& d, UserInterface& ui);
 // dotted boxes.
 void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v);
 
-// The chooser "文字の変更".
+// The angle of an orientation mark "*d", in whole degrees: the number
+// after the "*" as typed (full-width digits included), truncated toward
+// zero; 0 when there is none or the rest is no number.
+int MojiNorthAngle(std::u16string_view text);
+
+// The chooser "文字の変更". OK refuses an orientation mark whose angle is
+// no number, the chooser staying open with the text as typed.
 class TDmojiChangeDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TDmojiChangeDlg(QWidget* parent);
+  explicit TDmojiChangeDlg(QWidget* parent, UserInterface* ui = nullptr);
   QComboBox* name = nullptr;
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
+
+ private:
+  SilentUserInterface silent_;
+  UserInterface& ui_;
 };
 
 // The palette "文字の入力".

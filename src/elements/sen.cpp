@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "elements/edit_number.h"
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
@@ -100,7 +101,8 @@ QLabel* Text(const char* caption, QWidget* parent) {
 
 }  // namespace
 
-TDsenoffDlg::TDsenoffDlg(Document& d, QWidget* parent) : QDialog(parent), d_(d) {
+TDsenoffDlg::TDsenoffDlg(Document& d, QWidget* parent, UserInterface* ui)
+    : QDialog(parent), d_(d), ui_(ui ? *ui : silent_) {
   setObjectName(QStringLiteral("DsenoffDlg"));
   setWindowTitle(QString::fromUtf8("自由線　位置の調整"));
   auto* grid = new QGridLayout(this);
@@ -130,14 +132,25 @@ TDsenoffDlg::TDsenoffDlg(Document& d, QWidget* parent) : QDialog(parent), d_(d) 
   CancelBtn = new QPushButton(QString::fromUtf8("キャンセル"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   grid->addLayout(platform::ButtonRow({OKBtn, CancelBtn}), 5, 0, 1, 4);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  // OK takes the offsets: a text that is not a number keeps the dialog
+  // open.
+  connect(OKBtn, &QPushButton::clicked, this, [this] {
+    if (TypedFieldsRead(ui_, {{Cox1, "１点目オフセットのＸ座標"},
+                              {Coy1, "１点目オフセットのＹ座標"},
+                              {Cox2, "２点目オフセットのＸ座標"},
+                              {Coy2, "２点目オフセットのＹ座標"}}))
+      accept();
+  });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
   // No working copy: each change goes into the offsets at once; a Ｙ value
-  // is stored negated, as the sheet's y grows downwards.
+  // is stored negated, as the sheet's y grows downwards. A text that is
+  // not (yet) a number keeps the last value.
   const auto bind = [this](QComboBox* cb, int index, double sign) {
     connect(cb, &QComboBox::currentTextChanged, this, [this, index, sign](const QString& t) {
-      if (!refreshing_) d_.view.SenOffset[index] = sign * ParseDoubleLenient(t.toStdString());
+      if (refreshing_) return;
+      if (const TypedNumber n = platform::ReadTyped(t); n.kind != TypedKind::NotANumber)
+        d_.view.SenOffset[index] = n.value == 0 ? 0.0 : sign * n.value;
     });
   };
   bind(Cox1, 0, 1);
@@ -150,10 +163,11 @@ TDsenoffDlg::TDsenoffDlg(Document& d, QWidget* parent) : QDialog(parent), d_(d) 
 void TDsenoffDlg::Refresh() {
   refreshing_ = true;
   const double* o = d_.view.SenOffset;
-  Cox1->setEditText(QString::fromStdString(FormatC("%7.3f", o[0])));
-  Coy1->setEditText(QString::fromStdString(FormatC("%7.3f", -o[1])));
-  Cox2->setEditText(QString::fromStdString(FormatC("%7.3f", o[2])));
-  Coy2->setEditText(QString::fromStdString(FormatC("%7.3f", -o[3])));
+  // A Ｙ offset shows as typed: a stored 0 is no "-0.000".
+  Cox1->setEditText(EditNumberText("%7.3f", o[0]));
+  Coy1->setEditText(EditNumberText("%7.3f", -o[1]));
+  Cox2->setEditText(EditNumberText("%7.3f", o[2]));
+  Coy2->setEditText(EditNumberText("%7.3f", -o[3]));
   Coffflag->setChecked(d_.view.SenKeepOffset != 0);
   refreshing_ = false;
 }

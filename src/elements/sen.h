@@ -40,13 +40,13 @@ platform::Pen SenPen(int kind, platform::Color color);
 // the dotted base line between the nodes.
 void DrawSen(const Document& d, platform::Canvas& c, const SheetView& v);
 
-// The offset dialog "自由線　位置の調整": every change goes straight into
-// SenOffset.
+// The offset dialog "自由線　位置の調整": every change that is a number
+// goes straight into SenOffset; OK refuses a text that is not one.
 class TDsenoffDlg : public QDialog {
   Q_OBJECT
 
  public:
-  TDsenoffDlg(Document& d, QWidget* parent);
+  TDsenoffDlg(Document& d, QWidget* parent, UserInterface* ui = nullptr);
   void Refresh();
 
   QComboBox* Cox1 = nullptr;
@@ -62,6 +62,8 @@ class TDsenoffDlg : public QDialog {
 
  private:
   Document& d_;
+  SilentUserInterface silent_;
+  UserInterface& ui_;
   bool refreshing_ = false;
 };
 

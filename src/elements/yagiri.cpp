@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "elements/edit_number.h"
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
@@ -16,10 +17,12 @@
 
 namespace vk {
 
-int PlaceYagiri(Document& d, int x1, int y1, int x2, int y2) {
+int PlaceYagiri(Document& d, int x1, int y1, int x2, int y2,
+                const std::function<bool()>& typedNumbersRead) {
   if (x1 == x2 && y1 == y2) return 0;
   return PlaceOrErase(
-      d, d.model.Yagiri, x1, y1, x2, y2, [] { return true; },
+      d, d.model.Yagiri, x1, y1, x2, y2,
+      [&] { return !typedNumbersRead || typedNumbersRead(); },
       [&] {
         const auto& s = d.view.Yagiri;
         YagiriRec r{};
@@ -132,10 +135,14 @@ TDyagiriDlg::TDyagiriDlg(Document& d, QWidget* owner)
   onRadio(Rkata, [&s] { s.shape = 0; });
   onRadio(Rryou, [&s] { s.shape = 1; });
   onRadio(Rpara, [&s] { s.shape = 2; });
-  // Typed or chosen, the value is the text's leading number (0 when none).
+  // Typed or chosen, the value is the number the text holds (0 when it is
+  // empty); a text that is not (yet) a number keeps the last value, and a
+  // new gable end refuses it.
   const auto onText = [this](QComboBox* cb, double& target) {
-    connect(cb, &QComboBox::currentTextChanged, this,
-            [&target](const QString& t) { target = ParseDoubleLenient(t.toStdString()); });
+    connect(cb, &QComboBox::currentTextChanged, this, [&target](const QString& t) {
+      if (const TypedNumber n = platform::ReadTyped(t); n.kind != TypedKind::NotANumber)
+        target = n.value;
+    });
   };
   onText(Comosa, s.weight);
   onText(Ckoubai, s.slope);
@@ -152,9 +159,17 @@ void TDyagiriDlg::Refresh() {
   // Written from copies: setting a text runs the change handler, which
   // would write the value back through its text.
   const double weight = s.weight, slope = s.slope, height = s.height;
-  Comosa->setEditText(QString::fromStdString(FormatC("%6.0f", weight)));
-  Ckoubai->setEditText(QString::fromStdString(FormatC("%6.2f", slope)));
-  Ctakasa->setEditText(QString::fromStdString(FormatC("%6.2f", height)));
+  const auto show = [](QComboBox* cb, const char* fmt, double v) {
+    if (platform::ReadTyped(cb->currentText()).kind != TypedKind::NotANumber)
+      cb->setEditText(EditNumberText(fmt, v));
+  };
+  show(Comosa, "%6.0f", weight);
+  show(Ckoubai, "%6.2f", slope);
+  show(Ctakasa, "%6.2f", height);
+}
+
+bool TDyagiriDlg::TypedNumbersRead(UserInterface& ui) {
+  return TypedFieldsRead(ui, {{Comosa, "矢切壁の重さ"}, {Ckoubai, "勾配"}, {Ctakasa, "高さ"}});
 }
 
 void TDyagiriDlg::showEvent(QShowEvent* e) {

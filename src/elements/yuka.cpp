@@ -210,6 +210,7 @@ int PlaceYukaRect(Document& d, UserInterface& ui, const YukaInputHooks& hooks, i
   }
   if (code == 6 && !Ask(ui, "屋根床等入力仕様の確認", "最大矩形の入力ですか？\n\n")) return 0;
   if (!HasRoom(t, plan, storey)) return 0;
+  if (hooks.typedNumbersRead && !hooks.typedNumbersRead(ui)) return 0;
   if (Overlaps(d, plan, storey, x1, y1, x2, y2, code) &&
       !AskToEnter(ui, "屋根床等入力エラー", "領域が重なっています。"))
     return 0;
@@ -256,6 +257,7 @@ int PlaceYukaTri(Document& d, UserInterface& ui, const YukaInputHooks& hooks, in
   const int same = FindSameTriangle(t, plan, storey, x1, y1, x2, y2, x3, y3);
   if (same >= 0) return EditArea(d, hooks, t, plan, storey, same, 1);
   if (!HasRoom(t, plan, storey)) return 0;
+  if (hooks.typedNumbersRead && !hooks.typedNumbersRead(ui)) return 0;
   const auto& X = d.model.ToorishinnX;
   const auto& Y = d.model.ToorishinnY;
   const double area = ((X[x2] - X[x3]) * (Y[y1] - Y[y3]) - (X[x1] - X[x3]) * (Y[y2] - Y[y3])) / 2;

@@ -40,6 +40,9 @@ struct YukaEditBlock {
 // The dialogs the input routines show: the edit dialog on a block; the
 // palette's repaint after an area changed.
 struct YukaInputHooks {
+  // Whether the palette's typed numbers read; the first that does not is
+  // refused with its field named, and no area is entered.
+  std::function<bool(UserInterface&)> typedNumbersRead;
   std::function<void(YukaEditBlock&)> edit;
   std::function<void()> paletteChanged;
 };

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elements/edit_number.h"
 #include "elements/element_input.h"
 #include "model/format.h"
 #include "model/undo.h"
@@ -39,7 +40,27 @@ W* Named(W* w, const char* name) {
   return w;
 }
 
-double Number(const QString& text) { return ParseDoubleLenient(text.trimmed().toStdString()); }
+// The number a text holds as typed, 0 for an empty one; false for a text
+// that is not a number, which leaves `value` alone.
+bool TypedInto(const QString& text, double& value) {
+  const TypedNumber n = platform::ReadTyped(text);
+  if (n.kind == TypedKind::NotANumber) return false;
+  value = n.value;
+  return true;
+}
+
+bool IsNumberText(const QString& text) {
+  return platform::ReadTyped(text).kind != TypedKind::NotANumber;
+}
+
+// Whether the typed numbers of the palette or the edit dialog read, the
+// first that does not refused by the name the user reads beside it.
+bool YukaTypedNumbersRead(UserInterface& ui, const YukaControls& c) {
+  return TypedFieldsRead(ui, {{c.Etsuika, "追加荷重"},
+                              {c.Ekaju, "積載荷重"},
+                              {c.Eomosa, "個別の固定荷重"},
+                              {c.Ckoubai, "勾配"}});
+}
 
 constexpr const char* kTint = "background-color: #9eeddb;";
 
@@ -193,8 +214,8 @@ void ShowMaximumStatus(const Document& d, QLabel* chuui) {
 YukaLoadPicker::YukaLoadPicker(const char* objectName, const char* caption,
                                const char* valueHeading, const char* editName,
                                const char* editHeading, const char* okCaption, bool tinted,
-                               QWidget* parent)
-    : QDialog(parent) {
+                               QWidget* parent, UserInterface* ui)
+    : QDialog(parent), ui_(ui ? *ui : silent_), field_(editHeading) {
   setObjectName(QString::fromLatin1(objectName));
   setWindowTitle(Q(caption));
   if (tinted) setStyleSheet(QStringLiteral("QDialog { background-color: #9eeddb; }"));
@@ -230,21 +251,25 @@ YukaLoadPicker::YukaLoadPicker(const char* objectName, const char* caption,
     Lkajuu->setCurrentRow(row);
     Evalue->setText(QString::fromStdString(FormatC("%g", SeismicLoadTable[row])));
   });
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(OKBtn, &QPushButton::clicked, this, &YukaLoadPicker::Ok);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void YukaLoadPicker::Ok() {
+  if (TypedFieldsRead(ui_, {{Evalue, field_}})) accept();
 }
 
 void YukaLoadPicker::Pick(QLineEdit* target) {
   if (exec() == QDialog::Accepted && target) target->setText(Evalue->text());
 }
 
-TDsekisaiDlg::TDsekisaiDlg(QWidget* parent)
+TDsekisaiDlg::TDsekisaiDlg(QWidget* parent, UserInterface* ui)
     : YukaLoadPicker("DsekisaiDlg", "積載荷重の設定", "地震時の積載荷重", "Ekajuu", "積載荷重",
-                     "設定", true, parent) {}
+                     "設定", true, parent, ui) {}
 
-TDtsuikaDlg::TDtsuikaDlg(QWidget* parent)
+TDtsuikaDlg::TDtsuikaDlg(QWidget* parent, UserInterface* ui)
     : YukaLoadPicker("DtsuikaDlg", "追加荷重の設定", "追加荷重の入力値は㎡当たりの値", "Etsuika",
-                     "追加荷重", "OK", false, parent) {}
+                     "追加荷重", "OK", false, parent, ui) {}
 
 // --- Palette -----------------------------------------------------------------
 
@@ -272,14 +297,16 @@ TDyukaDlg::TDyukaDlg(Document& d, TDsekisaiDlg& live, TDtsuikaDlg& added, QWidge
     if (!loading_) KindChanged();
   });
   connect(c.Cgaishu, &QCheckBox::toggled, this, [&in](bool on) { in.outside = on ? 1 : 0; });
+  // Each change stores what the text holds; a text that is not (yet) a
+  // number keeps the last value, and a new area refuses it.
   connect(c.Etsuika, &QLineEdit::textChanged, this,
-          [&in](const QString& t) { in.addedLoad = Number(t); });
+          [&in](const QString& t) { WholeUnitsOf(t, in.addedLoad); });
   connect(c.Ekaju, &QLineEdit::textChanged, this,
-          [&in](const QString& t) { in.liveLoad = Number(t); });
+          [&in](const QString& t) { WholeUnitsOf(t, in.liveLoad); });
   connect(c.Eomosa, &QLineEdit::textChanged, this,
-          [&in](const QString& t) { in.ownLoad = Number(t); });
+          [&in](const QString& t) { TypedInto(t, in.ownLoad); });
   connect(c.Ckoubai, &QComboBox::editTextChanged, this,
-          [&in](const QString& t) { in.slope = Number(t); });
+          [&in](const QString& t) { TypedInto(t, in.slope); });
   for (int radio = 0; radio < 4; ++radio)
     connect(WeightRadio(c, radio), &QRadioButton::toggled, this, [this, radio](bool on) {
       if (on) WeightClicked(radio);
@@ -292,7 +319,10 @@ void TDyukaDlg::WeightClicked(int radio) {
   ViewState::YukaInputSettings& in = d_.view.YukaInput;
   in.weightClass = YukaWeightClassOfRadio(radio);
   c.Eomosa->setEnabled(radio == 0);
-  in.ownLoad = radio == 0 ? Number(c.Eomosa->text()) : 0;
+  if (radio != 0)
+    in.ownLoad = 0;
+  else
+    TypedInto(c.Eomosa->text(), in.ownLoad);
   in.specCode = YukaSpecTable[in.weightClass][KindIndex(c)];
   Repaint();
 }
@@ -304,8 +334,10 @@ void TDyukaDlg::KindChanged() {
   in.liveLoad = 0;
   in.addedLoad = 0;
   in.specCode = YukaSpecTable[in.weightClass][KindIndex(c)];
-  Repaint();
+  ShowValues(true);
 }
+
+bool TDyukaDlg::TypedNumbersRead(UserInterface& ui) { return YukaTypedNumbersRead(ui, c); }
 
 void TDyukaDlg::showEvent(QShowEvent* e) {
   ViewState::YukaInputSettings& in = d_.view.YukaInput;
@@ -320,7 +352,9 @@ void TDyukaDlg::showEvent(QShowEvent* e) {
   ElementPalette::showEvent(e);
 }
 
-void TDyukaDlg::Repaint() {
+void TDyukaDlg::Repaint() { ShowValues(false); }
+
+void TDyukaDlg::ShowValues(bool loadsAsStored) {
   ViewState::YukaInputSettings& in = d_.view.YukaInput;
   loading_ = true;
   (d_.view.AreaShapeTri == 1 ? c.Rsankaku : c.Rkukei)->setChecked(true);
@@ -328,6 +362,9 @@ void TDyukaDlg::Repaint() {
   c.Cgaishu->setChecked(in.outside != 0);
   const bool maximum = in.specCode == 6;
   if (maximum) in.liveLoad = 0, in.addedLoad = 0;
+  // The loads the kind reset, or a maximum rectangle's, replace what the
+  // edits hold; otherwise a text that is not a number stays as typed.
+  const bool reset = loadsAsStored || maximum;
   for (QWidget* w : {static_cast<QWidget*>(c.Label6), static_cast<QWidget*>(c.Ekaju),
                      static_cast<QWidget*>(c.Label7)})
     w->setEnabled(!maximum);
@@ -336,19 +373,22 @@ void TDyukaDlg::Repaint() {
     return std::isfinite(v) ? static_cast<int>(std::clamp(std::trunc(v), -1e9, 1e9)) : 0;
   };
   const int live = whole(in.liveLoad), added = whole(in.addedLoad);
-  c.Ekaju->setText(QString::fromStdString(FormatC("%6d", live)));
-  c.Etsuika->setText(QString::fromStdString(FormatC("%6d", added)));
+  if (reset || IsNumberText(c.Ekaju->text()))
+    c.Ekaju->setText(QString::fromStdString(FormatC("%6d", live)));
+  if (reset || IsNumberText(c.Etsuika->text()))
+    c.Etsuika->setText(QString::fromStdString(FormatC("%6d", added)));
   in.liveLoad = live;
   in.addedLoad = added;
   ShowMaximumStatus(d_, c.chuui);
-  c.Ckoubai->setEditText(QString::fromStdString(FormatC("%6.2f", in.slope)));
+  if (IsNumberText(c.Ckoubai->currentText()))
+    c.Ckoubai->setEditText(EditNumberText("%6.2f", in.slope));
 }
 
 // --- Edit dialog -------------------------------------------------------------
 
 TDyukachangeDlg::TDyukachangeDlg(Document& d, TDsekisaiDlg& live, TDtsuikaDlg& added,
-                                 QWidget* parent)
-    : QDialog(parent), d_(d), live_(live), added_(added) {
+                                 QWidget* parent, UserInterface* ui)
+    : QDialog(parent), d_(d), live_(live), added_(added), ui_(ui ? *ui : silent_) {
   setObjectName(QStringLiteral("DyukachangeDlg"));
   setWindowTitle(Q("屋根床等の変更"));
   resize(557, 96);
@@ -388,10 +428,10 @@ void TDyukachangeDlg::Load(const YukaEditBlock& b) {
   if (QRadioButton* rb = WeightRadio(c, YukaRadioOfWeightClass(std::clamp(b.weightClass, 0, 3))))
     rb->setChecked(true);
   c.Cgaishu->setChecked(b.outside == 1);
-  c.Ekaju->setText(QString::fromStdString(FormatC("%5.0f", b.liveLoad)));
-  c.Eomosa->setText(QString::fromStdString(FormatC("%5.0f", b.ownLoad)));
-  c.Ckoubai->setEditText(QString::fromStdString(FormatC("%5.2f", b.slope)));
-  c.Etsuika->setText(QString::fromStdString(FormatC("%5.0f", b.addedLoad)));
+  c.Ekaju->setText(EditNumberText("%5.0f", b.liveLoad));
+  c.Eomosa->setText(EditNumberText("%5.0f", b.ownLoad));
+  c.Ckoubai->setEditText(EditNumberText("%5.2f", b.slope));
+  c.Etsuika->setText(EditNumberText("%5.0f", b.addedLoad));
   (b.isTri == 1 ? c.Rsankaku : c.Rkukei)->setChecked(true);
   ShowMaximumStatus(d_, c.chuui);
   shown_ = b;
@@ -412,6 +452,9 @@ void TDyukachangeDlg::Edit(YukaEditBlock& block) {
 
 void TDyukachangeDlg::Ok() {
   if (block_) {
+    // A typed number that is not one keeps the dialog open, the area as
+    // it was and no undo step taken.
+    if (!YukaTypedNumbersRead(ui_, c)) return;
     YukaEditBlock& b = *block_;
     UndoCheckpoint(d_);
     b.result = 0;
@@ -423,13 +466,21 @@ void TDyukachangeDlg::Ok() {
       b.specCode = YukaSpecTable[b.weightClass][KindIndex(c)];
     }
     b.outside = c.Cgaishu->isChecked() ? 1 : 0;
-    auto value = [this](const QString& text, int i, double keep) {
-      return text == shownTexts_[i] ? keep : Number(text);
+    // A value the user left alone keeps its digits; a typed one is read
+    // as typed, the two loads in whole N/㎡ as the palette keeps them.
+    auto value = [this](const QString& text, int i, double keep, bool whole) {
+      if (text == shownTexts_[i]) return keep;
+      double v = 0;
+      if (whole)
+        WholeUnitsOf(text, v);
+      else
+        TypedInto(text, v);
+      return v;
     };
-    b.liveLoad = value(c.Ekaju->text(), 0, shown_.liveLoad);
-    b.ownLoad = value(c.Eomosa->text(), 1, shown_.ownLoad);
-    b.slope = value(c.Ckoubai->currentText(), 2, shown_.slope);
-    b.addedLoad = value(c.Etsuika->text(), 3, shown_.addedLoad);
+    b.liveLoad = value(c.Ekaju->text(), 0, shown_.liveLoad, true);
+    b.ownLoad = value(c.Eomosa->text(), 1, shown_.ownLoad, false);
+    b.slope = value(c.Ckoubai->currentText(), 2, shown_.slope, false);
+    b.addedLoad = value(c.Etsuika->text(), 3, shown_.addedLoad, true);
   }
   accept();
 }
@@ -446,6 +497,7 @@ void TDyukachangeDlg::closeEvent(QCloseEvent* e) {
 
 YukaInputHooks YukaInputHooksOf(TDyukaDlg& palette, TDyukachangeDlg& edit) {
   YukaInputHooks h;
+  h.typedNumbersRead = [&palette](UserInterface& ui) { return palette.TypedNumbersRead(ui); };
   h.edit = [&edit](YukaEditBlock& b) { edit.Edit(b); };
   h.paletteChanged = [&palette] { palette.Repaint(); };
   return h;

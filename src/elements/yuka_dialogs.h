@@ -11,6 +11,7 @@
 #include "elements/palette.h"
 #include "elements/yuka.h"
 #include "model/document.h"
+#include "platform/ui.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,7 +52,8 @@ struct YukaControls {
 };
 
 // A load picker: 積載荷重 (live) or 追加荷重 (added). Opens with the
-// selection and text of its last use; OK hands the typed text on.
+// selection and text of its last use; OK hands the typed text on, and
+// refuses one that is not a number (the picker stays open).
 class YukaLoadPicker : public QDialog {
   Q_OBJECT
 
@@ -68,21 +70,27 @@ class YukaLoadPicker : public QDialog {
  protected:
   YukaLoadPicker(const char* objectName, const char* caption, const char* valueHeading,
                  const char* editName, const char* editHeading, const char* okCaption,
-                 bool tinted, QWidget* parent);
+                 bool tinted, QWidget* parent, UserInterface* ui);
+
+ private:
+  void Ok();
+  SilentUserInterface silent_;
+  UserInterface& ui_;
+  const char* field_;
 };
 
 class TDsekisaiDlg : public YukaLoadPicker {
   Q_OBJECT
 
  public:
-  explicit TDsekisaiDlg(QWidget* parent = nullptr);
+  explicit TDsekisaiDlg(QWidget* parent = nullptr, UserInterface* ui = nullptr);
 };
 
 class TDtsuikaDlg : public YukaLoadPicker {
   Q_OBJECT
 
  public:
-  explicit TDtsuikaDlg(QWidget* parent = nullptr);
+  explicit TDtsuikaDlg(QWidget* parent = nullptr, UserInterface* ui = nullptr);
 };
 
 // The palette of input mode 3.
@@ -94,8 +102,14 @@ class TDyukaDlg : public ElementPalette {
 
   // Refreshes the controls from the palette values: shape, outside flag,
   // the loads as whole numbers, the maximum-rectangle status and slope.
-  // The sheet asks for it after every paint.
+  // The sheet asks for it after every paint. An edit holding a text that
+  // is not a number keeps it, to be mended or refused.
   void Repaint();
+
+  // Where a new area takes the palette's values: whether every enabled
+  // typed number reads, the first that does not refused with its field
+  // named.
+  bool TypedNumbersRead(UserInterface& ui);
 
   // Called after a shape radio was clicked: the main window drops the
   // picks made so far and repaints the sheet.
@@ -109,6 +123,7 @@ class TDyukaDlg : public ElementPalette {
  private:
   void KindChanged();
   void WeightClicked(int radio);
+  void ShowValues(bool loadsAsStored);
   Document& d_;
   TDsekisaiDlg& live_;
   TDtsuikaDlg& added_;
@@ -120,7 +135,8 @@ class TDyukachangeDlg : public QDialog {
   Q_OBJECT
 
  public:
-  TDyukachangeDlg(Document& d, TDsekisaiDlg& live, TDtsuikaDlg& added, QWidget* parent = nullptr);
+  TDyukachangeDlg(Document& d, TDsekisaiDlg& live, TDtsuikaDlg& added, QWidget* parent = nullptr,
+                  UserInterface* ui = nullptr);
 
   // Shows the dialog on `block` and leaves the outcome in it.
   void Edit(YukaEditBlock& block);
@@ -144,6 +160,8 @@ class TDyukachangeDlg : public QDialog {
   Document& d_;
   TDsekisaiDlg& live_;
   TDtsuikaDlg& added_;
+  SilentUserInterface silent_;
+  UserInterface& ui_;
   YukaEditBlock* block_ = nullptr;
   // The element as shown and what the controls showed of it: OK keeps a
   // value whose control the user left alone, with its digits and codes.
@@ -152,8 +170,8 @@ class TDyukachangeDlg : public QDialog {
   QString shownTexts_[4];
 };
 
-// The hooks PlaceYukaRect and PlaceYukaTri call: the edit dialog, and the
-// palette's repaint after a change.
+// The hooks PlaceYukaRect and PlaceYukaTri call: the palette's typed
+// numbers, the edit dialog, and the palette's repaint after a change.
 YukaInputHooks YukaInputHooksOf(TDyukaDlg& palette, TDyukachangeDlg& edit);
 
 }  // namespace vk

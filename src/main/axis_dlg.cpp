@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "main/sheet_input.h"
-#include "model/format.h"
 #include "platform/named_controls.h"
+#include "platform/typed_number.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ QLabel* Label(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TaxisDlg::TaxisDlg(QWidget* parent) : QDialog(parent) {
+TaxisDlg::TaxisDlg(QWidget* parent, vk::UserInterface* ui)
+    : QDialog(parent), ui_(ui ? *ui : silent_) {
   setObjectName(QStringLiteral("axisDlg"));
   setWindowTitle(QString::fromUtf8("通り芯"));
   memo1 = Label("memo1", this);
@@ -96,7 +97,14 @@ void TaxisDlg::FormShow() {
 
 void TaxisDlg::OKBtnClick() {
   if (x_) {
-    x_->AxisValue = vk::ParseDoubleLenient(newnum->currentText().toStdString());
+    // The field by the words beside it: 「変更後の軸間距離」, 「新軸の左側からの距離」.
+    QString field = memo2->text();
+    while (!field.isEmpty() && (field.back() == QChar(0xFF1D) || field.back().isSpace()))
+      field.chop(1);
+    const std::optional<double> v =
+        vk::platform::TypedValueOrRefuse(ui_, field.toStdString(), newnum, 0.0);
+    if (!v) return;
+    x_->AxisValue = *v;
     x_->AxisResult = vk::AxisResultOf(tourishinset->isChecked(), tosize->isChecked());
   }
   accept();

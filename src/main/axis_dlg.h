@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/grid_edit.h"
+#include "platform/ui.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,10 +22,12 @@ class TaxisDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TaxisDlg(QWidget* parent = nullptr);
+  explicit TaxisDlg(QWidget* parent = nullptr, vk::UserInterface* ui = nullptr);
 
   // Shows the dialog modally for `x` (sub-mode, spacing, preset value,
   // module); OK writes AxisValue and AxisResult, cancel leaves AxisResult.
+  // OK refuses a value that is not a number, the dialog staying open; an
+  // empty one is 0, which the grid edit refuses.
   void Execute(vk::AxisExchange& x);
 
   // The exchange block the next showing reads and OK writes.
@@ -49,6 +52,8 @@ class TaxisDlg : public QDialog {
 
  private:
   vk::AxisExchange* x_ = nullptr;
+  vk::SilentUserInterface silent_;
+  vk::UserInterface& ui_;
 };
 
 // The sheet's grid-edit routine: applies the click in the current grid

@@ -11,6 +11,7 @@
 #include "model/grid_edit.h"
 #include "model/model.h"
 #include "platform/named_controls.h"
+#include "platform/typed_number.h"
 
 TDmoduleDlg::TDmoduleDlg(vk::UserInterface& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName(QStringLiteral("DmoduleDlg"));
@@ -76,6 +77,12 @@ void TDmoduleDlg::FormShow() {
 }
 
 void TDmoduleDlg::OKBtnClick() {
+  // A text that is not a number is refused before the limits, the dialog
+  // staying open; empty, it counts as 0 and the lower limit refuses it.
+  if (vk::platform::ReadTyped(Cmodule->currentText()).kind == vk::TypedKind::NotANumber) {
+    vk::platform::RefuseTypedText(ui_, "モジュール寸法", Cmodule);
+    return;
+  }
   if (m_) {
     const int rule = Rchokusetsu->isChecked() ? vk::MR_Direct
                      : Rhirei->isChecked()    ? vk::MR_Proportional

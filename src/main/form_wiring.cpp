@@ -87,12 +87,12 @@ void TvorkelanForm::WirePalettes() {
   p.moji->onCleared = [this] { InvalidateSheet(); };
   p.kiso = new vk::TDkisoDlg(d, this);
   p.sen = new vk::TDsenDlg(d, this);
-  p.senOffset = new vk::TDsenoffDlg(d, this);
+  p.senOffset = new vk::TDsenoffDlg(d, this, &ui_);
   p.yagiri = new vk::TDyagiriDlg(d, this);
-  p.liveLoad = new vk::TDsekisaiDlg(this);
-  p.addedLoad = new vk::TDtsuikaDlg(this);
+  p.liveLoad = new vk::TDsekisaiDlg(this, &ui_);
+  p.addedLoad = new vk::TDtsuikaDlg(this, &ui_);
   p.yukaPalette = new vk::TDyukaDlg(d, *p.liveLoad, *p.addedLoad, this);
-  p.yukaEdit = new vk::TDyukachangeDlg(d, *p.liveLoad, *p.addedLoad, this);
+  p.yukaEdit = new vk::TDyukachangeDlg(d, *p.liveLoad, *p.addedLoad, this, &ui_);
   p.yuka = vk::YukaInputHooksOf(*p.yukaPalette, *p.yukaEdit);
   p.yukashiyou = new vk::TDyukashiyouDlg(d, this);
   // Grid editing: the palette (module, rotation) and the clicks in mode 0.
@@ -100,7 +100,7 @@ void TvorkelanForm::WirePalettes() {
     InvalidateSheet();
     UpdateSheetSize();
   });
-  p.axis = new TaxisDlg(this);
+  p.axis = new TaxisDlg(this, &ui_);
   Sheet->Routines().editToorishinn = EditToorishinnRoutine(d, Sheet->Input(), ui_, *p.axis);
   // A new shape starts the picks again.
   const auto shapeChanged = [this] {
@@ -165,7 +165,8 @@ void TvorkelanForm::WireSheetRoutines() {
     vk::PlaceYukaShiyouTri(*doc_, pt.v[0], pt.v[1], pt.v[2], pt.v[3], pt.v[4], pt.v[5]);
   };
   r[InputRoutineId::Yagiri] = [this](const InputPoints& pt) {
-    vk::PlaceYagiri(*doc_, pt.v[0], pt.v[1], pt.v[2], pt.v[3]);
+    vk::PlaceYagiri(*doc_, pt.v[0], pt.v[1], pt.v[2], pt.v[3],
+                    [this] { return palettes_->yagiri->TypedNumbersRead(ui_); });
   };
 
   // The areas' palette shows the storey's maximum rectangle and its values

@@ -1,5 +1,6 @@
 #include "main/sheet_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -247,8 +248,13 @@ SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& rout
 }
 
 int ScaleValueOfText(std::string_view utf8) {
-  // Leading blanks are allowed, as the lenient reading allows them.
-  return ParseIntLenient(utf8);
+  // The denominator as typed, full-width digits included, in whole units
+  // (a fraction truncated toward zero). A text that is not (yet) a number
+  // gives 0, which leaves the drawing scale as it is: the list reads every
+  // keystroke, so a partial text is no typo to refuse.
+  const TypedNumber n = ReadTypedNumber(utf8);
+  if (n.kind != TypedKind::Number) return 0;
+  return static_cast<int>(std::clamp(std::trunc(n.value), -2147483647.0, 2147483647.0));
 }
 
 int SheetScaleOf(int value) {

@@ -138,7 +138,8 @@ SheetRepaint SheetMouseUp(Document& d, SheetInput& in, const InputRoutines& rout
 inline constexpr int kScaleMin = 30;
 inline constexpr int kScaleMax = 200;
 
-// The scale denominator of the combo's text: its leading integer, else 0.
+// The scale denominator of the combo's text: the whole number it holds
+// (full-width digits included, a fraction truncated), else 0.
 int ScaleValueOfText(std::string_view utf8);
 // Pixels per metre of a denominator (4000 / value in integers), or 0 when
 // the value lies outside 30..200 and the drawing scale stays as it was.

@@ -9,6 +9,17 @@ namespace vk {
 
 namespace {
 
+// `v` with the printf format `fmt`; a value that shows as zero shows as
+// the format's zero, never as "-0.000".
+std::string NumberTextWithoutNegativeZero(const char* fmt, double v) {
+  const std::string s = FormatC(fmt, v);
+  for (char c : s) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return s;
+  }
+  return FormatC(fmt, 0.0);
+}
+
 constexpr int N = ToorishinnCountX;
 
 // Every element point, of the plans and of the undo snapshots.
@@ -137,11 +148,11 @@ std::vector<std::string> AxisValueList(double module) {
                                             0.16666666,  -0.16666666, -0.33333333, -0.5,
                                             -0.66666666, -0.83333333};
   std::vector<std::string> list;
-  for (double f : kFractions) list.push_back(FormatC("%6.3f", module * f));
+  for (double f : kFractions) list.push_back(NumberTextWithoutNegativeZero("%6.3f", module * f));
   return list;
 }
 
-std::string AxisNumberText(double v) { return FormatC("%.5g", v); }
+std::string AxisNumberText(double v) { return NumberTextWithoutNegativeZero("%.5g", v); }
 
 int AxisResultOf(bool toorishinSet, bool showSize) {
   if (toorishinSet) return 1;
@@ -240,12 +251,19 @@ std::vector<std::string> ModuleItems() {
   return {"0.909", "0.910", "0.955", "0.985", "1.000", "1.220"};
 }
 
-std::string ModuleText(double module) { return FormatC("%5.3f", module); }
+std::string ModuleText(double module) { return NumberTextWithoutNegativeZero("%5.3f", module); }
 
 bool ChangeModule(Model& m, std::string_view text, int rule, UserInterface& ui) {
   // The text the dialog shows for the module stands for the module itself,
-  // with the digits the text does not show.
-  const double nm = text == ModuleText(m.ModuleSize) ? m.ModuleSize : ParseDoubleLenient(text);
+  // with the digits the text does not show. A typed text is read as typed;
+  // one that is not a number changes nothing (the dialog refuses it with
+  // its field named before), an empty one counts as 0.
+  double nm = m.ModuleSize;
+  if (text != ModuleText(m.ModuleSize)) {
+    const TypedNumber typed = ReadTypedNumber(text);
+    if (typed.kind == TypedKind::NotANumber) return false;
+    nm = typed.value;
+  }
   if (nm < 0.6) {
     ui.Message(kAxisCheckCaption, kModuleTooSmallText, MsgIcon::Information, MsgButtons::Ok);
     return false;

@@ -85,10 +85,15 @@ TEST(KabePalette, ControlsWriteTheSettingsAndAShowingRestoresThem) {
   p.c.Rmado->setChecked(true);
   EXPECT_TRUE(p.c.Cishou->isEnabled());
   EXPECT_EQ(p.Settings().opening, 1);
-  p.c.Etakasa->setText(QStringLiteral("1.5m"));
+  p.c.Etakasa->setText(QString::fromUtf8("１．５"));
+  EXPECT_DOUBLE_EQ(p.Settings().height, 1.5);
+  // A text that is not a number keeps the last value (a new wall refuses
+  // it).
+  p.c.Etakasa->setText(QStringLiteral("2.9m"));
   EXPECT_DOUBLE_EQ(p.Settings().height, 1.5);
   p.c.Esujitakasa->setText(QStringLiteral("abc"));
   EXPECT_DOUBLE_EQ(p.Settings().braceHeight, 0);
+  p.c.Etakasa->setText(QStringLiteral("1.5"));
   p.c.Csuji->setCurrentIndex(6);
   p.c.R20->setChecked(true);
   p.c.Cmenzai2->setCurrentIndex(19);

@@ -162,6 +162,9 @@ TEST_F(Moji, TheMarkPointsToItsAngleWithNorthBeyondTheTip) {
       {u"*90", {150, 200}, {124, 194}},  // left
       {u"*", {200, 150}, {194, 124}},    // no angle: up
       {u"*ab", {200, 150}, {194, 124}},
+      // Full-width digits as an input method gives them; whole degrees.
+      {u"*９０", {150, 200}, {124, 194}},
+      {u"*90.7", {150, 200}, {124, 194}},
   };
   for (const Case& c : cases) {
     rec.Clear();
@@ -180,6 +183,48 @@ TEST_F(Moji, TheMarkPointsToItsAngleWithNorthBeyondTheTip) {
     EXPECT_EQ(rec.OfShape(platform::Shape::Ellipse)[0]->pts,
               (std::vector<platform::Point>{{150, 150}, {250, 250}}));
   }
+}
+
+TEST(MojiPalette, TheChooserRefusesAMarkWhoseAngleIsNoNumber) {
+  auto doc = test::MakeDocument();
+  test::RecordingUi ui;
+  TDmojiDlg pal(*doc, ui, nullptr);
+  TDmojiChangeDlg& chooser = *pal.Chooser();
+  for (const char* typo : {"*abc", "*3,1", "*90度"}) {
+    SCOPED_TRACE(typo);
+    ui.messages.clear();
+    QTimer::singleShot(0, [&] {
+      chooser.name->setEditText(QString::fromUtf8(typo));
+      chooser.OKBtn->click();
+      // Still open, the text as typed.
+      EXPECT_TRUE(chooser.isVisible());
+      EXPECT_EQ(chooser.name->currentText(), QString::fromUtf8(typo));
+      chooser.CancelBtn->click();
+    });
+    EXPECT_EQ(PlaceMoji(*doc, ui, pal.Input(), 1, 1, 2, 2), 1);
+    EXPECT_EQ(doc->model.Moji.count[0][0], 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "入力値確認");
+    EXPECT_EQ(ui.messages[0].text, std::string("方位記号の角度の入力値「") + typo +
+                                       "」は数値ではありません。\n\n数値を入力し直して下さい。");
+  }
+  // Texts that are no mark, and a mark with a full-width angle, go through.
+  for (const char* text : {"和4.5", "*１８０"}) {
+    ui.messages.clear();
+    QTimer::singleShot(0, [&] {
+      chooser.name->setEditText(QString::fromUtf8(text));
+      chooser.OKBtn->click();
+    });
+    EXPECT_EQ(PlaceMoji(*doc, ui, pal.Input(), 1, 1, 2, 2), 1);
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(doc->model.Moji.count[0][0], 1);
+    EXPECT_EQ(Utf8FromU16(TextOf(doc->model.Moji.rec[0][0][0].text)), text);
+    doc->model.Moji.count[0][0] = 0;
+  }
+  EXPECT_EQ(MojiNorthAngle(u"*１８０"), 180);
+  EXPECT_EQ(MojiNorthAngle(u"*-45.9"), -45);
+  EXPECT_EQ(MojiNorthAngle(u"*"), 0);
+  EXPECT_EQ(MojiNorthAngle(u"90"), 0);
 }
 
 TEST(MojiPalette, TheChooserAndThePalettesFieldShareTheCurrentText) {

@@ -11,6 +11,7 @@
 #include "model/undo.h"
 #include "support/calc_house.h"
 #include "support/house.h"
+#include "support/recording_ui.h"
 
 namespace vk {
 namespace {
@@ -43,6 +44,45 @@ TEST_F(Yagiri, ANewGableEndTakesThePalettesValues) {
   const YagiriRec& b = d.model.Yagiri.rec[0][2][1];
   EXPECT_EQ((std::array{b.shape, b.weightClass}), (std::array{2, 0}));
   EXPECT_EQ((std::array{b.slope, b.weight, b.height}), (std::array{0.5, 1000.0, 1.2}));
+}
+
+TEST_F(Yagiri, APaletteTypoEntersNoGableEndButErasingStillWorks) {
+  TDyagiriDlg dlg(d, nullptr);
+  dlg.show();
+  test::RecordingUi ui;
+  const auto read = [&] { return dlg.TypedNumbersRead(ui); };
+  struct Case {
+    const char* list;
+    const char* field;
+  } cases[] = {{"Comosa", "矢切壁の重さ"}, {"Ckoubai", "勾配"}, {"Ctakasa", "高さ"}};
+  for (const Case& c : cases) {
+    auto* cb = dlg.findChild<QComboBox*>(QString::fromLatin1(c.list));
+    ASSERT_NE(cb, nullptr);
+    for (const char* typo : {"abc", "3,1", "2.9m"}) {
+      SCOPED_TRACE(typo);
+      ui.messages.clear();
+      cb->setEditText(QString::fromUtf8(typo));
+      EXPECT_EQ(PlaceYagiri(d, 2, 1, 4, 1, read), 0);
+      EXPECT_EQ(d.model.Yagiri.Count(0, 2), 0);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, std::string(c.field) + "の入力値「" + typo +
+                                          "」は数値ではありません。\n\n数値を入力し直して下さい。");
+      EXPECT_EQ(cb->currentText(), QString::fromUtf8(typo));
+    }
+    cb->setEditText(QString::fromUtf8("２．９"));
+  }
+  ui.messages.clear();
+  EXPECT_EQ(PlaceYagiri(d, 2, 1, 4, 1, read), 1);
+  ASSERT_EQ(d.model.Yagiri.Count(0, 2), 1);
+  const YagiriRec& r = d.model.Yagiri.rec[0][2][0];
+  EXPECT_DOUBLE_EQ(r.weight, 2.9);
+  EXPECT_DOUBLE_EQ(r.slope, 2.9);
+  EXPECT_DOUBLE_EQ(r.height, 2.9);
+  // Erasing takes no value of the palette: a typo there is no hindrance.
+  dlg.Ctakasa->setEditText(QStringLiteral("abc"));
+  EXPECT_EQ(PlaceYagiri(d, 4, 1, 2, 1, read), 1);
+  EXPECT_EQ(d.model.Yagiri.Count(0, 2), 0);
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(Yagiri, PickingTheEndsErasesWhateverTheSettings) {
@@ -98,11 +138,16 @@ TEST(YagiriPalette, ShowsAndReadsTheValuesThroughTheirTexts) {
   EXPECT_EQ(dlg.Ckoubai->currentText().toStdString(), "  0.25");
   EXPECT_EQ(dlg.Ctakasa->currentText().toStdString(), "  1.50");
   dlg.Comosa->setEditText(QStringLiteral("1,000"));
-  EXPECT_EQ(s.weight, 1.0);  // the number stops at the comma
+  EXPECT_EQ(s.weight, 950.0);  // no number: the last value stays
+  dlg.Comosa->setEditText(QString::fromUtf8("１０００"));
+  EXPECT_EQ(s.weight, 1000.0);
   dlg.Ckoubai->setCurrentIndex(7);
   EXPECT_EQ(s.slope, 1.0);
   dlg.Ctakasa->setEditText(QStringLiteral("abc"));
-  EXPECT_EQ(s.height, 0.0);
+  EXPECT_EQ(s.height, 1.5);
+  // Shown again, the palette keeps the text to be mended.
+  dlg.Refresh();
+  EXPECT_EQ(dlg.Ctakasa->currentText().toStdString(), "abc");
   dlg.Romosa0->click();
   dlg.Rpara->click();
   EXPECT_EQ(s.weightClass, 0);

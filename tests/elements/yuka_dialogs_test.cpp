@@ -88,15 +88,23 @@ TEST_F(YukaForms, MaximumRectangleClearsAndGreysTheLiveLoad) {
 
 TEST_F(YukaForms, LoadsAreWholeNumbersAfterARepaintAndTheOwnLoadFollowsTheRadio) {
   palette.show();
+  // The loads are kept in whole N/㎡ from the moment they are typed, so an
+  // area entered before the next repaint gets the same value.
   palette.c.Ekaju->setText(QStringLiteral("600.7"));
-  EXPECT_DOUBLE_EQ(in.liveLoad, 600.7);
+  EXPECT_DOUBLE_EQ(in.liveLoad, 600);
   palette.Repaint();
   EXPECT_DOUBLE_EQ(in.liveLoad, 600);
   EXPECT_EQ(palette.c.Ekaju->text(), QStringLiteral("   600"));
-  palette.c.Ckoubai->setEditText(QStringLiteral("0.45abc"));
+  palette.c.Ckoubai->setEditText(QStringLiteral("0.45"));
   EXPECT_DOUBLE_EQ(in.slope, 0.45);
   palette.Repaint();
   EXPECT_EQ(palette.c.Ckoubai->currentText(), QStringLiteral("  0.45"));
+  // A text that is not a number stores nothing and stays as typed.
+  palette.c.Ckoubai->setEditText(QStringLiteral("0.6abc"));
+  EXPECT_DOUBLE_EQ(in.slope, 0.45);
+  palette.Repaint();
+  EXPECT_EQ(palette.c.Ckoubai->currentText(), QStringLiteral("0.6abc"));
+  palette.c.Ckoubai->setEditText(QStringLiteral("0.45"));
 
   EXPECT_FALSE(palette.c.Eomosa->isEnabled());
   palette.c.Eomosa->setText(QStringLiteral("1200"));
@@ -260,6 +268,27 @@ TEST_F(YukaEdit, LightFloorOpensWithLightTickedAndSetteiKeepsCodeZero) {
   });
   EXPECT_EQ(b.specCode, 0);
   EXPECT_EQ(b.weightClass, 0);
+}
+
+TEST(YukaPickers, AValueThatIsNoNumberKeepsThePickerOpen) {
+  test::RecordingUi ui;
+  TDsekisaiDlg live(nullptr, &ui);
+  QLineEdit target;
+  target.setText(QStringLiteral("600"));
+  Later([&] {
+    live.Evalue->setText(QStringLiteral("1,300"));
+    live.OKBtn->click();
+    EXPECT_TRUE(live.isVisible());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "入力値確認");
+    EXPECT_EQ(ui.messages[0].text,
+              "積載荷重の入力値「1,300」は数値ではありません。\n\n数値を入力し直して下さい。");
+    live.Evalue->setText(QString::fromUtf8("１３００"));
+    live.OKBtn->click();
+  });
+  live.Pick(&target);
+  EXPECT_EQ(target.text(), QString::fromUtf8("１３００"));
+  EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(YukaForms, PickersPutTheRoomLoadIntoTheWindowThatOpenedThem) {

@@ -45,14 +45,14 @@ TEST(AxisDlg, ShowsTheSubModesTextsSpacingAndModuleList) {
   // OK with neither box ticked: a sub line at the typed distance.
   dlg.tourishinset->setChecked(false);
   dlg.tosize->setChecked(false);
-  dlg.newnum->setEditText(U("-0.2m"));
+  dlg.newnum->setEditText(U("－０．２"));
   QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_DOUBLE_EQ(x.AxisValue, -0.2);
   EXPECT_EQ(x.AxisResult, 2);
 
-  // Changing: the boxes are disabled and keep their state; text that is no
-  // number reads as 0.
+  // Changing: the boxes are disabled and keep their state; an empty text
+  // reads as 0 (which the grid edit refuses).
   AxisExchange c;
   c.subMode = GS_ChangeX, c.AxisSpacing = 1.365, c.AxisValue = 0.91, c.ModuleSize = 1.0;
   dlg.SetExchange(&c);
@@ -64,7 +64,7 @@ TEST(AxisDlg, ShowsTheSubModesTextsSpacingAndModuleList) {
   EXPECT_FALSE(dlg.tosize->isEnabled());
   EXPECT_EQ(dlg.oldnum->text(), U("1.365"));
   EXPECT_EQ(dlg.newnum->itemText(2), U(" 0.500"));
-  dlg.newnum->setEditText(U("abc"));
+  dlg.newnum->setEditText(U(""));
   QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
   EXPECT_EQ(c.AxisValue, 0);
   EXPECT_EQ(c.AxisResult, 3);

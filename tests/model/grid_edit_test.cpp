@@ -607,18 +607,26 @@ TEST(ModuleChange, TheSameModuleKeepsEveryPosition) {
 TEST(ModuleChange, LimitsAreInclusiveAndRefusalsChangeNothing) {
   struct Case {
     const char* text;
-    const char* message;  // nullptr: accepted
+    const char* message;  // nullptr: accepted, or refused without a word
+    bool accepted;
   };
   const char* low = "モジュール値は'0.600'以上にして下さい。";
   const char* high = "モジュール値は'1.820'以下にして下さい。";
-  for (Case c : {Case{"0.600", nullptr}, Case{"1.820", nullptr}, Case{"0.599", low},
-                 Case{"1.821", high}, Case{"", low}, Case{"abc", low}, Case{"1.2m", nullptr}}) {
+  // A text that is not a number changes nothing here: the dialog refuses
+  // it with its field named before.
+  for (Case c : {Case{"0.600", nullptr, true}, Case{"1.820", nullptr, true},
+                 Case{"１．０", nullptr, true}, Case{"0.599", low, false},
+                 Case{"1.821", high, false}, Case{"", low, false}, Case{"abc", nullptr, false},
+                 Case{"1.2m", nullptr, false}}) {
     SCOPED_TRACE(c.text);
     auto d = NewDocument();
     const auto bytes = test::DocumentBytes(*d);
     RecordingUi ui;
-    EXPECT_EQ(ChangeModule(d->model, c.text, MR_Keep, ui), c.message == nullptr);
-    if (c.message) {
+    EXPECT_EQ(ChangeModule(d->model, c.text, MR_Keep, ui), c.accepted);
+    if (!c.accepted && !c.message) {
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(test::DocumentBytes(*d), bytes);
+    } else if (c.message) {
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].caption, "入力値確認");
       EXPECT_EQ(ui.messages[0].text, c.message);

@@ -1,0 +1,40 @@
+// Numbers shown in edits and editable lists, and the typed numbers of a
+// palette or dialog checked where their values are taken.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/typed_number.h"
+
+class QWidget;
+
+namespace vk {
+
+// `v` formatted with the printf format `fmt` for an edit. A value that
+// shows as zero shows as the zero of the format: an edit never shows
+// "-0.000", whatever sign the stored zero (or tiny value) carries.
+QString EditNumberText(const char* fmt, double v);
+
+// A typed number and the field the user knows it by.
+struct TypedField {
+  QWidget* edit;  // a line edit or an editable list
+  const char* name;
+};
+
+// Whether every enabled field of `fields` holds a number or nothing. The
+// first that holds anything else is refused (RefuseTypedText): `reveal`
+// first brings it into view where it may be hidden, then its text stays
+// as typed, it takes the focus and the message names it.
+bool TypedFieldsRead(UserInterface& ui, std::initializer_list<TypedField> fields,
+                     const std::function<void(QWidget*)>& reveal = {});
+
+// The number in `text`, truncated toward zero: a field kept in whole
+// units takes a typed fraction so wherever it is typed. Empty gives 0;
+// anything that is not a number gives nothing.
+bool WholeUnitsOf(const QString& text, double& value);
+
+}  // namespace vk
