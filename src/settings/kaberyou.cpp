@@ -13,6 +13,7 @@
 
 #include "model/document.h"
 #include "model/format.h"
+#include "platform/tab_stops.h"
 #include "settings/table_widgets.h"
 
 namespace vk {
@@ -74,6 +75,9 @@ TkaberyouDlg::TkaberyouDlg(Document& doc, QWidget* parent) : QDialog(parent), do
   connect(OKBtn, &QPushButton::clicked, this, &TkaberyouDlg::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(sizeHint());
+  // The tables are filled from the first storey, which stands lowest: Tab
+  // goes as they read, from the top.
+  platform::OrderTabsAsLaidOut(*this);
 }
 
 QWidget* TkaberyouDlg::BuildPlanTab(int p) {
