@@ -150,8 +150,10 @@ bool WindowsOnScreen::eventFilter(QObject* o, QEvent* e) {
       Centre(*w);
     Place(*w);
   } else if (type == QEvent::ShowToParent) {
-    // Shown: the next showing is centred again.
+    // Shown: the next showing is centred again. A window that sizes or
+    // places itself as it is shown is placed again after that.
     if (centred_.erase(w)) w->setAttribute(Qt::WA_Moved, false);
+    Place(*w);
   } else if (!placing_ && w->isVisible()) {
     // The window manager has framed the window otherwise than estimated:
     // placed again with its frame. A window the user moves or sizes keeps

@@ -49,8 +49,10 @@ bool PlaceWithin(QWidget& window, const ScreenRoom& room);
 inline bool PlaceOnScreen(QWidget& window) { return PlaceWithin(window, RoomOf(window)); }
 
 // Places every window (main window, dialog, floating palette) as it is
-// shown, before it reaches the screen, and again when its frame turns out
-// otherwise than it was placed with (the window manager has framed it).
+// shown, before it reaches the screen; again once it is shown, for a
+// window that sizes itself as it is shown; and again when its frame turns
+// out otherwise than it was placed with (the window manager has framed
+// it).
 class WindowsOnScreen final : public QObject {
  public:
   using Room = std::function<ScreenRoom(const QWidget&)>;

@@ -184,18 +184,6 @@ QRadioButton* TgaiyouDlg::Opt(int option) const {
 void TgaiyouDlg::BeginShowing(Showing kind) {
   showing_ = kind;
   if (kind != Showing::Free) doc_.view.GaiyouMustOk = 1;
-  // Sized before it is shown, so that it is placed on the screen, title
-  // bar included, at this size. As tall as the tallest page where the
-  // screen allows; a low main window makes it lower, and the pages scroll
-  // inside the dialog.
-  if (QScreen* s = screen()) {
-    const QRect avail = s->availableGeometry();
-    const int want =
-        PageControl1->sizeHint().height() + OKBtn->parentWidget()->sizeHint().height() + 24;
-    resize(width(), std::min(want, avail.height() - 40));
-  }
-  if (mainWindow_ && mainWindow_->height() < 676) resize(width(), mainWindow_->height());
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 int TgaiyouDlg::ShowAtStartup() {
@@ -232,6 +220,16 @@ int TgaiyouDlg::ShowOnSubtab(int subtab) {
 void TgaiyouDlg::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
+  // As tall as the tallest page where the screen allows; a low main
+  // window makes it lower, and the pages scroll inside the dialog.
+  if (QScreen* s = screen()) {
+    const QRect avail = s->availableGeometry();
+    const int want =
+        PageControl1->sizeHint().height() + OKBtn->parentWidget()->sizeHint().height() + 24;
+    resize(width(), std::min(want, avail.height() - 40));
+  }
+  if (mainWindow_ && mainWindow_->height() < 676) resize(width(), mainWindow_->height());
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
   LoadControls();
   FocusFirstControl();
 }

@@ -31,10 +31,19 @@ namespace {
 
 using test::StopNames;
 
-// The round from the control a reader comes to first.
-void ExpectTabInReadingOrder(QWidget& window) {
+// The round from the first stop, checked; the names of its stops.
+std::vector<std::string> ExpectTabInReadingOrder(QWidget& window) {
   SCOPED_TRACE(window.objectName().toStdString());
-  test::ExpectTabInReadingOrder(window);
+  return StopNames(test::ExpectTabInReadingOrder(window));
+}
+
+// The stops of `round` that are among `names`, in the round's order.
+std::vector<std::string> Among(const std::vector<std::string>& round,
+                               std::initializer_list<const char*> names) {
+  std::vector<std::string> out;
+  for (const std::string& stop : round)
+    if (std::find(names.begin(), names.end(), stop) != names.end()) out.push_back(stop);
+  return out;
 }
 
 // Runs `check` once the dialog a modal showing opens is up, then closes it.
@@ -62,7 +71,16 @@ TEST_F(TabOrder, WallEditDialogGoesDownEachGroupThenToTheNext) {
   for (int plan : {0, 1}) {
     SCOPED_TRACE(plan);
     d.view.PlanMode = plan;  // a retrofit plan shows 改修案入力時の両端柱
-    WhileShown(dlg, [&] { ExpectTabInReadingOrder(dlg); }, [&] { dlg.Edit(b); });
+    std::vector<std::string> round;
+    WhileShown(dlg, [&] { round = ExpectTabInReadingOrder(dlg); }, [&] { dlg.Edit(b); });
+    // Each facing from its list down to its deterioration (entered at
+    // 部分 on the left, なし on the right), then the deterioration groups
+    // below.
+    EXPECT_EQ(Among(round, {"Cmenzai1", "Cludoubuchi", "Elutakasa", "Rlmen1", "Cmenzai2",
+                            "Crddoubuchi", "Erdtakasa", "Rrmen0", "Rnashi", "Rshin0"}),
+              (std::vector<std::string>{"Cmenzai1", "Cludoubuchi", "Elutakasa", "Rlmen1",
+                                        "Cmenzai2", "Crddoubuchi", "Erdtakasa", "Rrmen0",
+                                        "Rnashi", "Rshin0"}));
   }
 }
 
