@@ -14,6 +14,7 @@
 
 #include "calc/kabe_tairyoku.h"
 #include "model/format.h"
+#include "platform/tab_stops.h"
 
 namespace vk {
 
@@ -154,6 +155,9 @@ TDkabeChangeDlg::TDkabeChangeDlg(Document& d, UserInterface& ui, KabeInputSettin
   OKBtn->setDefault(true);
   CancelBtn = Button("CancelBtn", "キャンセル", this, buttons);
   col->addLayout(buttons);
+  // The controls are made as the palette orders them; Tab goes as this
+  // dialog lays them out.
+  platform::OrderTabsAsLaidOut(*this);
 
   connect(OKBtn, &QPushButton::clicked, this, &TDkabeChangeDlg::Ok);
   connect(CancelBtn, &QPushButton::clicked, this, &TDkabeChangeDlg::reject);

@@ -21,6 +21,7 @@
 #include "elements/sheet_view.h"
 #include "model/format.h"
 #include "model/text.h"
+#include "platform/tab_stops.h"
 
 namespace vk {
 
@@ -586,6 +587,9 @@ TDkabeDlg::TDkabeDlg(Document& d, QWidget* owner)
   Bdisp = new QPushButton(Q("耐力要素の表示　ON / OFF"), this);
   Bdisp->setObjectName(QStringLiteral("Bdisp"));
   column({c.Grekka, Bdisp});
+  // The controls are made in the edit dialog's order; Tab goes as the
+  // palette lays them out.
+  platform::OrderTabsAsLaidOut(*this);
   c.Rnashi->setChecked(true);
   c.Rshin0->setChecked(true);
   c.Rlmen0->setChecked(true);

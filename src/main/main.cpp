@@ -6,6 +6,7 @@
 #include "main/vorkelan_form.h"
 #include "platform/instance_lock.h"
 #include "platform/message_box.h"
+#include "platform/on_screen.h"
 #include "platform/qt_texts.h"
 #include "platform/quit_signals.h"
 #include "platform/tab_stops.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   vk::platform::UseJapaneseUiFont(app);
   vk::platform::UseJapaneseQtTexts(app);
   vk::platform::KeepTabStopsInSight(app);
+  vk::platform::KeepWindowsOnScreen(app);
   // Installed before the window asks anything, so a copy stopped while its
   // start-up question is open also ends cleanly.
   vk::platform::QuitOnSignals quitOnSignals;

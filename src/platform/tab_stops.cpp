@@ -2,18 +2,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QObject>
 #include <QPainter>
 #include <QPen>
 #include <QProxyStyle>
+#include <QScrollArea>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -103,7 +110,70 @@ class ButtonFocusStyle : public QProxyStyle {
   }
 };
 
+void CollectLaidOut(QWidget* w, std::vector<QWidget*>& out);
+
+// The widgets of `layout` in the order it shows them.
+void CollectLayout(QLayout* layout, std::vector<QWidget*>& out) {
+  struct Place {
+    int row, column, index;
+  };
+  std::vector<std::pair<Place, QLayoutItem*>> items;
+  auto* grid = qobject_cast<QGridLayout*>(layout);
+  for (int i = 0; i < layout->count(); ++i) {
+    Place at{0, 0, i};
+    if (grid) {
+      // Row by row; a cell that stands beside several rows (a group beside
+      // a column of controls) after what its rows hold to its left.
+      int rowSpan = 0, columnSpan = 0;
+      grid->getItemPosition(i, &at.row, &at.column, &rowSpan, &columnSpan);
+      at.row += std::max(rowSpan, 1) - 1;
+    }
+    items.emplace_back(at, layout->itemAt(i));
+  }
+  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.first.row, a.first.column) < std::tie(b.first.row, b.first.column);
+  });
+  if (auto* box = qobject_cast<QBoxLayout*>(layout);
+      box && (box->direction() == QBoxLayout::RightToLeft ||
+              box->direction() == QBoxLayout::BottomToTop))
+    std::reverse(items.begin(), items.end());
+  for (const auto& [at, item] : items) {
+    if (QWidget* w = item->widget())
+      CollectLaidOut(w, out);
+    else if (QLayout* l = item->layout())
+      CollectLayout(l, out);
+  }
+}
+
+// `w` and the controls in it. A widget that lays out no controls of its
+// own (an edit, a list, a button) is one control with whatever makes it up.
+void CollectLaidOut(QWidget* w, std::vector<QWidget*>& out) {
+  if (auto* pages = qobject_cast<QTabWidget*>(w)) {
+    out.push_back(pages->tabBar());
+    for (int i = 0; i < pages->count(); ++i) CollectLaidOut(pages->widget(i), out);
+    return;
+  }
+  if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+    out.push_back(scroll);
+    if (scroll->widget()) CollectLaidOut(scroll->widget(), out);
+    return;
+  }
+  if (QLayout* l = w->layout()) {
+    if (w->focusPolicy() != Qt::NoFocus && !w->isWindow()) out.push_back(w);
+    CollectLayout(l, out);
+    return;
+  }
+  out.push_back(w);
+}
+
 }  // namespace
+
+void OrderTabsAsLaidOut(QWidget& root) {
+  std::vector<QWidget*> order;
+  if (QLayout* l = root.layout()) CollectLayout(l, order);
+  std::erase_if(order, [](const QWidget* w) { return w->focusPolicy() == Qt::NoFocus; });
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
 void PlaceRadioTabStops(QWidget& window) {
   // Members in the order Tab visits them, which is the reading order of

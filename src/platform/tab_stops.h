@@ -28,4 +28,14 @@ void KeepTabStopsInSight(QApplication& app);
 // itself after setting its radios.
 void PlaceRadioTabStops(QWidget& window);
 
+// Puts the Tab order of `root`'s controls in the order its layouts show
+// them: a column from its top to its bottom, a row from its left to its
+// right, a grid row by row (a cell beside several rows after the rows to
+// its left); a group box's controls where the group stands,
+// a page control's tabs before its pages. A window whose controls are made
+// in another order than they are laid out (shared controls set into each
+// window's own layout, a table filled from its bottom row) reads in order
+// after it.
+void OrderTabsAsLaidOut(QWidget& root);
+
 }  // namespace vk::platform

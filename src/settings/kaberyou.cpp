@@ -16,6 +16,7 @@
 
 #include "model/document.h"
 #include "model/format.h"
+#include "platform/tab_stops.h"
 #include "platform/typed_number.h"
 #include "settings/table_widgets.h"
 
@@ -86,6 +87,9 @@ TkaberyouDlg::TkaberyouDlg(Document& doc, UserInterface& ui, QWidget* parent)
   connect(OKBtn, &QPushButton::clicked, this, &TkaberyouDlg::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(sizeHint());
+  // The tables are filled from the first storey, which stands lowest: Tab
+  // goes as they read, from the top.
+  platform::OrderTabsAsLaidOut(*this);
 }
 
 QWidget* TkaberyouDlg::BuildPlanTab(int p) {
