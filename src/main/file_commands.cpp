@@ -153,13 +153,17 @@ void FileCommands::OverwriteSave() {
     path.replace_extension(".tyc");
     name = QFile::decodeName(QByteArray::fromStdString(path.native()));
   }
-  if (!vk::SaveDataFileToPath(*d, path, ui_, true)) return;
+  vk::ReplaceResult saved;
+  if (!vk::SaveDataFileToPath(*d, path, ui_, true, &saved)) return;
   form_.DataFileName = Utf8(name);
   form_.UpdateCaption();
   d->view.DataModified = 0;
   form_.InvalidateSheet();
-  ui_.Message(file_texts::kOverwriteCaption, file_texts::kOverwriteText,
-              vk::MsgIcon::Information, vk::MsgButtons::Ok);
+  // The file replaced was a save stopped half-way: it did not become the
+  // backup, which still holds the house from before the stop.
+  std::string text = saved.keptBackup ? file_texts::kOverwriteSavedText : file_texts::kOverwriteText;
+  if (const std::string note = vk::SaveNoteText(saved); !note.empty()) text += "\n\n" + note;
+  ui_.Message(file_texts::kOverwriteCaption, text, vk::MsgIcon::Information, vk::MsgButtons::Ok);
 }
 
 bool FileCommands::SaveThroughDialog() {

@@ -35,6 +35,8 @@ inline constexpr const char* kNoNameText = "「名前を付けて保存」でフ
 inline constexpr const char* kOverwriteCaption = "上書き保存";
 inline constexpr const char* kOverwriteText =
     "同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。";
+// The first line alone, for a save whose backup was left as it was.
+inline constexpr const char* kOverwriteSavedText = "同名のファイル名で保存しました。";
 inline constexpr const char* kCloseCaption = "終了";
 inline constexpr const char* kCloseText =
     "保存してから終了しますか？\n\n保存して終了　　　はい\n\n保存しないで終了　いいえ\n\n"

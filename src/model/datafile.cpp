@@ -155,15 +155,19 @@ void SaveDataFile(const Document& d, std::ostream& out) {
 }
 
 bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInterface& ui,
-                        bool makeBackup) {
+                        bool makeBackup, ReplaceResult* result) {
   const std::vector<uint8_t> bytes = SaveDataFile(d);
-  int error = 0;
-  std::filesystem::path damagedBackup;
-  if (!WriteFileReplacing(path, bytes, makeBackup, &error, &damagedBackup)) {
-    ShowSaveFailedMessage(ui, path, error, damagedBackup);
+  ReplaceResult r;
+  if (!WriteFileReplacing(path, bytes, makeBackup, r)) {
+    ShowSaveFailedMessage(ui, path, r.error, r.damagedBackup);
+    if (result) *result = r;
     return false;
   }
   d.view.DataModified = 0;
+  if (result)
+    *result = r;
+  else
+    ShowSaveNoteMessage(ui, r);
   return true;
 }
 
@@ -298,6 +302,11 @@ void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path,
     text.append(name.begin(), name.end());
   }
   ui.Message(kSaveErrorCaption, text, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void ShowSaveNoteMessage(UserInterface& ui, const ReplaceResult& result) {
+  const std::string note = SaveNoteText(result);
+  if (!note.empty()) ui.Message(kSaveNoteCaption, note, MsgIcon::Information, MsgButtons::Ok);
 }
 
 namespace {

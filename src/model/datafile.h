@@ -97,11 +97,17 @@ void SaveDataFile(const Document& d, std::ostream& out);
 // DataModified becomes 0. A failure is told to the user with the path and
 // the reason, leaves the target (or its backup) and DataModified as they
 // were, and returns false.
+// A file replaced that was a save stopped half-way keeps the backup beside
+// it as it was, and a backup whose name had to be cut gets a shorter name
+// (WriteFileReplacing); after saving, the user is told so
+// (ShowSaveNoteMessage), unless `result` is given: it then receives what
+// the save did, for the caller to tell in its own message.
 bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInterface& ui,
-                        bool makeBackup = true);
+                        bool makeBackup = true, ReplaceResult* result = nullptr);
 
 inline constexpr const char* kSaveErrorCaption = "保存エラー";
 inline constexpr const char* kSaveErrorText = "ファイルを保存できませんでした。";
+inline constexpr const char* kSaveNoteCaption = "保存";
 inline constexpr const char* kUnreadableCaption = "読み込みエラー";
 inline constexpr const char* kUnreadableText = "読み込み出来ないファイルです。";
 
@@ -276,5 +282,9 @@ void ShowUnreadableFileMessage(UserInterface& ui, std::string_view reason);
 // that the old house is in that backup.
 void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error = 0,
                            const std::filesystem::path& backup = {});
+// After a save that succeeded: what it did with the backup that the user
+// should know (SaveNoteText), as an information box captioned "保存"; nothing
+// when there is nothing to tell.
+void ShowSaveNoteMessage(UserInterface& ui, const ReplaceResult& result);
 
 }  // namespace vk

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -72,10 +73,42 @@ fs::path FollowLinks(const fs::path& path) {
   return p;
 }
 
+std::size_t FileNameLimit(const fs::path& folder) {
+  const fs::path dir = folder.empty() ? fs::path(".") : folder;
+  const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
+fs::path NameThatFits(const fs::path& folder, std::string_view prefix, std::string_view name,
+                      std::string_view suffix) {
+  const std::size_t limit = FileNameLimit(folder);
+  std::string whole;
+  whole.append(prefix).append(name).append(suffix);
+  if (whole.size() <= limit) return folder / whole;
+  // FNV-1a of the whole name: the cut part still tells one name from
+  // another.
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  char mark[10];
+  std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(hash));
+  const std::size_t fixed = prefix.size() + suffix.size() + 9;
+  std::size_t keep = limit > fixed ? std::min(limit - fixed, name.size()) : 0;
+  // Never half a character: back to the first byte of the one cut.
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  std::string cut;
+  cut.append(prefix).append(name.substr(0, keep)).append(mark).append(suffix);
+  return folder / cut;
+}
+
 fs::path BackupPathOf(const fs::path& path) {
   fs::path backup = path;
   backup.replace_extension(".BAK");
-  return backup;
+  const std::string stem = backup.stem().native();
+  return NameThatFits(path.parent_path(), "", stem, ".BAK");
+}
+
+fs::path TemporaryPathOf(const fs::path& path) {
+  return NameThatFits(path.parent_path(), "", path.filename().native(), ".vktmp");
 }
 
 namespace {
@@ -155,8 +188,7 @@ bool NoLinkHere(int e) {
 // errno; on failure an older backup stays as it was.
 int MakeBackup(FileSystemCalls& sys, const fs::path& target, const struct stat& old,
                const fs::path& backup, bool copy) {
-  fs::path tmp = backup;
-  tmp += ".vktmp";
+  const fs::path tmp = TemporaryPathOf(backup);
   ::unlink(tmp.c_str());
   int e = 0;
   if (copy || sys.Link(target.c_str(), tmp.c_str()) != 0) {
@@ -252,12 +284,26 @@ int WriteThrough(FileSystemCalls& sys, const fs::path& target, std::span<const u
 
 }  // namespace
 
+bool IsStoppedSave(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  uint8_t head[kHeadBytes] = {1};
+  std::size_t got = 0;
+  while (got < kHeadBytes) {
+    const ssize_t n = ::read(fd, head + got, kHeadBytes - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return got == kHeadBytes && std::all_of(head, head + kHeadBytes, [](uint8_t b) { return b == 0; });
+}
+
 bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bool makeBackup,
-                        int* error, fs::path* damagedBackup) {
+                        ReplaceResult& result) {
   FileSystemCalls& sys = CurrentFileSystemCalls();
-  int dummy = 0;
-  int& err = error ? *error : dummy;
-  err = 0;
+  result = {};
+  int& err = result.error;
   const fs::path target = FollowLinks(path);
 
   struct stat old {};
@@ -275,12 +321,15 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
 
   fs::path backup;
   if (exists && BackupPathOf(target) != target) backup = BackupPathOf(target);
+  // A name too long to take ".BAK" gets a backup of a shorter name.
+  fs::path plainBackup = target;
+  plainBackup.replace_extension(".BAK");
+  result.backupNameCut = !backup.empty() && backup != plainBackup;
   nlink_t names = exists ? old.st_nlink : 0;
   if (names > 1 && !backup.empty()) {
     // Names a stopped save of ours left on the file are not the user's: a
     // backup not yet in place goes, a backup already linked is made.
-    fs::path tmp = backup;
-    tmp += ".vktmp";
+    const fs::path tmp = TemporaryPathOf(backup);
     if (SameFile(tmp, old)) {
       ::unlink(tmp.c_str());
       --names;
@@ -289,6 +338,16 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
       --names;
       makeBackup = false;
     }
+  }
+  // A save stopped half-way left a file no reader takes, and the backup
+  // it made first holds the file from before: that backup is the last good
+  // copy and is never replaced by the stopped file.
+  struct stat beside {};
+  if (makeBackup && !backup.empty() && ::lstat(backup.c_str(), &beside) == 0 &&
+      IsStoppedSave(target)) {
+    makeBackup = false;
+    result.keptBackup = true;
+    result.backup = backup;
   }
   if (!makeBackup) backup.clear();
   // Several names for one file: the backup must be a copy (a link would
@@ -299,15 +358,17 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
     if (!backup.empty() && (err = MakeBackup(sys, target, old, backup, true)) != 0) return false;
     bool restored = true;
     if ((err = WriteThrough(sys, target, bytes, oldBytes, restored)) != 0) {
-      if (!restored && damagedBackup) *damagedBackup = backup;
+      if (!restored) result.damagedBackup = result.keptBackup ? result.backup : backup;
       return false;
     }
-    if (!backup.empty()) SyncFolder(sys, target);
+    if (!backup.empty()) {
+      SyncFolder(sys, target);
+      result.backup = backup;
+    }
     return true;
   }
 
-  fs::path tmp = target;
-  tmp += ".vktmp";
+  const fs::path tmp = TemporaryPathOf(target);
   if ((err = WriteNewFile(sys, tmp, bytes, exists ? &old : nullptr)) != 0) return false;
   if (!backup.empty() && (err = MakeBackup(sys, target, old, backup, false)) != 0) {
     ::unlink(tmp.c_str());
@@ -319,7 +380,34 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
     return false;
   }
   SyncFolder(sys, target);
+  if (!backup.empty()) result.backup = backup;
   return true;
+}
+
+bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bool makeBackup,
+                        int* error, fs::path* damagedBackup) {
+  ReplaceResult result;
+  const bool written = WriteFileReplacing(path, bytes, makeBackup, result);
+  if (error) *error = result.error;
+  if (damagedBackup && !result.damagedBackup.empty()) *damagedBackup = result.damagedBackup;
+  return written;
+}
+
+std::string SaveNoteText(const ReplaceResult& result) {
+  if (result.backup.empty()) return {};
+  std::string text;
+  if (result.keptBackup) {
+    text = "保存先のファイルは、前の保存が途中で中断されたものでした。"
+           "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。";
+  } else if (result.backupNameCut) {
+    text = "ファイル名が長いため、バックアップ（ＢＡＫファイル）の名前を短くしました。";
+  } else {
+    return {};
+  }
+  const std::u8string name = result.backup.u8string();
+  text += '\n';
+  text.append(name.begin(), name.end());
+  return text;
 }
 
 bool ReadWholeFile(const fs::path& path, std::size_t maxBytes, std::vector<uint8_t>& out,

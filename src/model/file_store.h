@@ -57,8 +57,54 @@ class ScopedFileSystemCalls {
 // A link that points nowhere names the file it would create.
 std::filesystem::path FollowLinks(const std::filesystem::path& path);
 
-// The backup name of a file: its extension replaced by ".BAK".
+// The longest file name the folder takes (its file system's limit; 255
+// where the system does not say).
+std::size_t FileNameLimit(const std::filesystem::path& folder);
+
+// The name `prefix` + `name` + `suffix` in `folder`. Where that is longer
+// than the folder's file names may be, `name` is cut (never inside a UTF-8
+// character) and followed by "~" and eight hex digits of a hash of the
+// whole of it, so the name fits, and two long names that begin alike still
+// get names of their own; the same name always gives the same result.
+std::filesystem::path NameThatFits(const std::filesystem::path& folder, std::string_view prefix,
+                                   std::string_view name, std::string_view suffix);
+
+// The backup name of a file: its extension replaced by ".BAK" (for a name
+// too long for that, the base name cut as NameThatFits cuts it).
 std::filesystem::path BackupPathOf(const std::filesystem::path& path);
+
+// The temporary name a save writes before the file takes its name: the
+// file's name followed by ".vktmp" in the same folder (cut as NameThatFits
+// cuts it where the name is too long for that), so every name that can
+// be opened can be saved.
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
+
+// A file whose first four bytes are zero: a write in place (below) that
+// was stopped before it wrote them last. No file the program writes
+// begins so.
+bool IsStoppedSave(const std::filesystem::path& path);
+
+// What a replacing write did beside the file itself.
+struct ReplaceResult {
+  int error = 0;  // errno of a failure, else 0
+  // The backup made or kept beside the file (empty when none).
+  std::filesystem::path backup;
+  // The file replaced was a save stopped half-way, and the backup beside
+  // it, made before the stop, was left as it was: not replaced by a file
+  // no reader takes.
+  bool keptBackup = false;
+  // The backup's name is not the file's with ".BAK": cut to fit the folder.
+  bool backupNameCut = false;
+  // On a failure after which the file could not be put back: the backup
+  // that holds the old file (empty when there is none).
+  std::filesystem::path damagedBackup;
+};
+
+// What the user should be told after a save that succeeded, in the
+// program's words, or empty: that the backup was kept as it was (the
+// file replaced was a stopped save), or that the backup has a name cut
+// to fit; each with the backup's path.
+std::string SaveNoteText(const ReplaceResult& result);
 
 // Writes `bytes` as the file `path` names (through symbolic links, so a
 // link keeps pointing at the new file). At every moment the name holds the
@@ -83,6 +129,14 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& path);
 // On any failure the target is as it was, an older backup stays unless the
 // new one had already replaced it, temporary files are removed, `error`
 // receives errno and false is returned.
+// The file replaced may be a save stopped half-way (IsStoppedSave): then a
+// backup already beside it holds the file from before the stop and is left
+// as it is (result.keptBackup); only where there is none is the stopped
+// file itself kept as the backup.
+// Every name a save writes besides the target (the temporary files, the
+// backup) fits the folder's limit on names (TemporaryPathOf, BackupPathOf).
+bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                        bool makeBackup, ReplaceResult& result);
 bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                         bool makeBackup, int* error = nullptr,
                         std::filesystem::path* damagedBackup = nullptr);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -333,12 +334,16 @@ class PrintJobWindow : public vk::reports::PrintProgress, public vk::UserInterfa
 };
 
 // The name beside `pdf` a print writes before the file takes the PDF's
-// name, so the PDF is never half written.
+// name, so the PDF is never half written. It fits the folder whatever
+// the PDF's own name (a name near the limit gives way, see NameThatFits).
 QString PartFileBeside(const QString& pdf) {
   const QFileInfo f(pdf);
-  return f.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                      .arg(f.fileName(),
-                                           QString::number(QCoreApplication::applicationPid())));
+  const std::string tail =
+      "." + std::to_string(QCoreApplication::applicationPid()) + ".part";
+  const std::filesystem::path part =
+      vk::NameThatFits(QFile::encodeName(f.absolutePath()).toStdString(), ".",
+                       QFile::encodeName(f.fileName()).toStdString(), tail);
+  return QFile::decodeName(QByteArray::fromStdString(part.native()));
 }
 
 // The file a name leads to once symbolic links are followed.

@@ -262,10 +262,13 @@ bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, You
 bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const SpecTables& floor,
                  UserInterface& ui) {
   const std::vector<uint8_t> bytes = WriteYd1(work, floor);
-  int error = 0;
-  if (WriteFileReplacing(path, bytes, true, &error)) return true;
-  ShowSaveFailedMessage(ui, path, error);
-  return false;
+  ReplaceResult result;
+  if (!WriteFileReplacing(path, bytes, true, result)) {
+    ShowSaveFailedMessage(ui, path, result.error, result.damagedBackup);
+    return false;
+  }
+  ShowSaveNoteMessage(ui, result);
+  return true;
 }
 
 }  // namespace vk

@@ -96,7 +96,10 @@ bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, You
 // Writes the file at `path` as WriteFileReplacing does (file_store.h): the
 // old file kept as the same name with the extension .BAK, then replaced in
 // one step. A failure is told to the user and leaves
-// the target as it was. Returns whether the file was written.
+// the target as it was. After saving, the user is told when the backup
+// was kept as it was (the file replaced was a save stopped half-way) or
+// got a shorter name (ShowSaveNoteMessage). Returns whether the file was
+// written.
 bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const SpecTables& floor,
                  UserInterface& ui);
 

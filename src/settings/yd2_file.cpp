@@ -119,11 +119,12 @@ bool LoadSetsuFileFromPath(const std::filesystem::path& path, SetsuRows30 rows,
 
 bool SaveSetsuFileToPath(const std::filesystem::path& path, ConstSetsuRows30 rows,
                          UserInterface& ui) {
-  int error = 0;
-  if (!WriteFileReplacing(path, SaveSetsuFile(rows), true, &error)) {
-    ShowSaveFailedMessage(ui, path, error);
+  ReplaceResult result;
+  if (!WriteFileReplacing(path, SaveSetsuFile(rows), true, result)) {
+    ShowSaveFailedMessage(ui, path, result.error, result.damagedBackup);
     return false;
   }
+  ShowSaveNoteMessage(ui, result);
   return true;
 }
 

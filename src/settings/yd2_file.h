@@ -56,7 +56,9 @@ bool LoadSetsuFileFromPath(const std::filesystem::path& path, SetsuRows30 rows,
 // Writes `rows` to `path` as WriteFileReplacing does (file_store.h): the
 // old file kept as the same name with the extension .BAK, then replaced
 // in one step. A failure is told to the user, leaves the target as
-// it was and returns false.
+// it was and returns false. After saving, the user is told when the
+// backup was kept as it was (the file replaced was a save stopped
+// half-way) or got a shorter name (ShowSaveNoteMessage).
 bool SaveSetsuFileToPath(const std::filesystem::path& path, ConstSetsuRows30 rows,
                          UserInterface& ui);
 

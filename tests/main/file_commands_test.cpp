@@ -26,6 +26,7 @@
 #include "platform/instance_lock.h"
 #include "support/failing_file_calls.h"
 #include "support/full_house.h"
+#include "support/long_names.h"
 #include "support/old_layouts.h"
 #include "support/recording_ui.h"
 
@@ -261,6 +262,103 @@ TEST_F(FileCommandsTest, AnInterruptedSaveNamesItsBackup) {
   QTRY_VERIFY(!ui.messages.empty());
   EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
   EXPECT_EQ(ui.messages[0].text, said);
+}
+
+// After a save in place was stopped on a house with two names, the next
+// save onto it never replaces the backup that holds the house from before
+// the stop: 上書き保存 of another house onto it (opened as a.ty3, saved as
+// a.tyc) and 名前を付けて保存 of the backup itself onto it, as the open
+// command advises, each keep a.BAK byte for byte, write the house under
+// both names, and say that the backup was kept.
+TEST_F(FileCommandsTest, ASaveOntoAStoppedSaveKeepsItsBackup) {
+  const fs::path target = Path("a.tyc"), other = Path("b.tyc"), backup = Path("a.BAK");
+  auto before = CentredHouse();
+  before->model.Kaidaka[0][0] = 2.75;
+  const std::vector<uint8_t> old = vk::SaveDataFile(*before);
+  auto half = CentredHouse();
+  half->model.Kaidaka[0][0] = 3.5;
+  const std::string note =
+      "保存先のファイルは、前の保存が途中で中断されたものでした。"
+      "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
+      backup.string();
+  for (const bool overwrite : {true, false}) {
+    SCOPED_TRACE(overwrite ? "上書き保存 of a.ty3" : "名前を付けて保存 of a.BAK");
+    vk::SilentUserInterface silent;
+    ASSERT_TRUE(vk::test::StopWhileTheMagicIsZero(target, Str(old), other, [&] {
+      vk::SaveDataFileToPath(*half, target, silent);
+    }));
+    ASSERT_EQ(Read(backup), Str(old));
+    ui.messages.clear();
+    if (overwrite) {
+      auto another = CentredHouse();
+      another->model.Kaidaka[0][0] = 3.25;
+      Write(Path("a.ty3"), vk::SaveDataFile(*another));
+      Open(Path("a.ty3"));
+      ASSERT_TRUE(ui.messages.empty());
+      form->Buwagaki->click();
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].caption, "上書き保存");
+      EXPECT_EQ(ui.messages[0].text, "同名のファイル名で保存しました。\n\n" + note);
+    } else {
+      Open(backup);
+      ASSERT_TRUE(ui.messages.empty());
+      dialogs.answers.push_back(Q(target));
+      form->Bhozon->click();
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].caption, "保存");
+      EXPECT_EQ(ui.messages[0].text, note);
+    }
+    EXPECT_EQ(form->DataFileName, target.string());
+    EXPECT_EQ(Read(backup), Str(old)) << "the house from before the stop was lost";
+    const std::string saved = Str(vk::SaveDataFile(Doc()));
+    EXPECT_EQ(Read(target), saved);
+    EXPECT_EQ(Read(other), saved);
+    ui.messages.clear();
+    Open(target);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(form->DataFileName, target.string());
+    EXPECT_EQ(Str(vk::SaveDataFile(Doc())), saved);
+  }
+}
+
+// Houses whose names are 250 and 255 bytes long (ASCII and Japanese) open,
+// take 上書き保存 twice, the second keeping the first as the backup, and
+// open again; nothing is left beside them.
+TEST_F(FileCommandsTest, NamesOfTheFullLengthOpenSaveTwiceAndOpenAgain) {
+  const fs::path folder(dir.path().toStdString());
+  if (vk::FileNameLimit(folder) != 255) GTEST_SKIP() << "names not limited to 255 bytes";
+  for (const std::size_t bytes : {250u, 255u})
+    for (const bool japanese : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes, Japanese" : " bytes"));
+      for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
+      const std::string name = vk::test::NameOfBytes(bytes, japanese, ".tyc");
+      const fs::path p = Path(name);
+      Write(p, vk::SaveDataFile(*CentredHouse()));
+      ui.messages.clear();
+      Open(p);
+      ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+      ASSERT_EQ(form->DataFileName, p.string());
+      Doc().model.Kaidaka[0][0] = 3.0;
+      form->Buwagaki->click();
+      const std::string first = Read(p);
+      EXPECT_EQ(first, Str(vk::SaveDataFile(Doc())));
+      Doc().model.Kaidaka[0][0] = 3.5;
+      form->Buwagaki->click();
+      ASSERT_EQ(ui.messages.size(), 2u);
+      for (const auto& m : ui.messages) {
+        EXPECT_EQ(m.caption, "上書き保存");
+        EXPECT_EQ(m.text, file_texts::kOverwriteText);
+      }
+      EXPECT_EQ(Read(Path(name.substr(0, name.size() - 4) + ".BAK")), first);
+      const std::string second = Str(vk::SaveDataFile(Doc()));
+      EXPECT_EQ(Read(p), second);
+      EXPECT_EQ(Entries(), 2u);
+      ui.messages.clear();
+      Open(p);
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(Str(vk::SaveDataFile(Doc())), second);
+      EXPECT_EQ(Doc().model.Kaidaka[0][0], 3.5);
+    }
 }
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogStillShowsTheOverview) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "model/datafile.h"
+#include "support/failing_file_calls.h"
 #include "support/full_house.h"
 #include "support/recording_ui.h"
 
@@ -183,6 +184,38 @@ TEST_F(DatafileVkcalc, ResaveWithBackupKeepsTheOldFile) {
   EXPECT_EQ(r.err, "保存エラー: " +
                        FileMessageText("ファイルを保存できませんでした。", out, EACCES) + "\n");
   EXPECT_EQ(ReadAll(dir_ / "out.BAK"), "old");
+}
+
+// resave --backup onto a house with two names whose save in place was
+// stopped (its magic zero, the house before only in a.BAK): the backup
+// stays byte for byte, the house written opens, and the tool says that
+// the backup was kept, with its path, and succeeds.
+TEST_F(DatafileVkcalc, ResaveWithBackupOntoAStoppedSaveKeepsItsBackup) {
+  auto before = NewDocument();
+  before->model.Kaidaka[0][0] = 2.75;
+  const std::vector<uint8_t> old = SaveDataFile(*before);
+  auto half = NewDocument();
+  test::FillFullHouse(*half, 2);
+  const fs::path target = dir_ / "a.tyc", other = dir_ / "b.tyc", backup = dir_ / "a.BAK";
+  SilentUserInterface silent;
+  ASSERT_TRUE(test::StopWhileTheMagicIsZero(target, std::string(old.begin(), old.end()), other,
+                                            [&] { SaveDataFileToPath(*half, target, silent); }));
+  ASSERT_EQ(ReadAll(backup), std::string(old.begin(), old.end()));
+  auto next = NewDocument();
+  next->model.Kaidaka[0][0] = 3.25;
+  const std::vector<uint8_t> bytes = SaveDataFile(*next);
+  const fs::path in = dir_ / "in.tyc";
+  WriteBytes(in, bytes);
+  const RunResult r = Run("resave " + Quote(in) + " " + Quote(target) + " --backup");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "保存: 保存先のファイルは、前の保存が途中で中断されたものでした。"
+                   "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
+                       backup.string() + "\n");
+  EXPECT_EQ(ReadAll(backup), std::string(old.begin(), old.end()));
+  EXPECT_EQ(ReadAll(target), std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(ReadAll(other), std::string(bytes.begin(), bytes.end()));
+  const RunResult info = Run("info " + Quote(target));
+  EXPECT_EQ(info.exitCode, 0) << info.err;
 }
 
 // A FIFO is refused at once, never waited on.

@@ -19,6 +19,7 @@
 #include "model/file_store.h"
 #include "support/failing_file_calls.h"
 #include "support/full_house.h"
+#include "support/long_names.h"
 #include "support/recording_ui.h"
 
 namespace vk {
@@ -481,6 +482,214 @@ TEST_F(FileStore, AWriteThroughThatCannotPutTheOldHouseBackNamesTheBackup) {
   EXPECT_FALSE(LoadHouseBytes(std::vector<uint8_t>(now.begin(), now.end()), other, *d, silent));
 }
 
+// What a save says after replacing a save stopped half-way whose backup it
+// kept, with the backup's path.
+std::string KeptBackupNote(const fs::path& backup) {
+  return "保存先のファイルは、前の保存が途中で中断されたものでした。"
+         "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
+         backup.string();
+}
+
+// A house with two names whose save in place was stopped while its magic
+// was zero: both names hold a file no reader takes, and the old house is
+// only in the backup. The next save onto it, by either way the file is
+// named, keeps that backup byte for byte, writes the new house (under
+// every name the file has) and says that the backup was kept. Where no
+// backup stands beside the name saved, the stopped file itself becomes
+// the backup: nothing is lost either way.
+TEST_F(FileStore, ASaveOverAStoppedSaveNeverReplacesItsBackup) {
+  const WriteThroughHouses h;
+  auto next = NewDocument();
+  next->model.Kaidaka[0][0] = 3.25;
+  const std::vector<uint8_t> nextBytes = SaveDataFile(*next);
+  const fs::path target = dir_ / "a.tyc", other = dir_ / "b.tyc", link = dir_ / "link.tyc";
+  const fs::path backup = dir_ / "a.BAK";
+  struct Case {
+    const char* name;
+    fs::path saveAs;    // the name the next save writes
+    bool secondName;    // the other hard link still there
+    fs::path keptAt;    // the backup that must stay, or empty
+  } cases[] = {
+      {"the name saved, two names", target, true, backup},
+      {"the name saved, the other name removed", target, false, backup},
+      {"a symbolic link to it", link, true, backup},
+      {"its other name, no backup beside", other, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SilentUserInterface silent;
+    ASSERT_TRUE(test::StopWhileTheMagicIsZero(target, h.Old(), other, [&] {
+      SaveDataFileToPath(*h.fresh, target, silent);
+    }));
+    ASSERT_TRUE(Read(backup) == h.Old());
+    fs::remove(dir_ / "b.BAK");
+    fs::remove(link);
+    fs::create_symlink("a.tyc", link);
+    if (!c.secondName) fs::remove(other);
+    const std::string stopped = Read(target);
+    ASSERT_EQ(stopped.substr(0, 4), std::string(4, '\0'));
+
+    test::RecordingUi ui;
+    ASSERT_TRUE(SaveDataFileToPath(*next, c.saveAs, ui));
+    EXPECT_TRUE(Read(backup) == h.Old()) << "the backup of the house before the stop was lost";
+    EXPECT_TRUE(Read(target) == std::string(nextBytes.begin(), nextBytes.end()));
+    if (c.secondName) EXPECT_TRUE(fs::equivalent(target, other));
+    auto opened = NewDocument();
+    test::RecordingUi openUi;
+    ASSERT_TRUE(LoadHouseFile(c.saveAs, *opened, openUi));
+    EXPECT_TRUE(SaveDataFile(*opened) == nextBytes);
+    EXPECT_TRUE(openUi.messages.empty());
+    if (!c.keptAt.empty()) {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].caption, "保存");
+      EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
+      EXPECT_EQ(ui.messages[0].text, KeptBackupNote(c.keptAt));
+    } else {
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_TRUE(Read(dir_ / "b.BAK") == stopped);
+    }
+    // The save after it is an ordinary one: the house it replaces, whole,
+    // becomes the backup.
+    if (c.saveAs == target) {
+      test::RecordingUi again;
+      ASSERT_TRUE(SaveDataFileToPath(*h.fresh, target, again));
+      EXPECT_TRUE(Read(backup) == std::string(nextBytes.begin(), nextBytes.end()));
+      EXPECT_TRUE(again.messages.empty());
+    }
+  }
+}
+
+// The same for a file of another kind written through the same way: the
+// rule is the file's first four bytes, whatever the file holds after.
+TEST_F(FileStore, AStoppedSaveOfAnyFileKeepsItsBackup) {
+  const fs::path p = dir_ / "t.yd2", other = dir_ / "u.yd2";
+  Write(p, std::string(4, '\0') + "half written");
+  ASSERT_EQ(::link(p.c_str(), other.c_str()), 0);
+  Write(dir_ / "t.BAK", "yd2 before the stop");
+  ReplaceResult result;
+  const std::string fresh = "yd2 new";
+  ASSERT_TRUE(WriteFileReplacing(
+      p, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(fresh.data()), fresh.size()),
+      true, result));
+  EXPECT_EQ(Read(dir_ / "t.BAK"), "yd2 before the stop");
+  EXPECT_EQ(Read(p), "yd2 new");
+  EXPECT_EQ(Read(other), "yd2 new");
+  EXPECT_TRUE(result.keptBackup);
+  EXPECT_EQ(result.backup, dir_ / "t.BAK");
+  EXPECT_EQ(SaveNoteText(result), KeptBackupNote(dir_ / "t.BAK"));
+  // A file that merely holds zeros further on is an ordinary file.
+  Write(p, std::string("yd2") + std::string(8, '\0'));
+  ASSERT_TRUE(Replace(p, "yd2 newer"));
+  EXPECT_EQ(Read(dir_ / "t.BAK"), std::string("yd2") + std::string(8, '\0'));
+}
+
+// The names a save makes beside a file (its temporary file, its backup)
+// fit the folder whatever the length of the file's own name, UTF-8
+// characters whole; names that fit as they are stay as they were.
+TEST_F(FileStore, NamesBesideALongNameFitTheFolder) {
+  if (FileNameLimit(dir_) != 255) GTEST_SKIP() << "a folder whose names are not 255 bytes at most";
+  for (const std::size_t bytes : {240u, 249u, 250u, 251u, 252u, 253u, 255u})
+    for (const bool japanese : {false, true})
+      for (const std::string_view ext : {".tyc", "", ".x"}) {
+        const std::string name = test::NameOfBytes(bytes, japanese, ext);
+        SCOPED_TRACE(std::to_string(bytes) + " bytes, extension \"" + std::string(ext) + "\"" +
+                     (japanese ? ", Japanese" : ""));
+        const fs::path p = dir_ / name;
+        const std::string stem = name.substr(0, name.size() - ext.size());
+        const std::string tmp = TemporaryPathOf(p).filename().string();
+        const std::string bak = BackupPathOf(p).filename().string();
+        EXPECT_EQ(TemporaryPathOf(p).parent_path(), dir_);
+        EXPECT_EQ(BackupPathOf(p).parent_path(), dir_);
+        EXPECT_LE(tmp.size(), 255u);
+        EXPECT_LE(bak.size(), 255u);
+        EXPECT_TRUE(test::IsWholeUtf8(tmp)) << tmp;
+        EXPECT_TRUE(test::IsWholeUtf8(bak)) << bak;
+        EXPECT_TRUE(tmp.ends_with(".vktmp"));
+        EXPECT_TRUE(bak.ends_with(".BAK"));
+        if (bytes + 6 <= 255) EXPECT_EQ(tmp, name + ".vktmp");
+        if (stem.size() + 4 <= 255) EXPECT_EQ(bak, stem + ".BAK");
+        // A cut name keeps as much of the name as fits, and the mark of
+        // the whole name: a name that differs only in its last character
+        // gets another.
+        if (bytes + 6 > 255) {
+          EXPECT_GE(tmp.size(), 255u - 3);
+          EXPECT_NE(tmp.find('~'), std::string::npos);
+          std::string twin = name;
+          twin[twin.size() - ext.size() - 1] = 'b';
+          EXPECT_NE(TemporaryPathOf(dir_ / twin), TemporaryPathOf(p));
+          EXPECT_EQ(TemporaryPathOf(dir_ / name), TemporaryPathOf(p));
+        }
+      }
+}
+
+// Houses whose names are 250 and 255 bytes long (ASCII and Japanese, with
+// the extension .tyc and without; one with a second name, so that it is
+// written in place): each opens, is saved twice (the second save keeps the
+// first as its backup) and opens again as it was saved; nothing is left
+// beside it. A backup whose name had to be cut is named to the user.
+TEST_F(FileStore, HousesWithNamesOfTheFullLengthOpenSaveTwiceAndOpenAgain) {
+  if (FileNameLimit(dir_) != 255) GTEST_SKIP() << "a folder whose names are not 255 bytes at most";
+  struct Case {
+    std::size_t bytes;
+    bool japanese;
+    const char* ext;
+    bool linked;
+  } cases[] = {
+      {250, false, ".tyc", false}, {255, false, ".tyc", false}, {250, true, ".tyc", false},
+      {255, true, ".tyc", false},  {255, true, ".tyc", true},   {255, false, "", false},
+      {253, true, "", true},
+  };
+  for (const Case& c : cases) {
+    const std::string name = test::NameOfBytes(c.bytes, c.japanese, c.ext);
+    SCOPED_TRACE(std::to_string(c.bytes) + " bytes " + c.ext + (c.linked ? ", two names" : ""));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const fs::path p = dir_ / name;
+    ASSERT_EQ(p.filename().string().size(), c.bytes);
+    auto first = NewDocument();
+    first->model.Kaidaka[0][0] = 2.75;
+    Write(p, [&] {
+      const std::vector<uint8_t> b = SaveDataFile(*first);
+      return std::string(b.begin(), b.end());
+    }());
+    if (c.linked) ASSERT_EQ(::link(p.c_str(), (dir_ / "second.tyc").c_str()), 0);
+    const std::size_t names = c.linked ? 2 : 1;
+
+    auto d = NewDocument();
+    test::RecordingUi ui;
+    ASSERT_TRUE(LoadHouseFile(p, *d, ui));
+    const std::string opened = Read(p);
+    d->model.Kaidaka[0][0] = 3.0;
+    ASSERT_TRUE(SaveDataFileToPath(*d, p, ui)) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    const std::string saved = Read(p);
+    d->model.Kaidaka[0][0] = 3.5;
+    ASSERT_TRUE(SaveDataFileToPath(*d, p, ui)) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    const fs::path backup = BackupPathOf(p);
+    EXPECT_EQ(Read(backup), saved);
+    auto again = NewDocument();
+    test::RecordingUi openUi;
+    ASSERT_TRUE(LoadHouseFile(p, *again, openUi));
+    EXPECT_TRUE(openUi.messages.empty());
+    EXPECT_EQ(again->model.Kaidaka[0][0], 3.5);
+    EXPECT_TRUE(SaveDataFile(*again) == SaveDataFile(*d));
+    if (c.linked) EXPECT_TRUE(fs::equivalent(p, dir_ / "second.tyc"));
+    EXPECT_EQ(Entries(), names + 1) << "a temporary file was left";
+    const std::string stem = name.substr(0, name.size() - std::string_view(c.ext).size());
+    if (stem.size() + 4 <= 255) {
+      EXPECT_EQ(backup, dir_ / (stem + ".BAK"));
+      EXPECT_TRUE(ui.messages.empty());
+    } else {
+      // Both saves made a backup of the cut name and said where.
+      ASSERT_EQ(ui.messages.size(), 2u);
+      for (const auto& m : ui.messages) {
+        EXPECT_EQ(m.caption, "保存");
+        EXPECT_EQ(m.text, "ファイル名が長いため、バックアップ（ＢＡＫファイル）の名前を短くしました。\n" +
+                              backup.string());
+      }
+    }
+    EXPECT_NE(opened, saved);
+  }
+}
 
 TEST(FileStoreNames, TheBackupReplacesTheExtension) {
   EXPECT_EQ(BackupPathOf("/a/house.tyc"), fs::path("/a/house.BAK"));

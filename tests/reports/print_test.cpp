@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "reports/dprint.h"
 #include "reports/printing.h"
 #include "reports/stand_in.h"
+#include "support/long_names.h"
 #include "support/recording_ui.h"
 
 namespace vk::reports {
@@ -261,6 +263,33 @@ TEST_F(PrintDialog, PrintsTheSelectionInPrintOrderAsOneJob) {
       FitToPrinter(state.printer->width(), state.printer->height(), state.printer->logicalDpiX())
           ->ratio,
       1e-12);
+}
+
+// A PDF whose name is 250 or 255 bytes long (ASCII and Japanese) is
+// printed whole, the user told where it went, and nothing else is left in
+// its folder: the file it is first written under fits the folder too.
+TEST_F(PrintDialog, APdfNamedWithTheFullLengthIsPrinted) {
+  if (::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX) != 255)
+    GTEST_SKIP() << "names not limited to 255 bytes";
+  for (const std::size_t bytes : {250u, 255u})
+    for (const bool japanese : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes, Japanese" : " bytes"));
+      const std::string name = vk::test::NameOfBytes(bytes, japanese, ".pdf");
+      pdf = dir.filePath(QString::fromStdString(name));
+      ASSERT_EQ(QFile::encodeName(QFileInfo(pdf).fileName()).size(), static_cast<qsizetype>(bytes));
+      PrintState fresh;
+      fresh.setupPrinter = state.setupPrinter;
+      TDprintDlg print(*doc, ui, fresh, set);
+      print.show();
+      Tick({print.Choukoku});
+      ui.messages.clear();
+      QTest::mouseClick(print.OKBtn, Qt::LeftButton);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, SavedText(pdf));
+      EXPECT_EQ(test::PdfPages(pdf), 1);
+      EXPECT_EQ(Files(), QStringList({QString::fromStdString(name)}));
+      QFile::remove(pdf);
+    }
 }
 
 TEST_F(PrintDialog, SelectionIsKeptByPrintAndNotByCancel) {

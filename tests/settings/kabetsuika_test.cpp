@@ -24,6 +24,8 @@
 #include "model/document.h"
 #include "model/text.h"
 #include "settings/dialog_fixture.h"
+#include "support/failing_file_calls.h"
+#include "support/long_names.h"
 #include "support/qt/typing.h"
 #include "support/recording_ui.h"
 
@@ -301,6 +303,58 @@ TEST_F(KabetsuikaFile, AForeignFileIsRefusedWithAMessage) {
   EXPECT_EQ(ui.messages[0].caption, "読み込みエラー");
   EXPECT_EQ(Text("Emt40"), " 0.00");
   EXPECT_EQ(dlg->Work().Menzai[39].tairyoku, 0.0);
+}
+
+// Through the editor's 保存: a table file with a second name, its save in
+// place stopped while its magic was zero, keeps its backup byte for byte,
+// takes the rows shown and is told so; a file whose name is 255 bytes
+// long (Japanese) saves twice, keeping the first as its backup, and loads.
+TEST_F(KabetsuikaFile, SavesOverAStoppedSaveAndUnderTheLongestName) {
+  const std::filesystem::path target = Path("walls.yd1").toStdString();
+  const std::filesystem::path backup = Path("walls.BAK").toStdString();
+  YousoWork w{};
+  CopyTablesToWork(t, w);
+  const std::vector<uint8_t> old = WriteYd1(w, t);
+  test::RecordingUi silent;
+  ASSERT_TRUE(test::StopWhileTheMagicIsZero(
+      target, std::string(old.begin(), old.end()), Path("shared.yd1").toStdString(),
+      [&] { SaveYd1File(target, w, t, silent); }));
+  ASSERT_EQ(Get(Path("walls.BAK")), old);
+  Show();
+  Type("Emt36", QStringLiteral("4.25"));
+  Chooser(QString(), Path("walls.yd1"));
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  EXPECT_EQ(Get(Path("walls.BAK")), old);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "保存");
+  EXPECT_EQ(ui.messages[0].text,
+            "保存先のファイルは、前の保存が途中で中断されたものでした。"
+            "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
+                backup.string());
+  for (const QString& name : {Path("walls.yd1"), Path("shared.yd1")}) {
+    auto back = std::make_unique<SpecTables>();
+    InitSpecTables(*back);
+    YousoWork read{};
+    ASSERT_EQ(ReadYd1(Get(name), {true, true, true}, read, *back), Yd1Fault::None);
+    EXPECT_EQ(read.Menzai[35].tairyoku, 4.25);
+  }
+
+  const QString longest = dir.filePath(QString::fromStdString(test::NameOfBytes(255, true, ".yd1")));
+  ui.messages.clear();
+  Chooser(QString(), longest);
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  const std::vector<uint8_t> first = Get(longest);
+  ASSERT_EQ(first.size(), 7099u);
+  Type("Emt36", QStringLiteral("5.5"));
+  QTest::mouseClick(dlg->Bsave, Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Get(longest.chopped(4) + QStringLiteral(".BAK")), first);
+  Chooser(longest, QString());
+  Type("Emt36", QStringLiteral("1"));
+  dlg->Cmc->setChecked(true);
+  QTest::mouseClick(dlg->Bload, Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Text("Emt36"), " 5.50");
 }
 
 TEST_F(KabetsuikaFile, SaveWritesTheRowsAsTheEditsShowThem) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 
 #include "model/text.h"
 #include "support/failing_file_calls.h"
+#include "support/long_names.h"
 #include "support/recording_ui.h"
 
 namespace vk {
@@ -478,6 +481,68 @@ TEST_F(Yd1Files, AStoppedSaveLeavesTheOldOrTheNewFile) {
   test::StopAtEveryStep(target, std::string(old.begin(), old.end()),
                         std::string(fresh.begin(), fresh.end()),
                         [&] { SaveYd1File(target, work, t, ui); });
+}
+
+// A table file with a second name, its save in place stopped while its
+// magic was zero: the backup holds the table from before. The next save
+// keeps that backup byte for byte, writes the table, which loads, and
+// says that the backup was kept.
+TEST_F(Yd1Files, ASaveOverAStoppedSaveKeepsItsBackup) {
+  const fs::path target = dir / "walls.yd1", other = dir / "shared.yd1";
+  const std::vector<uint8_t> old = File();
+  work.Menzai[40].tairyoku = 9.25;
+  const std::vector<uint8_t> fresh = File();
+  ASSERT_TRUE(test::StopWhileTheMagicIsZero(target, std::string(old.begin(), old.end()), other,
+                                            [&] { SaveYd1File(target, work, t, ui); }));
+  const std::string before = Get(dir / "walls.BAK");
+  ASSERT_EQ(before, std::string(old.begin(), old.end()));
+  work.Menzai[40].tairyoku = 7.5;
+  const std::vector<uint8_t> next = File();
+  ui.messages.clear();
+  ASSERT_TRUE(SaveYd1File(target, work, t, ui));
+  EXPECT_EQ(Get(dir / "walls.BAK"), before);
+  EXPECT_EQ(Get(target), std::string(next.begin(), next.end()));
+  EXPECT_EQ(Get(other), std::string(next.begin(), next.end()));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "保存");
+  EXPECT_EQ(ui.messages[0].text,
+            "保存先のファイルは、前の保存が途中で中断されたものでした。"
+            "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
+                (dir / "walls.BAK").string());
+  YousoWork back{};
+  CopyTablesToWork(t, back);
+  ui.messages.clear();
+  ASSERT_TRUE(LoadYd1File(target, {}, back, t, ui));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(back.Menzai[40].tairyoku, 7.5);
+}
+
+// Table files named with 250 and 255 bytes (ASCII and Japanese) save
+// twice, the second save keeping the first as its backup, and load again;
+// nothing is left beside them.
+TEST_F(Yd1Files, NamesOfTheFullLengthSaveTwiceAndLoadAgain) {
+  if (::pathconf(dir.c_str(), _PC_NAME_MAX) != 255) GTEST_SKIP() << "names not limited to 255 bytes";
+  for (const std::size_t bytes : {250u, 255u})
+    for (const bool japanese : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes, Japanese" : " bytes"));
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      const std::string name = test::NameOfBytes(bytes, japanese, ".yd1");
+      const fs::path target = dir / name;
+      ui.messages.clear();
+      work.Menzai[40].tairyoku = 5.5;
+      ASSERT_TRUE(SaveYd1File(target, work, t, ui)) << (ui.messages.empty() ? "" : ui.messages.back().text);
+      const std::string first = Get(target);
+      work.Menzai[40].tairyoku = 6.5;
+      ASSERT_TRUE(SaveYd1File(target, work, t, ui)) << (ui.messages.empty() ? "" : ui.messages.back().text);
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(Get(dir / (name.substr(0, name.size() - 4) + ".BAK")), first);
+      YousoWork back{};
+      CopyTablesToWork(t, back);
+      ASSERT_TRUE(LoadYd1File(target, {}, back, t, ui));
+      EXPECT_EQ(back.Menzai[40].tairyoku, 6.5);
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "model/document.h"
 #include "model/text.h"
 #include "support/failing_file_calls.h"
+#include "support/long_names.h"
 #include "support/recording_ui.h"
 
 namespace {
@@ -393,6 +395,66 @@ TEST_F(Yd2Test, AStoppedSaveLeavesTheOldOrTheNewFile) {
   vk::test::StopAtEveryStep(target, std::string(old.begin(), old.end()),
                             std::string(fresh.begin(), fresh.end()),
                             [&] { vk::SaveSetsuFileToPath(target, tables.SetsuTable, ui); });
+}
+
+// A hardware file with a second name, its save in place stopped while
+// its magic was zero: the next save keeps the backup byte for byte,
+// writes the table, which loads, and says that the backup was kept.
+TEST_F(Yd2Test, ASaveOverAStoppedSaveKeepsItsBackup) {
+  QTemporaryDir dir;
+  const fs::path root(dir.path().toStdString());
+  const fs::path target = root / "a.yd2", other = root / "b.yd2", backup = root / "a.BAK";
+  std::vector<Row> rows(30, Row{u"旧", u"O", 1000});
+  const Bytes old = FileOf(rows);
+  ASSERT_TRUE(vk::test::StopWhileTheMagicIsZero(
+      target, std::string(old.begin(), old.end()), other,
+      [&] { vk::SaveSetsuFileToPath(target, tables.SetsuTable, ui); }));
+  ASSERT_EQ(ReadFile(backup), old);
+  tables.SetsuTable[0].Ta = 4.25;
+  ui.messages.clear();
+  ASSERT_TRUE(vk::SaveSetsuFileToPath(target, tables.SetsuTable, ui));
+  EXPECT_EQ(ReadFile(backup), old);
+  EXPECT_EQ(ReadFile(target), vk::SaveSetsuFile(tables.SetsuTable));
+  EXPECT_TRUE(fs::equivalent(target, other));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "保存");
+  EXPECT_EQ(ui.messages[0].text,
+            "保存先のファイルは、前の保存が途中で中断されたものでした。"
+            "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
+                backup.string());
+  vk::SpecTables loaded;
+  vk::InitSpecTables(loaded);
+  ui.messages.clear();
+  ASSERT_TRUE(vk::LoadSetsuFileFromPath(target, loaded.SetsuTable, ui));
+  EXPECT_EQ(loaded.SetsuTable[0].Ta, 4.25);
+}
+
+// Hardware files named with 250 and 255 bytes save twice and load again.
+TEST_F(Yd2Test, NamesOfTheFullLengthSaveTwiceAndLoadAgain) {
+  QTemporaryDir dir;
+  const fs::path root(dir.path().toStdString());
+  if (::pathconf(root.c_str(), _PC_NAME_MAX) != 255) GTEST_SKIP() << "names not limited to 255 bytes";
+  for (const std::size_t bytes : {250u, 255u})
+    for (const bool japanese : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes) + (japanese ? " bytes, Japanese" : " bytes"));
+      const std::string name = vk::test::NameOfBytes(bytes, japanese, ".yd2");
+      const fs::path target = root / name;
+      ui.messages.clear();
+      tables.SetsuTable[1].Ta = 1.5;
+      ASSERT_TRUE(vk::SaveSetsuFileToPath(target, tables.SetsuTable, ui)) << (ui.messages.empty() ? "" : ui.messages.back().text);
+      const Bytes first = ReadFile(target);
+      tables.SetsuTable[1].Ta = 2.5;
+      ASSERT_TRUE(vk::SaveSetsuFileToPath(target, tables.SetsuTable, ui)) << (ui.messages.empty() ? "" : ui.messages.back().text);
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(ReadFile(root / (name.substr(0, name.size() - 4) + ".BAK")), first);
+      vk::SpecTables loaded;
+      vk::InitSpecTables(loaded);
+      ASSERT_TRUE(vk::LoadSetsuFileFromPath(target, loaded.SetsuTable, ui));
+      EXPECT_EQ(loaded.SetsuTable[1].Ta, 2.5);
+      fs::remove(target);
+      fs::remove(root / (name.substr(0, name.size() - 4) + ".BAK"));
+      EXPECT_TRUE(fs::is_empty(root)) << "a temporary file was left";
+    }
 }
 
 }  // namespace

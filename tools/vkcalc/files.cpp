@@ -105,7 +105,11 @@ int CmdResave(const Args& args) {
     auto d = vk::NewDocument();
     LastMessageUi ui;
     if (!vk::LoadHouseFile(files[0], *d, ui)) return Fail(ui.last);
+    ui.last.clear();
     if (!vk::SaveDataFileToPath(*d, files[1], ui, backup)) return Fail(ui.last);
+    // What the save says beside (a backup kept as it was, or of a shorter
+    // name) goes to the user as the window shows it.
+    if (!ui.last.empty()) std::fprintf(stderr, "%s\n", ui.last.c_str());
     return 0;
   } catch (const std::exception& e) {
     return Fail(std::string("vkcalc resave: ") + e.what());

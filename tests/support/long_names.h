@@ -1,0 +1,38 @@
+// File names as long as a folder takes (255 bytes on the usual file
+// systems), for the saves of files whose names leave no room for a
+// temporary or backup name made by adding to them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vk::test {
+
+// A file name of exactly `bytes` bytes ending in `extension`: as many
+// 家 (three bytes each in UTF-8) as fit when `japanese`, else 'h's, made
+// up to the length with 'a's.
+inline std::string NameOfBytes(std::size_t bytes, bool japanese, std::string_view extension) {
+  std::string name;
+  const std::size_t body = bytes - extension.size();
+  if (japanese)
+    while (name.size() + 3 <= body) name += "家";
+  while (name.size() < body) name += japanese ? 'a' : 'h';
+  name += extension;
+  return name;
+}
+
+// Whether `s` is whole UTF-8: no character cut.
+inline bool IsWholeUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+}  // namespace vk::test
