@@ -33,4 +33,15 @@ void RunOpenFileCurrentStatePass(Document& d) {
   d.view.PlanMode = shown;
 }
 
+void ComputeOpenedHouse(Document& d, int plan, UserInterface& ui) {
+  DeriveGaiyouValues(d.settings);
+  d.view.ClosePairWarn = 1;
+  CheckToorishinn(d);
+  RunOpenFileCurrentStatePass(d);
+  RunSheetPaintCalculation(d, ui);
+  if (plan == d.view.PlanMode) return;
+  ShowPlan(d, plan);
+  RunSheetPaintCalculation(d, ui);
+}
+
 }  // namespace vk

@@ -33,4 +33,13 @@ void RunSheetPaintCalculation(Document& d, UserInterface& ui);
 // has the current state's classes.
 void RunOpenFileCurrentStatePass(Document& d);
 
+// What the window computes for a house it has just read, up to the moment
+// the user shows `plan` with its radio: the values 概要's OK derives, the
+// grid check, the open command's current-state pass (for a house saved
+// showing a retrofit plan), the paint of the plan the house was saved
+// showing and, for another plan, that plan's paint. The retrofit plans'
+// marks, numbers and notes so compare with the current state as the
+// window has it, and the reports print what the window prints.
+void ComputeOpenedHouse(Document& d, int plan, UserInterface& ui);
+
 }  // namespace vk

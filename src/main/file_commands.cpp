@@ -93,8 +93,7 @@ bool FileCommands::ReadFile(const QString& path) {
   if (!vk::LoadHouseFile(FilePathOf(path), *d, ui_)) return false;
   // What 概要's OK derives, derived from the file at once: the panel before
   // the forced OK shows the scores it shows after.
-  d->settings.KisoClass = vk::DeriveKisoClass(d->settings);
-  vk::CalcRekkaFactor(d->settings);
+  vk::DeriveGaiyouValues(d->settings);
   form_.DataFileName = Utf8(path);
   // The controls go back to their reset state, which checks 現況 and so
   // would show plan 0: the file's plan is the one to show.

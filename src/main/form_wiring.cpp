@@ -25,10 +25,11 @@
 
 void TvorkelanForm::PlanClick(int plan) {
   vk::Document& d = *doc_;
-  d.view.PlanMode = plan;
+  const int storey = d.view.EditStorey;
+  vk::ShowPlan(d, plan);
   Sheet->Input().ClickCount = 0;
-  const int top = std::clamp(d.model.TopStorey[plan], 0, vk::StoreyCount - 1);
-  if (top < d.view.EditStorey) (top == 1 ? R2kai : R1kai)->setChecked(true);
+  // A plan of fewer storeys is shown on its top storey: its radio follows.
+  if (d.view.EditStorey != storey) (d.view.EditStorey == 1 ? R2kai : R1kai)->setChecked(true);
   // The plan panel, the storey radios and labels follow the plan shown.
   vk::ApplyGaiyouToMainWindow(d, *this);
   InvalidateSheet();

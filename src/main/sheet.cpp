@@ -283,8 +283,7 @@ void PlanSheet::LoadCommandLineFile() {
   // What 概要's OK derives, derived from the file at once: the panel shows
   // the scores of the house as read from its first paint on, not only
   // after the OK.
-  d.settings.KisoClass = vk::DeriveKisoClass(d.settings);
-  vk::CalcRekkaFactor(d.settings);
+  vk::DeriveGaiyouValues(d.settings);
   form_.DataFileName = path.toStdString();
   // The wall dialogs list the rows of the tables just read, as after 開く.
   if (form_.RefillYousoCombos) form_.RefillYousoCombos();

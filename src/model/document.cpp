@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,13 @@ void ZeroDocumentBytes(void* p, std::size_t n) {
   }
   std::memset(p, 0, lo - begin);
   std::memset(reinterpret_cast<void*>(hi), 0, end - hi);
+}
+
+void ShowPlan(Document& d, int plan) {
+  if (plan < 0 || plan >= PlanCount) return;
+  d.view.PlanMode = plan;
+  const int top = std::clamp(d.model.TopStorey[plan], 0, StoreyCount - 1);
+  if (top < d.view.EditStorey) d.view.EditStorey = top;
 }
 
 }  // namespace vk

@@ -44,6 +44,11 @@ void ResetDocument(Document& d, int mode);
 // being read, whose results nobody reads.
 void ResetHouse(Document& d, int mode);
 
+// Shows plan `plan` (0 現況, 1 改修案１, 2 改修案２) as its radio does: the
+// plan shown, calculated and printed, on the storey shown unless the plan
+// has fewer storeys, then on its top storey.
+void ShowPlan(Document& d, int plan);
+
 // Sets n bytes at p, which lie within one Document, to zeros: the whole
 // pages inside go back to the system (they read as zeros again and cost
 // nothing until written), only the part pages at either end are written.

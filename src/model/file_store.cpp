@@ -233,6 +233,16 @@ int WriteRefusal(const fs::path& target, const struct stat& st) {
   return (st.st_mode & 0222) != 0 ? 0 : EACCES;
 }
 
+// Whether the file `target` (links followed) may be replaced: 0, or why
+// not. `old` and `exists` receive what is there now.
+int ReplaceRefusal(const fs::path& target, struct stat& old, bool& exists) {
+  exists = ::stat(target.c_str(), &old) == 0;
+  if (!exists) return errno == ENOENT ? 0 : errno;
+  // Only a file is ever replaced; a folder of that name stays.
+  if (!S_ISREG(old.st_mode)) return S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+  return WriteRefusal(target, old);
+}
+
 // Bytes at the start of a file written last by a write in place: a house
 // file's magic. Until they are written they are zero, and no reader takes
 // a file without its magic.
@@ -307,17 +317,8 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
   const fs::path target = FollowLinks(path);
 
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) {
-    err = errno;
-    return false;
-  }
-  // Only a file is ever replaced; a folder of that name stays.
-  if (exists && !S_ISREG(old.st_mode)) {
-    err = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-    return false;
-  }
-  if (exists && (err = WriteRefusal(target, old)) != 0) return false;
+  bool exists = false;
+  if ((err = ReplaceRefusal(target, old, exists)) != 0) return false;
 
   fs::path backup;
   if (exists && BackupPathOf(target) != target) backup = BackupPathOf(target);
@@ -523,6 +524,23 @@ std::string FileMessageText(std::string_view text, const fs::path& path, std::st
     s += reason;
   }
   return s;
+}
+
+int FileWriteRefusal(const fs::path& path) {
+  const fs::path target = FollowLinks(path);
+  struct stat old {};
+  bool exists = false;
+  if (const int e = ReplaceRefusal(target, old, exists); e != 0) return e;
+  // The new file is made in the target's folder: a file made there and
+  // taken away again tells whether that may be done.
+  fs::path probe = target.parent_path();
+  if (probe.empty()) probe = ".";
+  probe /= ".vkprobe." + std::to_string(::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return 0;
 }
 
 }  // namespace vk

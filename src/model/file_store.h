@@ -141,6 +141,12 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8
                         bool makeBackup, int* error = nullptr,
                         std::filesystem::path* damagedBackup = nullptr);
 
+// Whether WriteFileReplacing may write the file `path` names: 0, or the
+// error it would refuse it with (a folder, no file, a file the user may
+// not write) or meet making a file in its folder (a missing or read-only
+// folder). Nothing is left behind.
+int FileWriteRefusal(const std::filesystem::path& path);
+
 // Reads a whole file of at most maxBytes bytes (more is ignored). Only a
 // regular file is read: a folder fails at once with EISDIR, a FIFO, device
 // or socket with EINVAL (never waiting for a writer). On failure returns

@@ -98,4 +98,9 @@ void CalcRekkaFactor(Settings& s) {
   }
 }
 
+void DeriveGaiyouValues(Settings& s) {
+  s.KisoClass = DeriveKisoClass(s);
+  CalcRekkaFactor(s);
+}
+
 }  // namespace vk

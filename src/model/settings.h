@@ -134,4 +134,9 @@ int DeriveKisoClass(const Settings& s);
 // and the 現況 factor, otherwise at 0.9.
 void CalcRekkaFactor(Settings& s);
 
+// What 概要's OK derives from the settings: the foundation class and the
+// deterioration factors. Opening a house derives them at once, so the
+// first paint shows the scores the OK leaves.
+void DeriveGaiyouValues(Settings& s);
+
 }  // namespace vk

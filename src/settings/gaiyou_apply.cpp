@@ -78,8 +78,7 @@ int SnowCaseAfterOk(double snowLoad, bool rseki0Checked, bool rseki1Checked, int
 }
 
 void FinishGaiyouOk(Document& d) {
-  d.settings.KisoClass = DeriveKisoClass(d.settings);
-  CalcRekkaFactor(d.settings);
+  DeriveGaiyouValues(d.settings);
   d.view.GaiyouMustOk = 0;
 }
 

@@ -4,7 +4,11 @@
 //                               rewrite IN in the current layout (with
 //                               --backup as 上書き保存 saves: OUT kept as .BAK)
 //   vkcalc results FILE [--plan N] [--runs N]
-//                               run the calculation and print the results
+//                               run the calculation and print the results:
+//                               of plan N computed alone right after
+//                               opening (without the paint of the plan
+//                               the file was saved showing), by default of
+//                               the plan the file was saved showing
 //   vkcalc eval CASES.json      evaluate the one-wall functions
 #include <cstdio>
 #include <string>

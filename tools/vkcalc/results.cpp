@@ -40,7 +40,13 @@ bool ParseInt(const std::string& s, int& out) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: vkcalc results FILE [--plan N] [--runs N]\n");
+  std::fprintf(stderr,
+               "usage: vkcalc results FILE [--plan N] [--runs N]\n"
+               "  --plan N  plan N (0 現況, 1 改修案１, 2 改修案２) computed alone right after\n"
+               "            opening, without the paint of the plan the file was saved\n"
+               "            showing (vkreport computes as the window does); by default\n"
+               "            the plan the file was saved showing\n"
+               "  --runs N  the paint's calculation run N times\n");
   return 2;
 }
 
@@ -50,16 +56,13 @@ int Usage() {
 void FinishOpen(vk::Document& d) {
   d.view.ClosePairWarn = 1;
   vk::CheckToorishinn(d);
-  d.settings.KisoClass = vk::DeriveKisoClass(d.settings);
-  vk::CalcRekkaFactor(d.settings);
+  vk::DeriveGaiyouValues(d.settings);
   d.view.GaiyouMustOk = 0;
   vk::RunOpenFileCurrentStatePass(d);
 }
 
 void RunAsPaint(vk::Document& d, int plan, int runs, vk::UserInterface& ui) {
-  d.view.PlanMode = plan;
-  const int top = d.model.TopStorey[plan];
-  if (d.view.EditStorey > top) d.view.EditStorey = top < 0 ? 0 : top;
+  vk::ShowPlan(d, plan);
   for (int i = 0; i < runs; ++i) vk::RunSheetPaintCalculation(d, ui);
 }
 

@@ -1,13 +1,18 @@
 // vkreport: renders the reports of a house without a screen.
 //   vkreport HOUSE [--plan N] [--tabs LIST] [--pdf OUT.pdf] [--png DIR]
 //            [--scale preview|printer]
-// Loads HOUSE, runs the calculation of plan N (0 現況, 1 改修案１, 2 改修案２)
-// as a paint of the plan sheet does, and renders the reports of LIST (tab
-// numbers 0-13 or report names, comma-separated; by default the print
-// dialog's twelve in its print order, then 壁量計算 and 検証法表紙 when their
-// options are on) through the page functions and the print path of the
-// print dialog:
-//   --pdf   one print job to a PDF file (A4, the printer's resolution);
+// Loads HOUSE (any name the system takes) and computes it as the window
+// does once it has opened the file and the user shows plan N (0 現況,
+// 1 改修案１, 2 改修案２; 現況 unless asked): the open command's steps and the
+// paint of the plan the file was saved showing, then that plan's paint, so
+// a retrofit plan compares with the current state as the window's print
+// does. Renders the reports of LIST (tab numbers 0-13 or report names,
+// comma-separated; by default the print dialog's twelve in its print
+// order, then 壁量計算 and 検証法表紙 when their options are on) through the
+// page functions and the print path of the print dialog:
+//   --pdf   one print job to a PDF file (A4, the printer's resolution),
+//           written whole or not at all; a folder, or a place the user may
+//           not write, is refused with its path named;
 //   --png   one PNG per page: with --scale preview (the default) the pages
 //           as the preview lays them out (2100 x 2970), with --scale printer
 //           the printed sheets at 200 dpi with their headers.
@@ -15,17 +20,22 @@
 // printed sheets.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/chain.h"
-#include "calc/grid.h"
 #include "model/datafile.h"
 #include "model/document.h"
+#include "model/file_store.h"
 #include "model/format.h"
 #include "platform/ui.h"
 #include "reports/printing.h"
@@ -117,21 +127,35 @@ std::vector<const vk::reports::ReportPageFunc*> FuncsOf(const std::vector<int>& 
 // The pages of a report as the preview shows them, one by one.
 constexpr int kMaxPreviewPages = 1000;
 
+constexpr const char* kPdfNotSaved = "ＰＤＦファイルを保存できませんでした。";
+
+// A file name as the command line gave it: the system's bytes, whatever
+// they hold.
+std::filesystem::path PathArg(const std::string& bytes) { return std::filesystem::path(bytes); }
+
+int PdfRefused(const std::filesystem::path& pdf, int error) {
+  std::fprintf(stderr, "vkreport: %s: %s\n", vk::reports::kPrintErrorCaption,
+               vk::FileMessageText(kPdfNotSaved, pdf, error).c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QStringList args = QApplication::arguments();
+  // The arguments as bytes (Qt has taken its own options out of argv): a
+  // file name need not be valid UTF-8.
+  const std::vector<std::string> args(argv, argv + argc);
 
   std::string house, pdf, pngDir, scaleMode = "preview";
   int plan = 0;
   std::vector<int> tabs;
-  for (int i = 1; i < args.size(); ++i) {
-    const std::string a = args[i].toStdString();
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
     auto value = [&](std::string* out) {
       if (i + 1 >= args.size()) return false;
-      *out = args[++i].toStdString();
+      *out = args[++i];
       return true;
     };
     std::string v;
@@ -156,21 +180,14 @@ int main(int argc, char** argv) {
 
   auto d = vk::NewDocument();
   StderrUi ui;
-  if (!vk::LoadHouseFile(house, *d, ui)) {
+  if (!vk::LoadHouseFile(PathArg(house), *d, ui)) {
     std::fprintf(stderr, "vkreport: %s\n", ui.last.c_str());
     return 1;
   }
-  // What opening a file and closing the overview dialog with OK leave
-  // behind: the grid extents, the foundation class, the deterioration
-  // factors and, for a retrofit plan saved as shown, the current state's
-  // classes the retrofit comparison reads.
-  vk::CheckToorishinn(*d);
-  d->settings.KisoClass = vk::DeriveKisoClass(d->settings);
-  vk::CalcRekkaFactor(d->settings);
-  vk::RunOpenFileCurrentStatePass(*d);
-  d->view.PlanMode = plan;
-  d->view.EditStorey = 0;
-  vk::RunSheetPaintCalculation(*d, ui);
+  // A PDF that could not be written is told before the work, not after.
+  if (!pdf.empty())
+    if (const int e = vk::FileWriteRefusal(PathArg(pdf)); e != 0) return PdfRefused(pdf, e);
+  vk::ComputeOpenedHouse(*d, plan, ui);
 
   if (tabs.empty()) {
     tabs.assign(std::begin(vk::reports::PrintItemTabs), std::end(vk::reports::PrintItemTabs));
@@ -180,9 +197,15 @@ int main(int argc, char** argv) {
 
   double fitRatio = 1.0;
   if (!pdf.empty()) {
+    // The job is printed into a file of our own and then written where it
+    // goes as a house is saved: the PDF's name holds the earlier file or
+    // the whole new one, whatever bytes the name holds.
+    QTemporaryDir work;
+    if (!work.isValid()) return PdfRefused(QFile::encodeName(QDir::tempPath()).toStdString(), EACCES);
+    const QString part = work.filePath(QStringLiteral("job.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setOutputFileName(part);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(QStringLiteral("Vorkelan2025"));
@@ -192,13 +215,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vkreport: %s\n", ui.last.c_str());
       return 1;
     }
+    std::vector<std::uint8_t> bytes;
+    int error = 0;
+    if (!vk::ReadWholeFile(QFile::encodeName(part).toStdString(), SIZE_MAX, bytes, &error) ||
+        !vk::WriteFileReplacing(PathArg(pdf), bytes, false, &error))
+      return PdfRefused(pdf, error);
     std::printf("pdf\t%s\t%d sheets\n", pdf.c_str(), device.sheets);
   }
 
   bool saved = true;
-  const QString dir = QString::fromStdString(pngDir);
+  const QString dir = QFile::decodeName(QByteArray::fromStdString(pngDir));
   if (!pngDir.empty()) {
-    if (!QDir().mkpath(QString::fromStdString(pngDir))) {
+    if (!QDir().mkpath(dir)) {
       std::fprintf(stderr, "vkreport: cannot make %s\n", pngDir.c_str());
       return 1;
     }
