@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "model/format.h"
-#include "platform/typed_number.h"
 #include "model/text.h"
+#include "platform/typed_number.h"
 
 namespace gaiyou {
 

@@ -1,6 +1,7 @@
 // Small pieces the table editors, the wall-quantity dialog and the cost
 // summary share: texts between the core's strings and Qt, the numbers
-// typed into edits, the refusal of a value no file keeps, and the sunken value cells.
+// typed into edits, the refusal of a value no file keeps, and the sunken
+// value cells.
 #pragma once
 
 #include <QLabel>
