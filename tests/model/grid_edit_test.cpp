@@ -551,6 +551,11 @@ TEST(AxisDialog, TextsAndListFollowTheSubModeAndModule) {
   EXPECT_EQ(AxisNumberText(0.91), "0.91");
   EXPECT_EQ(AxisNumberText(0.455), "0.455");
   EXPECT_EQ(AxisNumberText(0.91 * 3 - 0.91 * 2), "0.91");
+  // No negative zero in the dialog, also for a file without a module.
+  EXPECT_EQ(AxisNumberText(-0.0), "0");
+  for (const std::string& entry : AxisValueList(0.0)) EXPECT_EQ(entry, " 0.000");
+  EXPECT_EQ(AxisValueList(0.0001)[5], " 0.000");
+  EXPECT_EQ(ModuleText(-0.0), "0.000");
 }
 
 // A 0.910 m grid with one 0.910 m cell split into 0.455 + 0.455 at line 10.
