@@ -14,7 +14,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -39,6 +41,16 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 QByteArray Bytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The page texts of a PDF with the date and time of each page's header
+// taken out: two prints made at different moments compare.
+QStringList UndatedPageTexts(const QString& pdf) {
+  static const QRegularExpression kWhen(
+      QStringLiteral(R"(\d{4}/ ?\d{1,2}/ ?\d{1,2} +\d{1,2}: ?\d{1,2}: ?\d{1,2})"));
+  QStringList pages = vk::reports::test::PdfPageTexts(pdf);
+  for (QString& page : pages) page.replace(kWhen, QStringLiteral("(date)"));
+  return pages;
 }
 
 // Every PDF under `folder`, relative to it, sorted.
@@ -259,6 +271,54 @@ TEST_F(PrintUser, EachPrintJobKeepsItsOwnPdfBesideTheHouse) {
   EXPECT_EQ(PdfsUnder(dir.path()),
             QStringList({U("家/家_改修案１.pdf"), U("家/家_改修案１_検証法表紙.pdf"),
                          U("家/家_現況.pdf")}));
+}
+
+// A house saved showing 現況 whose 改修案１ adds one wall: the window, opened
+// on it and switched to 改修案１, prints that wall numbered alone, and
+// vkreport prints for 改修案１ the same pages, their date aside.
+TEST_F(PrintUser, VkreportPrintsTheRetrofitPlanAsTheWindowPrintsIt) {
+  auto d = NewDocument();
+  BuildAddedWallHouse(*d);
+  CopyText(d->settings.TatemonoMei, u"増設邸");
+  const QString house = dir.filePath(U("家/家.tyc"));
+  ASSERT_TRUE(QDir().mkpath(dir.filePath(U("家"))));
+  ASSERT_TRUE(SaveDataFileToPath(*d, std::filesystem::path(house.toStdString()), s.ui, false));
+
+  Open(house);
+  ASSERT_EQ(s.Doc().view.PlanMode, 0);
+  s.Press("Rkaishu1");
+  QString offered;
+  PrintJob("OKBtn");
+  SetUpAnswers(&offered);
+  Run();
+  const QString fromWindow = dir.filePath(U("家/家_改修案１.pdf"));
+  ASSERT_EQ(offered, fromWindow);
+  ASSERT_TRUE(QFile::exists(fromWindow));
+
+  // The print dialog's twelve reports in its print order.
+  QStringList tabs;
+  for (int t : vk::reports::PrintItemTabs) tabs << QString::number(t);
+  const QString fromTool = dir.filePath(U("vkreport.pdf"));
+  QProcess tool;
+  tool.start(QStringLiteral(VKREPORT_PATH), {house, QStringLiteral("--plan"), QStringLiteral("1"),
+                                             QStringLiteral("--tabs"), tabs.join(u','),
+                                             QStringLiteral("--pdf"), fromTool});
+  ASSERT_TRUE(tool.waitForFinished(300000));
+  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+
+  const QStringList windowPages = UndatedPageTexts(fromWindow);
+  const QStringList toolPages = UndatedPageTexts(fromTool);
+  ASSERT_GE(windowPages.size(), 12);
+  // The window numbers the added wall alone, on the wall strength page:
+  // the walls 改修案１ keeps from the current state are not changes.
+  static const QRegularExpression kNumbered(QStringLiteral(R"(\( ?\d+\) X ?\d)"));
+  const QString window = windowPages.join(u'\n');
+  EXPECT_EQ(window.count(kNumbered), 1);
+  EXPECT_TRUE(window.contains(U("補強計画 壁耐力剛性（ 1階）")));
+  EXPECT_TRUE(window.contains(U("Ｙ ( 1) X 2 Y 6 Y 4 間仕切壁無開口壁")));
+  ASSERT_EQ(toolPages.size(), windowPages.size());
+  for (qsizetype i = 0; i < windowPages.size(); ++i)
+    EXPECT_EQ(toolPages[i].toStdString(), windowPages[i].toStdString()) << "page " << i + 1;
 }
 
 TEST_F(PrintUser, EnterInTheZoomBoxZoomsAndKeepsThePreviewOpen) {

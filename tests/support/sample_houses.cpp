@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/format.h"
+#include "model/plan_copy.h"
 #include "model/text.h"
 #include "support/house.h"
 
@@ -359,6 +360,29 @@ void BuildTwoStoreyHouse(Document& d) {
   added.facingRowA = 14;
   AppendRecord(m.Kabe, 1, 0, added);
   d.settings.KisoClass = 0;
+}
+
+void BuildAddedWallHouse(Document& d) {
+  Model& m = d.model;
+  constexpr int x0 = 96, y0 = 97;  // X1 and Y7: the Y names count from below
+  m.TopStorey[0] = 0;
+  for (int y : {y0, y0 + 3, y0 + 6})
+    for (int x = x0; x <= x0 + 8; x += 2) AddHashira(d, 0, 0, x, y);
+  const auto faced = [&](int plan, int x1, int y1, int x2, int y2) {
+    KabeRec& k = AddKabe(d, plan, 0, x1, y1, x2, y2);
+    k.facingRowA = 12;
+  };
+  for (int x = x0; x < x0 + 8; x += 2) {
+    faced(0, x, y0, x + 2, y0);
+    faced(0, x, y0 + 6, x + 2, y0 + 6);
+  }
+  for (int x : {x0, x0 + 8})
+    for (int y : {y0, y0 + 3}) faced(0, x, y, x, y + 3);
+  faced(0, x0 + 4, y0 + 3, x0 + 8, y0 + 3);
+  AddYukaRect(d, 0, 0, x0 - 1, y0 - 1, x0 + 9, y0 + 7, 3);
+  (void)CopyPlanData(d, 0, 1, PlanCopy, AllStoreys);
+  faced(1, x0 + 1, y0 + 1, x0 + 1, y0 + 3);
+  d.view.PlanMode = 0;
 }
 
 }  // namespace vk::test

@@ -20,4 +20,11 @@ void BuildCapacityHouse(Document& d);
 // a retrofit with added facings and stronger joints.
 void BuildTwoStoreyHouse(Document& d);
 
+// A one-storey house of 8 × 6 modules (lines X1..X9 from the left, Y1..Y7
+// from below) near the middle of the grid: columns every two modules,
+// faced outer walls and one faced inner wall, a roof. 改修案１ is the same
+// house with one faced wall added on X2 from Y6 to Y4; 現況 is the plan
+// shown.
+void BuildAddedWallHouse(Document& d);
+
 }  // namespace vk::test
