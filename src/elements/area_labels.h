@@ -2,13 +2,15 @@
 // areas, floor boards). Each label stands at its area's centre, as large as
 // the area allows and no smaller than the figure's legible cell (the added
 // load too). Only where the centre would hide it (no size down to that cell
-// fits there, or the label of another area already stands there) is it set
-// apart, in this order: its load broken after the number at the centre;
-// elsewhere in its area, as near the centre as it fits; beside the area,
-// near it, with a short leader into it; wherever the figure has room
-// outside every area. Every corner of a label's box is measured against
-// every side of the area, so a label keeps inside a triangle as well as a
-// rectangle; no label is set over an area's side or over another label.
+// fits there, the label of another area already stands there, or the side
+// of another area runs through it there) is it set apart, in this order:
+// its load broken after the number at the centre; elsewhere in its area, as
+// near the centre as it fits; beside the area, near it, with a short leader
+// into it; wherever the figure has room outside every area, with a leader
+// into it over the areas between. Every corner of a label's box is
+// measured against every side of the area, so a label keeps inside a
+// triangle as well as a rectangle; no label is set over an area's side,
+// another label or a leader, and no leader over a label.
 #pragma once
 
 #include <span>
@@ -46,12 +48,13 @@ struct PlacedText {
   std::string text;
 };
 // The texts of one label as drawn: the number, then its load in one line
-// or two. A label set near its area but outside it has a leader from its
-// box into the area.
+// or two. A label set outside its area has a leader from its box into the
+// area, `leaderWidth` device units wide.
 struct PlacedAreaLabel {
   std::vector<PlacedText> texts;
   bool beside = false;
   platform::Point leaderFrom, leaderTo;
+  int leaderWidth = 1;
 };
 
 // The labels of a layer of areas, in the order given (an earlier label
@@ -62,7 +65,7 @@ std::vector<PlacedAreaLabel> LayOutAreaLabels(platform::Canvas& c, const SheetVi
                                               const std::vector<LabelledArea>& areas);
 
 // Draws a placed label's texts (the number's font stays set) and, for a
-// label set beside its area, its leader in a thin black line first.
+// label set outside its area, its leader in a black line first.
 void DrawPlacedAreaLabel(platform::Canvas& c, const PlacedAreaLabel& label);
 
 // A box in device units, not truncated.

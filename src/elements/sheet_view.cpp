@@ -1,6 +1,7 @@
 #include "elements/sheet_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vk {
 
@@ -55,6 +56,9 @@ SheetView::Sizes FigureSizes(double u, double pageScale) {
   z.kisoFont = {T(2.5 * pageScale), T(1.25 * pageScale)};
   z.kisoLabelOffset = -1 * pageScale;
   z.labelFloor = 1.5 * pageScale;
+  // A leader of 0.15 mm: a line the printer draws several dots wide, and
+  // the preview as more than a hairline.
+  z.leaderPenWidth = std::max(1, static_cast<int>(std::ceil(0.15 * pageScale)));
   z.markPen = T(0.5 * u);
   z.gravityCross = 1.41 * u;
   z.markRadius = 1.5 * u;

@@ -128,6 +128,8 @@ struct SheetView {
     // floor board's label (its number and its load alike) shrinks to stay
     // inside its area (0: labels keep their size, as on the sheet).
     double labelFloor = 0;
+    // The leader from a label set outside its area into the area.
+    int leaderPenWidth = 1;
     // Centre marks: pen width, half the gravity cross, the mark's circle,
     // half the rigidity cross; the sheet's circles reach one unit further
     // right and down, and its 0.15 box is drawn solid one unit larger.

@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "calc/chain.h"
 #include "calc/grid.h"
@@ -212,11 +213,14 @@ constexpr int kNumberedAreaTabs[] = {TabHitsuyou, TabJushin, TabYukatai, TabKabe
 // An area's labels as a page records them: its number label ("n(code)" or
 // "n(spec-火打)") and the added load below it (in one line, or broken after
 // its number), each with the corners of the area drawn just before them:
-// a rectangle's four, a triangle's three.
+// a rectangle's four, a triangle's three. A label set outside its area has
+// its leader drawn just before its number: a line that is not one of the
+// area's diagonals.
 struct AreaLabel {
   const platform::Recording::Op* text;
   std::vector<platform::Point> area;
   bool number;
+  const platform::Recording::Op* leader = nullptr;  // the number's
 };
 bool IsAreaNumber(const std::string& t) {
   return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) &&
@@ -227,7 +231,14 @@ std::vector<AreaLabel> AreaLabels(const platform::Recording& page) {
   const std::vector<platform::Rect> figures = Figures(page);
   std::vector<AreaLabel> out;
   std::vector<platform::Point> area;
+  const platform::Recording::Op* before = nullptr;
+  const auto atCorner = [&](platform::Point p) {
+    return std::any_of(area.begin(), area.end(), [&](platform::Point q) {
+      return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1;
+    });
+  };
   for (const auto& op : page.ops()) {
+    const platform::Recording::Op* last = std::exchange(before, &op);
     if (op.shape == platform::Shape::Rectangle && op.pts.size() == 2 &&
         op.pen.color != 0xC0C0C0) {
       const int l = std::min(op.pts[0].x, op.pts[1].x), r = std::max(op.pts[0].x, op.pts[1].x);
@@ -241,7 +252,11 @@ std::vector<AreaLabel> AreaLabels(const platform::Recording& page) {
     }
     if (op.shape != platform::Shape::Text || area.empty() || figures.empty()) continue;
     const std::string t = op.Utf8();
-    if (IsAreaNumber(t) || IsAreaLoad(t)) out.push_back({&op, area, IsAreaNumber(t)});
+    if (!IsAreaNumber(t) && !IsAreaLoad(t)) continue;
+    const bool leader = IsAreaNumber(t) && last && last->shape == platform::Shape::Line &&
+                        last->pts.size() == 2 &&
+                        !(atCorner(last->pts[0]) && atCorner(last->pts[1]));
+    out.push_back({&op, area, IsAreaNumber(t), leader ? last : nullptr});
   }
   return out;
 }
@@ -295,12 +310,15 @@ bool SideThrough(const std::vector<platform::Point>& p, const platform::Rect& bo
 // Prints the numbered figures of a house and checks every page of them:
 // no word covers another; each area's labels stand inside the area (every
 // corner of their boxes) or beside it (through no area's side, inside the
-// figure); none is set in a cell under 1.5 mm; and every area is numbered
-// once. Counts the numbers of each tab, and the labels set beside.
+// figure) with a leader at least 0.1 mm wide from the label into the area;
+// no area's side runs through a label; none is set in a cell under 1.5 mm;
+// and every area is numbered once. Counts the numbers of each tab, the
+// labels set beside and the leaders.
 struct LabelCount {
   int numbers[ReportCount] = {};
   int loads[ReportCount] = {};
   int beside = 0;
+  int leaders = 0;
 };
 LabelCount CheckAreaLabels(const Document& d) {
   const platform::TextMetrics& metrics = BoxMetrics();
@@ -329,7 +347,7 @@ LabelCount CheckAreaLabels(const Document& d) {
                                   : tab == TabYukatai ? pfYukatai
                                                       : pfKaberyou;
       const double unit = FigureGeometryOf(d, kind, scale).labelUnit;
-      std::ostringstream misplaced, small, crowded;
+      std::ostringstream misplaced, small, crowded, crossed, unleadered;
       for (std::size_t i = 0; i < labels.size(); ++i) {
         const AreaLabel& l = labels[i];
         count.numbers[tab] += l.number;
@@ -342,6 +360,43 @@ LabelCount CheckAreaLabels(const Document& d) {
           small << "\"" << l.text->Utf8() << "\" in a cell of " << platform::CellHeight(l.text->font)
                 << "\n";
         const platform::Rect box = TextBox(*l.text, metrics);
+        // No area's side is drawn through a label, wherever it stands.
+        for (const auto& a : areas)
+          if (SideThrough(a, box, slack)) {
+            crossed << "\"" << l.text->Utf8() << "\" at " << box.left << "," << box.top << "-"
+                    << box.right << "," << box.bottom << " crossed by a side of the area at "
+                    << a[0].x << "," << a[0].y << "\n";
+            break;
+          }
+        if (l.leader) {
+          ++count.leaders;
+          // At least 0.1 mm wide, from the edge of the label's texts to a
+          // point inside its area.
+          if (l.leader->pen.width < 0.1 * scale)
+            unleadered << "the leader of \"" << l.text->Utf8() << "\" is " << l.leader->pen.width
+                       << " units wide\n";
+          std::vector<platform::Rect> boxes{box};
+          for (std::size_t j = i + 1; j < labels.size() && !labels[j].number; ++j)
+            boxes.push_back(TextBox(*labels[j].text, metrics));
+          const platform::Point from = l.leader->pts[0], to = l.leader->pts[1];
+          // From the edge of the box round the label's texts.
+          platform::Rect all = box;
+          for (const auto& b : boxes)
+            all = {std::min(all.left, b.left), std::min(all.top, b.top),
+                   std::max(all.right, b.right), std::max(all.bottom, b.bottom)};
+          const bool fromLabel = from.x >= all.left - 1 && from.x <= all.right + 1 &&
+                                 from.y >= all.top - 1 && from.y <= all.bottom + 1;
+          if (!fromLabel || !InsideConvex(l.area, to.x, to.y) ||
+              InsideConvex(l.area, from.x, from.y))
+            unleadered << "the leader of \"" << l.text->Utf8() << "\" runs from " << from.x << ","
+                       << from.y << " to " << to.x << "," << to.y
+                       << ", not from its label (at " << box.left << "," << box.top << "-"
+                       << box.right << "," << box.bottom << ") into its area\n";
+        }
+        // A label outside its area has a leader into it: the number's own,
+        // or its number's for a load.
+        const AreaLabel* number = &l;
+        for (std::size_t j = i; !number->number && j > 0; --j) number = &labels[j - 1];
         const bool inside = InsideConvex(l.area, box.left, box.top) &&
                             InsideConvex(l.area, box.right, box.top) &&
                             InsideConvex(l.area, box.right, box.bottom) &&
@@ -366,8 +421,12 @@ LabelCount CheckAreaLabels(const Document& d) {
                     << box.right << "," << box.bottom << " neither inside its area nor beside it\n";
         else
           count.beside += l.number;
+        if (!number->leader)
+          unleadered << "\"" << l.text->Utf8() << "\" stands outside its area without a leader\n";
       }
       EXPECT_EQ(misplaced.str(), "");
+      EXPECT_EQ(crossed.str(), "");
+      EXPECT_EQ(unleadered.str(), "");
       EXPECT_EQ(small.str(), "");
       EXPECT_EQ(crowded.str(), "");
     }
@@ -410,6 +469,94 @@ TEST(AreaLabels, StayInsideTheirAreasOnAFigureOfSmallAreas) {
       SilentUserInterface ui;
       SaveDataFileToPath(*d, std::filesystem::path(keep) / "metre_triangles.tyc", ui, false);
     }
+  }
+}
+
+// Whether two leaders meet (an end on the other counts).
+bool LeadersMeet(const platform::Recording::Op& a, const platform::Recording::Op& b) {
+  const auto side = [](platform::Point o, platform::Point u, platform::Point w) {
+    const double cross = double(u.x - o.x) * (w.y - o.y) - double(u.y - o.y) * (w.x - o.x);
+    return (cross > 0) - (cross < 0);
+  };
+  const platform::Point p = a.pts[0], q = a.pts[1], r = b.pts[0], t = b.pts[1];
+  return side(p, q, r) * side(p, q, t) <= 0 && side(r, t, p) * side(r, t, q) <= 0 &&
+         (side(p, q, r) || side(p, q, t) || side(r, t, p) || side(r, t, q));
+}
+
+// A figure of many small areas tiled together and one far off, printed at
+// 1/380: areas of 1 m are 2.6 mm on the paper, and a label of the legible
+// cell (1.5 mm, "12(3)" 3.75 mm wide) fits in none. Every label stands
+// outside its area, each tied to it by a leader; the leaders cross no
+// label and none crosses another, so the labels round the block keep the
+// order of their areas.
+TEST(AreaLabels, LabelsOfTiledSmallAreasAreTiedToThemByLeaders) {
+  for (const bool triangles : {true, false}) {
+    const std::string name = triangles ? "tiled_triangles_48" : "tiled_squares_49";
+    SCOPED_TRACE(name);
+    const auto d = BuiltHouse({name, [&](Document& h) { BuildTiledAreasHouse(h, triangles); }});
+    if (const char* keep = std::getenv("VK_FIGURE_OUT"); keep && *keep) {
+      SilentUserInterface ui;
+      SaveDataFileToPath(*d, std::filesystem::path(keep) / (name + ".tyc"), ui, false);
+    }
+    // 100 mm of frame over the 38 m from line 10 to line 48.
+    EXPECT_NEAR(1000 * kPrinterScale / FigureGeometryOf(*d, pfJushin, kPrinterScale).c, 380, 0.5);
+    const LabelCount n = CheckAreaLabels(*d);
+    const int areas = triangles ? 49 : 50;
+    for (const int tab : kNumberedAreaTabs) EXPECT_EQ(n.numbers[tab], areas) << ReportNames[tab];
+    // The far square (2.6 mm) holds no label either: every area's label
+    // on the four figures stands beside it with a leader.
+    EXPECT_EQ(n.beside, 4 * areas);
+    EXPECT_EQ(n.leaders, 4 * areas);
+    for (const int tab : kNumberedAreaTabs)
+      for (const platform::Recording& page : PrintTab(*d, tab, kPrinterScale)) {
+        std::vector<const platform::Recording::Op*> leaders;
+        for (const AreaLabel& l : AreaLabels(page))
+          if (l.leader) leaders.push_back(l.leader);
+        std::ostringstream met;
+        for (std::size_t i = 0; i < leaders.size(); ++i)
+          for (std::size_t j = i + 1; j < leaders.size(); ++j)
+            if (LeadersMeet(*leaders[i], *leaders[j]))
+              met << leaders[i]->pts[0].x << "," << leaders[i]->pts[0].y << " and "
+                  << leaders[j]->pts[0].x << "," << leaders[j]->pts[0].y << "\n";
+        EXPECT_EQ(met.str(), "") << ReportNames[tab];
+      }
+  }
+}
+
+// Areas over one another: a side of one runs through the centre of the
+// other. The label there moves as one whose centre is taken: the floor of
+// 8 by 6 modules has room for it at its full size elsewhere inside.
+TEST(AreaLabels, NoSideOfAnotherAreaRunsThroughALabel) {
+  const auto d = BuiltHouse({"overlapping_areas", BuildOverlappingAreasHouse});
+  const LabelCount n = CheckAreaLabels(*d);
+  EXPECT_EQ(n.beside, 0);
+  for (const int tab : {TabHitsuyou, TabJushin, TabKaberyou}) {
+    const FigureGeometry g = FigureGeometryOf(*d, tab == TabHitsuyou  ? pfHitsuyou
+                                                  : tab == TabJushin ? pfJushin
+                                                                     : pfKaberyou,
+                                              kPrinterScale);
+    int moved = 0;
+    for (const platform::Recording& page : PrintTab(*d, tab, kPrinterScale))
+      for (const AreaLabel& l : AreaLabels(page)) {
+        if (l.text->Utf8() != "1(3)" && l.text->Utf8() != "1(4)") continue;
+        ++moved;
+        // Full size, and off the line x = 14 m through the centre (module
+        // 0.91 m): the other area's right side.
+        EXPECT_EQ(l.text->font.height, SheetView::Trunc(6 * g.labelUnit));
+        const platform::Rect box = TextBox(*l.text, BoxMetrics());
+        const double side = (14 * 0.91 - g.originX) * g.c;
+        EXPECT_TRUE(box.right < side || box.left > side) << ReportNames[tab];
+      }
+    EXPECT_EQ(moved, 2) << ReportNames[tab];
+  }
+}
+
+// The stress houses' figures: labels inside their areas or tied to them by
+// leaders, and no side through any of them.
+TEST(AreaLabels, StressHousesKeepEveryLabelTiedAndUncrossed) {
+  for (const NamedHouse& h : OverlapHouses()) {
+    SCOPED_TRACE(h.name);
+    CheckAreaLabels(*BuiltHouse(h));
   }
 }
 

@@ -248,6 +248,60 @@ inline void BuildSixCopiesHouse(Document& d) {
     }
 }
 
+// One storey on a grid of 1 m whose figure is printed at 1/380: a block
+// of small areas tiling lines 10..17 by 10..17 inside braced walls, and
+// one area of 1 m at lines 47..48, 38 m from the block's corner, that
+// stretches the figure. The floor boards repeat the areas. With
+// `triangles`, the block is 48 triangles halving 24 squares (6 by 4 from
+// the corner, the diagonals alternating); else 49 squares (7 by 7).
+inline void BuildTiledAreasHouse(Document& d, bool triangles) {
+  vk::test::UseGrid(d, 1.0);
+  d.model.TopStorey[0] = 0;
+  d.model.Omosa[0] = 1;
+  d.model.Kaidaka[0][0] = 2.9;
+  const int box[5][2] = {{10, 10}, {17, 10}, {17, 17}, {10, 17}, {10, 10}};
+  for (int i = 0; i < 4; ++i) {
+    AddBracedWall(d, 0, box[i][0], box[i][1], box[i + 1][0], box[i + 1][1]);
+    vk::test::AddHashira(d, 0, 0, box[i][0], box[i][1]);
+  }
+  const auto rect = [&](int x, int y, int code) {
+    vk::test::AddYukaRect(d, 0, 0, x, y, x + 1, y + 1, code);
+    YukaShiyouRectRec b{};
+    b.x1 = x, b.y1 = y, b.x2 = x + 1, b.y2 = y + 1, b.code = 32 + code % YukaShiyouRows;
+    vk::test::AppendRecord(d.model.YukaShiyouRect, 0, 0, b);
+  };
+  if (triangles) {
+    for (int i = 0; i < 48; ++i) {
+      const int sq = i / 2, x = 10 + sq % 6, y = 10 + sq / 6, x2 = x + 1, y2 = y + 1;
+      const bool slash = sq % 2 == 0;
+      const int a[2][6] = {{x, y, x2, y, slash ? x : x2, y2}, {slash ? x2 : x, y, x2, y2, x, y2}};
+      const int* p = a[i % 2];
+      vk::test::AddYukaTri(d, 0, 0, p[0], p[1], p[2], p[3], p[4], p[5], i % 4);
+      YukaShiyouTriRec b{};
+      b.x1 = p[0], b.y1 = p[1], b.x2 = p[2], b.y2 = p[3], b.x3 = p[4], b.y3 = p[5];
+      b.code = 32 + i % YukaShiyouRows;
+      vk::test::AppendRecord(d.model.YukaShiyouTri, 0, 0, b);
+    }
+  } else {
+    for (int i = 0; i < 49; ++i) rect(10 + i % 7, 10 + i / 7, i % 4);
+  }
+  rect(47, 47, 1);
+}
+
+// Areas over one another on two storeys of the box house (8 by 6 modules):
+// on the first storey the whole floor (code 3) and, over its left half,
+// another (code 0) whose right side runs through the floor's centre; on
+// the second the roof (code 4) and the largest rectangle (code 6) over its
+// left half likewise.
+inline void BuildOverlappingAreasHouse(Document& d) {
+  BuildBoxHouse(d, 2);
+  for (int s = 0; s < 2; ++s) {
+    d.model.YukaRect.count[0][s] = 0;
+    vk::test::AddYukaRect(d, 0, s, 10, 10, 18, 16, s == 0 ? 3 : 4);
+    vk::test::AddYukaRect(d, 0, s, 10, 10, 14, 16, s == 0 ? 0 : 6);
+  }
+}
+
 struct NamedHouse {
   std::string name;
   std::function<void(Document&)> build;
