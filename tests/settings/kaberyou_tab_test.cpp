@@ -16,13 +16,15 @@
 #include "settings/dialog_fixture.h"
 #include "settings/kaberyou.h"
 #include "support/qt/tab_round.h"
+#include "support/recording_ui.h"
 
 namespace vk {
 namespace {
 
 TEST(KaberyouTab, TheFloorAreasGoRowByRowFromTheTop) {
   auto doc = NewDocument();
-  TkaberyouDlg dlg(*doc);
+  test::RecordingUi ui;
+  TkaberyouDlg dlg(*doc, ui);
   test::ShowDialog(&dlg);
   for (int p = 0; p < PlanCount; ++p) {
     SCOPED_TRACE(p);
