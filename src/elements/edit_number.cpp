@@ -21,21 +21,11 @@ QString EditNumberText(const char* fmt, double v) {
   return QString::fromStdString(s);
 }
 
-namespace {
-
-QString TextOf(const QWidget* edit) {
-  if (const auto* e = qobject_cast<const QLineEdit*>(edit)) return e->text();
-  if (const auto* c = qobject_cast<const QComboBox*>(edit)) return c->currentText();
-  return {};
-}
-
-}  // namespace
-
 bool TypedFieldsRead(UserInterface& ui, std::initializer_list<TypedField> fields,
                      const std::function<void(QWidget*)>& reveal) {
   for (const TypedField& f : fields) {
     if (!f.edit || !f.edit->isEnabled()) continue;
-    if (platform::ReadTyped(TextOf(f.edit)).kind != TypedKind::NotANumber) continue;
+    if (platform::ReadTyped(platform::TypedText(f.edit)).kind != TypedKind::NotANumber) continue;
     if (reveal) reveal(f.edit);
     platform::RefuseTypedText(ui, f.name, f.edit);
     return false;
@@ -46,8 +36,7 @@ bool TypedFieldsRead(UserInterface& ui, std::initializer_list<TypedField> fields
 bool WholeUnitsOf(const QString& text, double& value) {
   const TypedNumber n = platform::ReadTyped(text);
   if (n.kind == TypedKind::NotANumber) return false;
-  const double whole = std::trunc(n.value);
-  value = whole == 0 ? 0.0 : whole;
+  value = platform::WholePart(n.value);
   return true;
 }
 

@@ -170,8 +170,11 @@ void DrawMoji(const Document& d, platform::Canvas& c, const SheetView& v) {
 
 int MojiNorthAngle(std::u16string_view text) {
   if (text.empty() || text[0] != u'*') return 0;
-  const TypedNumber n = ReadTypedNumber(Utf8FromU16(text.substr(1)));
-  if (n.kind != TypedKind::Number) return 0;
+  const std::string angle = Utf8FromU16(text.substr(1));
+  const TypedNumber n = ReadTypedNumber(angle);
+  // A mark a file holds with more after its number ("*90abc", which the
+  // chooser now refuses) draws as it always did, at its leading number.
+  if (n.kind != TypedKind::Number) return ParseIntLenient(HalfWidthNumberText(angle));
   return static_cast<int>(std::clamp(std::trunc(n.value), -2147483647.0, 2147483647.0));
 }
 

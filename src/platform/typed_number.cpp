@@ -4,19 +4,22 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <cmath>
+
 namespace vk::platform {
 
-namespace {
+TypedNumber ReadTyped(const QString& text) { return ReadTypedNumber(text.toStdString()); }
 
-QString TextOf(const QWidget* edit) {
+QString TypedText(const QWidget* edit) {
   if (const auto* e = qobject_cast<const QLineEdit*>(edit)) return e->text();
   if (const auto* c = qobject_cast<const QComboBox*>(edit)) return c->currentText();
   return {};
 }
 
-}  // namespace
-
-TypedNumber ReadTyped(const QString& text) { return ReadTypedNumber(text.toStdString()); }
+double WholePart(double v) {
+  const double whole = std::trunc(v);
+  return whole == 0 ? 0.0 : whole;  // no negative zero to show
+}
 
 std::string NotANumberText(std::string_view field, const QString& typed) {
   std::string s(field);
@@ -27,7 +30,7 @@ std::string NotANumberText(std::string_view field, const QString& typed) {
 }
 
 void RefuseTypedText(UserInterface& ui, std::string_view field, QWidget* edit, QTabWidget* pages) {
-  const QString typed = TextOf(edit);
+  const QString typed = TypedText(edit);
   if (edit) {
     for (QWidget* w = edit; pages && w; w = w->parentWidget())
       if (const int page = pages->indexOf(w); page >= 0) {
@@ -45,7 +48,7 @@ void RefuseTypedText(UserInterface& ui, std::string_view field, QWidget* edit, Q
 
 std::optional<double> TypedValueOrRefuse(UserInterface& ui, std::string_view field, QWidget* edit,
                                          double whenEmpty, QTabWidget* pages) {
-  const TypedNumber n = ReadTyped(TextOf(edit));
+  const TypedNumber n = ReadTyped(TypedText(edit));
   if (n.kind == TypedKind::Number) return n.value;
   if (n.kind == TypedKind::Empty) return whenEmpty;
   RefuseTypedText(ui, field, edit, pages);

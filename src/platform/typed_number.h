@@ -22,6 +22,13 @@ inline constexpr const char* kTypedNumberCaption = "入力値確認";
 // What `text` holds as a typed number.
 TypedNumber ReadTyped(const QString& text);
 
+// The text of `edit`: a line edit's, or the text an editable list shows.
+QString TypedText(const QWidget* edit);
+
+// A typed number of a field kept in whole units: its whole part, cut
+// toward zero (1.5 and -1.5 give 1 and -1), wherever it is typed.
+double WholePart(double v);
+
 // The message that refuses `typed` in the field the user knows as `field`
 // (「1階階高の入力値「abc」は数値ではありません。」 and the request to type
 // it again).

@@ -61,7 +61,7 @@ inline std::optional<double> ShownOrTyped(const QLineEdit* e) {
 inline int WholeUnits(double v) {
   if (v >= 2147483647.0) return 2147483647;
   if (v <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<int>(std::trunc(v));
+  return static_cast<int>(platform::WholePart(v));
 }
 
 // Refuses a value typed into a table editor that its house or table file

@@ -225,6 +225,10 @@ TEST(MojiPalette, TheChooserRefusesAMarkWhoseAngleIsNoNumber) {
   EXPECT_EQ(MojiNorthAngle(u"*-45.9"), -45);
   EXPECT_EQ(MojiNorthAngle(u"*"), 0);
   EXPECT_EQ(MojiNorthAngle(u"90"), 0);
+  // A mark a file holds with more after its number draws where it drew.
+  EXPECT_EQ(MojiNorthAngle(u"*90abc"), 90);
+  EXPECT_EQ(MojiNorthAngle(u"*３０度"), 30);
+  EXPECT_EQ(MojiNorthAngle(u"*abc"), 0);
 }
 
 TEST(MojiPalette, TheChooserAndThePalettesFieldShareTheCurrentText) {

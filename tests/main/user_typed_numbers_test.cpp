@@ -9,8 +9,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QInputMethodEvent>
 #include <QLabel>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -39,7 +39,8 @@ std::string Refusal(const char* field, const char* typed) {
 }
 
 // Types `text` over the text of an edit or an editable list as an input
-// method gives it: the whole text committed at once.
+// method gives it: the whole text committed at once (typed key by key, a
+// palette keeps each prefix that reads, "3" of "3,1", as its last good value).
 void Type(QWidget& w, const char* text) {
   QLineEdit* e = qobject_cast<QLineEdit*>(&w);
   if (auto* cb = qobject_cast<QComboBox*>(&w)) e = cb->lineEdit();
@@ -49,12 +50,6 @@ void Type(QWidget& w, const char* text) {
   commit.setCommitString(U(text));
   QCoreApplication::sendEvent(e, &commit);
   ASSERT_EQ(e->text(), U(text));
-}
-
-QString TextOf(QWidget& w) {
-  if (auto* cb = qobject_cast<QComboBox*>(&w)) return cb->currentText();
-  if (auto* e = qobject_cast<QLineEdit*>(&w)) return e->text();
-  return {};
 }
 
 class UserTypedNumbers : public ::testing::Test {

@@ -64,16 +64,8 @@ ByteRun VkReportBytes(const std::vector<std::string>& args) {
   std::string cmd = "XDG_RUNTIME_DIR=" + Quoted(QFile::encodeName(runtime.path()).toStdString()) +
                     " " + Quoted(VKREPORT_PATH);
   for (const std::string& a : args) cmd += " " + Quoted(a);
-  cmd += " 2>&1 >/dev/null";
-  ByteRun r;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.err.append(buf, n);
-  const int st = pclose(pipe);
-  r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  const vk::test::VkcalcOutput o = vk::test::RunShellCommand(cmd + " 2>&1 >/dev/null");
+  return {o.status, o.out};
 }
 
 std::vector<std::string> Entries(const std::filesystem::path& folder) {

@@ -23,14 +23,10 @@ struct VkcalcOutput {
   std::string out;  // standard output
 };
 
-// Runs `vkcalc ARGS`, its standard error discarded.
-inline VkcalcOutput RunVkcalc(const std::string& args) {
+// Runs the shell command `cmd`: what it prints on standard output and its
+// exit status.
+inline VkcalcOutput RunShellCommand(const std::string& cmd) {
   VkcalcOutput o;
-  std::string cmd = "'";
-  cmd += VKCALC_PATH;
-  cmd += "' ";
-  cmd += args;
-  cmd += " 2>/dev/null";
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return o;
   char buf[4096];
@@ -39,6 +35,11 @@ inline VkcalcOutput RunVkcalc(const std::string& args) {
   const int st = pclose(pipe);
   o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return o;
+}
+
+// Runs `vkcalc ARGS`, its standard error discarded.
+inline VkcalcOutput RunVkcalc(const std::string& args) {
+  return RunShellCommand("'" + std::string(VKCALC_PATH) + "' " + args + " 2>/dev/null");
 }
 
 // A file in the temporary folder, named for this process and the test
