@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -308,6 +309,13 @@ void TgaiyouDlg::RememberShown() {
 bool TgaiyouDlg::Untouched(const QWidget* w) const {
   auto it = shown_.find(w);
   return it != shown_.end() && it->second == ShownState(w);
+}
+
+bool TgaiyouDlg::Reachable(const QWidget* w) const {
+  if (!w->isEnabled()) return false;
+  for (; w && w != this; w = w->parentWidget())
+    if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
+  return true;
 }
 
 void TgaiyouDlg::refresh() {

@@ -144,6 +144,10 @@ class TgaiyouDlg : public QDialog {
   // those shown, or a code no control can show.
   void RememberShown();
   bool Untouched(const QWidget* w) const;
+  // Whether the user can reach `w` to mend what it holds: enabled, and
+  // hidden by no control between it and the dialog (a page of a tab
+  // control that is not in front can be reached).
+  bool Reachable(const QWidget* w) const;
   std::unordered_map<const QWidget*, QString> shown_;
   // The value each floor-area edit was last filled with, with its text.
   std::unordered_map<const QLineEdit*, std::pair<QString, double>> filled_;

@@ -223,14 +223,19 @@ void TgaiyouDlg::Build::BindNumber(QLineEdit* e, DblRef ref, const char* format,
   d.load_.push_back([this, e, ref, format] {
     e->setText(QString::fromStdString(vk::FormatC(format, ref(d.doc_))));
   });
+  // A field the user cannot reach to mend (a storey the house does not
+  // have, a group its method hides) is not refused: what it holds, when no
+  // number, stores nothing and the value stays as stored.
   d.check_.push_back([this, e, field = std::move(field)] {
-    if (d.Untouched(e) || vk::platform::ReadTyped(e->text()).kind != vk::TypedKind::NotANumber)
+    if (d.Untouched(e) || !d.Reachable(e) ||
+        vk::platform::ReadTyped(e->text()).kind != vk::TypedKind::NotANumber)
       return true;
     d.RefuseTyped(field, e);
     return false;
   });
-  // Checked before anything is stored: the text is a number or empty.
   d.store_.push_back([this, e, ref] {
-    if (!d.Untouched(e)) ref(d.doc_) = vk::platform::ReadTyped(e->text()).value;
+    if (d.Untouched(e)) return;
+    const vk::TypedNumber n = vk::platform::ReadTyped(e->text());
+    if (n.kind != vk::TypedKind::NotANumber) ref(d.doc_) = n.value;
   });
 }

@@ -175,6 +175,24 @@ TEST_F(GaiyouTypedTest, ATextThatIsNotANumberIsRefusedAndNothingIsStored) {
   EXPECT_EQ(doc->settings.YukamenRegionManual[2][1][0], 2.5);
 }
 
+// A typo left in a field the user can no longer reach (the third storey's
+// height once the house is made two-storeyed) is not refused by a name the
+// user could not mend: it stores nothing, and the height stays as stored.
+TEST_F(GaiyouTypedTest, ATypoInAFieldTheUserCannotReachStoresNothing) {
+  doc->model.Kaidaka[0][2] = 2.6;
+  Open();
+  TypeAt({"Etakasa03", TgaiyouDlg::kTatemono, "PageControl3", 0}, QStringLiteral("abc"));
+  TypeAt({"Etakasa01", TgaiyouDlg::kTatemono, "PageControl3", 0}, QStringLiteral("２．９"));
+  Click("Rkaisu1");  // ２階建
+  ASSERT_FALSE(E("Etakasa03")->isEnabled());
+  Ok();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Dlg().result(), QDialog::Accepted);
+  EXPECT_EQ(doc->model.TopStorey[0], 1);
+  EXPECT_EQ(doc->model.Kaidaka[0][0], 2.9);
+  EXPECT_EQ(doc->model.Kaidaka[0][2], 2.6);
+}
+
 // A field shown and left alone is never refused, whatever it shows: a
 // stored value no number edit shows as a number stays as stored.
 TEST_F(GaiyouTypedTest, AFieldLeftAloneIsNeverRefused) {
