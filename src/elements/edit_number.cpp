@@ -10,17 +10,6 @@
 
 namespace vk {
 
-QString EditNumberText(const char* fmt, double v) {
-  std::string s = FormatC(fmt, v);
-  bool nonzero = false;
-  for (char c : s) {
-    if (c == 'e' || c == 'E') break;
-    nonzero = nonzero || (c >= '1' && c <= '9');
-  }
-  if (!nonzero && s.find('-') != std::string::npos) s = FormatC(fmt, 0.0);
-  return QString::fromStdString(s);
-}
-
 bool TypedFieldsRead(UserInterface& ui, std::initializer_list<TypedField> fields,
                      const std::function<void(QWidget*)>& reveal) {
   for (const TypedField& f : fields) {

@@ -14,10 +14,7 @@ class QWidget;
 
 namespace vk {
 
-// `v` formatted with the printf format `fmt` for an edit. A value that
-// shows as zero shows as the zero of the format: an edit never shows
-// "-0.000", whatever sign the stored zero (or tiny value) carries.
-QString EditNumberText(const char* fmt, double v);
+using platform::EditNumberText;
 
 // A typed number and the field the user knows it by.
 struct TypedField {

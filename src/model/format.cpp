@@ -56,6 +56,16 @@ std::string FormatC(const char* fmt, ...) {
   return out;
 }
 
+std::string FormatShownNumber(const char* fmt, double v) {
+  if (!std::isfinite(v)) return FormatC(fmt, v);  // "inf", "-nan": shown as they are
+  const std::string s = FormatC(fmt, v);
+  for (char c : s) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return s;
+  }
+  return FormatC(fmt, 0.0);
+}
+
 namespace {
 
 bool IsSpace(char c) {

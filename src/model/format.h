@@ -11,6 +11,11 @@ namespace vk {
 
 std::string FormatC(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// `v` with the printf format `fmt` of a number shown to the user (a single
+// conversion): a value that shows as zero shows as the format's zero, never
+// as "-0.000", whatever sign the zero (or tiny value) carries.
+std::string FormatShownNumber(const char* fmt, double v);
+
 // A leading number of the text, else 0 (no message), as typed into dialogs.
 double ParseDoubleLenient(std::string_view s);
 int ParseIntLenient(std::string_view s);

@@ -9,17 +9,6 @@ namespace vk {
 
 namespace {
 
-// `v` with the printf format `fmt`; a value that shows as zero shows as
-// the format's zero, never as "-0.000".
-std::string NumberTextWithoutNegativeZero(const char* fmt, double v) {
-  const std::string s = FormatC(fmt, v);
-  for (char c : s) {
-    if (c == 'e' || c == 'E') break;
-    if (c >= '1' && c <= '9') return s;
-  }
-  return FormatC(fmt, 0.0);
-}
-
 constexpr int N = ToorishinnCountX;
 
 // Every element point, of the plans and of the undo snapshots.
@@ -148,11 +137,11 @@ std::vector<std::string> AxisValueList(double module) {
                                             0.16666666,  -0.16666666, -0.33333333, -0.5,
                                             -0.66666666, -0.83333333};
   std::vector<std::string> list;
-  for (double f : kFractions) list.push_back(NumberTextWithoutNegativeZero("%6.3f", module * f));
+  for (double f : kFractions) list.push_back(FormatShownNumber("%6.3f", module * f));
   return list;
 }
 
-std::string AxisNumberText(double v) { return NumberTextWithoutNegativeZero("%.5g", v); }
+std::string AxisNumberText(double v) { return FormatShownNumber("%.5g", v); }
 
 int AxisResultOf(bool toorishinSet, bool showSize) {
   if (toorishinSet) return 1;
@@ -251,7 +240,7 @@ std::vector<std::string> ModuleItems() {
   return {"0.909", "0.910", "0.955", "0.985", "1.000", "1.220"};
 }
 
-std::string ModuleText(double module) { return NumberTextWithoutNegativeZero("%5.3f", module); }
+std::string ModuleText(double module) { return FormatShownNumber("%5.3f", module); }
 
 bool ChangeModule(Model& m, std::string_view text, int rule, UserInterface& ui) {
   // The text the dialog shows for the module stands for the module itself,

@@ -10,6 +10,10 @@ namespace vk::platform {
 
 TypedNumber ReadTyped(const QString& text) { return ReadTypedNumber(text.toStdString()); }
 
+QString EditNumberText(const char* fmt, double v) {
+  return QString::fromStdString(FormatShownNumber(fmt, v));
+}
+
 QString TypedText(const QWidget* edit) {
   if (const auto* e = qobject_cast<const QLineEdit*>(edit)) return e->text();
   if (const auto* c = qobject_cast<const QComboBox*>(edit)) return c->currentText();

@@ -22,6 +22,11 @@ inline constexpr const char* kTypedNumberCaption = "入力値確認";
 // What `text` holds as a typed number.
 TypedNumber ReadTyped(const QString& text);
 
+// `v` formatted with the printf format `fmt` for an edit. A value that
+// shows as zero shows as the zero of the format: an edit never shows
+// "-0.000", whatever sign the stored zero (or tiny value) carries.
+QString EditNumberText(const char* fmt, double v);
+
 // The text of `edit`: a line edit's, or the text an editable list shows.
 QString TypedText(const QWidget* edit);
 

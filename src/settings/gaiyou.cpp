@@ -435,7 +435,7 @@ void TgaiyouDlg::FillYukamenEdits(bool manual) {
   const vk::Settings& s = doc_.settings;
   const vk::Results& r = doc_.results;
   auto show = [this](QLineEdit* e, double v) {
-    const QString t = QString::fromStdString(vk::FormatC("%6.3f", v));
+    const QString t = vk::platform::EditNumberText("%6.3f", v);
     e->setText(t);
     filled_[e] = {t, v};
   };

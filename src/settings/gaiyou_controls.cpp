@@ -221,7 +221,7 @@ void TgaiyouDlg::Build::BindText(QLineEdit* e, TextRef ref, int maxLen) {
 void TgaiyouDlg::Build::BindNumber(QLineEdit* e, DblRef ref, const char* format,
                                    std::string field) {
   d.load_.push_back([this, e, ref, format] {
-    e->setText(QString::fromStdString(vk::FormatC(format, ref(d.doc_))));
+    e->setText(vk::platform::EditNumberText(format, ref(d.doc_)));
   });
   // A field the user cannot reach to mend (a storey the house does not
   // have, a group its method hides) is not refused: what it holds, when no

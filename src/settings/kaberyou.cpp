@@ -47,7 +47,7 @@ std::string ManualAreaField(int p, int s, int k) {
   return field + "）";
 }
 
-QString Value(double v) { return Q(FormatC("%6.3f", v)); }
+QString Value(double v) { return platform::EditNumberText("%6.3f", v); }
 
 QLabel* Text(const char* s, QWidget* parent, const char* style = nullptr) {
   return table_widgets::Note(s, parent, style);

@@ -41,7 +41,7 @@ inline std::optional<double> TypedValue(const QLineEdit* e) {
 // value with its text, so that ShownOrTyped gives it back unrounded while
 // the user leaves the text as shown.
 inline void ShowValue(QLineEdit* e, const char* format, double v) {
-  const QString t = Q(FormatC(format, v));
+  const QString t = platform::EditNumberText(format, v);
   e->setText(t);
   e->setProperty("vkShownText", t);
   e->setProperty("vkShownValue", v);

@@ -533,7 +533,9 @@ TEST_F(FileStore, ASaveOverAStoppedSaveNeverReplacesItsBackup) {
     ASSERT_TRUE(SaveDataFileToPath(*next, c.saveAs, ui));
     EXPECT_TRUE(Read(backup) == h.Old()) << "the backup of the house before the stop was lost";
     EXPECT_TRUE(Read(target) == std::string(nextBytes.begin(), nextBytes.end()));
-    if (c.secondName) EXPECT_TRUE(fs::equivalent(target, other));
+    if (c.secondName) {
+      EXPECT_TRUE(fs::equivalent(target, other));
+    }
     auto opened = NewDocument();
     test::RecordingUi openUi;
     ASSERT_TRUE(LoadHouseFile(c.saveAs, *opened, openUi));
@@ -606,8 +608,12 @@ TEST_F(FileStore, NamesBesideALongNameFitTheFolder) {
         EXPECT_TRUE(test::IsWholeUtf8(bak)) << bak;
         EXPECT_TRUE(tmp.ends_with(".vktmp"));
         EXPECT_TRUE(bak.ends_with(".BAK"));
-        if (bytes + 6 <= 255) EXPECT_EQ(tmp, name + ".vktmp");
-        if (stem.size() + 4 <= 255) EXPECT_EQ(bak, stem + ".BAK");
+        if (bytes + 6 <= 255) {
+          EXPECT_EQ(tmp, name + ".vktmp");
+        }
+        if (stem.size() + 4 <= 255) {
+          EXPECT_EQ(bak, stem + ".BAK");
+        }
         // A cut name keeps as much of the name as fits, and the mark of
         // the whole name: a name that differs only in its last character
         // gets another.
@@ -652,7 +658,9 @@ TEST_F(FileStore, HousesWithNamesOfTheFullLengthOpenSaveTwiceAndOpenAgain) {
       const std::vector<uint8_t> b = SaveDataFile(*first);
       return std::string(b.begin(), b.end());
     }());
-    if (c.linked) ASSERT_EQ(::link(p.c_str(), (dir_ / "second.tyc").c_str()), 0);
+    if (c.linked) {
+      ASSERT_EQ(::link(p.c_str(), (dir_ / "second.tyc").c_str()), 0);
+    }
     const std::size_t names = c.linked ? 2 : 1;
 
     auto d = NewDocument();
@@ -672,7 +680,9 @@ TEST_F(FileStore, HousesWithNamesOfTheFullLengthOpenSaveTwiceAndOpenAgain) {
     EXPECT_TRUE(openUi.messages.empty());
     EXPECT_EQ(again->model.Kaidaka[0][0], 3.5);
     EXPECT_TRUE(SaveDataFile(*again) == SaveDataFile(*d));
-    if (c.linked) EXPECT_TRUE(fs::equivalent(p, dir_ / "second.tyc"));
+    if (c.linked) {
+      EXPECT_TRUE(fs::equivalent(p, dir_ / "second.tyc"));
+    }
     EXPECT_EQ(Entries(), names + 1) << "a temporary file was left";
     const std::string stem = name.substr(0, name.size() - std::string_view(c.ext).size());
     if (stem.size() + 4 <= 255) {

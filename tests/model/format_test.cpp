@@ -89,7 +89,7 @@ TEST(ReadTypedNumber, WholeTextAsTypedFullWidthIncluded) {
       {"inf", TypedKind::NotANumber, 0.0},
       {"nan", TypedKind::NotANumber, 0.0},
       {"1e999", TypedKind::NotANumber, 0.0},
-      {"\xff2", TypedKind::NotANumber, 0.0},
+      {"\xff" "2", TypedKind::NotANumber, 0.0},
   };
   for (const auto& c : cases) {
     const TypedNumber n = ReadTypedNumber(c.text);
@@ -98,6 +98,16 @@ TEST(ReadTypedNumber, WholeTextAsTypedFullWidthIncluded) {
   }
   // A typed "-0" is stored as a zero that prints without a sign.
   EXPECT_FALSE(std::signbit(ReadTypedNumber("-0.000").value));
+}
+
+TEST(FormatShownNumber, NoNegativeZeroWhateverTheSign) {
+  EXPECT_EQ(FormatShownNumber("%6.3f", -0.0), " 0.000");
+  EXPECT_EQ(FormatShownNumber("%7.3f", -0.0004), "  0.000");
+  EXPECT_EQ(FormatShownNumber("%5.0f", -0.4), "    0");
+  EXPECT_EQ(FormatShownNumber("%6.3f", -0.0005), "-0.001");  // shows a digit: kept
+  EXPECT_EQ(FormatShownNumber("%6.3f", -2.5), "-2.500");
+  EXPECT_EQ(FormatShownNumber("%.5g", -1e-9), "-1e-09");
+  EXPECT_EQ(FormatShownNumber("%6.3f", -HUGE_VAL), "  -inf");
 }
 
 TEST(ReadTypedNumber, HalfWidthTextKeepsWhatIsNoNumberForm) {

@@ -50,8 +50,9 @@ TEST(FitWithin, MovesInAndShrinksToTheRoom) {
     SCOPED_TRACE(c.what);
     const QRect fit = FitWithin(c.client, c.minimum, kLaptop);
     EXPECT_EQ(fit, c.fit);
-    if (fit.width() >= c.minimum.width() && c.minimum.height() <= 720)
+    if (fit.width() >= c.minimum.width() && c.minimum.height() <= 720) {
       EXPECT_TRUE(kLaptop.available.contains(fit.marginsAdded(kLaptop.frame)));
+    }
   }
 }
 

@@ -193,6 +193,16 @@ TEST_F(GaiyouTypedTest, ATypoInAFieldTheUserCannotReachStoresNothing) {
   EXPECT_EQ(doc->model.Kaidaka[0][2], 2.6);
 }
 
+// A stored zero that carries a sign (as "-0.000" in a file reads) shows
+// as the zero the user would type, in 概要 as in the element edits.
+TEST_F(GaiyouTypedTest, NoEditShowsANegativeZero) {
+  doc->model.Kaidaka[0][1] = -0.0;
+  doc->model.PlanMenseki[0][0] = -0.0001;
+  Open();
+  EXPECT_EQ(E("Etakasa02")->text(), QStringLiteral(" 0.000"));
+  EXPECT_EQ(E("Ekenmen")->text(), QStringLiteral(" 0.000"));
+}
+
 // A field shown and left alone is never refused, whatever it shows: a
 // stored value no number edit shows as a number stays as stored.
 TEST_F(GaiyouTypedTest, AFieldLeftAloneIsNeverRefused) {
