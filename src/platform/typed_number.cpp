@@ -33,20 +33,23 @@ std::string NotANumberText(std::string_view field, const QString& typed) {
   return s;
 }
 
+void ShowForMending(QWidget* edit, QTabWidget* pages) {
+  if (!edit) return;
+  for (QWidget* w = edit; pages && w; w = w->parentWidget())
+    if (const int page = pages->indexOf(w); page >= 0) {
+      pages->setCurrentIndex(page);
+      break;
+    }
+  edit->setFocus();
+  if (auto* e = qobject_cast<QLineEdit*>(edit))
+    e->selectAll();
+  else if (auto* c = qobject_cast<QComboBox*>(edit); c && c->lineEdit())
+    c->lineEdit()->selectAll();
+}
+
 void RefuseTypedText(UserInterface& ui, std::string_view field, QWidget* edit, QTabWidget* pages) {
   const QString typed = TypedText(edit);
-  if (edit) {
-    for (QWidget* w = edit; pages && w; w = w->parentWidget())
-      if (const int page = pages->indexOf(w); page >= 0) {
-        pages->setCurrentIndex(page);
-        break;
-      }
-    edit->setFocus();
-    if (auto* e = qobject_cast<QLineEdit*>(edit))
-      e->selectAll();
-    else if (auto* c = qobject_cast<QComboBox*>(edit); c && c->lineEdit())
-      c->lineEdit()->selectAll();
-  }
+  ShowForMending(edit, pages);
   ui.Message(kTypedNumberCaption, NotANumberText(field, typed), MsgIcon::Error, MsgButtons::Ok);
 }
 

@@ -39,6 +39,11 @@ double WholePart(double v);
 // it again).
 std::string NotANumberText(std::string_view field, const QString& typed);
 
+// Brings `edit` before the user to mend what it holds: the tab page of
+// `pages` holding it comes to the front (when given), it takes the focus
+// and its text is selected.
+void ShowForMending(QWidget* edit, QTabWidget* pages = nullptr);
+
 // Refuses the text of `edit` (a line edit, or an editable list): the tab
 // page holding it comes to the front when `pages` is given, it takes the
 // focus with its text selected, and the message names `field` and the

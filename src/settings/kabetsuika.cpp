@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <filesystem>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -125,6 +126,16 @@ void ReadRow(const TDkabetsuikaDlg::RowEdits& e, YousoRec& r, std::size_t nameCa
   if (e.hyouji) TakeFlag(e.hyouji, r.hyouji);
 }
 
+// The number edits of a row with the names of their columns (表示 null on
+// the tables that have none).
+std::array<std::pair<const char*, QLineEdit*>, 5> NumberFields(const TDkabetsuikaDlg::RowEdits& e) {
+  return {{{"耐力", e.tairyoku},
+           {"剛性", e.gousei},
+           {"壁倍率", e.bairitsu},
+           {"診断", e.shindan},
+           {"表示", e.hyouji}}};
+}
+
 // The first number edit of the rows read whose text is not a number: `field`
 // receives the row and the column as the user reads them ("面材 No.35 の耐力").
 // Null when every one reads.
@@ -132,12 +143,7 @@ QLineEdit* FirstNotANumber(const char* table, const TDkabetsuikaDlg::RowEdits* e
                            std::string& field) {
   for (int i = 0; i < n; ++i) {
     const TDkabetsuikaDlg::RowEdits& e = edits[i];
-    const std::pair<const char*, QLineEdit*> fields[] = {{"耐力", e.tairyoku},
-                                                         {"剛性", e.gousei},
-                                                         {"壁倍率", e.bairitsu},
-                                                         {"診断", e.shindan},
-                                                         {"表示", e.hyouji}};
-    for (const auto& [name, edit] : fields)
+    for (const auto& [name, edit] : NumberFields(e))
       if (edit && !ShownOrTyped(edit)) {
         field = std::string(table) + " No." + std::to_string(i + 1) + " の" + name;
         return edit;
@@ -160,12 +166,7 @@ std::string FirstUnkeptValue(const char* table, const TDkabetsuikaDlg::RowEdits*
     std::string why = YousoRowOutOfRange(r, place, e.hyouji != nullptr);
     if (why.empty()) continue;
     // The text begins with the place and the field it names.
-    const std::pair<const char*, QLineEdit*> fields[] = {{"耐力", e.tairyoku},
-                                                         {"剛性", e.gousei},
-                                                         {"壁倍率", e.bairitsu},
-                                                         {"診断", e.shindan},
-                                                         {"表示", e.hyouji}};
-    for (const auto& [field, fieldEdit] : fields)
+    for (const auto& [field, fieldEdit] : NumberFields(e))
       if (why.rfind(place + "の" + field + " ", 0) == 0) edit = fieldEdit;
     return why;
   }

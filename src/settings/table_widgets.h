@@ -71,15 +71,7 @@ inline int WholeUnits(double v) {
 // dialog stays open with every value as typed.
 inline void RefuseTypedValue(UserInterface& ui, const char* caption, const std::string& why,
                              QLineEdit* edit, QTabWidget* pages = nullptr) {
-  if (edit) {
-    for (QWidget* w = edit; pages && w; w = w->parentWidget())
-      if (const int page = pages->indexOf(w); page >= 0) {
-        pages->setCurrentIndex(page);
-        break;
-      }
-    edit->setFocus();
-    edit->selectAll();
-  }
+  platform::ShowForMending(edit, pages);
   ui.Message(caption, why + "\n\n値を入力し直して下さい。", MsgIcon::Error, MsgButtons::Ok);
 }
 
