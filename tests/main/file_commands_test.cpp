@@ -278,9 +278,7 @@ TEST_F(FileCommandsTest, ASaveOntoAStoppedSaveKeepsItsBackup) {
   auto half = CentredHouse();
   half->model.Kaidaka[0][0] = 3.5;
   const std::string note =
-      "保存先のファイルは、前の保存が途中で中断されたものでした。"
-      "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
-      backup.string();
+      vk::test::KeptBackupNote(backup.string());
   for (const bool overwrite : {true, false}) {
     SCOPED_TRACE(overwrite ? "上書き保存 of a.ty3" : "名前を付けて保存 of a.BAK");
     vk::SilentUserInterface silent;

@@ -16,6 +16,7 @@
 #include "model/datafile.h"
 #include "support/failing_file_calls.h"
 #include "support/full_house.h"
+#include "support/long_names.h"
 #include "support/recording_ui.h"
 
 namespace vk {
@@ -208,9 +209,7 @@ TEST_F(DatafileVkcalc, ResaveWithBackupOntoAStoppedSaveKeepsItsBackup) {
   WriteBytes(in, bytes);
   const RunResult r = Run("resave " + Quote(in) + " " + Quote(target) + " --backup");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.err, "保存: 保存先のファイルは、前の保存が途中で中断されたものでした。"
-                   "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
-                       backup.string() + "\n");
+  EXPECT_EQ(r.err, "保存: " + test::KeptBackupNote(backup.string()) + "\n");
   EXPECT_EQ(ReadAll(backup), std::string(old.begin(), old.end()));
   EXPECT_EQ(ReadAll(target), std::string(bytes.begin(), bytes.end()));
   EXPECT_EQ(ReadAll(other), std::string(bytes.begin(), bytes.end()));

@@ -482,14 +482,6 @@ TEST_F(FileStore, AWriteThroughThatCannotPutTheOldHouseBackNamesTheBackup) {
   EXPECT_FALSE(LoadHouseBytes(std::vector<uint8_t>(now.begin(), now.end()), other, *d, silent));
 }
 
-// What a save says after replacing a save stopped half-way whose backup it
-// kept, with the backup's path.
-std::string KeptBackupNote(const fs::path& backup) {
-  return "保存先のファイルは、前の保存が途中で中断されたものでした。"
-         "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
-         backup.string();
-}
-
 // A house with two names whose save in place was stopped while its magic
 // was zero: both names hold a file no reader takes, and the old house is
 // only in the backup. The next save onto it, by either way the file is
@@ -545,7 +537,7 @@ TEST_F(FileStore, ASaveOverAStoppedSaveNeverReplacesItsBackup) {
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].caption, "保存");
       EXPECT_EQ(ui.messages[0].icon, MsgIcon::Information);
-      EXPECT_EQ(ui.messages[0].text, KeptBackupNote(c.keptAt));
+      EXPECT_EQ(ui.messages[0].text, test::KeptBackupNote(c.keptAt));
     } else {
       EXPECT_TRUE(ui.messages.empty());
       EXPECT_TRUE(Read(dir_ / "b.BAK") == stopped);
@@ -578,7 +570,7 @@ TEST_F(FileStore, AStoppedSaveOfAnyFileKeepsItsBackup) {
   EXPECT_EQ(Read(other), "yd2 new");
   EXPECT_TRUE(result.keptBackup);
   EXPECT_EQ(result.backup, dir_ / "t.BAK");
-  EXPECT_EQ(SaveNoteText(result), KeptBackupNote(dir_ / "t.BAK"));
+  EXPECT_EQ(SaveNoteText(result), test::KeptBackupNote(dir_ / "t.BAK"));
   // A file that merely holds zeros further on is an ordinary file.
   Write(p, std::string("yd2") + std::string(8, '\0'));
   ASSERT_TRUE(Replace(p, "yd2 newer"));

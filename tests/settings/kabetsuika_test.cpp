@@ -328,9 +328,7 @@ TEST_F(KabetsuikaFile, SavesOverAStoppedSaveAndUnderTheLongestName) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "保存");
   EXPECT_EQ(ui.messages[0].text,
-            "保存先のファイルは、前の保存が途中で中断されたものでした。"
-            "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
-                backup.string());
+            test::KeptBackupNote(backup.string()));
   for (const QString& name : {Path("walls.yd1"), Path("shared.yd1")}) {
     auto back = std::make_unique<SpecTables>();
     InitSpecTables(*back);

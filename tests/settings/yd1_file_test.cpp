@@ -506,9 +506,7 @@ TEST_F(Yd1Files, ASaveOverAStoppedSaveKeepsItsBackup) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "保存");
   EXPECT_EQ(ui.messages[0].text,
-            "保存先のファイルは、前の保存が途中で中断されたものでした。"
-            "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
-                (dir / "walls.BAK").string());
+            test::KeptBackupNote(dir / "walls.BAK"));
   YousoWork back{};
   CopyTablesToWork(t, back);
   ui.messages.clear();

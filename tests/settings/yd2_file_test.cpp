@@ -419,9 +419,7 @@ TEST_F(Yd2Test, ASaveOverAStoppedSaveKeepsItsBackup) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "保存");
   EXPECT_EQ(ui.messages[0].text,
-            "保存先のファイルは、前の保存が途中で中断されたものでした。"
-            "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
-                backup.string());
+            vk::test::KeptBackupNote(backup.string()));
   vk::SpecTables loaded;
   vk::InitSpecTables(loaded);
   ui.messages.clear();

@@ -4,10 +4,19 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace vk::test {
+
+// What a save says after replacing a save stopped half-way whose backup it
+// kept, with the backup's path.
+inline std::string KeptBackupNote(const std::filesystem::path& backup) {
+  return "保存先のファイルは、前の保存が途中で中断されたものでした。"
+         "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。\n" +
+         backup.string();
+}
 
 // A file name of exactly `bytes` bytes ending in `extension`: as many
 // 家 (three bytes each in UTF-8) as fit when `japanese`, else 'h's, made
