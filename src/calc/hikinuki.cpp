@@ -21,8 +21,8 @@
 #include "calc/chain.h"
 #include "calc/node_index.h"
 #include "calc/orderings.h"
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

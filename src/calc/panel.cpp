@@ -9,7 +9,7 @@
 
 #include "calc/calc_util.h"
 #include "calc/evaluation.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

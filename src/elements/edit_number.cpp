@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "model/format.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

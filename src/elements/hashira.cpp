@@ -13,8 +13,8 @@
 #include "calc/joint_class.h"
 #include "elements/element_input.h"
 #include "model/colors.h"
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "settings/setsu_dlg.h"
 
 namespace vk {

@@ -8,8 +8,8 @@
 #include "elements/element_input.h"
 #include "elements/kabe_fittings.h"
 #include "model/colors.h"
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "calc/kabe_tairyoku.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "platform/tab_stops.h"
 
 namespace vk {

@@ -19,8 +19,8 @@
 
 #include "elements/edit_number.h"
 #include "elements/sheet_view.h"
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "platform/tab_stops.h"
 
 namespace vk {

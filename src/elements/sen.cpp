@@ -14,7 +14,7 @@
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "platform/qt_canvas.h"
 
 namespace vk {

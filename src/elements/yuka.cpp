@@ -6,7 +6,7 @@
 #include "elements/element_input.h"
 #include "elements/segment_band.h"
 #include "model/colors.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

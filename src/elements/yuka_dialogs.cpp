@@ -19,8 +19,8 @@
 
 #include "elements/edit_number.h"
 #include "elements/element_input.h"
-#include "model/format.h"
 #include "model/undo.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/colors.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

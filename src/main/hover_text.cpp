@@ -4,8 +4,8 @@
 
 #include "calc/joint_class.h"
 #include "elements/yuka.h"
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

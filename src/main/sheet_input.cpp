@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/format.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

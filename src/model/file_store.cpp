@@ -1,12 +1,15 @@
 #include "model/file_store.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,34 @@ fs::path NameThatFits(const fs::path& folder, std::string_view prefix, std::stri
   std::string cut;
   cut.append(prefix).append(name.substr(0, keep)).append(mark).append(suffix);
   return folder / cut;
+}
+
+int CreateUniqueFile(const fs::path& folder, std::string_view prefix, std::string_view name,
+                     std::string_view suffix, mode_t mode, fs::path& created) {
+  FileSystemCalls& sys = CurrentFileSystemCalls();
+  // A name taken by a file of its own, made afresh: tried again only where
+  // another file already has it.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+      static std::atomic<uint64_t> counter{0};
+      bits = (static_cast<uint64_t>(::getpid()) << 32) ^ static_cast<uint64_t>(::time(nullptr)) ^
+             (++counter * 0x9E3779B97F4A7C15ull);
+    }
+    char mark[18];
+    std::snprintf(mark, sizeof mark, ".%016llx", static_cast<unsigned long long>(bits));
+    std::string tail(mark);
+    tail.append(suffix);
+    const fs::path path = NameThatFits(folder, prefix, name, tail);
+    const int fd = sys.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd >= 0) {
+      created = path;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 fs::path BackupPathOf(const fs::path& path) {

@@ -69,6 +69,16 @@ std::size_t FileNameLimit(const std::filesystem::path& folder);
 std::filesystem::path NameThatFits(const std::filesystem::path& folder, std::string_view prefix,
                                    std::string_view name, std::string_view suffix);
 
+// Creates a new, empty file in `folder` named `prefix` + `name` + "." +
+// sixteen random hex digits + `suffix` (cut as NameThatFits cuts where the
+// folder's names are shorter), never taking a name that exists: no other
+// save, of this program or another copy of it, writes the same file.
+// Returns the descriptor, open for writing, and the file's path in
+// `created`; -1 with errno set on failure.
+int CreateUniqueFile(const std::filesystem::path& folder, std::string_view prefix,
+                     std::string_view name, std::string_view suffix, mode_t mode,
+                     std::filesystem::path& created);
+
 // The backup name of a file: its extension replaced by ".BAK" (for a name
 // too long for that, the base name cut as NameThatFits cuts it).
 std::filesystem::path BackupPathOf(const std::filesystem::path& path);

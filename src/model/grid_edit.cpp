@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/format.h"
 #include "model/grid_move.h"
+#include "platform/number_text.h"
 
 namespace vk {
 

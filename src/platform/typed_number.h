@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "platform/ui.h"
 
 class QWidget;

@@ -19,8 +19,8 @@
 #include <cmath>
 
 #include "model/document.h"
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "platform/qt_canvas.h"
 #include "reports/printing.h"
 #include "reports/report_format.h"

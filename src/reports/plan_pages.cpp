@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/colors.h"
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "reports/figure/plan_figure.h"
 #include "reports/report_format.h"
 #include "reports/report_rows.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 
 namespace vk::reports {
 

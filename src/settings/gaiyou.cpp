@@ -23,7 +23,7 @@
 #include <span>
 
 #include "model/document.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "platform/tab_stops.h"
 #include "platform/typed_number.h"
 #include "platform/ui.h"

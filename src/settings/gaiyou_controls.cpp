@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "platform/typed_number.h"
 
 namespace gaiyou {

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "model/document.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "platform/typed_number.h"
 
 using namespace gaiyou;

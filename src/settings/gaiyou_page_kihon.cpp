@@ -19,8 +19,8 @@
 #include <span>
 
 #include "model/document.h"
-#include "model/format.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "settings/gaiyou_apply.h"
 
 using namespace gaiyou;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "model/document.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "platform/tab_stops.h"
 #include "platform/typed_number.h"
 #include "settings/table_widgets.h"

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "model/document.h"
-#include "model/format.h"
 #include "model/house_ranges.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "platform/typed_number.h"
 #include "settings/table_widgets.h"
 

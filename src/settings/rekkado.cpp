@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/document.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "settings/gaiyou_window.h"
 
 namespace vk {

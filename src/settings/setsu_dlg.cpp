@@ -18,9 +18,9 @@
 #include <optional>
 #include <string>
 
-#include "model/format.h"
 #include "model/house_ranges.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "platform/typed_number.h"
 #include "settings/table_widgets.h"
 #include "settings/yd2_file.h"

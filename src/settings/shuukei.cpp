@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "model/document.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "settings/table_widgets.h"
 
 namespace vk {

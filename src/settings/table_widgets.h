@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "platform/typed_number.h"
 #include "platform/ui.h"
 

@@ -10,9 +10,9 @@
 #include "model/datafile_fields.h"
 #include "model/datafile_io.h"
 #include "model/file_store.h"
-#include "model/format.h"
 #include "model/house_ranges.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "platform/ui.h"
 
 namespace vk {

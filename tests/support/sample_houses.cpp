@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "model/format.h"
 #include "model/plan_copy.h"
 #include "model/text.h"
+#include "platform/number_text.h"
 #include "support/house.h"
 
 namespace vk::test {

@@ -36,7 +36,7 @@
 #include "model/datafile.h"
 #include "model/document.h"
 #include "model/file_store.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "platform/ui.h"
 #include "reports/printing.h"
 #include "reports/report_set.h"

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "elements/centre_marks.h"
 #include "elements/hashira.h"
 #include "elements/kabe.h"
 #include "elements/kiso.h"
@@ -11,9 +12,8 @@
 #include "elements/sen.h"
 #include "elements/yuka.h"
 #include "elements/yukashiyou.h"
-#include "elements/centre_marks.h"
 #include "model/colors.h"
-#include "model/format.h"
+#include "platform/number_text.h"
 #include "reports/page_model.h"
 #include "reports/report_rows.h"
 

@@ -1,4 +1,4 @@
-#include "model/format.h"
+#include "platform/number_text.h"
 
 #include <clocale>
 #include <cmath>

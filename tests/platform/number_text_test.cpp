@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/format.h"
+#include "platform/number_text.h"
 
 namespace vk {
 namespace {
