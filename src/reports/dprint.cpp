@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "model/document.h"
@@ -28,6 +27,7 @@
 #include "model/text.h"
 #include "platform/named_controls.h"
 #include "platform/ui.h"
+#include "reports/pdf_file.h"
 #include "reports/printing.h"
 
 namespace vk::reports {
@@ -55,8 +55,9 @@ QString PdfFileName(const QString& house, const PrintJob& job) {
   name.replace(QLatin1Char('/'), QLatin1Char('_'));
   name.remove(QChar(u'\0'));
   // A file name holds at most 255 bytes, and a print first writes the file
-  // under a longer name (see PartFileBeside): the house's name gives way,
-  // character by character, so every job keeps its own whole tail.
+  // under a longer name (".NAME.<16 hex digits>.part", see PdfPartFile):
+  // the house's name gives way, character by character, so every job keeps
+  // its own whole tail.
   constexpr qsizetype kNameMax = 255 - 24;
   while (!name.isEmpty() && QFile::encodeName(name + tail).size() > kNameMax) {
     name.chop(1);
@@ -333,25 +334,6 @@ class PrintJobWindow : public vk::reports::PrintProgress, public vk::UserInterfa
   bool busy_ = true;
 };
 
-// The name beside `pdf` a print writes before the file takes the PDF's
-// name, so the PDF is never half written. It fits the folder whatever
-// the PDF's own name (a name near the limit gives way, see NameThatFits).
-QString PartFileBeside(const QString& pdf) {
-  const QFileInfo f(pdf);
-  const std::string tail =
-      "." + std::to_string(QCoreApplication::applicationPid()) + ".part";
-  const std::filesystem::path part =
-      vk::NameThatFits(QFile::encodeName(f.absolutePath()).toStdString(), ".",
-                       QFile::encodeName(f.fileName()).toStdString(), tail);
-  return QFile::decodeName(QByteArray::fromStdString(part.native()));
-}
-
-// The file a name leads to once symbolic links are followed.
-QString Followed(const QString& path) {
-  const std::filesystem::path p = vk::FollowLinks(QFile::encodeName(path).toStdString());
-  return QFile::decodeName(QByteArray::fromStdString(p.native()));
-}
-
 std::filesystem::path PathOf(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -365,11 +347,15 @@ void TDprintDlg::PrintTabs(std::span<const int> tabs, const vk::reports::PrintJo
   for (int t : tabs) funcs.push_back(&reports_[static_cast<std::size_t>(t)]);
   QPrinter& printer = *state_.printer;
   printer.setDocName(state_.Title(*destination));
-  const QString pdf = destination->isEmpty() ? QString() : Followed(*destination);
-  const QString part = pdf.isEmpty() ? QString() : PartFileBeside(pdf);
-  if (!part.isEmpty()) {
-    QFile::remove(part);
-    printer.setOutputFileName(part);
+  // A PDF is printed into a part file beside it, which takes its name
+  // only when whole.
+  vk::reports::PdfPartFile part;
+  if (!destination->isEmpty()) {
+    if (const int error = part.Create(PathOf(*destination)); error != 0) {
+      PdfNotSaved(vk::FollowLinks(PathOf(*destination)), error);
+      return;
+    }
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(part.Part().native())));
   }
   bool printed = false;
   {
@@ -377,30 +363,21 @@ void TDprintDlg::PrintTabs(std::span<const int> tabs, const vk::reports::PrintJo
     vk::reports::PrinterDevice device(printer);
     printed = vk::reports::PrintReports(device, doc_, funcs, job, &state_.PrinterFitRatio, &job);
   }
-  if (part.isEmpty()) return;
+  if (destination->isEmpty()) return;
   printer.setOutputFileName(*destination);
-  FinishPdf(part, pdf, printed);
+  if (!printed) return;  // the part file goes with `part`
+  if (const int error = part.Finish(); error != 0) {
+    PdfNotSaved(part.Target(), error);
+    return;
+  }
+  ui_.Message("印刷", vk::FileMessageText("報告書をＰＤＦファイルに保存しました。", part.Target()),
+              vk::MsgIcon::Information, vk::MsgButtons::Ok);
 }
 
-void TDprintDlg::FinishPdf(const QString& part, const QString& pdf, bool printed) {
-  if (!printed) {
-    QFile::remove(part);
-    return;
-  }
-  // A PDF printed again keeps who may read it.
-  if (QFile::exists(pdf)) QFile::setPermissions(part, QFile::permissions(pdf));
-  std::error_code error;
-  std::filesystem::rename(PathOf(part), PathOf(pdf), error);
-  if (error) {
-    QFile::remove(part);
-    ui_.Message(vk::reports::kPrintErrorCaption,
-                vk::FileMessageText("ＰＤＦファイルを保存できませんでした。", PathOf(pdf),
-                                    error.value()),
-                vk::MsgIcon::Error, vk::MsgButtons::Ok);
-    return;
-  }
-  ui_.Message("印刷", vk::FileMessageText("報告書をＰＤＦファイルに保存しました。", PathOf(pdf)),
-              vk::MsgIcon::Information, vk::MsgButtons::Ok);
+void TDprintDlg::PdfNotSaved(const std::filesystem::path& pdf, int error) {
+  ui_.Message(vk::reports::kPrintErrorCaption,
+              vk::FileMessageText(vk::reports::kPdfNotSavedText, pdf, error), vk::MsgIcon::Error,
+              vk::MsgButtons::Ok);
 }
 
 void TDprintDlg::OKBtnClick() {

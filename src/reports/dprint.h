@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -148,9 +149,8 @@ class TDprintDlg : public QDialog {
  private:
   // Prints the reports of `tabs` as the print job `job`.
   void PrintTabs(std::span<const int> tabs, const vk::reports::PrintJob& job);
-  // After a print to a PDF file: the file is put in its place and the user
-  // told where it went; a cancelled or failed print leaves no file behind.
-  void FinishPdf(const QString& temp, const QString& pdf, bool printed);
+  // Tells the user the PDF `pdf` could not be written, and why.
+  void PdfNotSaved(const std::filesystem::path& pdf, int error);
 
   const vk::Document& doc_;
   vk::UserInterface& ui_;

@@ -32,6 +32,7 @@
 #include "reports/stand_in.h"
 #include "support/qt/user_session.h"
 #include "support/sample_houses.h"
+#include "support/short_disk.h"
 
 namespace vk::test {
 namespace {
@@ -271,6 +272,50 @@ TEST_F(PrintUser, EachPrintJobKeepsItsOwnPdfBesideTheHouse) {
   EXPECT_EQ(PdfsUnder(dir.path()),
             QStringList({U("家/家_改修案１.pdf"), U("家/家_改修案１_検証法表紙.pdf"),
                          U("家/家_現況.pdf")}));
+}
+
+// The reports printed again where the PDF cannot be written whole (a file
+// size limit in force, then a disk nearly full): the user is told it
+// failed, where and why, and the PDF printed before stays at its name byte
+// for byte with no part file beside it.
+TEST_F(PrintUser, APdfThatCannotBeWrittenWholeLeavesTheEarlierOne) {
+  vk::test::SmallDisk disk(QFile::encodeName(dir.filePath(U("disk"))).toStdString(), 8 << 20);
+  const QString house = House("disk/家.tyc", "見本邸");
+  const QString pdf = dir.filePath(U("disk/家_現況.pdf"));
+  Open(house);
+  QString offered;
+  PrintJob("OKBtn");
+  SetUpAnswers(&offered);
+  Run();
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].text, SavedText(pdf));
+  const QByteArray earlier = Bytes(pdf);
+  // The writes fail after kRoom bytes, well inside the PDF.
+  constexpr int kRoom = 65536;
+  ASSERT_GT(earlier.size(), 2 * kRoom);
+  CopyText(s.Doc().settings.TatemonoMei, u"別の邸");
+  auto expectKept = [&](const char* reason) {
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].caption, "印刷エラー");
+    EXPECT_EQ(s.ui.messages[0].text,
+              "ＰＤＦファイルを保存できませんでした。\n\n" + pdf.toStdString() + "\n" + reason);
+    EXPECT_EQ(s.ui.messages[0].icon, MsgIcon::Error);
+    EXPECT_EQ(Bytes(pdf), earlier);
+    EXPECT_EQ(PdfsUnder(dir.path()), QStringList({U("disk/家_現況.pdf")}));
+    s.ui.messages.clear();
+  };
+  s.ui.messages.clear();
+  {
+    vk::test::FileSizeLimit limit(kRoom);
+    PrintJob("OKBtn");
+    Run();
+  }
+  expectKept("ファイルが大きすぎます。");
+  if (!disk.Mounted()) return;  // a disk of its own needs root and a system that mounts
+  disk.LeaveFree(kRoom);
+  PrintJob("OKBtn");
+  Run();
+  expectKept("ディスクの空き容量が足りません。");
 }
 
 // A house saved showing 現況 whose 改修案１ adds one wall: the window, opened

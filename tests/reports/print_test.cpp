@@ -40,6 +40,7 @@
 #include "reports/stand_in.h"
 #include "support/long_names.h"
 #include "support/recording_ui.h"
+#include "support/short_disk.h"
 
 namespace vk::reports {
 namespace {
@@ -576,6 +577,77 @@ TEST_F(PrintDialog, KeyboardAndScreenReaderCancelAPrintAsTheMouseDoes) {
   EXPECT_EQ(ui.messages.size(), messages + 1);
 }
 
+// A print whose PDF cannot be written whole: the plan's eight pages
+// printed beside the house in `folder`, first whole, then with the writes
+// failing after kRoom bytes, well inside the PDF.
+class UnwrittenPdf : public PrintDialog {
+ protected:
+  static constexpr int kRoom = 8192;
+  // Prints the plan beside 家.tyc in `folder`: 家_現況.pdf.
+  QString PrintPlanIn(const QString& folder) {
+    const QString house = folder + QStringLiteral("/家.tyc");
+    state.houseFile = [house] { return house; };
+    state.printer->setOutputFormat(QPrinter::PdfFormat);
+    state.PrinterChosen = 1;
+    set[TabPlan] = test::StandIn("T1", 8);
+    dlg->show();
+    QTest::mouseClick(dlg->Button2, Qt::LeftButton);
+    Tick({dlg->Cplan});
+    QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    return folder + QStringLiteral("/家_現況.pdf");
+  }
+  // The earlier PDF, whole and larger than twice the room, and a building
+  // name that makes a print differ from it.
+  QByteArray Earlier(const QString& pdf) {
+    EXPECT_EQ(test::PdfPages(pdf), 8);
+    const QByteArray earlier = Bytes(pdf);
+    EXPECT_GT(earlier.size(), 2 * kRoom);
+    CopyText(doc->settings.TatemonoMei, u"別の家");
+    ui.messages.clear();
+    return earlier;
+  }
+  // The failed print was told with the path and `reason`, the earlier PDF
+  // is as it was and nothing but `files` is in the folder; then a print
+  // with room runs whole.
+  void ExpectNotSaved(const QString& folder, const QString& pdf, const QByteArray& earlier,
+                      const char* reason, const QStringList& files) {
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "印刷エラー");
+    EXPECT_EQ(ui.messages[0].text, "ＰＤＦファイルを保存できませんでした。\n\n" +
+                                       pdf.toStdString() + "\n" + reason);
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::Error);
+    EXPECT_EQ(Bytes(pdf), earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+};
+
+TEST_F(UnwrittenPdf, OverTheFileSizeLimit) {
+  const QString pdf = PrintPlanIn(dir.path());
+  const QByteArray earlier = Earlier(pdf);
+  {
+    vk::test::FileSizeLimit limit(kRoom);
+    PrintPlanIn(dir.path());
+  }
+  ExpectNotSaved(dir.path(), pdf, earlier, "ファイルが大きすぎます。", {QStringLiteral("家_現況.pdf")});
+  PrintPlanIn(dir.path());
+  EXPECT_EQ(test::PdfPages(pdf), 8);
+  EXPECT_NE(Bytes(pdf), earlier);
+  EXPECT_EQ(ui.messages.back().text, SavedText(pdf));
+}
+
+TEST_F(UnwrittenPdf, OnAFullDisk) {
+  const QString folder = dir.filePath(QStringLiteral("disk"));
+  vk::test::SmallDisk disk(QFile::encodeName(folder).toStdString(), 1 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << "a disk of its own needs root and a system that mounts";
+  const QString pdf = PrintPlanIn(folder);
+  const QByteArray earlier = Earlier(pdf);
+  disk.LeaveFree(kRoom);
+  PrintPlanIn(folder);
+  ExpectNotSaved(folder, pdf, earlier, "ディスクの空き容量が足りません。",
+                 {QStringLiteral("filler"), QStringLiteral("家_現況.pdf")});
+}
+
 TEST(PdfFileName, NamesTheHouseThePlanAndTheJob) {
   struct Case {
     const char* house;
@@ -608,7 +680,7 @@ TEST(PdfFileName, NamesTheHouseThePlanAndTheJob) {
     EXPECT_TRUE(name.isValidUtf16());
     EXPECT_LE(QFile::encodeName(name).size(), 231);
     EXPECT_GT(QFile::encodeName(name).size(), 231 - 4);
-    for (const QString& file : {name, QStringLiteral(".%1.4194304.part").arg(name)}) {
+    for (const QString& file : {name, QStringLiteral(".%1.0123456789abcdef.part").arg(name)}) {
       QFile f(dir.filePath(file));
       EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << f.errorString().toStdString();
     }

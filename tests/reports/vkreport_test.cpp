@@ -2,6 +2,9 @@
 // to page images, through the print path of the program.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,9 +15,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +30,7 @@
 #include "model/document.h"
 #include "reports/stand_in.h"
 #include "support/recording_ui.h"
+#include "support/short_disk.h"
 #include "support/sample_houses.h"
 #include "support/vkcalc_run.h"
 
@@ -59,10 +68,16 @@ struct ByteRun {
   int code = -1;
   std::string err;
 };
-ByteRun VkReportBytes(const std::vector<std::string>& args) {
+// The runtime folder vkreport runs with.
+std::string RuntimeFolder() {
   static const QTemporaryDir runtime;
-  std::string cmd = "XDG_RUNTIME_DIR=" + Quoted(QFile::encodeName(runtime.path()).toStdString()) +
-                    " " + Quoted(VKREPORT_PATH);
+  return QFile::encodeName(runtime.path()).toStdString();
+}
+// `before` goes before the program on the command line: variables of its
+// environment, or a program that starts it (prlimit).
+ByteRun VkReportBytes(const std::vector<std::string>& args, const std::string& before = "") {
+  std::string cmd = "XDG_RUNTIME_DIR=" + Quoted(RuntimeFolder()) + " " + before +
+                    Quoted(VKREPORT_PATH);
   for (const std::string& a : args) cmd += " " + Quoted(a);
   const vk::test::VkcalcOutput o = vk::test::RunShellCommand(cmd + " 2>&1 >/dev/null");
   return {o.status, o.out};
@@ -226,6 +241,239 @@ TEST_F(VkReportTool, RefusesAPdfInAFolderItMayNotWrite) {
   EXPECT_EQ(r.err, "vkreport: 印刷エラー: ＰＤＦファイルを保存できませんでした。\n\n" +
                        pdf.string() + "\nアクセス権がありません。\n");
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The part files a print leaves in `folder`.
+std::vector<std::filesystem::path> PartFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> parts;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().extension() == ".part") parts.push_back(e.path());
+  return parts;
+}
+
+// The reports never go in place of the house they are read from: not
+// under its own name, nor through a symbolic or a hard link to it, nor as
+// the folder of the images.
+TEST_F(VkReportTool, RefusesToWriteOverTheHouseItReads) {
+  const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
+  const std::filesystem::path file = QFile::encodeName(house).toStdString();
+  std::filesystem::create_symlink("house.tyc", root / "link.tyc");
+  std::filesystem::create_hard_link(file, root / "hard.tyc");
+  const std::vector<std::uint8_t> bytes = FileBytes(file);
+  const std::vector<std::string> before = Entries(root);
+  struct Case {
+    const char* option;
+    std::filesystem::path out;
+  };
+  for (const Case& c : {Case{"--pdf", file}, Case{"--pdf", root / "link.tyc"},
+                        Case{"--pdf", root / "hard.tyc"}, Case{"--png", file}}) {
+    const ByteRun r = VkReportBytes({file.string(), "--tabs", "0", c.option, c.out.string()});
+    EXPECT_EQ(r.code, 1) << c.out;
+    EXPECT_EQ(r.err, "vkreport: 印刷エラー: 報告書の出力先が、読み込んだデータファイルと同じファイルです。\n\n" +
+                         c.out.string() + "\n");
+    EXPECT_EQ(FileBytes(file), bytes);
+    EXPECT_EQ(Entries(root), before);
+  }
+}
+
+// What vkreport says is said in Japanese, its options named as they are.
+TEST_F(VkReportTool, SpeaksJapanese) {
+  const ByteRun usage = VkReportBytes({});
+  EXPECT_EQ(usage.code, 2);
+  EXPECT_EQ(usage.err,
+            "使い方: vkreport データファイル [--plan 0|1|2] [--tabs 報告書,...] [--pdf 出力.pdf] "
+            "[--png フォルダ] [--scale preview|printer]\n");
+  const std::filesystem::path plain =
+      std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "plain.txt";
+  std::ofstream(plain) << "text";
+  const ByteRun png = VkReportBytes(
+      {QFile::encodeName(house).toStdString(), "--tabs", "2", "--png", plain.string()});
+  EXPECT_EQ(png.code, 1);
+  EXPECT_EQ(png.err, "vkreport: 印刷エラー: 画像の保存先フォルダを作成できませんでした。\n\n" +
+                         plain.string() + "\n同じ名前のファイルがあります。\n");
+}
+
+// A PDF that cannot be written whole (the writes fail after kRoom bytes,
+// well inside it) fails with the path and the reason; the earlier PDF is
+// as it was and no part file is left.
+class VkReportUnwritten : public VkReportTool {
+ protected:
+  static constexpr int kRoom = 8192;
+  // Prints 表紙 to `pdf` (with `before` on the command line): the run.
+  ByteRun Print(const std::filesystem::path& pdf, const std::string& plan,
+                const std::string& before = "") {
+    return VkReportBytes(
+        {QFile::encodeName(house).toStdString(), "--plan", plan, "--tabs", "0", "--pdf",
+         pdf.string()},
+        before);
+  }
+  // The earlier PDF printed whole into `folder`, then `failing` done and
+  // the print run again, with `before` on its command line.
+  void ExpectFailedAndKept(const std::filesystem::path& folder, const std::string& before,
+                           const char* reason, const std::function<void()>& failing = {}) {
+    const std::filesystem::path pdf = folder / "r.pdf";
+    ASSERT_EQ(Print(pdf, "0").code, 0);
+    const std::vector<std::uint8_t> earlier = FileBytes(pdf);
+    ASSERT_GT(earlier.size(), 2u * kRoom);
+    if (failing) failing();
+    const std::vector<std::string> entries = Entries(folder);
+    const ByteRun r = Print(pdf, "1", before);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "vkreport: 印刷エラー: ＰＤＦファイルを保存できませんでした。\n\n" +
+                         pdf.string() + "\n" + reason + "\n");
+    EXPECT_EQ(FileBytes(pdf), earlier);
+    EXPECT_EQ(Entries(folder), entries);
+  }
+};
+
+TEST_F(VkReportUnwritten, OverTheFileSizeLimit) {
+  ExpectFailedAndKept(QFile::encodeName(dir.path()).toStdString(),
+                      "prlimit --fsize=" + std::to_string(kRoom) + " ", "ファイルが大きすぎます。");
+}
+
+TEST_F(VkReportUnwritten, OnAFullDisk) {
+  const std::filesystem::path folder =
+      std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "disk";
+  vk::test::SmallDisk disk(folder, 1 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << "a disk of its own needs root and a system that mounts";
+  ExpectFailedAndKept(folder, "", "ディスクの空き容量が足りません。",
+                      [&disk] { disk.LeaveFree(kRoom); });
+}
+
+// The system's temporary folder plays no part: missing, or full, the PDF
+// is printed whole beside its name.
+TEST_F(VkReportUnwritten, TheTemporaryFolderFullOrMissingIsNoMatter) {
+  const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
+  vk::test::SmallDisk disk(root / "tmp", 64 << 10);
+  if (disk.Mounted()) disk.LeaveFree(0);
+  std::vector<std::filesystem::path> folders = {root / "missing"};
+  if (disk.Mounted()) folders.push_back(root / "tmp");
+  for (const std::filesystem::path& tmp : folders) {
+    SCOPED_TRACE(tmp);
+    const std::filesystem::path pdf = root / "r.pdf";
+    const ByteRun r = Print(pdf, "0", "TMPDIR=" + Quoted(tmp.string()) + " ");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(test::PdfPages(QFile::decodeName(pdf.c_str())), 1);
+    EXPECT_TRUE(PartFiles(root).empty());
+    std::filesystem::remove(pdf);
+  }
+}
+
+// vkreport run as a process of the test's own, so a signal can stop it.
+class Stoppable {
+ public:
+  explicit Stoppable(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::string program = VKREPORT_PATH;
+    argv.push_back(program.data());
+    args_ = args;
+    for (std::string& a : args_) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // The stop signals as a terminal leaves them, whatever the test's own.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, s);
+    posix_spawnattr_setsigdefault(&attr, &stops);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    if (posix_spawn(&pid_, VKREPORT_PATH, &actions, &attr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Stoppable() {
+    if (pid_ > 0 && !done_) {
+      ::kill(pid_, SIGKILL);
+      Wait();
+    }
+  }
+  Stoppable(const Stoppable&) = delete;
+  Stoppable& operator=(const Stoppable&) = delete;
+
+  // Waits until a part file appears in `folder` (true) or the program
+  // ends first (false).
+  bool AwaitPart(const std::filesystem::path& folder) {
+    while (pid_ > 0) {
+      if (!PartFiles(folder).empty()) return true;
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        done_ = true;
+        status_ = status;
+        return false;
+      }
+      ::usleep(200);
+    }
+    return false;
+  }
+  // Sends `signal` and waits for the end: the wait status.
+  int Stop(int signal) {
+    ::kill(pid_, signal);
+    return Wait();
+  }
+
+ private:
+  int Wait() {
+    if (!done_) {
+      while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+      }
+      done_ = true;
+    }
+    return status_;
+  }
+  std::vector<std::string> args_;
+  pid_t pid_ = -1;
+  bool done_ = false;
+  int status_ = 0;
+};
+
+// A PDF with two names, printed over and stopped midway: every name keeps
+// the earlier PDF whole. A signal that can be caught takes the part file
+// with it (the status still names the signal); after SIGKILL the part file
+// beside the PDF is the only trace. A whole print replaces the name
+// printed, and the other name keeps the earlier PDF.
+TEST_F(VkReportTool, StoppedOverAHardLinkedPdfLeavesItWhole) {
+  const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
+  const std::filesystem::path pdf = root / "a.pdf", other = root / "b.pdf";
+  const std::string file = QFile::encodeName(house).toStdString();
+  ASSERT_EQ(VkReportBytes({file, "--tabs", "0", "--pdf", pdf.string()}).code, 0);
+  std::filesystem::create_hard_link(pdf, other);
+  const std::vector<std::uint8_t> earlier = FileBytes(pdf);
+  ASSERT_FALSE(earlier.empty());
+  ::setenv("XDG_RUNTIME_DIR", RuntimeFolder().c_str(), 1);
+  // The plan page, the longest to print, over 表紙.
+  for (const int signal : {SIGKILL, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    Stoppable run({file, "--tabs", "1", "--pdf", pdf.string()});
+    ASSERT_TRUE(run.AwaitPart(root)) << "the print ended before it could be stopped";
+    const int status = run.Stop(signal);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(FileBytes(pdf), earlier);
+    EXPECT_EQ(FileBytes(other), earlier);
+    const std::vector<std::filesystem::path> parts = PartFiles(root);
+    EXPECT_EQ(parts.size(), signal == SIGKILL ? 1u : 0u);
+    for (const std::filesystem::path& part : parts) std::filesystem::remove(part);
+  }
+  const ByteRun whole = VkReportBytes({file, "--tabs", "1", "--pdf", pdf.string()});
+  ASSERT_EQ(whole.code, 0) << whole.err;
+  EXPECT_TRUE(test::PdfPageTexts(QFile::decodeName(pdf.c_str())).value(0).contains(
+      QStringLiteral("現況 平面図")));
+  EXPECT_NE(FileBytes(pdf), earlier);
+  EXPECT_EQ(FileBytes(other), earlier);
+  EXPECT_EQ(test::PdfPages(QFile::decodeName(other.c_str())), 1);
+  EXPECT_TRUE(PartFiles(root).empty());
 }
 
 }  // namespace

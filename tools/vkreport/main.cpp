@@ -11,23 +11,30 @@
 // order, then 壁量計算 and 検証法表紙 when their options are on) through the
 // page functions and the print path of the print dialog:
 //   --pdf   one print job to a PDF file (A4, the printer's resolution),
-//           written whole or not at all; a folder, or a place the user may
-//           not write, is refused with its path named;
+//           written whole or not at all: printed into a part file beside
+//           it, which takes its name only when it is a whole PDF (removed
+//           when the job fails or SIGINT, SIGTERM or SIGHUP stop it); a
+//           folder, a place the user may not write, or the house file
+//           itself is refused with its path named, before any work;
 //   --png   one PNG per page: with --scale preview (the default) the pages
 //           as the preview lays them out (2100 x 2970), with --scale printer
 //           the printed sheets at 200 dpi with their headers.
 // Prints one line per report (tab, name, preview pages) and the number of
-// printed sheets.
+// printed sheets; messages go to standard error, in Japanese.
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <cerrno>
-#include <cstdint>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +45,7 @@
 #include "model/file_store.h"
 #include "platform/number_text.h"
 #include "platform/ui.h"
+#include "reports/pdf_file.h"
 #include "reports/printing.h"
 #include "reports/report_set.h"
 
@@ -85,8 +93,8 @@ class CountingDevice : public vk::reports::PrintDevice {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: vkreport HOUSE [--plan N] [--tabs LIST] [--pdf OUT.pdf] [--png DIR] "
-               "[--scale preview|printer]\n");
+               "使い方: vkreport データファイル [--plan 0|1|2] [--tabs 報告書,...] "
+               "[--pdf 出力.pdf] [--png フォルダ] [--scale preview|printer]\n");
   return 2;
 }
 
@@ -127,16 +135,101 @@ std::vector<const vk::reports::ReportPageFunc*> FuncsOf(const std::vector<int>& 
 // The pages of a report as the preview shows them, one by one.
 constexpr int kMaxPreviewPages = 1000;
 
-constexpr const char* kPdfNotSaved = "ＰＤＦファイルを保存できませんでした。";
-
 // A file name as the command line gave it: the system's bytes, whatever
 // they hold.
 std::filesystem::path PathArg(const std::string& bytes) { return std::filesystem::path(bytes); }
 
-int PdfRefused(const std::filesystem::path& pdf, int error) {
-  std::fprintf(stderr, "vkreport: %s: %s\n", vk::reports::kPrintErrorCaption,
-               vk::FileMessageText(kPdfNotSaved, pdf, error).c_str());
+// A print error as the window shows it: its caption, then the text.
+int PrintFailed(const std::string& text) {
+  std::fprintf(stderr, "vkreport: %s: %s\n", vk::reports::kPrintErrorCaption, text.c_str());
   return 1;
+}
+
+int PdfRefused(const std::filesystem::path& pdf, int error) {
+  return PrintFailed(vk::FileMessageText(vk::reports::kPdfNotSavedText, pdf, error));
+}
+
+// Whether `out` names the very file `house` names (through symbolic links
+// and hard links): writing there would put the report in place of the
+// house.
+bool SameFile(const std::string& house, const std::string& out) {
+  struct stat a {}, b {};
+  return ::stat(house.c_str(), &a) == 0 && ::stat(out.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+int OutputIsTheHouse(const std::string& out) {
+  return PrintFailed(vk::FileMessageText(
+      "報告書の出力先が、読み込んだデータファイルと同じファイルです。", PathArg(out)));
+}
+
+// The part file of the PDF being printed, removed when a signal stops the
+// job: its path is kept where the handler may read it, and the handler
+// does only what a signal handler may (unlink), then lets the signal take
+// its ordinary course, so the exit status still names it.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+char g_partPath[8192];
+volatile std::sig_atomic_t g_hasPart = 0;
+
+extern "C" void RemovePartAndStop(int signal) {
+  if (g_hasPart) ::unlink(g_partPath);
+  g_hasPart = 0;
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Blocks the stop signals for its lifetime, so the part file is never made
+// without its path kept for the handler, nor renamed while the handler
+// might remove it.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kStopSignals) sigaddset(&set, s);
+    ::sigprocmask(SIG_BLOCK, &set, &previous_);
+  }
+  ~StopSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  StopSignalsHeld(const StopSignalsHeld&) = delete;
+  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// Makes the part file of `pdf` and hands its path to the handler.
+int CreatePart(vk::reports::PdfPartFile& part, const std::string& pdf) {
+  for (int s : kStopSignals) {
+    // A signal ignored (SIGHUP under nohup) stays ignored.
+    struct sigaction old {};
+    if (::sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction sa {};
+    sa.sa_handler = RemovePartAndStop;
+    sigemptyset(&sa.sa_mask);
+    ::sigaction(s, &sa, nullptr);
+  }
+  StopSignalsHeld held;
+  if (const int e = part.Create(PathArg(pdf)); e != 0) return e;
+  const std::string& path = part.Part().native();
+  if (path.size() < sizeof g_partPath) {
+    std::memcpy(g_partPath, path.c_str(), path.size() + 1);
+    g_hasPart = 1;
+  }
+  return 0;
+}
+
+// The part file removed (a job that failed).
+void DropPart(vk::reports::PdfPartFile& part) {
+  StopSignalsHeld held;
+  g_hasPart = 0;
+  part.Discard();
+}
+
+// The part file renamed into place, or removed with the reason.
+int FinishPart(vk::reports::PdfPartFile& part) {
+  StopSignalsHeld held;
+  g_hasPart = 0;
+  return part.Finish();
 }
 
 }  // namespace
@@ -144,6 +237,9 @@ int PdfRefused(const std::filesystem::path& pdf, int error) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // A write past the file size limit fails (EFBIG), and the print says so,
+  // rather than ending the program on the spot.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The arguments as bytes (Qt has taken its own options out of argv): a
   // file name need not be valid UTF-8.
   const std::vector<std::string> args(argv, argv + argc);
@@ -177,6 +273,9 @@ int main(int argc, char** argv) {
     }
   }
   if (house.empty()) return Usage();
+  // The reports never go in place of the house they are read from.
+  for (const std::string* out : {&pdf, &pngDir})
+    if (!out->empty() && SameFile(house, *out)) return OutputIsTheHouse(*out);
 
   auto d = vk::NewDocument();
   StderrUi ui;
@@ -197,38 +296,37 @@ int main(int argc, char** argv) {
 
   double fitRatio = 1.0;
   if (!pdf.empty()) {
-    // The job is printed into a file of our own and then written where it
-    // goes as a house is saved: the PDF's name holds the earlier file or
-    // the whole new one, whatever bytes the name holds.
-    QTemporaryDir work;
-    if (!work.isValid()) return PdfRefused(QFile::encodeName(QDir::tempPath()).toStdString(), EACCES);
-    const QString part = work.filePath(QStringLiteral("job.pdf"));
+    // The PDF's name holds the earlier file or the whole new one, whatever
+    // bytes the name holds.
+    vk::reports::PdfPartFile part;
+    if (const int e = CreatePart(part, pdf); e != 0) return PdfRefused(pdf, e);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(part);
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(part.Part().native())));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(QStringLiteral("Vorkelan2025"));
     vk::reports::PrinterDevice inner(printer);
     CountingDevice device(inner);
     if (!vk::reports::PrintReports(device, *d, FuncsOf(tabs), ui, &fitRatio)) {
+      DropPart(part);
       std::fprintf(stderr, "vkreport: %s\n", ui.last.c_str());
       return 1;
     }
-    std::vector<std::uint8_t> bytes;
-    int error = 0;
-    if (!vk::ReadWholeFile(QFile::encodeName(part).toStdString(), SIZE_MAX, bytes, &error) ||
-        !vk::WriteFileReplacing(PathArg(pdf), bytes, false, &error))
-      return PdfRefused(pdf, error);
+    if (const int e = FinishPart(part); e != 0) return PdfRefused(pdf, e);
     std::printf("pdf\t%s\t%d sheets\n", pdf.c_str(), device.sheets);
   }
 
   bool saved = true;
   const QString dir = QFile::decodeName(QByteArray::fromStdString(pngDir));
   if (!pngDir.empty()) {
-    if (!QDir().mkpath(dir)) {
-      std::fprintf(stderr, "vkreport: cannot make %s\n", pngDir.c_str());
-      return 1;
+    std::error_code made;
+    std::filesystem::create_directories(PathArg(pngDir), made);
+    if (!std::filesystem::is_directory(PathArg(pngDir))) {
+      // A file of that name is in the way, or the folder could not be made.
+      const int e = std::filesystem::exists(PathArg(pngDir)) || !made ? EEXIST : made.value();
+      return PrintFailed(vk::FileMessageText("画像の保存先フォルダを作成できませんでした。",
+                                             PathArg(pngDir), e));
     }
     if (scaleMode == "printer") {
       QPrinter printer(QPrinter::HighResolution);
@@ -264,9 +362,8 @@ int main(int argc, char** argv) {
     }
     std::printf("report\t%d\t%s\t%d pages\n", t, vk::reports::ReportNames[t], pages);
   }
-  if (!saved) {
-    std::fprintf(stderr, "vkreport: cannot write the images in %s\n", pngDir.c_str());
-    return 1;
-  }
+  if (!saved)
+    return PrintFailed(
+        vk::FileMessageText("画像ファイルを保存できませんでした。", PathArg(pngDir)));
   return 0;
 }
