@@ -80,6 +80,23 @@ PrintState::~PrintState() = default;
 
 bool PrintState::PrintsToFile() const { return printer->outputFormat() == QPrinter::PdfFormat; }
 
+void PrintState::RenewPrinter() {
+  auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  fresh->setOutputFormat(printer->outputFormat());
+  if (printer->outputFormat() == QPrinter::NativeFormat)
+    fresh->setPrinterName(printer->printerName());
+  fresh->setOutputFileName(printer->outputFileName());
+  fresh->setResolution(printer->resolution());
+  fresh->setPageLayout(printer->pageLayout());
+  fresh->setFullPage(printer->fullPage());
+  fresh->setColorMode(printer->colorMode());
+  fresh->setPdfVersion(printer->pdfVersion());
+  fresh->setCopyCount(printer->copyCount());
+  fresh->setDocName(printer->docName());
+  fresh->setCreator(printer->creator());
+  printer = std::move(fresh);
+}
+
 PrintJob PrintState::ShownPlanJob() const { return {doc ? doc->view.PlanMode : 0, -1}; }
 
 QString PrintState::Beside(const PrintJob& job) const {
@@ -365,13 +382,15 @@ void TDprintDlg::PrintTabs(std::span<const int> tabs, const vk::reports::PrintJo
   }
   if (destination->isEmpty()) return;
   printer.setOutputFileName(*destination);
-  if (!printed) return;  // the part file goes with `part`
-  if (const int error = part.Finish(); error != 0) {
-    PdfNotSaved(part.Target(), error);
+  const int error = printed ? part.Finish() : 0;
+  if (printed && error == 0) {
+    ui_.Message("印刷", vk::FileMessageText("報告書をＰＤＦファイルに保存しました。", part.Target()),
+                vk::MsgIcon::Information, vk::MsgButtons::Ok);
     return;
   }
-  ui_.Message("印刷", vk::FileMessageText("報告書をＰＤＦファイルに保存しました。", part.Target()),
-              vk::MsgIcon::Information, vk::MsgButtons::Ok);
+  // A cancelled or failed job: the part file goes with `part`.
+  state_.RenewPrinter();
+  if (error != 0) PdfNotSaved(part.Target(), error);
 }
 
 void TDprintDlg::PdfNotSaved(const std::filesystem::path& pdf, int error) {

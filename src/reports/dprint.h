@@ -76,6 +76,11 @@ struct PrintState {
 
   // Whether the printer writes a PDF file rather than to a printer.
   bool PrintsToFile() const;
+  // Makes the printer afresh with the same set-up. Qt's PDF engine keeps a
+  // failed write in its stream for good, so every later job on the same
+  // printer would write nothing: a PDF job that did not end whole renews
+  // the printer.
+  void RenewPrinter();
   // Where a print job of the house shown goes: "" for a printer, else the
   // PDF file: the one chosen for this job of this house, else the job's
   // own beside the house; a house without a file asks through the set-up
