@@ -372,7 +372,7 @@ void TDprintDlg::PrintTabs(std::span<const int> tabs, const vk::reports::PrintJo
       PdfNotSaved(vk::FollowLinks(PathOf(*destination)), error);
       return;
     }
-    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(part.Part().native())));
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(part.WritePath().native())));
   }
   bool printed = false;
   {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -158,24 +159,27 @@ int PdfPartFile::Create(const fs::path& pdf) {
   const int fd = CreateUniqueFile(target.parent_path(), ".", target.filename().native(), ".part",
                                   0666, part);
   if (fd < 0) return errno;
-  CurrentFileSystemCalls().Close(fd);
+  fd_ = fd;
   part_ = part;
   target_ = target;
   return 0;
+}
+
+fs::path PdfPartFile::WritePath() const {
+  if (fd_ < 0) return part_;
+  const fs::path own = "/proc/self/fd/" + std::to_string(fd_);
+  return ::access(own.c_str(), W_OK) == 0 ? own : part_;
 }
 
 int PdfPartFile::Finish() {
   if (part_.empty()) return EINVAL;
   FileSystemCalls& sys = CurrentFileSystemCalls();
   int error = 0;
-  // Writes the system kept back fail here, with their reason.
-  const int fd = sys.Open(part_.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) {
-    error = errno;
-  } else {
-    if (sys.Fsync(fd) != 0) error = errno;
-    if (sys.Close(fd) != 0 && error == 0) error = errno;
-  }
+  // Writes the system kept back fail here, with their reason (the
+  // descriptor was open before them, so it is told).
+  if (sys.Fsync(fd_) != 0) error = errno;
+  if (sys.Close(fd_) != 0 && error == 0) error = errno;
+  fd_ = -1;
   std::vector<std::uint8_t> bytes;
   if (error == 0) ReadWholeFile(part_, SIZE_MAX, bytes, &error);
   if (error == 0 && !IsWholePdf(bytes))
@@ -201,6 +205,8 @@ int PdfPartFile::Finish() {
 }
 
 void PdfPartFile::Discard() {
+  if (fd_ >= 0) CurrentFileSystemCalls().Close(fd_);
+  fd_ = -1;
   if (part_.empty()) return;
   ::unlink(part_.c_str());
   part_.clear();

@@ -46,6 +46,10 @@ class PdfPartFile {
   int Create(const std::filesystem::path& pdf);
   // The part file; empty before Create and after Finish or Discard.
   const std::filesystem::path& Part() const { return part_; }
+  // A name of the part file that a writer which cannot spell every file
+  // name (Qt, for bytes that are not UTF-8) can open: the process's own
+  // descriptor of it under /proc, or Part() where there is none.
+  std::filesystem::path WritePath() const;
   // The PDF the part file becomes (symbolic links followed).
   const std::filesystem::path& Target() const { return target_; }
   // Flushes the part file, checks it is a whole PDF, gives it the earlier
@@ -58,6 +62,7 @@ class PdfPartFile {
 
  private:
   std::filesystem::path part_, target_;
+  int fd_ = -1;  // open from Create to Finish or Discard
 };
 
 }  // namespace vk::reports

@@ -302,7 +302,7 @@ int main(int argc, char** argv) {
     if (const int e = CreatePart(part, pdf); e != 0) return PdfRefused(pdf, e);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(part.Part().native())));
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(part.WritePath().native())));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(QStringLiteral("Vorkelan2025"));
