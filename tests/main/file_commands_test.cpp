@@ -319,6 +319,50 @@ TEST_F(FileCommandsTest, ASaveOntoAStoppedSaveKeepsItsBackup) {
   }
 }
 
+// 上書き保存 of a.tyc while a.yd1, which shares a.BAK, is a table file
+// with a second name whose save in place was stopped: a.BAK keeps the
+// table from before the stop, the house is written, and the message says
+// that no backup was made and why. Where a.BAK is a folder, 上書き保存 is
+// refused naming the folder, and the house stays as it was.
+TEST_F(FileCommandsTest, OverwriteSaveKeepsTheBackupOfAStoppedTableFileAndNamesAFolderInTheWay) {
+  const fs::path target = Path("a.tyc"), table = Path("a.yd1"), backup = Path("a.BAK");
+  auto house = CentredHouse();
+  house->model.Kaidaka[0][0] = 3.25;
+  Write(target, vk::SaveDataFile(*house));
+  const std::string oldTable(6000, 't'), newTable(9000, 'n');
+  ASSERT_TRUE(vk::test::StopWhileTheMagicIsZero(table, oldTable, Path("b.yd1"), [&] {
+    vk::WriteFileReplacing(
+        table,
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(newTable.data()), newTable.size()),
+        true);
+  }));
+  ASSERT_EQ(Read(backup), oldTable);
+  Open(target);
+  ASSERT_TRUE(ui.messages.empty());
+  Doc().model.Kaidaka[0][0] = 2.5;
+  form->Buwagaki->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "上書き保存");
+  EXPECT_EQ(ui.messages[0].text, "同名のファイル名で保存しました。\n\n" +
+                                     vk::test::SiblingStoppedNote(table, backup));
+  EXPECT_EQ(Read(backup), oldTable) << "the table from before the stop was lost";
+  const std::string saved = Str(vk::SaveDataFile(Doc()));
+  EXPECT_EQ(Read(target), saved);
+
+  fs::remove(backup);
+  fs::create_directories(backup);
+  Doc().model.Kaidaka[0][0] = 2.75;
+  Doc().view.DataModified = 1;
+  ui.messages.clear();
+  form->Buwagaki->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "保存エラー");
+  EXPECT_EQ(ui.messages[0].text,
+            "ファイルを保存できませんでした。\n\n" + backup.string() + "\nフォルダです。");
+  EXPECT_EQ(Read(target), saved);
+  EXPECT_EQ(Doc().view.DataModified, 1);
+}
+
 // Houses whose names are 250 and 255 bytes long (ASCII and Japanese) open,
 // take 上書き保存 twice, the second keeping the first as the backup, and
 // open again; nothing is left beside them.
