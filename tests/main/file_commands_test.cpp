@@ -568,12 +568,15 @@ TEST_F(FileCommandsTest, FailedSavesAreReportedAndLoseNothing) {
     FailingCalls::Step step;
     int error;
     const char* reason;
+    const char* named;  // the file the message names: the backup where it failed
   } cases[] = {
-      {"a read-only folder", FailingCalls::Step::Open, EACCES, "アクセス権がありません。"},
-      {"a full disk", FailingCalls::Step::Write, ENOSPC, "ディスクの空き容量が足りません。"},
-      {"the close", FailingCalls::Step::Close, EIO, "入出力エラーが起きました。"},
+      {"a read-only folder", FailingCalls::Step::Open, EACCES, "アクセス権がありません。",
+       "house.tyc"},
+      {"a full disk", FailingCalls::Step::Write, ENOSPC, "ディスクの空き容量が足りません。",
+       "house.tyc"},
+      {"the close", FailingCalls::Step::Close, EIO, "入出力エラーが起きました。", "house.tyc"},
       {"the backup rename", FailingCalls::Step::RenameToBackup, EPERM,
-       "アクセス権がありません。"},
+       "アクセス権がありません。", "house.BAK"},
   };
   form->show();
   for (const Case& c : cases) {
@@ -599,7 +602,8 @@ TEST_F(FileCommandsTest, FailedSavesAreReportedAndLoseNothing) {
       }
       const auto& last = ui.messages.back();
       EXPECT_EQ(last.caption, "保存エラー");
-      EXPECT_EQ(last.text, "ファイルを保存できませんでした。\n\n" + p.string() + "\n" + c.reason);
+      EXPECT_EQ(last.text,
+                "ファイルを保存できませんでした。\n\n" + Path(c.named).string() + "\n" + c.reason);
       for (const auto& m : ui.messages) EXPECT_NE(m.caption, "上書き保存");
       EXPECT_EQ(Doc().view.DataModified, 1);
       EXPECT_EQ(Read(p), before);

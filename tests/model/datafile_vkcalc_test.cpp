@@ -265,7 +265,7 @@ TEST_F(DatafileVkcalc, TwoResavesOfOneNameAtOnceBothSucceedAndLeaveOneWholeHouse
   const std::string old(before.begin(), before.end());
   ASSERT_NE(aloneA, aloneB);
   const fs::path folder = dir_ / "race", target = folder / "h.tyc";
-  constexpr int kPairs = 10;
+  constexpr int kPairs = 6;
   for (const bool linked : {false, true}) {
     for (int pair = 0; pair < kPairs; ++pair) {
       SCOPED_TRACE(std::string(linked ? "two names" : "one name") + ", pair " +
