@@ -158,9 +158,11 @@ void FileCommands::OverwriteSave() {
   form_.UpdateCaption();
   d->view.DataModified = 0;
   form_.InvalidateSheet();
-  // The file replaced was a save stopped half-way: it did not become the
-  // backup, which still holds the house from before the stop.
-  std::string text = saved.keptBackup ? file_texts::kOverwriteSavedText : file_texts::kOverwriteText;
+  // The file replaced (or another sharing its backup) was a save stopped
+  // half-way: it did not become the backup, which still holds the file
+  // from before the stop.
+  const bool noBackupMade = saved.keptBackup || !saved.stoppedSibling.empty();
+  std::string text = noBackupMade ? file_texts::kOverwriteSavedText : file_texts::kOverwriteText;
   if (const std::string note = vk::SaveNoteText(saved); !note.empty()) text += "\n\n" + note;
   ui_.Message(file_texts::kOverwriteCaption, text, vk::MsgIcon::Information, vk::MsgButtons::Ok);
 }

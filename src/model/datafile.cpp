@@ -159,7 +159,7 @@ bool SaveDataFileToPath(Document& d, const std::filesystem::path& path, UserInte
   const std::vector<uint8_t> bytes = SaveDataFile(d);
   ReplaceResult r;
   if (!WriteFileReplacing(path, bytes, makeBackup, r)) {
-    ShowSaveFailedMessage(ui, path, r.error, r.damagedBackup);
+    ShowSaveFailedMessage(ui, path, r);
     if (result) *result = r;
     return false;
   }
@@ -302,6 +302,12 @@ void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path,
     text.append(name.begin(), name.end());
   }
   ui.Message(kSaveErrorCaption, text, MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path,
+                           const ReplaceResult& result) {
+  ShowSaveFailedMessage(ui, result.errorPath.empty() ? path : result.errorPath, result.error,
+                        result.damagedBackup);
 }
 
 void ShowSaveNoteMessage(UserInterface& ui, const ReplaceResult& result) {

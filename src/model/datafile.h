@@ -97,8 +97,9 @@ void SaveDataFile(const Document& d, std::ostream& out);
 // DataModified becomes 0. A failure is told to the user with the path and
 // the reason, leaves the target (or its backup) and DataModified as they
 // were, and returns false.
-// A file replaced that was a save stopped half-way keeps the backup beside
-// it as it was, and a backup whose name had to be cut gets a shorter name
+// A file replaced that was a save stopped half-way, or a file beside it
+// sharing the backup that was, keeps the backup as it was, and a backup
+// whose name had to be cut gets a shorter name
 // (WriteFileReplacing); after saving, the user is told so
 // (ShowSaveNoteMessage), unless `result` is given: it then receives what
 // the save did, for the caller to tell in its own message.
@@ -282,6 +283,11 @@ void ShowUnreadableFileMessage(UserInterface& ui, std::string_view reason);
 // that the old house is in that backup.
 void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path, int error = 0,
                            const std::filesystem::path& backup = {});
+// The same for a failed WriteFileReplacing of `path`: the path the error
+// is about (the backup that could not be made, else `path`), its reason
+// and the backup that holds the old file, if any.
+void ShowSaveFailedMessage(UserInterface& ui, const std::filesystem::path& path,
+                           const ReplaceResult& result);
 // After a save that succeeded: what it did with the backup that the user
 // should know (SaveNoteText), as an information box captioned "保存"; nothing
 // when there is nothing to tell.

@@ -1,6 +1,7 @@
 #include "model/file_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,13 +89,13 @@ fs::path NameThatFits(const fs::path& folder, std::string_view prefix, std::stri
   std::string whole;
   whole.append(prefix).append(name).append(suffix);
   if (whole.size() <= limit) return folder / whole;
-  // FNV-1a of the whole name: the cut part still tells one name from
-  // another.
-  uint32_t hash = 2166136261u;
-  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
-  char mark[10];
-  std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(hash));
-  const std::size_t fixed = prefix.size() + suffix.size() + 9;
+  // FNV-1a (64 bits) of the whole name: the cut part still tells one name
+  // from another, and no two names that share a mark are found by trying.
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+  char mark[18];
+  std::snprintf(mark, sizeof mark, "~%016llx", static_cast<unsigned long long>(hash));
+  const std::size_t fixed = prefix.size() + suffix.size() + 17;
   std::size_t keep = limit > fixed ? std::min(limit - fixed, name.size()) : 0;
   // Never half a character: back to the first byte of the one cut.
   while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
@@ -103,23 +104,57 @@ fs::path NameThatFits(const fs::path& folder, std::string_view prefix, std::stri
   return folder / cut;
 }
 
+namespace {
+
+// The end of every temporary name a save writes.
+constexpr std::string_view kTemporarySuffix = ".vktmp";
+
+// Sixteen hex digits' worth of random bits (from the clock, the process
+// and a counter where the system gives no random bytes).
+uint64_t RandomBits() {
+  uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+    static std::atomic<uint64_t> counter{0};
+    bits = (static_cast<uint64_t>(::getpid()) << 32) ^ static_cast<uint64_t>(::time(nullptr)) ^
+           (++counter * 0x9E3779B97F4A7C15ull);
+  }
+  return bits;
+}
+
+// The name `prefix` + `name` + "." + the sixteen hex digits of `bits` +
+// `suffix` in `folder`, cut to fit as NameThatFits cuts. Where it is cut
+// depends on the lengths alone, so every `bits` gives a name of one form.
+fs::path NameWithRandomPart(const fs::path& folder, std::string_view prefix, std::string_view name,
+                            std::string_view suffix, uint64_t bits) {
+  char mark[18];
+  std::snprintf(mark, sizeof mark, ".%016llx", static_cast<unsigned long long>(bits));
+  std::string tail(mark);
+  tail.append(suffix);
+  return NameThatFits(folder, prefix, name, tail);
+}
+
+// Whether the file name `candidate` has the form `form` (a name
+// NameWithRandomPart gave, ending in `suffix`) with any sixteen hex digits.
+bool HasRandomPartForm(std::string_view form, std::string_view suffix,
+                       std::string_view candidate) {
+  if (candidate.size() != form.size() || form.size() < suffix.size() + 16) return false;
+  const std::size_t digits = form.size() - suffix.size() - 16;
+  if (candidate.substr(0, digits) != form.substr(0, digits) || !candidate.ends_with(suffix))
+    return false;
+  const std::string_view part = candidate.substr(digits, 16);
+  return std::all_of(part.begin(), part.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+}  // namespace
+
 int CreateUniqueFile(const fs::path& folder, std::string_view prefix, std::string_view name,
                      std::string_view suffix, mode_t mode, fs::path& created) {
   FileSystemCalls& sys = CurrentFileSystemCalls();
   // A name taken by a file of its own, made afresh: tried again only where
   // another file already has it.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    uint64_t bits = 0;
-    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
-      static std::atomic<uint64_t> counter{0};
-      bits = (static_cast<uint64_t>(::getpid()) << 32) ^ static_cast<uint64_t>(::time(nullptr)) ^
-             (++counter * 0x9E3779B97F4A7C15ull);
-    }
-    char mark[18];
-    std::snprintf(mark, sizeof mark, ".%016llx", static_cast<unsigned long long>(bits));
-    std::string tail(mark);
-    tail.append(suffix);
-    const fs::path path = NameThatFits(folder, prefix, name, tail);
+    const fs::path path = NameWithRandomPart(folder, prefix, name, suffix, RandomBits());
     const int fd = sys.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
     if (fd >= 0) {
       created = path;
@@ -136,10 +171,6 @@ fs::path BackupPathOf(const fs::path& path) {
   backup.replace_extension(".BAK");
   const std::string stem = backup.stem().native();
   return NameThatFits(path.parent_path(), "", stem, ".BAK");
-}
-
-fs::path TemporaryPathOf(const fs::path& path) {
-  return NameThatFits(path.parent_path(), "", path.filename().native(), ".vktmp");
 }
 
 namespace {
@@ -165,14 +196,13 @@ int KeepProtections(FileSystemCalls& sys, int fd, const struct stat& old) {
   return ::fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
 }
 
-// Creates `path` afresh (a file of that name left by a crash is removed,
-// never followed) and writes `bytes` to it, flushed and closed; with `old`
-// the file takes its protections. Removes it again on failure. 0 or errno.
-int WriteNewFile(FileSystemCalls& sys, const fs::path& path, std::span<const uint8_t> bytes,
-                 const struct stat* old) {
-  ::unlink(path.c_str());
-  const int fd = sys.Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          old ? 0600 : 0666);
+// Creates a file of a name no other save takes (`name` with a random
+// part and ".vktmp", in `folder`; `created` receives its path) and writes
+// `bytes` to it, flushed and closed; with `old` the file takes its
+// protections. Removes it again on failure. 0 or errno.
+int WriteNewFile(FileSystemCalls& sys, const fs::path& folder, std::string_view name,
+                 std::span<const uint8_t> bytes, const struct stat* old, fs::path& created) {
+  const int fd = CreateUniqueFile(folder, "", name, kTemporarySuffix, old ? 0600 : 0666, created);
   if (fd < 0) return errno;
   int e = WriteAll(sys, fd, bytes);
   if (e == 0 && old) e = KeepProtections(sys, fd, *old);
@@ -182,7 +212,7 @@ int WriteNewFile(FileSystemCalls& sys, const fs::path& path, std::span<const uin
   } else if (sys.Close(fd) != 0) {
     e = errno;
   }
-  if (e != 0) ::unlink(path.c_str());
+  if (e != 0) ::unlink(created.c_str());
   return e;
 }
 
@@ -215,19 +245,27 @@ bool NoLinkHere(int e) {
 
 // Makes `backup` hold what `target` holds now, without taking the
 // target's name away: a hard link (unless `copy`), else a copy, made under
-// a temporary name and renamed over an older backup in one step. 0 or
-// errno; on failure an older backup stays as it was.
+// a temporary name of its own and renamed over an older backup in one
+// step. 0 or errno; on failure an older backup stays as it was.
 int MakeBackup(FileSystemCalls& sys, const fs::path& target, const struct stat& old,
                const fs::path& backup, bool copy) {
-  const fs::path tmp = TemporaryPathOf(backup);
-  ::unlink(tmp.c_str());
-  int e = 0;
-  if (copy || sys.Link(target.c_str(), tmp.c_str()) != 0) {
-    e = copy ? EPERM : errno;
+  const fs::path folder = backup.parent_path();
+  const std::string name = backup.filename().native();
+  fs::path tmp;
+  bool linked = false;
+  int e = EPERM;
+  // A link to a fresh name: another name is tried where one is taken.
+  for (int attempt = 0; !copy && !linked && attempt < 100; ++attempt) {
+    tmp = NameWithRandomPart(folder, "", name, kTemporarySuffix, RandomBits());
+    linked = sys.Link(target.c_str(), tmp.c_str()) == 0;
+    e = linked ? 0 : errno;
+    if (e != EEXIST) break;
+  }
+  if (!linked) {
     if (!NoLinkHere(e)) return e;
     std::vector<uint8_t> bytes;
     if ((e = ReadAll(target, bytes)) != 0) return e;
-    if ((e = WriteNewFile(sys, tmp, bytes, &old)) != 0) return e;
+    if ((e = WriteNewFile(sys, folder, name, bytes, &old, tmp)) != 0) return e;
   }
   if (sys.Rename(tmp.c_str(), backup.c_str()) != 0) {
     e = errno;
@@ -235,6 +273,45 @@ int MakeBackup(FileSystemCalls& sys, const fs::path& target, const struct stat& 
     return e;
   }
   return 0;
+}
+
+// Holds the folder's advisory lock for as long as it lives: the saves into
+// one folder, of this program in any process, follow each other. Between a
+// save's backup link and its rename the old file has two names, and a save
+// beside it would take it for a file with hard links, write it in place
+// and lose the backup's bytes; nor may it see a backup half made. Where the
+// folder cannot be opened or locked the save goes on without.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) {
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// The names of the folder `folder` (empty: the current one), `visit`ed in
+// turn.
+template <class Visit>
+void ForEachName(const fs::path& folder, Visit visit) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+       !ec && it != end; it.increment(ec))
+    visit(it->path().filename().native());
 }
 
 // Flushes a folder, so that the names a save changed in it are on the
@@ -340,12 +417,64 @@ bool IsStoppedSave(const fs::path& path) {
   return got == kHeadBytes && std::all_of(head, head + kHeadBytes, [](uint8_t b) { return b == 0; });
 }
 
+namespace {
+
+// Removes the names a stopped save left on the file `st` describes while
+// it made `backup` (a link of the form MakeBackup gives its temporary
+// names): they are no names of the user's, and left there they would have
+// every later save take the file for one with hard links. Only while the
+// folder's lock is held: outside it, such a name may be another save's
+// backup about to take its place. Returns how many names went.
+nlink_t RemoveStoppedBackupLinks(const fs::path& backup, const struct stat& st) {
+  const fs::path folder = backup.parent_path();
+  const std::string form =
+      NameWithRandomPart(folder, "", backup.filename().native(), kTemporarySuffix, 0)
+          .filename()
+          .native();
+  nlink_t removed = 0;
+  ForEachName(folder, [&](const std::string& name) {
+    const fs::path file = folder / name;
+    if (HasRandomPartForm(form, kTemporarySuffix, name) && SameFile(file, st) &&
+        ::unlink(file.c_str()) == 0)
+      ++removed;
+  });
+  return removed;
+}
+
+// A file beside `target`, not it nor the backup, that shares `backup` (the
+// same name with another extension: a house and its table files) and is a
+// save stopped half-way; empty when there is none.
+fs::path StoppedSaveSharing(const fs::path& target, const fs::path& backup) {
+  const fs::path folder = target.parent_path();
+  // A name that shares the backup begins as the backup's does (a cut
+  // backup name keeps the start of the name, before its "~").
+  std::string start = backup.stem().native();
+  if (const std::size_t mark = start.rfind('~'); mark != std::string::npos) start.resize(mark);
+  fs::path found;
+  ForEachName(folder, [&](const std::string& name) {
+    if (!found.empty() || !name.starts_with(start) || name == target.filename().native() ||
+        name == backup.filename().native())
+      return;
+    const fs::path file = folder / name;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && BackupPathOf(file) == backup &&
+        IsStoppedSave(file))
+      found = file;
+  });
+  return found;
+}
+
+}  // namespace
+
 bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bool makeBackup,
                         ReplaceResult& result) {
   FileSystemCalls& sys = CurrentFileSystemCalls();
   result = {};
   int& err = result.error;
   const fs::path target = FollowLinks(path);
+  const fs::path folder = target.parent_path();
+  // Held from the first look at the file to the last rename.
+  const FolderLock lock(folder);
 
   struct stat old {};
   bool exists = false;
@@ -361,11 +490,7 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
   if (names > 1 && !backup.empty()) {
     // Names a stopped save of ours left on the file are not the user's: a
     // backup not yet in place goes, a backup already linked is made.
-    const fs::path tmp = TemporaryPathOf(backup);
-    if (SameFile(tmp, old)) {
-      ::unlink(tmp.c_str());
-      --names;
-    }
+    if (lock.held()) names -= RemoveStoppedBackupLinks(backup, old);
     if (SameFile(backup, old)) {
       --names;
       makeBackup = false;
@@ -373,13 +498,22 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
   }
   // A save stopped half-way left a file no reader takes, and the backup
   // it made first holds the file from before: that backup is the last good
-  // copy and is never replaced by the stopped file.
+  // copy and is never replaced by the stopped file. The house and its
+  // table files share one backup, so it is kept as well where one of the
+  // others is the stopped save.
   struct stat beside {};
-  if (makeBackup && !backup.empty() && ::lstat(backup.c_str(), &beside) == 0 &&
-      IsStoppedSave(target)) {
-    makeBackup = false;
-    result.keptBackup = true;
-    result.backup = backup;
+  if (makeBackup && !backup.empty() && ::lstat(backup.c_str(), &beside) == 0) {
+    if (IsStoppedSave(target)) {
+      makeBackup = false;
+      result.keptBackup = true;
+      result.backup = backup;
+    } else if (S_ISREG(beside.st_mode)) {
+      if (fs::path stopped = StoppedSaveSharing(target, backup); !stopped.empty()) {
+        makeBackup = false;
+        result.stoppedSibling = std::move(stopped);
+        result.backup = backup;
+      }
+    }
   }
   if (!makeBackup) backup.clear();
   // Several names for one file: the backup must be a copy (a link would
@@ -387,7 +521,10 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
   if (names > 1) {
     std::vector<uint8_t> oldBytes;
     if ((err = ReadAll(target, oldBytes)) != 0) return false;
-    if (!backup.empty() && (err = MakeBackup(sys, target, old, backup, true)) != 0) return false;
+    if (!backup.empty() && (err = MakeBackup(sys, target, old, backup, true)) != 0) {
+      result.errorPath = backup;
+      return false;
+    }
     bool restored = true;
     if ((err = WriteThrough(sys, target, bytes, oldBytes, restored)) != 0) {
       if (!restored) result.damagedBackup = result.keptBackup ? result.backup : backup;
@@ -400,9 +537,12 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
     return true;
   }
 
-  const fs::path tmp = TemporaryPathOf(target);
-  if ((err = WriteNewFile(sys, tmp, bytes, exists ? &old : nullptr)) != 0) return false;
+  fs::path tmp;
+  if ((err = WriteNewFile(sys, folder, target.filename().native(), bytes, exists ? &old : nullptr,
+                          tmp)) != 0)
+    return false;
   if (!backup.empty() && (err = MakeBackup(sys, target, old, backup, false)) != 0) {
+    result.errorPath = backup;
     ::unlink(tmp.c_str());
     return false;
   }
@@ -428,17 +568,25 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
 std::string SaveNoteText(const ReplaceResult& result) {
   if (result.backup.empty()) return {};
   std::string text;
+  const auto append = [&text](const fs::path& path) {
+    const std::u8string name = path.u8string();
+    text += '\n';
+    text.append(name.begin(), name.end());
+  };
   if (result.keptBackup) {
     text = "保存先のファイルは、前の保存が途中で中断されたものでした。"
            "バックアップには中断される前のデータが残っているので、置き換えずにそのまま残しました。";
+  } else if (!result.stoppedSibling.empty()) {
+    text = "バックアップ（ＢＡＫファイル）を共用する次のファイルは、前の保存が途中で中断されたものです。";
+    append(result.stoppedSibling);
+    text += "\nバックアップにはそのファイルの中断される前のデータが残っているので、"
+            "置き換えずにそのまま残しました。今回の保存ではバックアップを作っていません。";
   } else if (result.backupNameCut) {
     text = "ファイル名が長いため、バックアップ（ＢＡＫファイル）の名前を短くしました。";
   } else {
     return {};
   }
-  const std::u8string name = result.backup.u8string();
-  text += '\n';
-  text.append(name.begin(), name.end());
+  append(result.backup);
   return text;
 }
 

@@ -63,9 +63,10 @@ std::size_t FileNameLimit(const std::filesystem::path& folder);
 
 // The name `prefix` + `name` + `suffix` in `folder`. Where that is longer
 // than the folder's file names may be, `name` is cut (never inside a UTF-8
-// character) and followed by "~" and eight hex digits of a hash of the
-// whole of it, so the name fits, and two long names that begin alike still
-// get names of their own; the same name always gives the same result.
+// character) and followed by "~" and sixteen hex digits of a 64-bit hash
+// of the whole of it (FNV-1a), so the name fits, and two long names that
+// begin alike still get names of their own; the same name always gives
+// the same result.
 std::filesystem::path NameThatFits(const std::filesystem::path& folder, std::string_view prefix,
                                    std::string_view name, std::string_view suffix);
 
@@ -83,12 +84,6 @@ int CreateUniqueFile(const std::filesystem::path& folder, std::string_view prefi
 // too long for that, the base name cut as NameThatFits cuts it).
 std::filesystem::path BackupPathOf(const std::filesystem::path& path);
 
-// The temporary name a save writes before the file takes its name: the
-// file's name followed by ".vktmp" in the same folder (cut as NameThatFits
-// cuts it where the name is too long for that), so every name that can
-// be opened can be saved.
-std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
-
 // A file whose first four bytes are zero: a write in place (below) that
 // was stopped before it wrote them last. No file the program writes
 // begins so.
@@ -103,8 +98,16 @@ struct ReplaceResult {
   // it, made before the stop, was left as it was: not replaced by a file
   // no reader takes.
   bool keptBackup = false;
+  // A file of the folder that shares the backup (the same name with
+  // another extension: a house and its table files) is a save stopped
+  // half-way, and the backup, holding the last good copy of it, was left as
+  // it was: no backup was made of the file saved.
+  std::filesystem::path stoppedSibling;
   // The backup's name is not the file's with ".BAK": cut to fit the folder.
   bool backupNameCut = false;
+  // On a failure about another path than the file saved (the backup that
+  // could not be made, e.g. a folder of the backup's name): that path.
+  std::filesystem::path errorPath;
   // On a failure after which the file could not be put back: the backup
   // that holds the old file (empty when there is none).
   std::filesystem::path damagedBackup;
@@ -112,8 +115,9 @@ struct ReplaceResult {
 
 // What the user should be told after a save that succeeded, in the
 // program's words, or empty: that the backup was kept as it was (the
-// file replaced was a stopped save), or that the backup has a name cut
-// to fit; each with the backup's path.
+// file replaced was a stopped save; or another file sharing the backup
+// was, named too, and no backup was made), or that the backup has a name
+// cut to fit; each with the backup's path.
 std::string SaveNoteText(const ReplaceResult& result);
 
 // Writes `bytes` as the file `path` names (through symbolic links, so a
@@ -122,7 +126,9 @@ std::string SaveNoteText(const ReplaceResult& result);
 // - with makeBackup an existing target first gets its backup (BackupPathOf)
 //   without leaving its name: a hard link to it (a copy where the file
 //   system has no links), put in place of an older backup by one rename;
-// - the bytes go to a temporary file in the target's folder, which takes
+// - the bytes go to a temporary file in the target's folder, of a name no
+//   other save takes (CreateUniqueFile: the file's name, a random part and
+//   ".vktmp"; the backup's link or copy is made the same way), which takes
 //   the permissions, the group and, where we may, the owner of the file it
 //   replaces, is flushed and renamed over the target in one step; then the
 //   folder is flushed.
@@ -142,9 +148,19 @@ std::string SaveNoteText(const ReplaceResult& result);
 // The file replaced may be a save stopped half-way (IsStoppedSave): then a
 // backup already beside it holds the file from before the stop and is left
 // as it is (result.keptBackup); only where there is none is the stopped
-// file itself kept as the backup.
+// file itself kept as the backup. The same backup is kept, and no backup
+// made, where another file of the folder sharing it (BackupPathOf) is a
+// stopped save (result.stoppedSibling).
+// A failure in making the backup (a folder of its name) names the backup in
+// result.errorPath.
+// The saves of one folder, of this program in any process, wait for each
+// other (an advisory lock on the folder, where it can be taken): two saves
+// of one name at once both succeed, one after the other, each leaving its
+// file whole. Names of the form of a backup's temporary link left on the
+// file by a stopped save go, so that the file is not taken for one with
+// hard links.
 // Every name a save writes besides the target (the temporary files, the
-// backup) fits the folder's limit on names (TemporaryPathOf, BackupPathOf).
+// backup) fits the folder's limit on names (NameThatFits, BackupPathOf).
 bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                         bool makeBackup, ReplaceResult& result);
 bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,

@@ -264,7 +264,7 @@ bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const
   const std::vector<uint8_t> bytes = WriteYd1(work, floor);
   ReplaceResult result;
   if (!WriteFileReplacing(path, bytes, true, result)) {
-    ShowSaveFailedMessage(ui, path, result.error, result.damagedBackup);
+    ShowSaveFailedMessage(ui, path, result);
     return false;
   }
   ShowSaveNoteMessage(ui, result);

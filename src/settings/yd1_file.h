@@ -97,9 +97,9 @@ bool LoadYd1File(const std::filesystem::path& path, const YousoLocks& locks, You
 // old file kept as the same name with the extension .BAK, then replaced in
 // one step. A failure is told to the user and leaves
 // the target as it was. After saving, the user is told when the backup
-// was kept as it was (the file replaced was a save stopped half-way) or
-// got a shorter name (ShowSaveNoteMessage). Returns whether the file was
-// written.
+// was kept as it was (the file replaced, or the house or another table
+// file sharing the backup, was a save stopped half-way) or got a shorter
+// name (ShowSaveNoteMessage). Returns whether the file was written.
 bool SaveYd1File(const std::filesystem::path& path, const YousoWork& work, const SpecTables& floor,
                  UserInterface& ui);
 

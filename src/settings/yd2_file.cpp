@@ -121,7 +121,7 @@ bool SaveSetsuFileToPath(const std::filesystem::path& path, ConstSetsuRows30 row
                          UserInterface& ui) {
   ReplaceResult result;
   if (!WriteFileReplacing(path, SaveSetsuFile(rows), true, result)) {
-    ShowSaveFailedMessage(ui, path, result.error, result.damagedBackup);
+    ShowSaveFailedMessage(ui, path, result);
     return false;
   }
   ShowSaveNoteMessage(ui, result);

@@ -57,8 +57,9 @@ bool LoadSetsuFileFromPath(const std::filesystem::path& path, SetsuRows30 rows,
 // old file kept as the same name with the extension .BAK, then replaced
 // in one step. A failure is told to the user, leaves the target as
 // it was and returns false. After saving, the user is told when the
-// backup was kept as it was (the file replaced was a save stopped
-// half-way) or got a shorter name (ShowSaveNoteMessage).
+// backup was kept as it was (the file replaced, or the house or another
+// table file sharing the backup, was a save stopped half-way) or got a
+// shorter name (ShowSaveNoteMessage).
 bool SaveSetsuFileToPath(const std::filesystem::path& path, ConstSetsuRows30 rows,
                          UserInterface& ui);
 

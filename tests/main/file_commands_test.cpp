@@ -319,6 +319,50 @@ TEST_F(FileCommandsTest, ASaveOntoAStoppedSaveKeepsItsBackup) {
   }
 }
 
+// 上書き保存 of a.tyc while a.yd1, which shares a.BAK, is a table file
+// with a second name whose save in place was stopped: a.BAK keeps the
+// table from before the stop, the house is written, and the message says
+// that no backup was made and why. Where a.BAK is a folder, 上書き保存 is
+// refused naming the folder, and the house stays as it was.
+TEST_F(FileCommandsTest, OverwriteSaveKeepsTheBackupOfAStoppedTableFileAndNamesAFolderInTheWay) {
+  const fs::path target = Path("a.tyc"), table = Path("a.yd1"), backup = Path("a.BAK");
+  auto house = CentredHouse();
+  house->model.Kaidaka[0][0] = 3.25;
+  Write(target, vk::SaveDataFile(*house));
+  const std::string oldTable(6000, 't'), newTable(9000, 'n');
+  ASSERT_TRUE(vk::test::StopWhileTheMagicIsZero(table, oldTable, Path("b.yd1"), [&] {
+    vk::WriteFileReplacing(
+        table,
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(newTable.data()), newTable.size()),
+        true);
+  }));
+  ASSERT_EQ(Read(backup), oldTable);
+  Open(target);
+  ASSERT_TRUE(ui.messages.empty());
+  Doc().model.Kaidaka[0][0] = 2.5;
+  form->Buwagaki->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "上書き保存");
+  EXPECT_EQ(ui.messages[0].text, "同名のファイル名で保存しました。\n\n" +
+                                     vk::test::SiblingStoppedNote(table, backup));
+  EXPECT_EQ(Read(backup), oldTable) << "the table from before the stop was lost";
+  const std::string saved = Str(vk::SaveDataFile(Doc()));
+  EXPECT_EQ(Read(target), saved);
+
+  fs::remove(backup);
+  fs::create_directories(backup);
+  Doc().model.Kaidaka[0][0] = 2.75;
+  Doc().view.DataModified = 1;
+  ui.messages.clear();
+  form->Buwagaki->click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "保存エラー");
+  EXPECT_EQ(ui.messages[0].text,
+            "ファイルを保存できませんでした。\n\n" + backup.string() + "\nフォルダです。");
+  EXPECT_EQ(Read(target), saved);
+  EXPECT_EQ(Doc().view.DataModified, 1);
+}
+
 // Houses whose names are 250 and 255 bytes long (ASCII and Japanese) open,
 // take 上書き保存 twice, the second keeping the first as the backup, and
 // open again; nothing is left beside them.
@@ -524,12 +568,15 @@ TEST_F(FileCommandsTest, FailedSavesAreReportedAndLoseNothing) {
     FailingCalls::Step step;
     int error;
     const char* reason;
+    const char* named;  // the file the message names: the backup where it failed
   } cases[] = {
-      {"a read-only folder", FailingCalls::Step::Open, EACCES, "アクセス権がありません。"},
-      {"a full disk", FailingCalls::Step::Write, ENOSPC, "ディスクの空き容量が足りません。"},
-      {"the close", FailingCalls::Step::Close, EIO, "入出力エラーが起きました。"},
+      {"a read-only folder", FailingCalls::Step::Open, EACCES, "アクセス権がありません。",
+       "house.tyc"},
+      {"a full disk", FailingCalls::Step::Write, ENOSPC, "ディスクの空き容量が足りません。",
+       "house.tyc"},
+      {"the close", FailingCalls::Step::Close, EIO, "入出力エラーが起きました。", "house.tyc"},
       {"the backup rename", FailingCalls::Step::RenameToBackup, EPERM,
-       "アクセス権がありません。"},
+       "アクセス権がありません。", "house.BAK"},
   };
   form->show();
   for (const Case& c : cases) {
@@ -555,7 +602,8 @@ TEST_F(FileCommandsTest, FailedSavesAreReportedAndLoseNothing) {
       }
       const auto& last = ui.messages.back();
       EXPECT_EQ(last.caption, "保存エラー");
-      EXPECT_EQ(last.text, "ファイルを保存できませんでした。\n\n" + p.string() + "\n" + c.reason);
+      EXPECT_EQ(last.text,
+                "ファイルを保存できませんでした。\n\n" + Path(c.named).string() + "\n" + c.reason);
       for (const auto& m : ui.messages) EXPECT_NE(m.caption, "上書き保存");
       EXPECT_EQ(Doc().view.DataModified, 1);
       EXPECT_EQ(Read(p), before);

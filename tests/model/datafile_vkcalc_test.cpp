@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "model/datafile.h"
@@ -215,6 +218,129 @@ TEST_F(DatafileVkcalc, ResaveWithBackupOntoAStoppedSaveKeepsItsBackup) {
   EXPECT_EQ(ReadAll(other), std::string(bytes.begin(), bytes.end()));
   const RunResult info = Run("info " + Quote(target));
   EXPECT_EQ(info.exitCode, 0) << info.err;
+}
+
+// Starts `vkcalc resave IN OUT --backup`, its standard error going to
+// `err`: the process, not waited for.
+pid_t StartResaveWithBackup(const fs::path& in, const fs::path& out, const fs::path& err) {
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string program = VKCALC_PATH, resave = "resave", a = in.string(), b = out.string(),
+              backup = "--backup";
+  char* argv[] = {program.data(), resave.data(), a.data(), b.data(), backup.data(), nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv, environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&files);
+  return pid;
+}
+
+int ExitCodeOf(pid_t pid) {
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Two `vkcalc resave ... h.tyc --backup` of two houses started together,
+// many times, onto an ordinary file and onto one with a second name: both
+// succeed and say nothing, h.tyc holds one of the two houses byte for
+// byte as resave writes it alone, h.BAK the house before or one of the
+// two, whole, and nothing else is left in the folder.
+TEST_F(DatafileVkcalc, TwoResavesOfOneNameAtOnceBothSucceedAndLeaveOneWholeHouse) {
+  auto first = NewDocument();
+  first->model.Kaidaka[0][0] = 2.75;
+  auto second = NewDocument();
+  test::FillFullHouse(*second, 2);
+  auto original = NewDocument();
+  original->model.Kaidaka[0][0] = 3.25;
+  const fs::path a = dir_ / "a.tyc", b = dir_ / "b.tyc";
+  WriteBytes(a, SaveDataFile(*first));
+  WriteBytes(b, SaveDataFile(*second));
+  // What resave writes for each, alone.
+  ASSERT_EQ(Run("resave " + Quote(a) + " " + Quote(dir_ / "alone_a.tyc")).exitCode, 0);
+  ASSERT_EQ(Run("resave " + Quote(b) + " " + Quote(dir_ / "alone_b.tyc")).exitCode, 0);
+  const std::string aloneA = ReadAll(dir_ / "alone_a.tyc"), aloneB = ReadAll(dir_ / "alone_b.tyc");
+  const std::vector<uint8_t> before = SaveDataFile(*original);
+  const std::string old(before.begin(), before.end());
+  ASSERT_NE(aloneA, aloneB);
+  const fs::path folder = dir_ / "race", target = folder / "h.tyc";
+  constexpr int kPairs = 6;
+  for (const bool linked : {false, true}) {
+    for (int pair = 0; pair < kPairs; ++pair) {
+      SCOPED_TRACE(std::string(linked ? "two names" : "one name") + ", pair " +
+                   std::to_string(pair));
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+      WriteBytes(target, before);
+      if (linked) {
+        ASSERT_EQ(::link(target.c_str(), (folder / "other.tyc").c_str()), 0);
+      }
+      const pid_t pa = StartResaveWithBackup(a, target, dir_ / "err_a");
+      const pid_t pb = StartResaveWithBackup(b, target, dir_ / "err_b");
+      EXPECT_EQ(ExitCodeOf(pa), 0);
+      EXPECT_EQ(ExitCodeOf(pb), 0);
+      EXPECT_EQ(ReadAll(dir_ / "err_a"), "");
+      EXPECT_EQ(ReadAll(dir_ / "err_b"), "");
+      const std::string now = ReadAll(target);
+      EXPECT_TRUE(now == aloneA || now == aloneB) << now.size() << " bytes";
+      const std::string kept = ReadAll(folder / "h.BAK");
+      EXPECT_TRUE(kept == old || kept == aloneA || kept == aloneB) << kept.size() << " bytes";
+      EXPECT_NE(kept, now);
+      std::set<std::string> names;
+      for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+      std::set<std::string> expected{"h.tyc", "h.BAK"};
+      if (linked) {
+        expected.insert("other.tyc");
+        EXPECT_TRUE(fs::equivalent(target, folder / "other.tyc"));
+      }
+      EXPECT_EQ(names, expected);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// resave --backup where h.BAK is a folder: refused, the message names the
+// folder, h.tyc stays as it was and nothing is left beside it.
+TEST_F(DatafileVkcalc, ResaveWithBackupWhereTheBackupIsAFolderNamesTheFolder) {
+  auto d = NewDocument();
+  const fs::path in = dir_ / "in.tyc", folder = dir_ / "f", target = folder / "h.tyc";
+  WriteBytes(in, SaveDataFile(*d));
+  fs::create_directories(folder / "h.BAK");
+  WriteBytes(target, {'o', 'l', 'd'});
+  const RunResult r = Run("resave " + Quote(in) + " " + Quote(target) + " --backup");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "保存エラー: ファイルを保存できませんでした。\n\n" + (folder / "h.BAK").string() +
+                       "\nフォルダです。\n");
+  EXPECT_EQ(ReadAll(target), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+// resave --backup of foo.tyc while foo.yd1 (with a second name) is a save
+// stopped half-way whose last good copy is in foo.BAK: foo.BAK stays byte
+// for byte, the house is written, and the tool says that it made no
+// backup and why.
+TEST_F(DatafileVkcalc, ResaveWithBackupBesideAStoppedTableFileKeepsTheBackup) {
+  auto d = NewDocument();
+  const std::vector<uint8_t> bytes = SaveDataFile(*d);
+  const fs::path in = dir_ / "in.tyc", folder = dir_ / "f";
+  const fs::path house = folder / "foo.tyc", table = folder / "foo.yd1", backup = folder / "foo.BAK";
+  fs::create_directories(folder);
+  WriteBytes(in, bytes);
+  WriteBytes(house, {'o', 'l', 'd'});
+  SilentUserInterface silent;
+  const std::string oldTable(5000, 't'), newTable(9000, 'n');
+  ASSERT_TRUE(test::StopWhileTheMagicIsZero(table, oldTable, folder / "other.yd1", [&] {
+    WriteFileReplacing(table, std::span<const uint8_t>(
+                                  reinterpret_cast<const uint8_t*>(newTable.data()), newTable.size()),
+                       true);
+  }));
+  ASSERT_EQ(ReadAll(backup), oldTable);
+  const RunResult r = Run("resave " + Quote(in) + " " + Quote(house) + " --backup");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "保存: " + test::SiblingStoppedNote(table, backup) + "\n");
+  EXPECT_EQ(ReadAll(backup), oldTable);
+  EXPECT_EQ(ReadAll(house), std::string(bytes.begin(), bytes.end()));
 }
 
 // A FIFO is refused at once, never waited on.

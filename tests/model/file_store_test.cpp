@@ -2,9 +2,12 @@
 // backup) whole and no temporary file behind; links and permissions are
 // kept; failures carry their reason.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -577,47 +581,102 @@ TEST_F(FileStore, AStoppedSaveOfAnyFileKeepsItsBackup) {
   EXPECT_EQ(Read(dir_ / "t.BAK"), std::string("yd2") + std::string(8, '\0'));
 }
 
-// The names a save makes beside a file (its temporary file, its backup)
-// fit the folder whatever the length of the file's own name, UTF-8
-// characters whole; names that fit as they are stay as they were.
+// Records the names a save makes beside the file: the files it creates
+// and the links it makes.
+class NameRecorder : public FileSystemCalls {
+ public:
+  std::vector<std::string> made;
+  int Open(const char* path, int flags, mode_t mode) override {
+    if (flags & O_CREAT) made.push_back(fs::path(path).filename().string());
+    return FileSystemCalls::Open(path, flags, mode);
+  }
+  int Link(const char* from, const char* to) override {
+    made.push_back(fs::path(to).filename().string());
+    return FileSystemCalls::Link(from, to);
+  }
+};
+
+// Whether `made` is `base` + "." + sixteen hex digits + ".vktmp", with
+// `base` + "." as NameCutToFit cuts it for the 23 bytes after it.
+bool IsTemporaryNameOf(const std::string& made, const std::string& base) {
+  const std::string start = test::NameCutToFit(base, std::string(23, '.'));
+  const std::string head = start.substr(0, start.size() - 23) + ".";
+  if (made.size() != head.size() + 16 + 6 || !made.starts_with(head) || !made.ends_with(".vktmp"))
+    return false;
+  for (char c : made.substr(head.size(), 16))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// The names a save makes beside a file (its temporary file, the backup's
+// link or copy, the backup) fit the folder whatever the length of the
+// file's own name, UTF-8 characters whole, each temporary name the
+// file's (or the backup's) with a random part; names that fit as they
+// are stay as they were. Nothing is left beside the file.
 TEST_F(FileStore, NamesBesideALongNameFitTheFolder) {
   if (FileNameLimit(dir_) != 255) GTEST_SKIP() << "a folder whose names are not 255 bytes at most";
-  for (const std::size_t bytes : {240u, 249u, 250u, 251u, 252u, 253u, 255u})
+  for (const std::size_t bytes : {200u, 232u, 233u, 240u, 249u, 250u, 251u, 252u, 253u, 255u})
     for (const bool japanese : {false, true})
-      for (const std::string_view ext : {".tyc", "", ".x"}) {
-        const std::string name = test::NameOfBytes(bytes, japanese, ext);
-        SCOPED_TRACE(std::to_string(bytes) + " bytes, extension \"" + std::string(ext) + "\"" +
-                     (japanese ? ", Japanese" : ""));
-        const fs::path p = dir_ / name;
-        const std::string stem = name.substr(0, name.size() - ext.size());
-        const std::string tmp = TemporaryPathOf(p).filename().string();
-        const std::string bak = BackupPathOf(p).filename().string();
-        EXPECT_EQ(TemporaryPathOf(p).parent_path(), dir_);
-        EXPECT_EQ(BackupPathOf(p).parent_path(), dir_);
-        EXPECT_LE(tmp.size(), 255u);
-        EXPECT_LE(bak.size(), 255u);
-        EXPECT_TRUE(test::IsWholeUtf8(tmp)) << tmp;
-        EXPECT_TRUE(test::IsWholeUtf8(bak)) << bak;
-        EXPECT_TRUE(tmp.ends_with(".vktmp"));
-        EXPECT_TRUE(bak.ends_with(".BAK"));
-        if (bytes + 6 <= 255) {
-          EXPECT_EQ(tmp, name + ".vktmp");
+      for (const std::string_view ext : {".tyc", "", ".x"})
+        for (const bool linked : {false, true}) {
+          const std::string name = test::NameOfBytes(bytes, japanese, ext);
+          SCOPED_TRACE(std::to_string(bytes) + " bytes, extension \"" + std::string(ext) + "\"" +
+                       (japanese ? ", Japanese" : "") + (linked ? ", two names" : ""));
+          fs::remove_all(dir_);
+          fs::create_directories(dir_);
+          const fs::path p = dir_ / name;
+          Write(p, "old");
+          if (linked) {
+            ASSERT_EQ(::link(p.c_str(), (dir_ / "second").c_str()), 0);
+          }
+          const std::string stem = name.substr(0, name.size() - ext.size());
+          const std::string bak = test::NameCutToFit(stem, ".BAK");
+          EXPECT_EQ(BackupPathOf(p), dir_ / bak);
+          NameRecorder calls;
+          {
+            ScopedFileSystemCalls use(calls);
+            ASSERT_TRUE(Replace(p, "new"));
+          }
+          EXPECT_EQ(Read(p), "new");
+          EXPECT_EQ(Read(dir_ / bak), "old");
+          // An ordinary file: its temporary file, then the backup's link;
+          // a file with two names: the backup's copy.
+          ASSERT_EQ(calls.made.size(), linked ? 1u : 2u);
+          for (const std::string& made : calls.made) {
+            EXPECT_LE(made.size(), 255u);
+            EXPECT_TRUE(test::IsWholeUtf8(made)) << made;
+          }
+          if (!linked) {
+            EXPECT_TRUE(IsTemporaryNameOf(calls.made[0], name)) << calls.made[0];
+          }
+          EXPECT_TRUE(IsTemporaryNameOf(calls.made.back(), bak)) << calls.made.back();
+          EXPECT_EQ(Entries(), linked ? 3u : 2u) << "a temporary file was left";
         }
-        if (stem.size() + 4 <= 255) {
-          EXPECT_EQ(bak, stem + ".BAK");
-        }
-        // A cut name keeps as much of the name as fits, and the mark of
-        // the whole name: a name that differs only in its last character
-        // gets another.
-        if (bytes + 6 > 255) {
-          EXPECT_GE(tmp.size(), 255u - 3);
-          EXPECT_NE(tmp.find('~'), std::string::npos);
-          std::string twin = name;
-          twin[twin.size() - ext.size() - 1] = 'b';
-          EXPECT_NE(TemporaryPathOf(dir_ / twin), TemporaryPathOf(p));
-          EXPECT_EQ(TemporaryPathOf(dir_ / name), TemporaryPathOf(p));
-        }
-      }
+}
+
+// Two long names whose cut names had the same mark under a 32-bit hash
+// (FNV-1a of 245 'h's then "5yzlaaaa" or "g6apaaaa", both 0x80d3c3ff):
+// each house keeps a backup of its own, two saves of each leaving each
+// one's first house in its own backup.
+TEST_F(FileStore, TwoLongNamesWhose32BitHashesMeetKeepBackupsOfTheirOwn) {
+  if (FileNameLimit(dir_) != 255) GTEST_SKIP() << "a folder whose names are not 255 bytes at most";
+  const std::string a = std::string(245, 'h') + "5yzlaaaa", b = std::string(245, 'h') + "g6apaaaa";
+  const auto fnv32 = [](std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+  };
+  ASSERT_EQ(fnv32(a), 0x80d3c3ffu);
+  ASSERT_EQ(fnv32(b), 0x80d3c3ffu);
+  const fs::path pa = dir_ / (a + ".x"), pb = dir_ / (b + ".x");
+  EXPECT_EQ(BackupPathOf(pa), dir_ / test::NameCutToFit(a, ".BAK"));
+  EXPECT_EQ(BackupPathOf(pb), dir_ / test::NameCutToFit(b, ".BAK"));
+  EXPECT_NE(BackupPathOf(pa), BackupPathOf(pb));
+  for (const char* text : {"a first", "a second", "a third"}) ASSERT_TRUE(Replace(pa, text));
+  for (const char* text : {"b first", "b second", "b third"}) ASSERT_TRUE(Replace(pb, text));
+  EXPECT_EQ(Read(BackupPathOf(pa)), "a second");
+  EXPECT_EQ(Read(BackupPathOf(pb)), "b second");
+  EXPECT_EQ(Entries(), 4u);
 }
 
 // Houses whose names are 250 and 255 bytes long (ASCII and Japanese, with
@@ -691,6 +750,166 @@ TEST_F(FileStore, HousesWithNamesOfTheFullLengthOpenSaveTwiceAndOpenAgain) {
     }
     EXPECT_NE(opened, saved);
   }
+}
+
+// Threads saving one name at once, with backups, for an ordinary file and
+// a file with a second name: every save succeeds, the name ends holding
+// one of the files whole (under both names), the backup a whole file, and
+// no temporary file is left.
+TEST_F(FileStore, SavesOfOneNameAtOnceAllSucceedAndLeaveOneWholeFile) {
+  constexpr int kThreads = 4, kSaves = 10;
+  const auto content = [](int t, int i) {
+    return std::string(3000 + 100 * t, static_cast<char>('a' + t)) + std::to_string(i);
+  };
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "two names" : "one name");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const fs::path p = dir_ / "h.tyc";
+    Write(p, "original");
+    if (linked) {
+      ASSERT_EQ(::link(p.c_str(), (dir_ / "other.tyc").c_str()), 0);
+    }
+    std::atomic<int> failed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        for (int i = 0; i < kSaves; ++i)
+          if (!Replace(p, content(t, i))) ++failed;
+      });
+    for (std::thread& th : threads) th.join();
+    EXPECT_EQ(failed.load(), 0);
+    std::vector<std::string> whole{"original"};
+    for (int t = 0; t < kThreads; ++t)
+      for (int i = 0; i < kSaves; ++i) whole.push_back(content(t, i));
+    const auto isWhole = [&](const std::string& s) {
+      return std::find(whole.begin(), whole.end(), s) != whole.end();
+    };
+    const std::string now = Read(p);
+    EXPECT_TRUE(isWhole(now) && now != "original") << now.size() << " bytes";
+    EXPECT_TRUE(isWhole(Read(dir_ / "h.BAK")));
+    EXPECT_NE(Read(dir_ / "h.BAK"), now);
+    if (linked) {
+      EXPECT_TRUE(fs::equivalent(p, dir_ / "other.tyc"));
+    }
+    EXPECT_EQ(Entries(), linked ? 3u : 2u) << "a temporary file was left";
+  }
+}
+
+// A backup link a stopped save left on the file (a name of the form of the
+// backup's temporary link) makes the file seem to have two names only
+// until the next save: it removes it and replaces the file by a rename.
+TEST_F(FileStore, ABackupLinkAStoppedSaveLeftGoesAtTheNextSave) {
+  const fs::path p = dir_ / "h.tyc";
+  Write(p, "old");
+  const fs::path left = dir_ / "h.BAK.0123456789abcdef.vktmp";
+  ASSERT_EQ(::link(p.c_str(), left.c_str()), 0);
+  // A user's own file of a like name, and a second name of the user's.
+  const fs::path mine = dir_ / "h.BAK.0123456789abcdeg.vktmp";
+  ASSERT_EQ(::link(p.c_str(), mine.c_str()), 0);
+  ASSERT_TRUE(Replace(p, "new"));
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_TRUE(fs::equivalent(p, mine)) << "the user's second name lost the file";
+  EXPECT_EQ(Read(mine), "new");
+  EXPECT_EQ(Read(dir_ / "h.BAK"), "old");
+  fs::remove(mine);
+  ASSERT_EQ(::link(p.c_str(), left.c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(p.c_str(), &before), 0);
+  ASSERT_TRUE(Replace(p, "newer"));
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_EQ(Read(p), "newer");
+  EXPECT_EQ(Read(dir_ / "h.BAK"), "new");
+  // Replaced by a rename, the old file linked as the backup: not written
+  // in place as a file with two names would be.
+  struct stat now {}, kept {};
+  ASSERT_EQ(::stat(p.c_str(), &now), 0);
+  ASSERT_EQ(::stat((dir_ / "h.BAK").c_str(), &kept), 0);
+  EXPECT_NE(now.st_ino, before.st_ino);
+  EXPECT_EQ(kept.st_ino, before.st_ino);
+  EXPECT_EQ(Entries(), 2u);
+}
+
+// A folder of the backup's name: the save is refused, the message names
+// that folder, the file stays as it was and nothing is left beside it,
+// for an ordinary file and one with a second name.
+TEST_F(FileStore, AFolderOfTheBackupsNameIsNamedInTheRefusal) {
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "two names" : "one name");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "h.BAK");
+    Write(dir_ / "h.BAK" / "inside", "x");
+    const fs::path p = dir_ / "h.tyc";
+    Write(p, "old house");
+    if (linked) {
+      ASSERT_EQ(::link(p.c_str(), (dir_ / "other.tyc").c_str()), 0);
+    }
+    test::RecordingUi ui;
+    auto d = NewDocument();
+    EXPECT_FALSE(SaveDataFileToPath(*d, p, ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "保存エラー");
+    EXPECT_EQ(ui.messages[0].text, "ファイルを保存できませんでした。\n\n" +
+                                       (dir_ / "h.BAK").string() + "\nフォルダです。");
+    EXPECT_EQ(Read(p), "old house");
+    EXPECT_TRUE(fs::is_directory(dir_ / "h.BAK"));
+    EXPECT_EQ(Entries(), linked ? 3u : 2u) << "a temporary file was left";
+  }
+}
+
+// foo.tyc, foo.yd1 and foo.yd2 share foo.BAK. A house with a second name
+// whose save in place was stopped (its magic zero) has its last good copy
+// in foo.BAK; saving either table file (with one name or two) leaves
+// foo.BAK byte for byte, writes the table file whole and says that no
+// backup was made and why. Saving the house then keeps foo.BAK as before;
+// once the house is whole, the saves rotate the backup again.
+TEST_F(FileStore, TableFileSavesKeepTheBackupOfAStoppedHouse) {
+  const WriteThroughHouses h;
+  const fs::path house = dir_ / "foo.tyc", backup = dir_ / "foo.BAK";
+  SilentUserInterface silent;
+  ASSERT_TRUE(test::StopWhileTheMagicIsZero(house, h.Old(), dir_ / "shared.tyc", [&] {
+    SaveDataFileToPath(*h.fresh, house, silent);
+  }));
+  ASSERT_TRUE(Read(backup) == h.Old());
+  const std::string stopped = Read(house);
+  for (const char* ext : {".yd1", ".yd2"}) {
+    for (const bool linked : {false, true}) {
+      SCOPED_TRACE(std::string(ext) + (linked ? ", two names" : ""));
+      const fs::path table = dir_ / (std::string("foo") + ext);
+      fs::remove(table);
+      fs::remove(dir_ / "shared.table");
+      Write(table, "old table");
+      if (linked) {
+        ASSERT_EQ(::link(table.c_str(), (dir_ / "shared.table").c_str()), 0);
+      }
+      ReplaceResult result;
+      const std::string fresh = std::string("new table ") + ext;
+      ASSERT_TRUE(WriteFileReplacing(
+          table,
+          std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(fresh.data()), fresh.size()),
+          true, result));
+      EXPECT_TRUE(Read(backup) == h.Old()) << "the stopped house's last good copy was replaced";
+      EXPECT_EQ(Read(table), fresh);
+      EXPECT_EQ(result.stoppedSibling, house);
+      EXPECT_FALSE(result.keptBackup);
+      EXPECT_EQ(SaveNoteText(result), test::SiblingStoppedNote(house, backup));
+    }
+  }
+  EXPECT_TRUE(Read(house) == stopped);
+  // The house itself: its own stopped save keeps the backup as before.
+  test::RecordingUi ui;
+  ASSERT_TRUE(SaveDataFileToPath(*h.fresh, house, ui));
+  EXPECT_TRUE(Read(backup) == h.Old());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, test::KeptBackupNote(backup));
+  // Whole again: a table file's save makes its backup, and so does the
+  // house's.
+  ui.messages.clear();
+  ASSERT_TRUE(Replace(dir_ / "foo.yd1", "newer table"));
+  EXPECT_EQ(Read(backup), "new table .yd1");
+  ASSERT_TRUE(SaveDataFileToPath(*h.fresh, house, ui));
+  EXPECT_TRUE(Read(backup) == h.New());
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(FileStoreNames, TheBackupReplacesTheExtension) {
