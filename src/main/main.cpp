@@ -2,6 +2,7 @@
 // the message loop until the window closes.
 #include <QApplication>
 #include <QScreen>
+#include <csignal>
 
 #include "main/vorkelan_form.h"
 #include "platform/instance_lock.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
   // Installed before the window asks anything, so a copy stopped while its
   // start-up question is open also ends cleanly.
   vk::platform::QuitOnSignals quitOnSignals;
+  // A write past the file size limit fails (EFBIG) and the save or print
+  // says so, instead of the program ending on the spot with the house
+  // unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   vk::platform::QtUserInterface ui;
   vk::platform::InstanceLock lock(vk::platform::RuntimeFolder(), "Vorkelan2025");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -30,6 +32,19 @@ bool HoldsFlock(qint64 pid, ino_t inode) {
         f[5].endsWith(inodeSuffix))
       return true;
   }
+  return false;
+}
+
+// Whether process `pid` ignores signal `sig` (the SigIgn mask of its status).
+bool Ignores(qint64 pid, int sig) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("SigIgn:")) {
+      bool ok = false;
+      const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+      return ok && (mask >> (sig - 1) & 1) != 0;
+    }
   return false;
 }
 
@@ -71,6 +86,8 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, StartsStaysUpAndStopsCleanly) {
+  // Started as a shell starts it, whatever this test process ignores.
+  program.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
   program.start();
   ASSERT_TRUE(program.waitForStarted());
   ASSERT_TRUE(WaitUntilMarked());
@@ -79,6 +96,9 @@ TEST_F(ProgramTest, StartsStaysUpAndStopsCleanly) {
   EXPECT_EQ(program.state(), QProcess::Running);
   InstanceLock probe(dir.path().toStdString(), "Vorkelan2025");
   EXPECT_EQ(probe.TryAcquire(), InstanceLock::State::HeldByAnother);
+  // A write past a file size limit fails and is told like a full disk,
+  // rather than ending the program with the house unsaved.
+  EXPECT_TRUE(Ignores(program.processId(), SIGXFSZ));
 
   program.terminate();  // SIGTERM
   ASSERT_TRUE(program.waitForFinished(60000));
