@@ -419,26 +419,39 @@ bool IsStoppedSave(const fs::path& path) {
 
 namespace {
 
-// Removes the names a stopped save left on the file `st` describes while
-// it made `backup` (a link of the form MakeBackup gives its temporary
-// names): they are no names of the user's, and left there they would have
-// every later save take the file for one with hard links. Only while the
-// folder's lock is held: outside it, such a name may be another save's
-// backup about to take its place. Returns how many names went.
-nlink_t RemoveStoppedBackupLinks(const fs::path& backup, const struct stat& st) {
-  const fs::path folder = backup.parent_path();
-  const std::string form =
-      NameWithRandomPart(folder, "", backup.filename().native(), kTemporarySuffix, 0)
-          .filename()
-          .native();
-  nlink_t removed = 0;
+// Removes what saves of `target` that were stopped half-way left in its
+// folder: their temporary files (the file's own and its backup's, of the
+// forms the saves give them, and the fixed names of earlier versions).
+// None of them is a name of the user's, and a backup link left on the file
+// would have every later save take it for a file with hard links. Only
+// while the folder's lock is held: outside it, such a file may be another
+// save's, about to take its place. Returns how many of the names removed
+// were names of the file `st` describes (when given).
+nlink_t RemoveStoppedSaveLeftovers(const fs::path& target, const fs::path& backup,
+                                   const struct stat* st) {
+  const fs::path folder = target.parent_path();
+  const auto formOf = [&folder](const fs::path& file) {
+    return NameWithRandomPart(folder, "", file.filename().native(), kTemporarySuffix, 0)
+        .filename()
+        .native();
+  };
+  const std::string forms[] = {formOf(target), formOf(backup)};
+  const std::string oldNames[] = {target.filename().native() + std::string(kTemporarySuffix),
+                                  backup.filename().native() + std::string(kTemporarySuffix)};
+  nlink_t links = 0;
   ForEachName(folder, [&](const std::string& name) {
+    const bool leftover =
+        std::any_of(std::begin(forms), std::end(forms),
+                    [&](const std::string& form) {
+                      return HasRandomPartForm(form, kTemporarySuffix, name);
+                    }) ||
+        std::find(std::begin(oldNames), std::end(oldNames), name) != std::end(oldNames);
+    if (!leftover) return;
     const fs::path file = folder / name;
-    if (HasRandomPartForm(form, kTemporarySuffix, name) && SameFile(file, st) &&
-        ::unlink(file.c_str()) == 0)
-      ++removed;
+    const bool link = st && SameFile(file, *st);
+    if (::unlink(file.c_str()) == 0 && link) ++links;
   });
-  return removed;
+  return links;
 }
 
 // A file beside `target`, not it nor the backup, that shares `backup` (the
@@ -487,10 +500,11 @@ bool WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes, bo
   plainBackup.replace_extension(".BAK");
   result.backupNameCut = !backup.empty() && backup != plainBackup;
   nlink_t names = exists ? old.st_nlink : 0;
+  if (lock.held())
+    names -= RemoveStoppedSaveLeftovers(target, BackupPathOf(target), exists ? &old : nullptr);
   if (names > 1 && !backup.empty()) {
-    // Names a stopped save of ours left on the file are not the user's: a
-    // backup not yet in place goes, a backup already linked is made.
-    if (lock.held()) names -= RemoveStoppedBackupLinks(backup, old);
+    // A backup already linked to the file (a save stopped after making it)
+    // is made: the file has no other name of the user's.
     if (SameFile(backup, old)) {
       --names;
       makeBackup = false;

@@ -830,6 +830,30 @@ TEST_F(FileStore, ABackupLinkAStoppedSaveLeftGoesAtTheNextSave) {
   EXPECT_EQ(Entries(), 2u);
 }
 
+// The temporary files saves stopped half-way left (their own, unlinked,
+// and the fixed names of earlier versions, a backup link among them) go at
+// the next save of the file; a user's file of a like name stays.
+TEST_F(FileStore, WhatStoppedSavesLeftGoesAtTheNextSave) {
+  const fs::path p = dir_ / "h.tyc";
+  Write(p, "old");
+  const fs::path left[] = {dir_ / "h.tyc.0123456789abcdef.vktmp",
+                           dir_ / "h.BAK.fedcba9876543210.vktmp", dir_ / "h.tyc.vktmp"};
+  for (const fs::path& f : left) Write(f, "half");
+  const fs::path oldLink = dir_ / "h.BAK.vktmp";
+  ASSERT_EQ(::link(p.c_str(), oldLink.c_str()), 0);
+  const fs::path mine[] = {dir_ / "h.tyc.0123456789abcde.vktmp", dir_ / "g.tyc.0123456789abcdef.vktmp"};
+  for (const fs::path& f : mine) Write(f, "mine");
+  ASSERT_TRUE(Replace(p, "new"));
+  for (const fs::path& f : left) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_FALSE(fs::exists(oldLink));
+  for (const fs::path& f : mine) EXPECT_EQ(Read(f), "mine") << f;
+  EXPECT_EQ(Read(p), "new");
+  // The old link gone, the file had one name: replaced by a rename, the
+  // old file kept as the backup.
+  EXPECT_EQ(Read(dir_ / "h.BAK"), "old");
+  EXPECT_EQ(Entries(), 4u);
+}
+
 // A folder of the backup's name: the save is refused, the message names
 // that folder, the file stays as it was and nothing is left beside it,
 // for an ordinary file and one with a second name.
