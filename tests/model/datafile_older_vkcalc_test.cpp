@@ -105,7 +105,9 @@ class OlderVkcalc : public ::testing::Test {
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, OlderReadAll(out), OlderReadAll(err)};
   }
-  std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+  // Appended, not `"'" + ...`: GCC 12 in Release, inlining that, warns of
+  // an overlapping copy that cannot happen (-Wrestrict).
+  std::string Quote(const fs::path& p) { return std::string("'").append(p.string()).append("'"); }
   fs::path Write(const std::string& name, const std::vector<uint8_t>& b) {
     const fs::path p = dir_ / name;
     std::ofstream f(p, std::ios::binary);
