@@ -63,7 +63,7 @@ ByteRun VkReportBytes(const std::vector<std::string>& args) {
   static const QTemporaryDir runtime;
   std::string cmd = "XDG_RUNTIME_DIR=" + Quoted(QFile::encodeName(runtime.path()).toStdString()) +
                     " " + Quoted(VKREPORT_PATH);
-  for (const std::string& a : args) cmd += " " + Quoted(a);
+  for (const std::string& a : args) cmd.append(" ").append(Quoted(a));
   const vk::test::VkcalcOutput o = vk::test::RunShellCommand(cmd + " 2>&1 >/dev/null");
   return {o.status, o.out};
 }
