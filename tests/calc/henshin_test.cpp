@@ -19,7 +19,7 @@ namespace {
 using test::RigidityFixture;
 using test::WallSpec;
 
-constexpr double kTol = 1e-9;
+constexpr double kHenshinTol = 1e-9;
 
 struct EccentricityCase {
   std::string name;
@@ -95,17 +95,17 @@ TEST_P(Eccentricity, CentreTorsionRadiiAndRatios) {
   // case gives the same figures.
   for (int c = 0; c < StoreyCaseCount; ++c) {
     SCOPED_TRACE(c);
-    EXPECT_NEAR(R().GoushinX[p][0][c], k.xs, kTol);
-    EXPECT_NEAR(R().GoushinY[p][0][c], k.ys, kTol);
-    EXPECT_NEAR(R().HenshinX[p][0][c], k.ex, kTol);
-    EXPECT_NEAR(R().HenshinY[p][0][c], k.ey, kTol);
-    EXPECT_NEAR(R().NejiriIx[p][0][c], k.ix, kTol);
-    EXPECT_NEAR(R().NejiriIy[p][0][c], k.iy, kTol);
-    EXPECT_NEAR(R().NejiriGousei[p][0][c], k.kr, kTol);
-    EXPECT_NEAR(R().DanryokuHankeiX[p][0][c], k.rex, kTol);
-    EXPECT_NEAR(R().DanryokuHankeiY[p][0][c], k.rey, kTol);
-    EXPECT_NEAR(R().HenshinRitsuX[p][0][c], k.ratioX, kTol);
-    EXPECT_NEAR(R().HenshinRitsuY[p][0][c], k.ratioY, kTol);
+    EXPECT_NEAR(R().GoushinX[p][0][c], k.xs, kHenshinTol);
+    EXPECT_NEAR(R().GoushinY[p][0][c], k.ys, kHenshinTol);
+    EXPECT_NEAR(R().HenshinX[p][0][c], k.ex, kHenshinTol);
+    EXPECT_NEAR(R().HenshinY[p][0][c], k.ey, kHenshinTol);
+    EXPECT_NEAR(R().NejiriIx[p][0][c], k.ix, kHenshinTol);
+    EXPECT_NEAR(R().NejiriIy[p][0][c], k.iy, kHenshinTol);
+    EXPECT_NEAR(R().NejiriGousei[p][0][c], k.kr, kHenshinTol);
+    EXPECT_NEAR(R().DanryokuHankeiX[p][0][c], k.rex, kHenshinTol);
+    EXPECT_NEAR(R().DanryokuHankeiY[p][0][c], k.rey, kHenshinTol);
+    EXPECT_NEAR(R().HenshinRitsuX[p][0][c], k.ratioX, kHenshinTol);
+    EXPECT_NEAR(R().HenshinRitsuY[p][0][c], k.ratioY, kHenshinTol);
   }
 }
 
@@ -253,10 +253,10 @@ TEST_F(StoreySums, SlopingWallCountsOnBothLines) {
     EXPECT_DOUBLE_EQ(R().NejiriIx[p][0][c], 2);
     EXPECT_DOUBLE_EQ(R().NejiriIy[p][0][c], 2);
     EXPECT_DOUBLE_EQ(R().NejiriGousei[p][0][c], 4);
-    EXPECT_NEAR(R().DanryokuHankeiX[p][0][c], std::sqrt(2.0), kTol);
+    EXPECT_NEAR(R().DanryokuHankeiX[p][0][c], std::sqrt(2.0), kHenshinTol);
     // ex = |2 − 1| = 1, ey = 0: Rex = 0, Rey = 1/√2.
     EXPECT_DOUBLE_EQ(R().HenshinRitsuX[p][0][c], 0);
-    EXPECT_NEAR(R().HenshinRitsuY[p][0][c], 1 / std::sqrt(2.0), kTol);
+    EXPECT_NEAR(R().HenshinRitsuY[p][0][c], 1 / std::sqrt(2.0), kHenshinTol);
     const KabePropRec& a = Prop(0, w, c);
     EXPECT_DOUBLE_EQ(a.KyoriX1, -1);
     EXPECT_DOUBLE_EQ(a.KyoriY1, -1);
@@ -344,13 +344,13 @@ TEST_F(StoreySums, SnowSetUsesSnowStiffnessAndNormalCentreOfGravity) {
   EXPECT_DOUBLE_EQ(R().GoushinSnowX[p][0][0], 1.5);
   // ex = |3 − 1.5| = 1.5, ey = |1 − 1.2| = 0.2.
   EXPECT_DOUBLE_EQ(R().HenshinSnowX[p][0][0], 1.5);
-  EXPECT_NEAR(R().HenshinSnowY[p][0][0], 0.2, kTol);
+  EXPECT_NEAR(R().HenshinSnowY[p][0][0], 0.2, kHenshinTol);
   // Iy = 6·1.2² + 4·1.8² = 8.64 + 12.96 = 21.6; Ix = 27 as in the normal set.
-  EXPECT_NEAR(R().NejiriIySnow[p][0][0], 21.6, kTol);
-  EXPECT_NEAR(R().NejiriGouseiSnow[p][0][0], 48.6, kTol);
+  EXPECT_NEAR(R().NejiriIySnow[p][0][0], 21.6, kHenshinTol);
+  EXPECT_NEAR(R().NejiriGouseiSnow[p][0][0], 48.6, kHenshinTol);
   // rex = √(48.6/10), Rex = 0.2/rex.
-  EXPECT_NEAR(R().HenshinRitsuSnowX[p][0][0], 0.2 / std::sqrt(4.86), kTol);
-  EXPECT_NEAR(Snow(0, 1, 0)[KPS_NejiriY1], 4 * 1.8 * 1.8, kTol);
+  EXPECT_NEAR(R().HenshinRitsuSnowX[p][0][0], 0.2 / std::sqrt(4.86), kHenshinTol);
+  EXPECT_NEAR(Snow(0, 1, 0)[KPS_NejiriY1], 4 * 1.8 * 1.8, kHenshinTol);
   // The normal set is untouched by the snow stiffness.
   EXPECT_DOUBLE_EQ(R().GoushinY[p][0][0], 0.75);
 }

@@ -12,7 +12,7 @@
 namespace vk::test {
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kHikinukiEps = 1e-9;
 
 // ---- B and L ---------------------------------------------------------------
 
@@ -41,14 +41,14 @@ TEST_P(BAndL, FollowCornerFloorAndStoreys) {
   EXPECT_DOUBLE_EQ(h.BCoef1, c.b);
   EXPECT_DOUBLE_EQ(h.LCoef, c.l);
   // No walls and nothing above: N = -L, To = -L × 1.96 × 2.7.
-  EXPECT_NEAR(h.NchiX, -c.l, kEps);
-  EXPECT_NEAR(h.NchiY, -c.l, kEps);
-  EXPECT_NEAR(h.ToX, -c.l * 5.292, kEps);
-  EXPECT_NEAR(h.ToY, -c.l * 5.292, kEps);
+  EXPECT_NEAR(h.NchiX, -c.l, kHikinukiEps);
+  EXPECT_NEAR(h.NchiY, -c.l, kHikinukiEps);
+  EXPECT_NEAR(h.ToX, -c.l * 5.292, kHikinukiEps);
+  EXPECT_NEAR(h.ToY, -c.l * 5.292, kHikinukiEps);
   const HashiraResultSnowRec& s = Snow(c.storey, i);
-  EXPECT_NEAR(s.LCoef, c.snowL, kEps);
-  EXPECT_NEAR(s.NchiX, -c.snowL, kEps);
-  EXPECT_NEAR(s.ToY, -c.snowL * 5.292, kEps);
+  EXPECT_NEAR(s.LCoef, c.snowL, kHikinukiEps);
+  EXPECT_NEAR(s.NchiX, -c.snowL, kHikinukiEps);
+  EXPECT_NEAR(s.ToY, -c.snowL * 5.292, kHikinukiEps);
 }
 
 // Snow L: general 0.39 × 3.8462 = 1.500018 plus 0.6 / 1.6 / 2.6;
@@ -76,7 +76,7 @@ TEST_F(HikinukiFixture, SnowLWithoutSnowEqualsL) {
   Snow(0, i).LCoef = 7.0;
   CalcHashiraHikinuki(d);
   EXPECT_DOUBLE_EQ(Snow(0, i).LCoef, 0.4);
-  EXPECT_NEAR(Snow(0, i).NchiX, -0.4, kEps);
+  EXPECT_NEAR(Snow(0, i).NchiX, -0.4, kHikinukiEps);
 }
 
 // ---- Wall differences --------------------------------------------------------
@@ -112,20 +112,20 @@ TEST_F(WallTerms, AlongXTheLowerEndAddsAndTheHigherSubtracts) {
   Extents();
   CalcHashiraHikinuki(d);
   // Column 2: +3; M = 1.96 / 1.96 = 1.
-  EXPECT_NEAR(Col(0, c2).Pw1X, 3.0, kEps);
-  EXPECT_NEAR(Col(0, c2).A1X, 1.0, kEps);
+  EXPECT_NEAR(Col(0, c2).Pw1X, 3.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, c2).A1X, 1.0, kHikinukiEps);
   // Column 5: -3 from the left wall, +2 from the right: |-1| = 1;
   // A: -1 + 3.92 / 1.96 = -1 + 2 = 1.
-  EXPECT_NEAR(Col(0, c5).Pw1X, 1.0, kEps);
-  EXPECT_NEAR(Col(0, c5).A1X, 1.0, kEps);
+  EXPECT_NEAR(Col(0, c5).Pw1X, 1.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, c5).A1X, 1.0, kHikinukiEps);
   // Column 8: -2 -> 2; A 2.
-  EXPECT_NEAR(Col(0, c8).Pw1X, 2.0, kEps);
-  EXPECT_NEAR(Col(0, c8).A1X, 2.0, kEps);
+  EXPECT_NEAR(Col(0, c8).Pw1X, 2.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, c8).A1X, 2.0, kHikinukiEps);
   EXPECT_EQ(Col(0, c5).Pw1Y, 0.0);
   // General columns without floor: N = A × 0.5 - 0.6.
-  EXPECT_NEAR(Col(0, c8).NchiX, 2.0 * 0.5 - 0.6, kEps);  // 0.4
+  EXPECT_NEAR(Col(0, c8).NchiX, 2.0 * 0.5 - 0.6, kHikinukiEps);  // 0.4
   // To = (Pw × 0.5 - 0.6 × 1.96) × 2.7 = (1.0 - 1.176) × 2.7 = -0.4752
-  EXPECT_NEAR(Col(0, c8).ToX, -0.4752, kEps);
+  EXPECT_NEAR(Col(0, c8).ToX, -0.4752, kHikinukiEps);
 }
 
 TEST_F(WallTerms, EqualWallsOnBothSidesCancel) {
@@ -136,8 +136,8 @@ TEST_F(WallTerms, EqualWallsOnBothSidesCancel) {
   Wall(0, 8, 5, 5, 5, 2.5).facingRowA = 3;
   Extents();
   CalcHashiraHikinuki(d);
-  EXPECT_NEAR(Col(0, mid).Pw1X, 0.0, kEps);
-  EXPECT_NEAR(Col(0, mid).A1X, 0.0, kEps);
+  EXPECT_NEAR(Col(0, mid).Pw1X, 0.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, mid).A1X, 0.0, kHikinukiEps);
 }
 
 TEST_F(WallTerms, AlongYTheSmallerYEndAdds) {
@@ -146,12 +146,12 @@ TEST_F(WallTerms, AlongYTheSmallerYEndAdds) {
   Wall(0, 5, 5, 5, 9, 1.0).facingRowB = 4;  // M = 1
   Extents();
   CalcHashiraHikinuki(d);
-  EXPECT_NEAR(Col(0, top).Pw1Y, 3.0, kEps);
+  EXPECT_NEAR(Col(0, top).Pw1Y, 3.0, kHikinukiEps);
   // Column at y = 5: -3 (higher end of the first) + 1 (lower end of the
   // second) = -2 -> 2; A: -2 + 1 = -1 -> 1.
-  EXPECT_NEAR(Col(0, mid).Pw1Y, 2.0, kEps);
-  EXPECT_NEAR(Col(0, mid).A1Y, 1.0, kEps);
-  EXPECT_NEAR(Col(0, low).Pw1Y, 1.0, kEps);
+  EXPECT_NEAR(Col(0, mid).Pw1Y, 2.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, mid).A1Y, 1.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, low).Pw1Y, 1.0, kHikinukiEps);
   EXPECT_EQ(Col(0, mid).Pw1X, 0.0);
 }
 
@@ -162,12 +162,12 @@ TEST_F(WallTerms, SlopingWallAddsBothDirectionsAtBothEnds) {
   Extents();
   CalcHashiraHikinuki(d);
   // Column (5,5): X: +2 (slope) - 3 = -1 -> 1; Y: +2.
-  EXPECT_NEAR(Col(0, a).Pw1X, 1.0, kEps);
-  EXPECT_NEAR(Col(0, a).Pw1Y, 2.0, kEps);
-  EXPECT_NEAR(Col(0, b).Pw1X, 2.0, kEps);
-  EXPECT_NEAR(Col(0, b).Pw1Y, 2.0, kEps);
-  EXPECT_NEAR(Col(0, b).A1Y, 2.0, kEps);
-  EXPECT_NEAR(Col(0, c).Pw1X, 3.0, kEps);
+  EXPECT_NEAR(Col(0, a).Pw1X, 1.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, a).Pw1Y, 2.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, b).Pw1X, 2.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, b).Pw1Y, 2.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, b).A1Y, 2.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, c).Pw1X, 3.0, kHikinukiEps);
 }
 
 TEST_F(WallTerms, WallThatDoesNotCountChangesNothing) {
@@ -185,9 +185,9 @@ TEST_F(WallTerms, TwoColumnsOnOneNodeBothTakeTheTerms) {
   Wall(0, 2, 5, 5, 5, 3.0).facingRowA = 3;
   Extents();
   CalcHashiraHikinuki(d);
-  EXPECT_NEAR(Col(0, a).Pw1X, 3.0, kEps);
-  EXPECT_NEAR(Col(0, a2).Pw1X, 3.0, kEps);
-  EXPECT_NEAR(Col(0, b).Pw1X, 3.0, kEps);
+  EXPECT_NEAR(Col(0, a).Pw1X, 3.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, a2).Pw1X, 3.0, kHikinukiEps);
+  EXPECT_NEAR(Col(0, b).Pw1X, 3.0, kHikinukiEps);
 }
 
 struct MultiplierCase {
@@ -214,9 +214,9 @@ TEST_P(Multiplier, OfOneWall) {
   w.facingRowB = c.facingB;
   Extents();
   CalcHashiraHikinuki(d);
-  EXPECT_NEAR(Col(0, a).A1X, c.expectedA, kEps);
+  EXPECT_NEAR(Col(0, a).A1X, c.expectedA, kHikinukiEps);
   // S is the final strength whatever the multipliers.
-  EXPECT_NEAR(Col(0, a).Pw1X, 1.0, kEps);
+  EXPECT_NEAR(Col(0, a).Pw1X, 1.0, kHikinukiEps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,10 +269,10 @@ TEST_P(BraceEnds, CorrectA1) {
   r.NodeSujiGrid[3][0][0][5][5] = c.plusY;
   Extents();
   CalcHashiraHikinuki(d);
-  EXPECT_NEAR(Col(0, a).A1X, c.a1x, kEps);
-  EXPECT_NEAR(Col(0, a).A1Y, c.a1y, kEps);
+  EXPECT_NEAR(Col(0, a).A1X, c.a1x, kHikinukiEps);
+  EXPECT_NEAR(Col(0, a).A1Y, c.a1y, kHikinukiEps);
   // N = |A1| × 0.5 - 0.6
-  EXPECT_NEAR(Col(0, a).NchiX, c.a1x * 0.5 - 0.6, kEps);
+  EXPECT_NEAR(Col(0, a).NchiX, c.a1x * 0.5 - 0.6, kHikinukiEps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -344,10 +344,10 @@ TEST_F(WallTerms, TwoStoreysStackedGiveNAndTo) {
   ASSERT_EQ(Col(0, c0).UeCount2, 1);
   const HashiraUeEntryRec& e0 = Entry2(0, c0, 0);
   EXPECT_EQ(e0.UeNo, 1);  // first in HashiraOrder of the second storey
-  EXPECT_NEAR(e0.UePwX, 3.0, kEps);
-  EXPECT_NEAR(e0.PwX, 3.0, kEps);
-  EXPECT_NEAR(e0.UeAX, 1.0, kEps);
-  EXPECT_NEAR(e0.AX, 1.0, kEps);
+  EXPECT_NEAR(e0.UePwX, 3.0, kHikinukiEps);
+  EXPECT_NEAR(e0.PwX, 3.0, kHikinukiEps);
+  EXPECT_NEAR(e0.UeAX, 1.0, kHikinukiEps);
+  EXPECT_NEAR(e0.AX, 1.0, kHikinukiEps);
   EXPECT_EQ(e0.KyoriA, 0.0);
   EXPECT_EQ(e0.KyoriB, 0.0);
   EXPECT_DOUBLE_EQ(e0.BCoef, 0.8);
@@ -356,28 +356,28 @@ TEST_F(WallTerms, TwoStoreysStackedGiveNAndTo) {
   EXPECT_DOUBLE_EQ(Entry2(0, c1, 0).BCoef, 0.5);
   // The upper column's own values are handed down as magnitudes: at the
   // higher end of its wall it subtracted 3.
-  EXPECT_NEAR(Entry2(0, c1, 0).UePwX, 3.0, kEps);
+  EXPECT_NEAR(Entry2(0, c1, 0).UePwX, 3.0, kHikinukiEps);
 
   // c0: PX = 2 × 0.8 + 3 × 0.8 = 4.0; To = (4.0 - 1.0 × 1.96) × 2.7 = 5.508
-  EXPECT_NEAR(Col(0, c0).ToX, 5.508, kEps);
+  EXPECT_NEAR(Col(0, c0).ToX, 5.508, kHikinukiEps);
   // AX = 2 × 0.8 + 1 × 0.8 = 2.4; N = 2.4 - 1.0 = 1.4
-  EXPECT_NEAR(Col(0, c0).NchiX, 1.4, kEps);
-  EXPECT_NEAR(Col(0, c0).ToY, -5.292, kEps);
+  EXPECT_NEAR(Col(0, c0).NchiX, 1.4, kHikinukiEps);
+  EXPECT_NEAR(Col(0, c0).ToY, -5.292, kHikinukiEps);
   // c1: PX = 2 × 0.5 + 3 × 0.5 = 2.5; To = (2.5 - 3.136) × 2.7 = -1.7172
-  EXPECT_NEAR(Col(0, c1).ToX, -1.7172, kEps);
+  EXPECT_NEAR(Col(0, c1).ToX, -1.7172, kHikinukiEps);
   // AX = 1.0 + 0.5 = 1.5; N = 1.5 - 1.6 = -0.1
-  EXPECT_NEAR(Col(0, c1).NchiX, -0.1, kEps);
+  EXPECT_NEAR(Col(0, c1).NchiX, -0.1, kHikinukiEps);
   // u0: To = (3 × 0.8 - 0.4 × 1.96) × 2.7 = 1.616 × 2.7 = 4.3632; N = 0.8 - 0.4
-  EXPECT_NEAR(Col(1, u0).ToX, 4.3632, kEps);
-  EXPECT_NEAR(Col(1, u0).NchiX, 0.4, kEps);
+  EXPECT_NEAR(Col(1, u0).ToX, 4.3632, kHikinukiEps);
+  EXPECT_NEAR(Col(1, u0).NchiX, 0.4, kHikinukiEps);
   // u1: To = (1.5 - 1.176) × 2.7 = 0.8748; N = 0.5 - 0.6 = -0.1
-  EXPECT_NEAR(Col(1, u1).ToX, 0.8748, kEps);
-  EXPECT_NEAR(Col(1, u1).NchiX, -0.1, kEps);
+  EXPECT_NEAR(Col(1, u1).ToX, 0.8748, kHikinukiEps);
+  EXPECT_NEAR(Col(1, u1).NchiX, -0.1, kHikinukiEps);
   // Snow, c0: L = 0.26 × 2.1539 + 1.0 = 1.560014;
   // To = (4.0 - 1.560014 × 1.96) × 2.7 = (4.0 - 3.05762744) × 2.7 = 2.544405912
-  EXPECT_NEAR(Snow(0, c0).LCoef, 1.560014, kEps);
+  EXPECT_NEAR(Snow(0, c0).LCoef, 1.560014, kHikinukiEps);
   EXPECT_NEAR(Snow(0, c0).ToX, 2.544405912, 1e-9);
-  EXPECT_NEAR(Snow(0, c0).NchiX, 2.4 - 1.560014, kEps);
+  EXPECT_NEAR(Snow(0, c0).NchiX, 2.4 - 1.560014, kHikinukiEps);
 
   EXPECT_EQ(ComputeLnflag(d, 0).caption, "OK");
   EXPECT_EQ(ComputeLnflag(d, 0).color, 0x000000u);

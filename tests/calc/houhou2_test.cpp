@@ -16,7 +16,7 @@ namespace {
 using test::RigidityFixture;
 using test::WallSpec;
 
-constexpr double kTol = 1e-9;
+constexpr double kHouhou2Tol = 1e-9;
 
 TEST(Houhou2ColumnOf, TruncatesKMinusOneIntoZeroToFive) {
   const struct {
@@ -239,22 +239,22 @@ TEST_P(OpeningColumns, TermsOfTheColumnAtTheWallEnds) {
   Range(0, 0, 3, 9, 10);
   CalcStoreyRigidity(*d);
   const HashiraResultRec& h = R().HashiraResult[p][0][0];
-  EXPECT_NEAR(h.ToHalfLenX, k.toHalfX, kTol);
-  EXPECT_NEAR(h.ToKijunX, k.toKijunX, kTol);
-  EXPECT_NEAR(h.ToHalfLenY, k.toHalfY, kTol);
-  EXPECT_NEAR(h.ToKijunY, k.toKijunY, kTol);
-  EXPECT_NEAR(h.MadoHalfLenX, k.madoHalfX, kTol);
-  EXPECT_NEAR(h.MadoKijunX, k.madoKijunX, kTol);
-  EXPECT_NEAR(h.HashiraTairyokuX, k.qx, kTol);
-  EXPECT_NEAR(h.HashiraGouseiX, k.kx, kTol);
-  EXPECT_NEAR(h.HashiraTairyokuY, k.qy, kTol);
-  EXPECT_NEAR(h.HashiraGouseiY, k.ky, kTol);
+  EXPECT_NEAR(h.ToHalfLenX, k.toHalfX, kHouhou2Tol);
+  EXPECT_NEAR(h.ToKijunX, k.toKijunX, kHouhou2Tol);
+  EXPECT_NEAR(h.ToHalfLenY, k.toHalfY, kHouhou2Tol);
+  EXPECT_NEAR(h.ToKijunY, k.toKijunY, kHouhou2Tol);
+  EXPECT_NEAR(h.MadoHalfLenX, k.madoHalfX, kHouhou2Tol);
+  EXPECT_NEAR(h.MadoKijunX, k.madoKijunX, kHouhou2Tol);
+  EXPECT_NEAR(h.HashiraTairyokuX, k.qx, kHouhou2Tol);
+  EXPECT_NEAR(h.HashiraGouseiX, k.kx, kHouhou2Tol);
+  EXPECT_NEAR(h.HashiraTairyokuY, k.qy, kHouhou2Tol);
+  EXPECT_NEAR(h.HashiraGouseiY, k.ky, kHouhou2Tol);
   EXPECT_EQ(h.HashiraMinusFlag, k.minus);
   EXPECT_EQ(h.KabeTanFlagX, k.tanX);
   EXPECT_EQ(h.KabeTanFlagY, k.tanY);
   // The column terms join the storey sums (no deterioration).
-  EXPECT_NEAR(R().TairyokuSumX[p][0][0], k.qx, kTol);
-  EXPECT_NEAR(R().GouseiSumY[p][0][2], k.ky, kTol);
+  EXPECT_NEAR(R().TairyokuSumX[p][0][0], k.qx, kHouhou2Tol);
+  EXPECT_NEAR(R().GouseiSumY[p][0][2], k.ky, kHouhou2Tol);
   // The small column at (0, 10) takes nothing.
   const HashiraResultRec& other = R().HashiraResult[p][0][1];
   EXPECT_EQ(other.HashiraTairyokuX, 0);
@@ -286,8 +286,8 @@ TEST_F(RigidityFixture, OnlyTheFirstColumnOnANodeIsMarked) {
   const HashiraResultRec& second = R().HashiraResult[p][0][1];
   EXPECT_EQ(first.KabeTanFlagX, 1);
   EXPECT_EQ(second.KabeTanFlagX, 0);
-  EXPECT_NEAR(first.ToHalfLenX, 0.455, kTol);
-  EXPECT_NEAR(second.ToHalfLenX, 0.455, kTol);
+  EXPECT_NEAR(first.ToHalfLenX, 0.455, kHouhou2Tol);
+  EXPECT_NEAR(second.ToHalfLenX, 0.455, kHouhou2Tol);
   EXPECT_EQ(first.HashiraTairyokuX, 0);
   EXPECT_DOUBLE_EQ(second.HashiraTairyokuX, 0.7);
 }
@@ -340,23 +340,23 @@ TEST_P(ColumnDeterioration, WeighsSumsLinesMomentsAndTorsion) {
   const double ys = 10 * f * 4 / kx;  // ΣKx·y / ΣKx
   for (int c = 0; c < StoreyCaseCount; ++c) {
     SCOPED_TRACE(c);
-    EXPECT_NEAR(R().TairyokuSumX[p][0][c], 3 * f, kTol);
-    EXPECT_NEAR(R().GouseiSumX[p][0][c], kx, kTol);
-    EXPECT_NEAR(R().GouseiSumY[p][0][c], 2 * f, kTol);
-    EXPECT_NEAR(R().LineForce[LF_StiffnessX][p][0][6][c], 10 * f, kTol);
-    EXPECT_NEAR(R().LineForce[LF_StiffnessY][p][0][2][c], 2 * f, kTol);
-    EXPECT_NEAR(R().GouseiMomentX[p][0][c], 10 * f * 4, kTol);
-    EXPECT_NEAR(R().GoushinY[p][0][c], ys, kTol);
+    EXPECT_NEAR(R().TairyokuSumX[p][0][c], 3 * f, kHouhou2Tol);
+    EXPECT_NEAR(R().GouseiSumX[p][0][c], kx, kHouhou2Tol);
+    EXPECT_NEAR(R().GouseiSumY[p][0][c], 2 * f, kHouhou2Tol);
+    EXPECT_NEAR(R().LineForce[LF_StiffnessX][p][0][6][c], 10 * f, kHouhou2Tol);
+    EXPECT_NEAR(R().LineForce[LF_StiffnessY][p][0][2][c], 2 * f, kHouhou2Tol);
+    EXPECT_NEAR(R().GouseiMomentX[p][0][c], 10 * f * 4, kHouhou2Tol);
+    EXPECT_NEAR(R().GoushinY[p][0][c], ys, kHouhou2Tol);
     EXPECT_GE(R().GoushinY[p][0][c], 0.0);
     EXPECT_LE(R().GoushinY[p][0][c], 4.0);
     // Xs: only the column has Ky, at x = 2 (or none when f = 0).
-    EXPECT_NEAR(R().GoushinX[p][0][c], f != 0 ? 2.0 : 0.0, kTol);
+    EXPECT_NEAR(R().GoushinX[p][0][c], f != 0 ? 2.0 : 0.0, kHouhou2Tol);
     // Iy = 4·ys² + 10f·(4 − ys)²; Ix = 2f·(2 − Xs)² = 0.
-    EXPECT_NEAR(R().NejiriIy[p][0][c], 4 * ys * ys + 10 * f * (4 - ys) * (4 - ys), kTol);
+    EXPECT_NEAR(R().NejiriIy[p][0][c], 4 * ys * ys + 10 * f * (4 - ys) * (4 - ys), kHouhou2Tol);
   }
-  EXPECT_NEAR(h.HashiraNejiriY, 10 * f * (4 - ys) * (4 - ys), kTol);
-  EXPECT_NEAR(h.HashiraDy, 4 - ys, kTol);
-  EXPECT_NEAR(h.HashiraMomentX, 10 * f * 4, kTol);
+  EXPECT_NEAR(h.HashiraNejiriY, 10 * f * (4 - ys) * (4 - ys), kHouhou2Tol);
+  EXPECT_NEAR(h.HashiraDy, 4 - ys, kHouhou2Tol);
+  EXPECT_NEAR(h.HashiraMomentX, 10 * f * 4, kHouhou2Tol);
   EXPECT_DOUBLE_EQ(h.HashiraX, 2);
   EXPECT_DOUBLE_EQ(h.HashiraY, 4);
   // The side sums take the column's strength without the factor.
@@ -441,7 +441,7 @@ TEST_F(ColumnSumsAlone, TermsAreRebuiltOnEveryRun) {
   CalcStoreyRigidity(*d);
   CalcStoreyRigidity(*d);
   const HashiraResultRec& h = R().HashiraResult[p][0][0];
-  EXPECT_NEAR(h.ToHalfLenX, 0.455, kTol);
+  EXPECT_NEAR(h.ToHalfLenX, 0.455, kHouhou2Tol);
   EXPECT_DOUBLE_EQ(h.HashiraTairyokuX, 0.48);
   EXPECT_EQ(h.HashiraMinusFlag, 1);
   EXPECT_DOUBLE_EQ(R().TairyokuSumX[p][0][0], 0.48);

@@ -27,7 +27,7 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Storey heights: 2.7 m on storey 0, 2.0 m on storey 1.
-KabeFuncSettings Settings(int shindan, int kaitei) {
+KabeFuncSettings StoreySettings(int shindan, int kaitei) {
   KabeFuncSettings s;
   s.ShindanHou = shindan;
   s.Kaiteiban = kaitei;
@@ -287,7 +287,7 @@ class KabeFunctions : public ::testing::TestWithParam<Case> {
 
 TEST_P(KabeFunctions, MatchesHandValue) {
   const Case& c = GetParam();
-  const KabeFuncSettings s = Settings(c.shindan, c.kaitei);
+  const KabeFuncSettings s = StoreySettings(c.shindan, c.kaitei);
   double v = 0;
   switch (c.fn) {
     case T:
@@ -311,7 +311,7 @@ TEST_P(KabeFunctions, AllSelectorsAtOnceMatchOneByOne) {
   auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
   for (int shindan = 0; shindan <= 3; ++shindan) {
     for (int kaitei = 0; kaitei <= 2; ++kaitei) {
-      const KabeFuncSettings s = Settings(shindan, kaitei);
+      const KabeFuncSettings s = StoreySettings(shindan, kaitei);
       for (int cross = 0; cross <= 1; ++cross) {
         KabeArgs a = c.args;
         if (cross == 1) a.braceCross = 1;
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(OneWall, KabeFunctions, ::testing::ValuesIn(Cases()),
 TEST(KabeFunctions22, PositionalArgumentsKeepTheirOrder) {
   SpecTables t{};
   test::FillWallTables(t);
-  const KabeFuncSettings s = Settings(1, 0);
+  const KabeFuncSettings s = StoreySettings(1, 0);
   // Brace 90x90 nailed (kinds 3..5 args), mud row 4 at 1.89 m (q 0.7),
   // facing 左上 P1 with 胴縁N75, facing 右下 row 12 at 2.16 m (q 0.8), on
   // storey 0 of 2.7 m, length 0.91, tension table, count flags off.
@@ -353,7 +353,7 @@ TEST(KabeFunctions22, PositionalArgumentsKeepTheirOrder) {
                                 0.91, SujiTension, 0, 0, 0, 0, 0);
   EXPECT_NEAR(b, 3 + 0.315 + 2.34375 + 1.44, 1e-9);
   // Deterioration word (argument 21) and partial facing (22) in place.
-  KabeFuncSettings s25 = Settings(1, 1);
+  KabeFuncSettings s25 = StoreySettings(1, 1);
   const double d = KabeTairyoku(t, s25, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0.0, 0.0, 0.0, 1.35, 0.0,
                                 0.91, 0, 0, 0, 0, 1 << 4, 1);
   // 5.2 × 0.6 × 1.35 / 2.7 × 0.8.
@@ -363,7 +363,7 @@ TEST(KabeFunctions22, PositionalArgumentsKeepTheirOrder) {
 TEST(KabeFunctions22, ChangedTablesActAtOnce) {
   SpecTables t{};
   test::FillWallTables(t);
-  const KabeFuncSettings s = Settings(1, 0);
+  const KabeFuncSettings s = StoreySettings(1, 0);
   KabeArgs a{.braceKind = 7, .length = 0.91};
   EXPECT_EQ(KabeTairyoku(t, s, a), 0.0);
   t.SujiTable[9].tairyoku = 1.1;  // user row その他１

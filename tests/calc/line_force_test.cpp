@@ -17,7 +17,7 @@ namespace {
 using test::RigidityFixture;
 using test::WallSpec;
 
-constexpr double kTol = 1e-9;
+constexpr double kLineForceTol = 1e-9;
 
 // ---- Ce ------------------------------------------------------------------
 
@@ -30,7 +30,7 @@ struct CeCase {
 class Ce : public ::testing::TestWithParam<CeCase> {};
 
 TEST_P(Ce, FactorUnderEachLimitChoice) {
-  EXPECT_NEAR(CeFactor(GetParam().re, GetParam().options), GetParam().ce, kTol);
+  EXPECT_NEAR(CeFactor(GetParam().re, GetParam().options), GetParam().ce, kLineForceTol);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,12 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Layout A: along X at y = 0 (j 10, Kx 4) and y = 4 (j 6, Kx 2); along Y at
 // x = 0 (Ky 3) and x = 4 (Ky 1); centre of gravity (2, 2). From the storey
 // sums: Xs = 1, Ys = 4/3, K_R = 100/3, Rex = √2/5, Rey = √3/5.
-const std::vector<WallSpec> kLayoutA = {
+const std::vector<WallSpec> kLineLayoutA = {
     {0, 10, 4, 10, 4, 0}, {0, 6, 4, 6, 2, 0}, {0, 10, 0, 6, 0, 3}, {4, 10, 4, 6, 0, 1}};
 // Layout B: along X at y = 0 (j 10, Kx 6) and y = 3 (j 7, Kx 2); along Y at
 // x = 0 (Ky 3) and x = 6 (Ky 1); centre of gravity (3, 1). Xs = 1.5,
 // Ys = 0.75, ΣKx = 8, ΣKy = 4, K_R = 40.5, Rex = 1/9, Rey = 1.5/√10.125.
-const std::vector<WallSpec> kLayoutB = {
+const std::vector<WallSpec> kLineLayoutB = {
     {0, 10, 6, 10, 6, 0}, {0, 7, 2, 7, 2, 0}, {0, 10, 0, 7, 0, 3}, {6, 10, 6, 8, 0, 1}};
 // Symmetric: X walls Kx 4 at y = 0 and 4, Y walls Ky 2 at x = 0 and 4,
 // centre of gravity (2, 2): no eccentricity, Re = 0.
@@ -88,25 +88,25 @@ void PrintTo(const DemandCase& c, std::ostream* os) { *os << c.name; }
 const DemandCase kDemandCases[] = {
     // CeX = √2/5 × 10/3 + 0.5 = 1.4428090; CeY = √3/5 × 10/3 + 0.5 = 1.6547005,
     // lowered to 1.5. Qr = 10.
-    {"CeBothLimits", kLayoutA, 2, 2, 1,
+    {"CeBothLimits", kLineLayoutA, 2, 2, 1,
      {{0, 10, 4.0 / 6 * 1.4428090415820634 * 10},   // 9.6187
       {0, 6, 2.0 / 6 * 1.4428090415820634 * 10},    // 4.8094
       {1, 0, 3.0 / 4 * 1.5 * 10},                   // 11.25
       {1, 4, 1.0 / 4 * 1.5 * 10}}},                 // 3.75
     // No limits: CeY stays 1.6547005.
-    {"CeNoLimit", kLayoutA, 2, 2, 49,
+    {"CeNoLimit", kLineLayoutA, 2, 2, 49,
      {{0, 10, 4.0 / 6 * 1.4428090415820634 * 10},
       {0, 6, 2.0 / 6 * 1.4428090415820634 * 10},
       {1, 0, 3.0 / 4 * 1.6547005383792515 * 10},    // 12.4103
       {1, 4, 1.0 / 4 * 1.6547005383792515 * 10}}},  // 4.1368
     // Layout B: CeX = 1/9 × 10/3 + 0.5 = 0.8703704, raised to 1.0 under the
     // lower limit; CeY = 2.0713, lowered to 1.5 under the upper limit.
-    {"CeLowerLimitOnly", kLayoutB, 3, 1, 17,
+    {"CeLowerLimitOnly", kLineLayoutB, 3, 1, 17,
      {{0, 10, 6.0 / 8 * 1.0 * 10},
       {0, 7, 2.0 / 8 * 1.0 * 10},
       {1, 0, 3.0 / 4 * (1.5 / std::sqrt(10.125) * 10 / 3 + 0.5) * 10},
       {1, 6, 1.0 / 4 * (1.5 / std::sqrt(10.125) * 10 / 3 + 0.5) * 10}}},
-    {"CeUpperLimitOnly", kLayoutB, 3, 1, 33,
+    {"CeUpperLimitOnly", kLineLayoutB, 3, 1, 33,
      {{0, 10, 6.0 / 8 * (10.0 / 27 + 0.5) * 10},  // 6.5278
       {0, 7, 2.0 / 8 * (10.0 / 27 + 0.5) * 10},   // 2.1759
       {1, 0, 3.0 / 4 * 1.5 * 10},
@@ -115,7 +115,7 @@ const DemandCase kDemandCases[] = {
     // tY = (2 − 1) × 4 / (100/3) = 0.12.
     //   y = 0: (0 − 4/3) × 0.12 + 1 = 0.84 → 1.0;  y = 4: (8/3) × 0.12 + 1 = 1.32
     //   x = 0: (0 − 1) × 0.12 + 1 = 0.88 → 1.0;    x = 4: 3 × 0.12 + 1 = 1.36
-    {"TorsionFactor", kLayoutA, 2, 2, 5,
+    {"TorsionFactor", kLineLayoutA, 2, 2, 5,
      {{0, 10, 4.0 / 6 * 1.0 * 10},     // 6.6667
       {0, 6, 2.0 / 6 * 1.32 * 10},     // 4.4
       {1, 0, 3.0 / 4 * 1.0 * 10},      // 7.5
@@ -123,20 +123,20 @@ const DemandCase kDemandCases[] = {
     // Torsion factor, layout B, both limits: Rex = 1/9 < 0.15, so tX = 0 and
     // every Y line takes 1.0. tY = (3 − 1.5) × 4 / 40.5 = 0.148148:
     //   x = 0: 1 − 1.5 × 0.148148 = 0.7778 → 1.0;  x = 6: 1 + 4.5 × 0.148148 = 1.6667
-    {"TorsionSmallRatioBothLimits", kLayoutB, 3, 1, 5,
+    {"TorsionSmallRatioBothLimits", kLineLayoutB, 3, 1, 5,
      {{0, 10, 6.0 / 8 * 10},
       {0, 7, 2.0 / 8 * 10},
       {1, 0, 3.0 / 4 * 10},
       {1, 6, 1.0 / 4 * (1 + 4.5 * 6 / 40.5) * 10}}},
     // The same without limits: tX = (1 − 0.75) × 8 / 40.5 = 0.0493827.
     //   y = 0: 1 − 0.75 × 0.0493827 = 0.963 → 1.0;  y = 3: 1 + 2.25 × 0.0493827 = 1.1111
-    {"TorsionSmallRatioNoLimit", kLayoutB, 3, 1, 53,
+    {"TorsionSmallRatioNoLimit", kLineLayoutB, 3, 1, 53,
      {{0, 10, 6.0 / 8 * 10},
       {0, 7, 2.0 / 8 * (1 + 2.25 * 2 / 40.5) * 10},  // 2.7778
       {1, 0, 3.0 / 4 * 10},
       {1, 6, 1.0 / 4 * (1 + 4.5 * 6 / 40.5) * 10}}},
     // Upper limit only: the small ratio does not zero tX either.
-    {"TorsionSmallRatioUpperLimitOnly", kLayoutB, 3, 1, 37,
+    {"TorsionSmallRatioUpperLimitOnly", kLineLayoutB, 3, 1, 37,
      {{0, 10, 6.0 / 8 * 10},
       {0, 7, 2.0 / 8 * (1 + 2.25 * 2 / 40.5) * 10},
       {1, 0, 3.0 / 4 * 10},
@@ -163,7 +163,7 @@ TEST_P(LineDemand, SharesQrByLineStiffnessTimesFactor) {
         double expected = 0;
         for (const Demand& e : k.demands)
           if (e.block == block && e.line == line) expected = e.value;
-        ASSERT_NEAR(R().LineForce[block][p][0][line][c], expected, kTol)
+        ASSERT_NEAR(R().LineForce[block][p][0][line][c], expected, kLineForceTol)
             << "case " << c << " block " << block << " line " << line;
       }
     }
@@ -183,7 +183,7 @@ TEST_F(LineDemandRange, LinesOutsideTheStoreyAndEmptyDirectionsStayZero) {
   R().HitsuyouTairyoku[0][p][0] = 12;
   Range(0, 0, 4, 7, 10);  // Y lines 7..10: line 6 lies outside
   CalcStoreyRigidity(*d);
-  EXPECT_NEAR(R().LineForce[LF_DemandX][p][0][10][0], 4.0 / 6 * 12, kTol);  // 8
+  EXPECT_NEAR(R().LineForce[LF_DemandX][p][0][10][0], 4.0 / 6 * 12, kLineForceTol);  // 8
   EXPECT_EQ(R().LineForce[LF_DemandX][p][0][6][0], 0);
   EXPECT_EQ(R().LineForce[LF_StiffnessX][p][0][6][0], 2);
   for (int i = 0; i < LineCount; ++i) EXPECT_EQ(R().LineForce[LF_DemandY][p][0][i][0], 0);
@@ -201,29 +201,29 @@ TEST_F(LineDemandRange, SnowDemandsClampCe) {
   for (const WallSpec& w : kSymmetric) Wall(0, w);
   Jushin(0, 2, 2);
   CalcStoreyRigidity(*d);
-  EXPECT_NEAR(R().LineForce[LF_DemandX][p][0][10][0], 4.0 / 8 * 0.5 * 10, kTol);   // 2.5
-  EXPECT_NEAR(R().LineForce[LF_DemandSnowX][p][0][10][0], 4.0 / 8 * 1.0 * 20, kTol);  // 10
-  EXPECT_NEAR(R().LineForce[LF_DemandSnowY][p][0][4][0], 2.0 / 4 * 1.0 * 20, kTol);   // 10
+  EXPECT_NEAR(R().LineForce[LF_DemandX][p][0][10][0], 4.0 / 8 * 0.5 * 10, kLineForceTol);   // 2.5
+  EXPECT_NEAR(R().LineForce[LF_DemandSnowX][p][0][10][0], 4.0 / 8 * 1.0 * 20, kLineForceTol);  // 10
+  EXPECT_NEAR(R().LineForce[LF_DemandSnowY][p][0][4][0], 2.0 / 4 * 1.0 * 20, kLineForceTol);   // 10
 
   // Layout A with the torsion option and no limits: the snow set still uses
   // Ce, with CeY = 1.6547 lowered to 1.5.
   d->model.Kabe.count[p][0] = 0;
   d->settings.HenshinOptions = 53;
-  for (const WallSpec& w : kLayoutA) Wall(0, w);
+  for (const WallSpec& w : kLineLayoutA) Wall(0, w);
   CalcStoreyRigidity(*d);
   EXPECT_NEAR(R().LineForce[LF_DemandSnowX][p][0][10][3], 4.0 / 6 * 1.4428090415820634 * 20,
-              kTol);                                                                  // 19.2375
-  EXPECT_NEAR(R().LineForce[LF_DemandSnowY][p][0][0][3], 3.0 / 4 * 1.5 * 20, kTol);  // 22.5
-  EXPECT_NEAR(R().LineForce[LF_DemandSnowY][p][0][4][3], 1.0 / 4 * 1.5 * 20, kTol);  // 7.5
+              kLineForceTol);                                                                  // 19.2375
+  EXPECT_NEAR(R().LineForce[LF_DemandSnowY][p][0][0][3], 3.0 / 4 * 1.5 * 20, kLineForceTol);  // 22.5
+  EXPECT_NEAR(R().LineForce[LF_DemandSnowY][p][0][4][3], 1.0 / 4 * 1.5 * 20, kLineForceTol);  // 7.5
   // The normal set took the torsion factor: x = 4 gets 1.36.
-  EXPECT_NEAR(R().LineForce[LF_DemandY][p][0][4][3], 1.0 / 4 * 1.36 * 10, kTol);
+  EXPECT_NEAR(R().LineForce[LF_DemandY][p][0][4][3], 1.0 / 4 * 1.36 * 10, kLineForceTol);
 
   // Repaints give the same snow demands: the snow line stiffness does not
   // pile up from run to run.
   CalcStoreyRigidity(*d);
-  EXPECT_NEAR(R().LineForce[LF_StiffnessSnowX][p][0][10][3], 4, kTol);
+  EXPECT_NEAR(R().LineForce[LF_StiffnessSnowX][p][0][10][3], 4, kLineForceTol);
   EXPECT_NEAR(R().LineForce[LF_DemandSnowX][p][0][10][3], 4.0 / 6 * 1.4428090415820634 * 20,
-              kTol);
+              kLineForceTol);
 }
 
 // ---- Stiffness ratio ------------------------------------------------------
@@ -289,15 +289,15 @@ TEST_P(StiffnessRatio, RsAndG) {
     }
   CalcGouseiRitsu(*d);
   const int v = k.variant;
-  EXPECT_NEAR(R().InvDriftAvgX[p][v], k.mean, kTol);
-  EXPECT_NEAR(R().InvDriftAvgY[p][v], 2 * k.mean, kTol);
+  EXPECT_NEAR(R().InvDriftAvgX[p][v], k.mean, kLineForceTol);
+  EXPECT_NEAR(R().InvDriftAvgY[p][v], 2 * k.mean, kLineForceTol);
   for (int s = 0; s < 3; ++s) {
     SCOPED_TRACE(s);
-    EXPECT_NEAR(R().GouseiRitsuX[p][s][v], k.ratio[s], kTol);
-    EXPECT_NEAR(R().FsFactorX[p][s][v], k.factor[s], kTol);
+    EXPECT_NEAR(R().GouseiRitsuX[p][s][v], k.ratio[s], kLineForceTol);
+    EXPECT_NEAR(R().FsFactorX[p][s][v], k.factor[s], kLineForceTol);
     // Y sums are twice the X sums: the same ratios.
-    EXPECT_NEAR(R().GouseiRitsuY[p][s][v], k.ratio[s], kTol);
-    EXPECT_NEAR(R().FsFactorY[p][s][v], k.factor[s], kTol);
+    EXPECT_NEAR(R().GouseiRitsuY[p][s][v], k.ratio[s], kLineForceTol);
+    EXPECT_NEAR(R().FsFactorY[p][s][v], k.factor[s], kLineForceTol);
   }
 }
 
@@ -315,10 +315,10 @@ TEST_F(StiffnessRatioSnow, SnowSetUsesSnowSumsAndSnowQr) {
     R().GouseiSumSnowX[p][1][c] = 34;  // rs 1.7
   }
   CalcGouseiRitsu(*d);
-  EXPECT_NEAR(R().InvDriftSnowX[p][1][2], 1.7, kTol);
-  EXPECT_NEAR(R().InvDriftAvgSnowX[p][5], 1.0, kTol);
-  EXPECT_NEAR(R().GouseiRitsuSnowX[p][0][5], 0.3, kTol);
-  EXPECT_NEAR(R().FsFactorSnowX[p][0][5], 2.0 / 3, kTol);
+  EXPECT_NEAR(R().InvDriftSnowX[p][1][2], 1.7, kLineForceTol);
+  EXPECT_NEAR(R().InvDriftAvgSnowX[p][5], 1.0, kLineForceTol);
+  EXPECT_NEAR(R().GouseiRitsuSnowX[p][0][5], 0.3, kLineForceTol);
+  EXPECT_NEAR(R().FsFactorSnowX[p][0][5], 2.0 / 3, kLineForceTol);
 }
 
 // Without snow the snow ratios are written too: no value of an earlier
@@ -333,7 +333,7 @@ TEST_F(StiffnessRatioSnow, WithoutSnowTheSnowFactorIsOne) {
     }
   R().InvDriftSnowX[p][0][0] = 7;
   R().HitsuyouTairyokuSnow[0][p][0] = 10;
-  for (const WallSpec& w : kLayoutA) Wall(0, w);
+  for (const WallSpec& w : kLineLayoutA) Wall(0, w);
   Range(0, 0, 4, 6, 10);
   CalcStoreyRigidity(*d);  // SnowLoad is 0
   EXPECT_EQ(R().InvDriftSnowX[p][0][0], 0);
@@ -348,9 +348,9 @@ TEST_F(StiffnessRatioSnow, WithoutSnowTheSnowFactorIsOne) {
 TEST(FsFactorOf, Formula) {
   EXPECT_DOUBLE_EQ(FsFactor(0.6), 1.0);
   EXPECT_DOUBLE_EQ(FsFactor(1.4), 1.0);
-  EXPECT_NEAR(FsFactor(0.3), 1 / 1.5, kTol);  // 1 / (2 − 0.5)
-  EXPECT_NEAR(FsFactor(0.0), 0.5, kTol);      // 1 / 2
-  EXPECT_NEAR(FsFactor(0.45), 1 / 1.25, kTol);  // 1 / (2 − 0.75)
+  EXPECT_NEAR(FsFactor(0.3), 1 / 1.5, kLineForceTol);  // 1 / (2 − 0.5)
+  EXPECT_NEAR(FsFactor(0.0), 0.5, kLineForceTol);      // 1 / 2
+  EXPECT_NEAR(FsFactor(0.45), 1 / 1.25, kLineForceTol);  // 1 / (2 − 0.75)
 }
 
 }  // namespace

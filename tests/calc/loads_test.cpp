@@ -15,7 +15,7 @@ namespace {
 using test::AddYukaRect;
 using test::AddYukaTri;
 
-constexpr double kTol = 1e-9;
+constexpr double kLoadsTol = 1e-9;
 
 class LoadsTest : public ::testing::Test {
  protected:
@@ -106,35 +106,35 @@ TEST_F(LoadsTest, EveryKindCountsItsAreasWeightsAndBases) {
       const YukaElemCalcRec& c = e->results.YukaElemCalc.Rect[0][0][0];
       const double santei = method == 3 ? k.santei3 : k.santei;
       SCOPED_TRACE(testing::Message() << "method " << method << " code " << k.code);
-      EXPECT_NEAR(c.Area, 6.0, kTol);
-      EXPECT_NEAR(c.ShindanArea, 6.0 * k.shindan, kTol);
-      EXPECT_NEAR(c.SanteiArea, 6.0 * santei, kTol);
-      EXPECT_NEAR(c.KaberyouArea, 6.0 * k.kaberyou, kTol);
-      EXPECT_NEAR(c.JushinArea, 6.0 * k.ratio, kTol);
+      EXPECT_NEAR(c.Area, 6.0, kLoadsTol);
+      EXPECT_NEAR(c.ShindanArea, 6.0 * k.shindan, kLoadsTol);
+      EXPECT_NEAR(c.SanteiArea, 6.0 * santei, kLoadsTol);
+      EXPECT_NEAR(c.KaberyouArea, 6.0 * k.kaberyou, kLoadsTol);
+      EXPECT_NEAR(c.JushinArea, 6.0 * k.ratio, kLoadsTol);
       // (unit load + live load) x area.
-      EXPECT_NEAR(c.Weight, (k.unit + 100) * 6.0, kTol);
+      EXPECT_NEAR(c.Weight, (k.unit + 100) * 6.0, kLoadsTol);
       // + area x 0.52 kN/㎡ x 5.0 x 1000 = 6 x 2600 = 15600 N on snow kinds.
       EXPECT_NEAR(c.WeightSnow, (k.unit + 100) * 6.0 + (k.snow ? 15600.0 : 0.0), 1e-6);
       // Centroid (1, 1.5): origin X line 0, origin Y line 3 (the bottom).
-      EXPECT_NEAR(c.CentroidX, 1.0, kTol);
-      EXPECT_NEAR(c.CentroidY, 1.5, kTol);
-      EXPECT_NEAR(c.SanteiMomentX, 6.0 * santei * 1.0, kTol);
-      EXPECT_NEAR(c.SanteiMomentY, 6.0 * santei * 1.5, kTol);
-      EXPECT_NEAR(c.JushinMomentY, 6.0 * k.ratio * 1.5, kTol);
+      EXPECT_NEAR(c.CentroidX, 1.0, kLoadsTol);
+      EXPECT_NEAR(c.CentroidY, 1.5, kLoadsTol);
+      EXPECT_NEAR(c.SanteiMomentX, 6.0 * santei * 1.0, kLoadsTol);
+      EXPECT_NEAR(c.SanteiMomentY, 6.0 * santei * 1.5, kLoadsTol);
+      EXPECT_NEAR(c.JushinMomentY, 6.0 * k.ratio * 1.5, kLoadsTol);
       EXPECT_NEAR(c.WeightMomentX, c.Weight * 1.0, 1e-6);
       EXPECT_NEAR(c.WeightMomentSnowY, c.WeightSnow * 1.5, 1e-6);
 
       const Results& res = e->results;
-      EXPECT_NEAR(res.ShindanYukamen[0][0], 6.0 * k.shindan, kTol);
-      EXPECT_NEAR(res.HitsuyouYukamen[0][0], 6.0 * santei, kTol);
-      EXPECT_NEAR(res.YukamenAuto[0][0], 6.0 * k.kaberyou, kTol);
-      EXPECT_NEAR(res.JushinMenseki[0][0], 6.0 * k.ratio, kTol);
+      EXPECT_NEAR(res.ShindanYukamen[0][0], 6.0 * k.shindan, kLoadsTol);
+      EXPECT_NEAR(res.HitsuyouYukamen[0][0], 6.0 * santei, kLoadsTol);
+      EXPECT_NEAR(res.YukamenAuto[0][0], 6.0 * k.kaberyou, kLoadsTol);
+      EXPECT_NEAR(res.JushinMenseki[0][0], 6.0 * k.ratio, kLoadsTol);
       EXPECT_NEAR(res.YukaJuuryou[0][0], c.Weight, 1e-6);
       EXPECT_NEAR(res.YukaJuuryouSnow[0][0], c.WeightSnow, 1e-6);
       EXPECT_NEAR(res.YukaJuuryouMomentY[0][0], c.Weight * 1.5, 1e-6);
-      EXPECT_NEAR(res.JuuryouYaneMenseki[0][0], k.yane ? 6.0 * k.shindan : 0.0, kTol);
-      EXPECT_NEAR(res.JuuryouKabeMenseki[0][0], k.kabe ? 6.0 * k.shindan : 0.0, kTol);
-      EXPECT_NEAR(res.JuuryouYukaMenseki[0][0], k.yuka ? 6.0 * santei : 0.0, kTol);
+      EXPECT_NEAR(res.JuuryouYaneMenseki[0][0], k.yane ? 6.0 * k.shindan : 0.0, kLoadsTol);
+      EXPECT_NEAR(res.JuuryouKabeMenseki[0][0], k.kabe ? 6.0 * k.shindan : 0.0, kLoadsTol);
+      EXPECT_NEAR(res.JuuryouYukaMenseki[0][0], k.yuka ? 6.0 * santei : 0.0, kLoadsTol);
     }
   }
 }
@@ -145,13 +145,13 @@ TEST_F(LoadsTest, TriangleAreaAndCentroid) {
   Run();
   const YukaElemCalcRec& c = Tri(0, 0, 0);
   // |(0 - 3)(4 - 0) - (0 - 3)(0 - 0)| / 2 = 6.
-  EXPECT_NEAR(c.Area, 6.0, kTol);
+  EXPECT_NEAR(c.Area, 6.0, kLoadsTol);
   // Mean of the vertices (4/3, 1); origin Y line 3, so y = 3 - 1 = 2.
-  EXPECT_NEAR(c.CentroidX, 4.0 / 3.0, kTol);
-  EXPECT_NEAR(c.CentroidY, 2.0, kTol);
-  EXPECT_NEAR(c.JushinArea, 6.0 * 1.43, kTol);
-  EXPECT_NEAR(c.Weight, 710.0 * 6.0, kTol);
-  EXPECT_NEAR(d->results.ShindanYukamen[0][0], 6.0, kTol);
+  EXPECT_NEAR(c.CentroidX, 4.0 / 3.0, kLoadsTol);
+  EXPECT_NEAR(c.CentroidY, 2.0, kLoadsTol);
+  EXPECT_NEAR(c.JushinArea, 6.0 * 1.43, kLoadsTol);
+  EXPECT_NEAR(c.Weight, 710.0 * 6.0, kLoadsTol);
+  EXPECT_NEAR(d->results.ShindanYukamen[0][0], 6.0, kLoadsTol);
 }
 
 TEST_F(LoadsTest, AddedLoadEntersAreaAndWeight) {
@@ -171,21 +171,21 @@ TEST_F(LoadsTest, AddedLoadEntersAreaAndWeight) {
   d->model.Omosa[1] = 1;
   d->settings.SnowLoad = 0.26;
   Run();
-  EXPECT_NEAR(Rect(0, 0, 0).SanteiArea, 6.6, kTol);
+  EXPECT_NEAR(Rect(0, 0, 0).SanteiArea, 6.6, kLoadsTol);
   EXPECT_NEAR(Rect(0, 0, 0).Weight, 6000.0, 1e-9);
   EXPECT_NEAR(Rect(0, 0, 0).WeightSnow, 6000.0, 1e-9);
-  EXPECT_NEAR(Rect(0, 1, 0).SanteiArea, 5.4, kTol);
+  EXPECT_NEAR(Rect(0, 1, 0).SanteiArea, 5.4, kLoadsTol);
   EXPECT_NEAR(Rect(0, 1, 0).Weight, 1320.0, 1e-9);
-  EXPECT_NEAR(Tri(0, 2, 0).SanteiArea, 3.0, kTol);
+  EXPECT_NEAR(Tri(0, 2, 0).SanteiArea, 3.0, kLoadsTol);
   EXPECT_NEAR(Tri(0, 2, 0).Weight, 1830.0, 1e-9);
-  EXPECT_NEAR(Tri(0, 2, 1).SanteiArea, 3.3, kTol);
+  EXPECT_NEAR(Tri(0, 2, 1).SanteiArea, 3.3, kLoadsTol);
   EXPECT_NEAR(Tri(0, 2, 1).Weight, 3000.0, 1e-9);
-  EXPECT_NEAR(Rect(1, 0, 0).SanteiArea, 0.6, kTol);
-  EXPECT_NEAR(Rect(1, 0, 0).ShindanArea, 0.0, kTol);
+  EXPECT_NEAR(Rect(1, 0, 0).SanteiArea, 0.6, kLoadsTol);
+  EXPECT_NEAR(Rect(1, 0, 0).ShindanArea, 0.0, kLoadsTol);
   EXPECT_NEAR(Rect(1, 0, 0).Weight, 2340.0, 1e-9);
   EXPECT_NEAR(Rect(1, 0, 0).WeightSnow, 2340.0, 1e-9);
-  EXPECT_NEAR(d->results.HitsuyouYukamen[0][2], 6.3, kTol);
-  EXPECT_NEAR(d->results.HitsuyouYukamen[1][0], 0.6, kTol);
+  EXPECT_NEAR(d->results.HitsuyouYukamen[0][2], 6.3, kLoadsTol);
+  EXPECT_NEAR(d->results.HitsuyouYukamen[1][0], 0.6, kLoadsTol);
 }
 
 TEST_F(LoadsTest, SnowWeightOnRoofsWithAddedLoad) {
@@ -217,23 +217,23 @@ TEST_F(LoadsTest, GridBandAreasOfRectanglesAndTriangles) {
   AddYukaTri(*d, 1, 0, 0, 0, 4, 0, 2, 2, 0);
   Run();
   const auto& a = d->results.YukaAxisSum;
-  for (int j : {2, 3, 4}) EXPECT_NEAR(a[0][0][0][j], 3.0, kTol);
-  for (int j : {1, 2, 3}) EXPECT_NEAR(a[1][0][0][j], 3.0, kTol);
+  for (int j : {2, 3, 4}) EXPECT_NEAR(a[0][0][0][j], 3.0, kLoadsTol);
+  for (int j : {1, 2, 3}) EXPECT_NEAR(a[1][0][0][j], 3.0, kLoadsTol);
   EXPECT_EQ(a[0][0][0][5], 0.0);
   EXPECT_EQ(a[1][0][0][0], 0.0);
   // Storey 1: 1 x 1 x (1 + 0.67) in both Y bands, 2 x 1 x 1.67 in X band 0.
-  EXPECT_NEAR(a[0][0][1][0], 1.67, kTol);
-  EXPECT_NEAR(a[0][0][1][1], 1.67, kTol);
-  EXPECT_NEAR(a[1][0][1][0], 3.34, kTol);
+  EXPECT_NEAR(a[0][0][1][0], 1.67, kLoadsTol);
+  EXPECT_NEAR(a[0][0][1][1], 1.67, kLoadsTol);
+  EXPECT_NEAR(a[1][0][1][0], 3.34, kLoadsTol);
   const double tri[3] = {2.5, 1.5, 0.5};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(a[1][0][2][i], tri[i], kTol);
-    EXPECT_NEAR(a[0][0][2][i], tri[i], kTol);
+    EXPECT_NEAR(a[1][0][2][i], tri[i], kLoadsTol);
+    EXPECT_NEAR(a[0][0][2][i], tri[i], kLoadsTol);
   }
   const double apexX[4] = {0.5, 1.5, 1.5, 0.5};
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[1][1][0][i], apexX[i], kTol);
-  EXPECT_NEAR(a[0][1][0][0], 3.0, kTol);
-  EXPECT_NEAR(a[0][1][0][1], 1.0, kTol);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(a[1][1][0][i], apexX[i], kLoadsTol);
+  EXPECT_NEAR(a[0][1][0][0], 3.0, kLoadsTol);
+  EXPECT_NEAR(a[0][1][0][1], 1.0, kLoadsTol);
 }
 
 TEST_F(LoadsTest, TriangleBandsOnAnUnevenGridAddUpToTheArea) {
@@ -242,9 +242,9 @@ TEST_F(LoadsTest, TriangleBandsOnAnUnevenGridAddUpToTheArea) {
   // 2 x 0.5 - 0.125 = 0.875; band 0.5..2: (4 - 2) - (1 - 0.125) = 1.125.
   AddYukaTri(*d, 0, 0, 0, 0, 2, 0, 0, 2, 0);
   Run();
-  EXPECT_NEAR(d->results.YukaAxisSum[1][0][0][0], 0.875, kTol);
-  EXPECT_NEAR(d->results.YukaAxisSum[1][0][0][1], 1.125, kTol);
-  EXPECT_NEAR(Tri(0, 0, 0).Area, 2.0, kTol);
+  EXPECT_NEAR(d->results.YukaAxisSum[1][0][0][0], 0.875, kLoadsTol);
+  EXPECT_NEAR(d->results.YukaAxisSum[1][0][0][1], 1.125, kLoadsTol);
+  EXPECT_NEAR(Tri(0, 0, 0).Area, 2.0, kLoadsTol);
 }
 
 TEST_F(LoadsTest, CoincidentLinesAndDegenerateShapesGiveFiniteZeros) {
@@ -259,12 +259,12 @@ TEST_F(LoadsTest, CoincidentLinesAndDegenerateShapesGiveFiniteZeros) {
   AddYukaRect(*d, 0, 1, 2, 0, 3, 4, 0);
   Run();
   const auto& a = d->results.YukaAxisSum;
-  EXPECT_NEAR(a[1][0][0][0], 0.5, kTol);
-  EXPECT_NEAR(a[1][0][0][1], 1.5, kTol);
+  EXPECT_NEAR(a[1][0][0][0], 0.5, kLoadsTol);
+  EXPECT_NEAR(a[1][0][0][1], 1.5, kLoadsTol);
   EXPECT_EQ(a[1][0][0][2], 0.0);
-  EXPECT_NEAR(a[0][0][0][0], 1.5, kTol);
-  EXPECT_NEAR(a[0][0][0][1], 0.5, kTol);
-  EXPECT_NEAR(Tri(0, 0, 0).Area, 2.0, kTol);
+  EXPECT_NEAR(a[0][0][0][0], 1.5, kLoadsTol);
+  EXPECT_NEAR(a[0][0][0][1], 0.5, kLoadsTol);
+  EXPECT_NEAR(Tri(0, 0, 0).Area, 2.0, kLoadsTol);
   EXPECT_EQ(Tri(0, 1, 0).Area, 0.0);
   EXPECT_EQ(Rect(0, 1, 0).Area, 0.0);
   for (int i = 0; i < LineCount; ++i) {
@@ -334,7 +334,7 @@ TEST_F(LoadsTest, SumsStartFromZeroOnEveryRunForEveryPlan) {
   r.ResultsUsed[1][0].bands.Add(3, 4);
   Run();
   // Every plan is computed, whatever the plan shown.
-  EXPECT_NEAR(d->results.ShindanYukamen[2][1], 6.0, kTol);
+  EXPECT_NEAR(d->results.ShindanYukamen[2][1], 6.0, kLoadsTol);
   const double first = d->results.YukaJuuryou[2][1];
   Run();
   EXPECT_EQ(d->results.YukaJuuryou[2][1], first);

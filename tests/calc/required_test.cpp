@@ -14,7 +14,7 @@
 namespace vk {
 namespace {
 
-constexpr double kTol = 1e-9;
+constexpr double kRequiredTol = 1e-9;
 
 class RequiredTest : public ::testing::Test {
  protected:
@@ -244,29 +244,29 @@ TEST_F(RequiredTest, StrengthTakesZoneSoilShapeAndMixedStructureFactors) {
   Run();
   const Results& r = d->results;
   // 0.28 x 0.9 x 1.5 x 1.2 = 0.4536 per ㎡; x 50 = 22.68.
-  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 22.68, kTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 22.68, kRequiredTol);
   // Snow: (0.28 + 0.26) x 1.62 x 50 = 43.74.
-  EXPECT_NEAR(r.HitsuyouTairyokuSnow[0][0][0], 43.74, kTol);
+  EXPECT_NEAR(r.HitsuyouTairyokuSnow[0][0][0], 43.74, kRequiredTol);
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_NEAR(r.QrPerArea[k][0][0], 0.28, kTol);
-    EXPECT_NEAR(r.HitsuyouTairyoku[k][0][0], 0.4536 * shindanRegion[k - 1], kTol);
-    EXPECT_NEAR(r.HitsuyouTairyokuSnow[k][0][0], 0.54 * 1.62 * shindanRegion[k - 1], kTol);
+    EXPECT_NEAR(r.QrPerArea[k][0][0], 0.28, kRequiredTol);
+    EXPECT_NEAR(r.HitsuyouTairyoku[k][0][0], 0.4536 * shindanRegion[k - 1], kRequiredTol);
+    EXPECT_NEAR(r.HitsuyouTairyokuSnow[k][0][0], 0.54 * 1.62 * shindanRegion[k - 1], kRequiredTol);
     // Wall quantity: 0.11 x 1.5 per ㎡, neither zone nor mixed structure.
-    EXPECT_NEAR(r.HitsuyouKaberyou[k][0][0], 0.165 * autoRegion[k - 1], kTol);
+    EXPECT_NEAR(r.HitsuyouKaberyou[k][0][0], 0.165 * autoRegion[k - 1], kRequiredTol);
     EXPECT_EQ(r.HitsuyouKaberyouRegion[k - 1][0][0], r.HitsuyouKaberyou[k][0][0]);
   }
   // 0.11 x 1.5 x 40 = 6.6.
-  EXPECT_NEAR(r.HitsuyouKaberyou[0][0][0], 6.6, kTol);
+  EXPECT_NEAR(r.HitsuyouKaberyou[0][0][0], 6.6, kRequiredTol);
 
   // Manual areas replace the computed ones for the wall quantity only.
   d->settings.ManualYukamenFlag = 1;
   d->settings.YukamenManual[0][0] = 30;
   d->settings.YukamenRegionManual[2][0][0] = 4;
   Run();
-  EXPECT_NEAR(r.HitsuyouKaberyou[0][0][0], 0.165 * 30, kTol);
-  EXPECT_NEAR(r.HitsuyouKaberyou[3][0][0], 0.165 * 4, kTol);
-  EXPECT_NEAR(r.HitsuyouKaberyou[1][0][0], 0.0, kTol);
-  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 22.68, kTol);
+  EXPECT_NEAR(r.HitsuyouKaberyou[0][0][0], 0.165 * 30, kRequiredTol);
+  EXPECT_NEAR(r.HitsuyouKaberyou[3][0][0], 0.165 * 4, kRequiredTol);
+  EXPECT_NEAR(r.HitsuyouKaberyou[1][0][0], 0.0, kRequiredTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 22.68, kRequiredTol);
 }
 
 TEST_F(RequiredTest, ShortSideFactorEntersTheStrength) {
@@ -288,30 +288,30 @@ TEST_F(RequiredTest, RegionsOutsideTheUpperStoreyTakeFewerStoreysValues) {
   const double upperY[4] = {3, 4.25, 6.75, 8};
   for (int k = 0; k < 4; ++k) d->results.YonbunLineY[k][0][1] = upperY[k];
   Run();
-  EXPECT_NEAR(Qpa(0, 1), 0.28, kTol);  // 平屋 row
-  EXPECT_NEAR(Kpa(0, 1), 0.11, kTol);
-  EXPECT_NEAR(d->results.QrPerAreaSnow[1][0][0], 0.28, kTol);
+  EXPECT_NEAR(Qpa(0, 1), 0.28, kRequiredTol);  // 平屋 row
+  EXPECT_NEAR(Kpa(0, 1), 0.11, kRequiredTol);
+  EXPECT_NEAR(d->results.QrPerAreaSnow[1][0][0], 0.28, kRequiredTol);
   for (int k : {2, 3, 4}) {
-    EXPECT_NEAR(Qpa(0, k), 0.83, kTol);
-    EXPECT_NEAR(Kpa(0, k), 0.29, kTol);
+    EXPECT_NEAR(Qpa(0, k), 0.83, kRequiredTol);
+    EXPECT_NEAR(Kpa(0, k), 0.29, kRequiredTol);
   }
-  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(Qpa(1, k), 0.37, kTol);
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(Qpa(1, k), 0.37, kRequiredTol);
 
   // With attic storage the reduced region takes the weight column, for
   // the strength and for the wall quantity alike: 0.40 and 0.15.
   d->model.Koyaura[0] = 1;
   Run();
-  EXPECT_NEAR(Qpa(0, 1), 0.40, kTol);
-  EXPECT_NEAR(Kpa(0, 1), 0.15, kTol);
-  EXPECT_NEAR(Kpa(0, 0), 0.29, kTol);
+  EXPECT_NEAR(Qpa(0, 1), 0.40, kRequiredTol);
+  EXPECT_NEAR(Kpa(0, 1), 0.15, kRequiredTol);
+  EXPECT_NEAR(Kpa(0, 0), 0.29, kRequiredTol);
 
   // Region 4 (x >= 6) of the 1F when the 2F ends at x = 5.
   d->model.Koyaura[0] = 0;
   const double upperX[4] = {0, 1.25, 3.75, 5};
   for (int k = 0; k < 4; ++k) d->results.YonbunLineX[k][0][1] = upperX[k];
   Run();
-  EXPECT_NEAR(Qpa(0, 4), 0.28, kTol);
-  EXPECT_NEAR(Qpa(0, 3), 0.83, kTol);
+  EXPECT_NEAR(Qpa(0, 4), 0.28, kRequiredTol);
+  EXPECT_NEAR(Qpa(0, 3), 0.83, kRequiredTol);
 }
 
 TEST_F(RequiredTest, ThreeStoreyRegionsStepDownStoreyByStorey) {
@@ -323,22 +323,22 @@ TEST_F(RequiredTest, ThreeStoreyRegionsStepDownStoreyByStorey) {
   for (int k = 0; k < 4; ++k) d->results.YonbunLineY[k][0][2] = topY[k];
   Run();
   // 1F: region 2 as the 1F of a two-storey building, the rest its own row.
-  EXPECT_NEAR(Qpa(0, 1), 1.34, kTol);
-  EXPECT_NEAR(Qpa(0, 2), 0.83, kTol);
-  EXPECT_NEAR(Kpa(0, 2), 0.29, kTol);
+  EXPECT_NEAR(Qpa(0, 1), 1.34, kRequiredTol);
+  EXPECT_NEAR(Qpa(0, 2), 0.83, kRequiredTol);
+  EXPECT_NEAR(Kpa(0, 2), 0.29, kRequiredTol);
   // 2F: region 2 as the 2F of a two-storey building.
-  EXPECT_NEAR(Qpa(1, 1), 0.98, kTol);
-  EXPECT_NEAR(Qpa(1, 2), 0.37, kTol);
-  EXPECT_NEAR(Kpa(1, 2), 0.15, kTol);
+  EXPECT_NEAR(Qpa(1, 1), 0.98, kRequiredTol);
+  EXPECT_NEAR(Qpa(1, 2), 0.37, kRequiredTol);
+  EXPECT_NEAR(Kpa(1, 2), 0.15, kRequiredTol);
   // 3F keeps its own value everywhere.
-  for (int k = 0; k <= 4; ++k) EXPECT_NEAR(Qpa(2, k), 0.43, kTol);
+  for (int k = 0; k <= 4; ++k) EXPECT_NEAR(Qpa(2, k), 0.43, kRequiredTol);
 
   // The 2F ends at x = 5: region 4 of the 1F is one storey high.
   const double midX[4] = {0, 1.25, 3.75, 5};
   for (int k = 0; k < 4; ++k) d->results.YonbunLineX[k][0][1] = midX[k];
   Run();
-  EXPECT_NEAR(Qpa(0, 4), 0.28, kTol);
-  EXPECT_NEAR(Kpa(0, 4), 0.11, kTol);
+  EXPECT_NEAR(Qpa(0, 4), 0.28, kRequiredTol);
+  EXPECT_NEAR(Kpa(0, 4), 0.11, kRequiredTol);
 }
 
 // ---- 簡易重量表 ----------------------------------------------------------------
@@ -371,30 +371,30 @@ TEST_F(WeightTableTest, WeightsDistributionAndStrength) {
   const Results& r = d->results;
   // W2 = 1.3 x 60 + (0.75 + 0.45) x 60 / 2 + 1.2 x 60 = 78 + 36 + 72 = 186.
   // W1 = 1.3 x 20 + 1.2 x 100 / 2 + 1.2 x 60 / 2 + 0 + 186 = 308.
-  EXPECT_NEAR(r.KaiJuuryou[0][1], 186.0, kTol);
-  EXPECT_NEAR(r.KaiJuuryou[0][0], 308.0, kTol);
-  EXPECT_NEAR(r.AlphaI[0][0], 1.0, kTol);
-  EXPECT_NEAR(r.AlphaI[0][1], 186.0 / 308.0, kTol);
+  EXPECT_NEAR(r.KaiJuuryou[0][1], 186.0, kRequiredTol);
+  EXPECT_NEAR(r.KaiJuuryou[0][0], 308.0, kRequiredTol);
+  EXPECT_NEAR(r.AlphaI[0][0], 1.0, kRequiredTol);
+  EXPECT_NEAR(r.AlphaI[0][1], 186.0 / 308.0, kRequiredTol);
   // H = 5.8, T = 0.174 < Tc = 0.6: Rt = 1.
-  EXPECT_NEAR(r.TateHeight[0], 5.8, kTol);
-  EXPECT_NEAR(r.PeriodT[0], 0.174, kTol);
-  EXPECT_NEAR(r.RtFactor[0], 1.0, kTol);
-  EXPECT_NEAR(r.SoilTc, 0.6, kTol);
+  EXPECT_NEAR(r.TateHeight[0], 5.8, kRequiredTol);
+  EXPECT_NEAR(r.PeriodT[0], 0.174, kRequiredTol);
+  EXPECT_NEAR(r.RtFactor[0], 1.0, kRequiredTol);
+  EXPECT_NEAR(r.SoilTc, 0.6, kRequiredTol);
   // Ai2 = 1 + (1/√0.6038961 - 0.6038961) x 0.348 / 1.522
   //     = 1 + (1.2868230 - 0.6038961) x 0.2286465 = 1.156149.
-  EXPECT_NEAR(r.AiFactor[0][0], 1.0, kTol);
+  EXPECT_NEAR(r.AiFactor[0][0], 1.0, kRequiredTol);
   EXPECT_NEAR(r.AiFactor[0][1], 1.156149, 1e-6);
-  EXPECT_NEAR(r.CiFactor[0][0], 0.2, kTol);
+  EXPECT_NEAR(r.CiFactor[0][0], 0.2, kRequiredTol);
   // Qr = Ci x W: 0.2 x 308 = 61.6; 0.2 x 1.156149 x 186 = 43.00874.
-  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 61.6, kTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 61.6, kRequiredTol);
   EXPECT_NEAR(r.HitsuyouTairyoku[0][0][1], 43.00874, 1e-5);
   // Snow: roof 1.3 + 0.26 x 5 = 2.6; W2 = 156 + 108 = 264, W1 = 52 + 96 +
   // 264 = 412; α = 0.6407767, Ai = 1 + (1.2492422 - 0.6407767) x 0.2286465
   // = 1.139124; Qr 0.2 x 412 = 82.4 and 0.2 x 1.139124 x 264 = 60.1457.
-  EXPECT_NEAR(r.KaiJuuryouSnow[0][1], 264.0, kTol);
-  EXPECT_NEAR(r.KaiJuuryouSnow[0][0], 412.0, kTol);
+  EXPECT_NEAR(r.KaiJuuryouSnow[0][1], 264.0, kRequiredTol);
+  EXPECT_NEAR(r.KaiJuuryouSnow[0][0], 412.0, kRequiredTol);
   EXPECT_NEAR(r.AiFactorSnow[0][1], 1.139124, 1e-6);
-  EXPECT_NEAR(r.HitsuyouTairyokuSnow[0][0][0], 82.4, kTol);
+  EXPECT_NEAR(r.HitsuyouTairyokuSnow[0][0][0], 82.4, kRequiredTol);
   EXPECT_NEAR(r.HitsuyouTairyokuSnow[0][0][1], 60.1457, 1e-4);
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -403,8 +403,8 @@ TEST_F(WeightTableTest, ShortSideFactorWeighsTheWalls) {
   d->results.TanpenLength[0][1] = 5.0;  // 1.15 on the 2F walls
   Run();
   // W2 = 78 + 36 x 1.15 + 72 = 191.4; W1 = 26 + 60 + 36 x 1.15 + 191.4.
-  EXPECT_NEAR(d->results.KaiJuuryou[0][1], 191.4, kTol);
-  EXPECT_NEAR(d->results.KaiJuuryou[0][0], 26 + 60 + 41.4 + 191.4, kTol);
+  EXPECT_NEAR(d->results.KaiJuuryou[0][1], 191.4, kRequiredTol);
+  EXPECT_NEAR(d->results.KaiJuuryou[0][0], 26 + 60 + 41.4 + 191.4, kRequiredTol);
 }
 
 TEST_F(WeightTableTest, MixedStructureSoftSoilAndPeriod) {
@@ -412,9 +412,9 @@ TEST_F(WeightTableTest, MixedStructureSoftSoilAndPeriod) {
   d->settings.Jiban[1] = 1;   // 1.5
   Run();
   // T = (0.02 + 0.01 x (5.8 - 3.0) / 5.8) x 5.8 = 0.116 + 0.028 = 0.144.
-  EXPECT_NEAR(d->results.PeriodT[0], 0.144, kTol);
+  EXPECT_NEAR(d->results.PeriodT[0], 0.144, kRequiredTol);
   // Qr1 = 0.2 x 308 x 1.5 x 1.2 = 110.88.
-  EXPECT_NEAR(d->results.HitsuyouTairyoku[0][0][0], 110.88, kTol);
+  EXPECT_NEAR(d->results.HitsuyouTairyoku[0][0][0], 110.88, kRequiredTol);
 }
 
 TEST_F(WeightTableTest, ZeroHeightRaisesTheMessageOncePerRun) {
@@ -430,8 +430,8 @@ TEST_F(WeightTableTest, ZeroHeightRaisesTheMessageOncePerRun) {
   EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
   // T = 0: Rt = 1 and Ai = 1.
   EXPECT_EQ(d->results.PeriodT[0], 0.0);
-  EXPECT_NEAR(d->results.AiFactor[0][1], 1.0, kTol);
-  EXPECT_NEAR(d->results.HitsuyouTairyoku[0][0][1], 0.2 * 186, kTol);
+  EXPECT_NEAR(d->results.AiFactor[0][1], 1.0, kRequiredTol);
+  EXPECT_NEAR(d->results.HitsuyouTairyoku[0][0][1], 0.2 * 186, kRequiredTol);
   // The weight-table method leaves the wall quantity and region values.
   EXPECT_EQ(d->results.HitsuyouKaberyou[0][0][0], 123.0);
   EXPECT_EQ(d->results.HitsuyouTairyoku[2][0][0], 123.0);
@@ -462,9 +462,9 @@ TEST_F(RequiredTest, WeightTableOneAndThreeStoreys) {
   r.JuuryouYaneMenseki[0][0] = 50;
   r.JuuryouKabeMenseki[0][0] = 50;
   Run();
-  EXPECT_NEAR(r.KaiJuuryou[0][0], 71.25, kTol);
-  EXPECT_NEAR(r.PeriodT[0], 0.09, kTol);
-  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 14.25, kTol);
+  EXPECT_NEAR(r.KaiJuuryou[0][0], 71.25, kRequiredTol);
+  EXPECT_NEAR(r.PeriodT[0], 0.09, kRequiredTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 14.25, kRequiredTol);
 
   // Three storeys, areas roof {10, 10, 40}, walls {50, 50, 40}, floors
   // {0, 40, 40}:
@@ -486,25 +486,25 @@ TEST_F(RequiredTest, WeightTableOneAndThreeStoreys) {
   d->model.Kaidaka[0][1] = 2.8;
   d->model.Kaidaka[0][2] = 2.8;
   Run();
-  EXPECT_NEAR(r.KaiJuuryou[0][2], 105.0, kTol);
-  EXPECT_NEAR(r.KaiJuuryou[0][1], 205.25, kTol);
-  EXPECT_NEAR(r.KaiJuuryou[0][0], 262.25, kTol);
-  EXPECT_NEAR(r.TateHeight[0], 8.6, kTol);
+  EXPECT_NEAR(r.KaiJuuryou[0][2], 105.0, kRequiredTol);
+  EXPECT_NEAR(r.KaiJuuryou[0][1], 205.25, kRequiredTol);
+  EXPECT_NEAR(r.KaiJuuryou[0][0], 262.25, kRequiredTol);
+  EXPECT_NEAR(r.TateHeight[0], 8.6, kRequiredTol);
   EXPECT_NEAR(r.AiFactor[0][1], 1.1011372, 1e-7);
   EXPECT_NEAR(r.AiFactor[0][2], 1.3432256, 1e-7);
   // Qr = 0.2 x Ai x W: 52.45, 0.2 x 1.1011372 x 205.25 = 45.20168,
   // 0.2 x 1.3432256 x 105 = 28.20774.
-  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 52.45, kTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 52.45, kRequiredTol);
   EXPECT_NEAR(r.HitsuyouTairyoku[0][0][1], 45.20168, 1e-5);
   EXPECT_NEAR(r.HitsuyouTairyoku[0][0][2], 28.20774, 1e-5);
 }
 
 TEST(RtOf, ThreeBranches) {
   EXPECT_EQ(RtOf(0.5, 0.6), 1.0);
-  EXPECT_NEAR(RtOf(0.6, 0.6), 1.0, kTol);                  // 1 - 0.2 x 0²
-  EXPECT_NEAR(RtOf(0.9, 0.6), 0.95, kTol);                 // 1 - 0.2 x 0.5²
-  EXPECT_NEAR(RtOf(1.2, 0.6), 0.8, kTol);                  // 1.6 x 0.6 / 1.2
-  EXPECT_NEAR(RtOf(1.5, 0.4), 1.6 * 0.4 / 1.5, kTol);
+  EXPECT_NEAR(RtOf(0.6, 0.6), 1.0, kRequiredTol);                  // 1 - 0.2 x 0²
+  EXPECT_NEAR(RtOf(0.9, 0.6), 0.95, kRequiredTol);                 // 1 - 0.2 x 0.5²
+  EXPECT_NEAR(RtOf(1.2, 0.6), 0.8, kRequiredTol);                  // 1.6 x 0.6 / 1.2
+  EXPECT_NEAR(RtOf(1.5, 0.4), 1.6 * 0.4 / 1.5, kRequiredTol);
   EXPECT_EQ(SoilPeriod(0), 0.4);
   EXPECT_EQ(SoilPeriod(1), 0.6);
   EXPECT_EQ(SoilPeriod(2), 0.8);
@@ -528,7 +528,7 @@ TEST_F(RequiredTest, OnlyThePlanShownUpToItsTopStoreyIsWritten) {
   d->view.PlanMode = 1;
   Run();
   // Plan 1, one storey: 0.28 x 50.
-  EXPECT_NEAR(d->results.HitsuyouTairyoku[0][1][0], 14.0, kTol);
+  EXPECT_NEAR(d->results.HitsuyouTairyoku[0][1][0], 14.0, kRequiredTol);
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(d->results.HitsuyouTairyoku[k][1][1], 5.0);
     EXPECT_EQ(d->results.QrPerArea[k][1][1], 5.0);
@@ -566,19 +566,19 @@ TEST(RequiredEndToEnd, TwoStoreyHouseByTheTables) {
   CalcHitsuyouTairyoku(*d, ui);
   const Results& r = d->results;
   // Short sides 8 and 6 (not under 4): factors 1.0.
-  EXPECT_NEAR(r.TanpenLength[0][0], 8.0, kTol);
-  EXPECT_NEAR(r.TanpenFactor[0][0], 1.0, kTol);
+  EXPECT_NEAR(r.TanpenLength[0][0], 8.0, kRequiredTol);
+  EXPECT_NEAR(r.TanpenFactor[0][0], 1.0, kRequiredTol);
   // 1F: 0.83 x 80 = 66.4; 2F: 0.37 x 48 = 17.76.
-  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 66.4, kTol);
-  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][1], 17.76, kTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][0], 66.4, kRequiredTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[0][0][1], 17.76, kRequiredTol);
   // 1F lines X 0, 2.5, 7.5, 10 and Y 0, 2, 6, 8; the 2F spans X 0..8 and
   // Y 0..6, which reaches over every band (6 < 6 and 8 < 7.5 are false):
   // every region keeps 0.83.
   // Region 1 (y <= 2): 2 x 10 = 20 ㎡ -> 0.83 x 20 = 16.6.
-  EXPECT_NEAR(r.HitsuyouTairyoku[1][0][0], 16.6, kTol);
+  EXPECT_NEAR(r.HitsuyouTairyoku[1][0][0], 16.6, kRequiredTol);
   // Wall quantity 0.29 x 80 = 23.2 and 0.15 x 48 = 7.2.
-  EXPECT_NEAR(r.HitsuyouKaberyou[0][0][0], 23.2, kTol);
-  EXPECT_NEAR(r.HitsuyouKaberyou[0][0][1], 7.2, kTol);
+  EXPECT_NEAR(r.HitsuyouKaberyou[0][0][0], 23.2, kRequiredTol);
+  EXPECT_NEAR(r.HitsuyouKaberyou[0][0][1], 7.2, kRequiredTol);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@
 namespace vk::test {
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString FormU(const char* s) { return QString::fromUtf8(s); }
 
 class FormControls : public ::testing::Test {
  protected:
@@ -150,9 +150,9 @@ TEST_F(FormControls, ThePlanPanelShowsThePlansWeightAndTheSwatchesEveryPlans) {
     SCOPED_TRACE(c.title);
     s.Press(c.radio);
     const int p = Doc().view.PlanMode;
-    EXPECT_EQ(Form().StaticText1->text(), U(c.title));
-    EXPECT_EQ(Form().StaticText2->text(), U(c.line2));
-    EXPECT_EQ(Form().StaticText3->text(), U(c.line3));
+    EXPECT_EQ(Form().StaticText1->text(), FormU(c.title));
+    EXPECT_EQ(Form().StaticText2->text(), FormU(c.line2));
+    EXPECT_EQ(Form().StaticText3->text(), FormU(c.line3));
     EXPECT_EQ(Form().Panel2->palette().color(QPalette::Window),
               WeightColour(Doc().model.Omosa[p]));
     const QLabel* swatch[PlanCount] = {Form().Lgenkyou, Form().Lkaishu1, Form().Lkaishu2};
@@ -207,7 +207,7 @@ TEST_F(FormControls, DisplaySwitchesSetTheirFlagsAndRepaintWithTheirResults) {
   for (const Switch& sw : switches) {
     SCOPED_TRACE(sw.caption);
     auto& box = s.Window<QCheckBox>(sw.box);
-    EXPECT_EQ(box.text(), U(sw.caption));
+    EXPECT_EQ(box.text(), FormU(sw.caption));
     const bool was = box.isChecked();
     s.Press(sw.box);
     EXPECT_NE(box.isChecked(), was);
@@ -255,7 +255,7 @@ void ExpectItems(const std::vector<QAction*>& items, const std::vector<MenuItem>
   ASSERT_EQ(items.size(), want.size());
   for (size_t k = 0; k < items.size(); ++k) {
     EXPECT_EQ(items[k]->objectName(), QString::fromLatin1(want[k].name)) << k;
-    EXPECT_EQ(items[k]->text(), U(want[k].caption)) << k;
+    EXPECT_EQ(items[k]->text(), FormU(want[k].caption)) << k;
     EXPECT_TRUE(items[k]->shortcut().isEmpty()) << k;
   }
 }
@@ -265,8 +265,8 @@ TEST_F(FormControls, TheMenuTreeCarriesItsCaptionsAndShortcuts) {
   std::vector<QString> top;
   for (QAction* a : form.menuBar()->actions())
     if (!a->isSeparator()) top.push_back(a->text());
-  EXPECT_EQ(top, (std::vector<QString>{U("ファイル(&F)"), U("報告書・印刷(&R)"), U("概算(&G)"),
-                                       U("設定(&S)"), U("ヘルプ(&H)")}));
+  EXPECT_EQ(top, (std::vector<QString>{FormU("ファイル(&F)"), FormU("報告書・印刷(&R)"), FormU("概算(&G)"),
+                                       FormU("設定(&S)"), FormU("ヘルプ(&H)")}));
 
   ASSERT_NE(form.ReportMenu, nullptr);
   const std::vector<QAction*> items = ItemsOf(*form.ReportMenu);
@@ -282,7 +282,7 @@ TEST_F(FormControls, TheMenuTreeCarriesItsCaptionsAndShortcuts) {
 
   auto menuOf = [&](const char* title) -> QMenu* {
     for (QAction* a : form.menuBar()->actions())
-      if (a->text() == U(title)) return a->menu();
+      if (a->text() == FormU(title)) return a->menu();
     return nullptr;
   };
   QMenu* settings = menuOf("設定(&S)");
@@ -294,10 +294,10 @@ TEST_F(FormControls, TheMenuTreeCarriesItsCaptionsAndShortcuts) {
   const std::vector<QAction*> h = ItemsOf(*help);
   ASSERT_EQ(h.size(), 2u) << "ヘルプ(&H)... and バージョン情報(&A)...";
   EXPECT_EQ(h[0]->objectName(), QStringLiteral("H2"));
-  EXPECT_EQ(h[0]->text(), U("ヘルプ(&H)..."));
+  EXPECT_EQ(h[0]->text(), FormU("ヘルプ(&H)..."));
   EXPECT_EQ(h[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
   EXPECT_EQ(h[1], form.HelpAbout1);
-  EXPECT_EQ(form.N3->text(), U("概算(&G)"));
+  EXPECT_EQ(form.N3->text(), FormU("概算(&G)"));
 }
 
 TEST_F(FormControls, OverviewItemDoesNothingAndTheConditionItemsOpenTheConditionsPage) {
@@ -322,7 +322,7 @@ TEST_F(FormControls, OverviewItemDoesNothingAndTheConditionItemsOpenTheCondition
     ASSERT_TRUE(s.AllDialogsAnswered());
     EXPECT_EQ(tab, 0);
     EXPECT_EQ(page, 4);
-    EXPECT_EQ(overview.PageControl2->tabText(4), U("計算条件"));
+    EXPECT_EQ(overview.PageControl2->tabText(4), FormU("計算条件"));
     // The page shown before comes back.
     EXPECT_EQ(overview.PageControl2->currentIndex(), 1);
   }
@@ -415,7 +415,7 @@ TEST_F(FormBulkEdit, CopyWithPlanDataRecoloursThePanelAndOneStepUndoesTheElement
   EXPECT_EQ(Walls(2, 0), walls1);
   EXPECT_EQ(Doc().model.Omosa[2], 1);
   EXPECT_EQ(Doc().model.TopStorey[2], 1);
-  EXPECT_EQ(Form().StaticText2->text(), U("重い建物"));
+  EXPECT_EQ(Form().StaticText2->text(), FormU("重い建物"));
   EXPECT_EQ(Form().Panel2->palette().color(QPalette::Window), WeightColour(1));
   EXPECT_EQ(Form().Lkaishu2->palette().color(QPalette::Window), WeightColour(1));
   EXPECT_TRUE(Form().R2kai->isEnabled());  // two storeys now
@@ -445,7 +445,7 @@ TEST_F(FormBulkEdit, SwapWithPlanDataTakesNoStepAndMovesTheStoreys) {
   EXPECT_EQ(Doc().model.TopStorey[1], 0);
   EXPECT_EQ(Doc().model.Omosa[2], 1);
   EXPECT_EQ(Doc().model.Omosa[1], 2);
-  EXPECT_EQ(Form().StaticText2->text(), U("重い建物"));
+  EXPECT_EQ(Form().StaticText2->text(), FormU("重い建物"));
   EXPECT_EQ(Form().Lkaishu1->palette().color(QPalette::Window), WeightColour(2));
   EXPECT_TRUE(Form().R2kai->isEnabled());
   EXPECT_FALSE(Form().Bmodoru->isEnabled());

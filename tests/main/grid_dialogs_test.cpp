@@ -21,7 +21,7 @@
 namespace vk::test {
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString GridDlgU(const char* s) { return QString::fromUtf8(s); }
 
 TEST(AxisDlg, ShowsTheSubModesTextsSpacingAndModuleList) {
   TaxisDlg dlg;
@@ -33,19 +33,19 @@ TEST(AxisDlg, ShowsTheSubModesTextsSpacingAndModuleList) {
   dlg.SetExchange(&x);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-  EXPECT_EQ(dlg.windowTitle(), U("Ｙ座標追加"));
-  EXPECT_EQ(dlg.memo2->text(), U("新軸の下からの距離　＝"));
-  EXPECT_EQ(dlg.OKBtn->text(), U("追加"));
+  EXPECT_EQ(dlg.windowTitle(), GridDlgU("Ｙ座標追加"));
+  EXPECT_EQ(dlg.memo2->text(), GridDlgU("新軸の下からの距離　＝"));
+  EXPECT_EQ(dlg.OKBtn->text(), GridDlgU("追加"));
   EXPECT_TRUE(dlg.tourishinset->isEnabled());
-  EXPECT_EQ(dlg.oldnum->text(), U("0.91"));
-  EXPECT_EQ(dlg.newnum->currentText(), U("0.455"));
+  EXPECT_EQ(dlg.oldnum->text(), GridDlgU("0.91"));
+  EXPECT_EQ(dlg.newnum->currentText(), GridDlgU("0.455"));
   ASSERT_EQ(dlg.newnum->count(), 10);
-  EXPECT_EQ(dlg.newnum->itemText(0), U(" 0.758"));
-  EXPECT_EQ(dlg.newnum->itemText(9), U("-0.758"));
+  EXPECT_EQ(dlg.newnum->itemText(0), GridDlgU(" 0.758"));
+  EXPECT_EQ(dlg.newnum->itemText(9), GridDlgU("-0.758"));
   // OK with neither box ticked: a sub line at the typed distance.
   dlg.tourishinset->setChecked(false);
   dlg.tosize->setChecked(false);
-  dlg.newnum->setEditText(U("－０．２"));
+  dlg.newnum->setEditText(GridDlgU("－０．２"));
   QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_DOUBLE_EQ(x.AxisValue, -0.2);
@@ -59,12 +59,12 @@ TEST(AxisDlg, ShowsTheSubModesTextsSpacingAndModuleList) {
   dlg.tosize->setChecked(true);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-  EXPECT_EQ(dlg.windowTitle(), U("Ｘ座標変更"));
-  EXPECT_EQ(dlg.OKBtn->text(), U("変更"));
+  EXPECT_EQ(dlg.windowTitle(), GridDlgU("Ｘ座標変更"));
+  EXPECT_EQ(dlg.OKBtn->text(), GridDlgU("変更"));
   EXPECT_FALSE(dlg.tosize->isEnabled());
-  EXPECT_EQ(dlg.oldnum->text(), U("1.365"));
-  EXPECT_EQ(dlg.newnum->itemText(2), U(" 0.500"));
-  dlg.newnum->setEditText(U(""));
+  EXPECT_EQ(dlg.oldnum->text(), GridDlgU("1.365"));
+  EXPECT_EQ(dlg.newnum->itemText(2), GridDlgU(" 0.500"));
+  dlg.newnum->setEditText(GridDlgU(""));
   QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
   EXPECT_EQ(c.AxisValue, 0);
   EXPECT_EQ(c.AxisResult, 3);
@@ -86,7 +86,7 @@ TEST(AxisDlg, DrivesAnInsertFromTheSheet) {
   in.ToorishinnSubMode = GS_InsertX;
   const auto routine = EditToorishinnRoutine(*d, in, ui, dlg);
   QTimer::singleShot(0, &dlg, [&] {
-    dlg.newnum->setEditText(U("0.3"));
+    dlg.newnum->setEditText(GridDlgU("0.3"));
     dlg.tourishinset->setChecked(true);
     dlg.OKBtn->click();
   });
@@ -103,13 +103,13 @@ TEST(ModuleDlg, AppliesTheChosenRuleAndClosesOnRefusal) {
   TDmoduleDlg dlg(ui);
   EXPECT_TRUE(dlg.Rnone->isChecked());
   ASSERT_EQ(dlg.Cmodule->count(), 6);
-  EXPECT_EQ(dlg.Cmodule->itemText(5), U("1.220"));
+  EXPECT_EQ(dlg.Cmodule->itemText(5), GridDlgU("1.220"));
   dlg.SetModel(&d->model);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-  EXPECT_EQ(dlg.Cmodule->currentText(), U("0.910"));
+  EXPECT_EQ(dlg.Cmodule->currentText(), GridDlgU("0.910"));
   dlg.Rhirei->setChecked(true);
-  dlg.Cmodule->setEditText(U("1.000"));
+  dlg.Cmodule->setEditText(GridDlgU("1.000"));
   QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_TRUE(dlg.Changed());
@@ -117,9 +117,9 @@ TEST(ModuleDlg, AppliesTheChosenRuleAndClosesOnRefusal) {
   EXPECT_NEAR(d->model.ToorishinnX[7] - d->model.ToorishinnX[6], 1.0, 1e-9);
 
   dlg.show();
-  EXPECT_EQ(dlg.Cmodule->currentText(), U("1.000"));
+  EXPECT_EQ(dlg.Cmodule->currentText(), GridDlgU("1.000"));
   EXPECT_TRUE(dlg.Rhirei->isChecked());  // kept from the last showing
-  dlg.Cmodule->setEditText(U("1.821"));
+  dlg.Cmodule->setEditText(GridDlgU("1.821"));
   QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_FALSE(dlg.Changed());
@@ -135,14 +135,14 @@ TEST(ToorishinnPalette, ShowsTheModuleAndSetsTheSubMode) {
   QWidget owner;
   int changed = 0;
   TDtoorishinnDlg p(*d, in, ui, &owner, [&] { ++changed; });
-  EXPECT_EQ(p.windowTitle(), U("通り芯の設定"));
+  EXPECT_EQ(p.windowTitle(), GridDlgU("通り芯の設定"));
   EXPECT_EQ(p.Index(), PI_Toorishinn);
   for (auto [mode, radio] : {std::pair{3, p.Rychange}, {0, p.Rxadd}, {7, p.Rdel}, {-1, p.Rdel}}) {
     in.ToorishinnSubMode = mode;
     p.FormActivate();
     EXPECT_TRUE(radio->isChecked()) << mode;
   }
-  EXPECT_EQ(p.Lmodule->text(), U("0.910"));
+  EXPECT_EQ(p.Lmodule->text(), GridDlgU("0.910"));
   p.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
   for (auto [radio, mode] : {std::pair{p.Ryadd, 2}, {p.Rxchange, 1}, {p.Rdel, 4}, {p.Rxadd, 0}}) {
@@ -168,11 +168,11 @@ TEST(ToorishinnPalette, ShowsTheModuleAndSetsTheSubMode) {
   EXPECT_EQ(d->model.Hashira.rec[0][0][0].y, 199 - 10);
   // The module dialog, answered at once: the label follows.
   QTimer::singleShot(0, p.ModuleDialog(), [&] {
-    p.ModuleDialog()->Cmodule->setEditText(U("1.000"));
+    p.ModuleDialog()->Cmodule->setEditText(GridDlgU("1.000"));
     p.ModuleDialog()->OKBtn->click();
   });
   QTest::mouseClick(p.Bikkatsu, Qt::LeftButton);
-  EXPECT_EQ(p.Lmodule->text(), U("1.000"));
+  EXPECT_EQ(p.Lmodule->text(), GridDlgU("1.000"));
   EXPECT_EQ(changed, 2);
 }
 

@@ -36,7 +36,7 @@ namespace {
 
 using nlohmann::json;
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString GridUserU(const char* s) { return QString::fromUtf8(s); }
 
 // The two-storey sample house in 現況 and 改修案１, and in 改修案２ the same
 // house with a third storey like its second; a column stands in every
@@ -53,12 +53,12 @@ void BuildThreePlanHouse(Document& d) {
 }
 
 // Every grid point of plans 0..2 with where it lies in metres.
-struct Point {
+struct GridPoint {
   int x, y;
   double mx, my;
 };
-std::vector<Point> PlanPoints(Document& d) {
-  std::vector<Point> v;
+std::vector<GridPoint> PlanPoints(Document& d) {
+  std::vector<GridPoint> v;
   Model& m = d.model;
   ForEachPlanGridPoint(m, [&](int32_t& x, int32_t& y) {
     v.push_back({x, y, m.ToorishinnX[x], m.ToorishinnY[y]});
@@ -68,7 +68,7 @@ std::vector<Point> PlanPoints(Document& d) {
 
 // Every point of `before` is in `after` on the lines `lineX` and `lineY`
 // give its old ones, and lies where it lay, in metres.
-void ExpectPointsStayed(const std::vector<Point>& before, const std::vector<Point>& after,
+void ExpectPointsStayed(const std::vector<GridPoint>& before, const std::vector<GridPoint>& after,
                         const std::function<int(int)>& lineX,
                         const std::function<int(int)>& lineY) {
   ASSERT_EQ(after.size(), before.size());
@@ -137,7 +137,7 @@ std::function<void(QWidget&)> Distance(const char* value, bool setLine, bool sho
     if (shown)
       *shown = {dlg->windowTitle(), dlg->oldnum->text(), dlg->newnum->currentText(),
                 dlg->OKBtn->text(), dlg->tourishinset->isEnabled()};
-    dlg->newnum->setEditText(U(value));
+    dlg->newnum->setEditText(GridUserU(value));
     if (dlg->tourishinset->isEnabled()) {
       UserSession::Tick(w, "tourishinset", setLine);
       UserSession::Tick(w, "tosize", showSize);
@@ -175,7 +175,7 @@ TEST_F(GridUser, AnXLineInsertedWithTheMouseMovesEveryElementBeyondIt) {
   BuildThreePlanHouse(Doc());
   s.Form().InvalidateSheet();
   s.Settle();
-  const std::vector<Point> before = PlanPoints(Doc());
+  const std::vector<GridPoint> before = PlanPoints(Doc());
   const std::vector<double> grid(Doc().model.ToorishinnX, Doc().model.ToorishinnX + 200);
   json results[PlanCount];
   for (int p = 0; p < PlanCount; ++p) results[p] = ResultsOfFile(Doc(), "before", p);
@@ -185,10 +185,10 @@ TEST_F(GridUser, AnXLineInsertedWithTheMouseMovesEveryElementBeyondIt) {
   // its left line, a main line.
   Shown shown;
   InsertAt({s.StripX(54), s.StripY(53)}, Distance("0.3", true, false, &shown));
-  EXPECT_EQ(shown.title, U("Ｘ座標追加"));
-  EXPECT_EQ(shown.oldnum, U("0.91"));
-  EXPECT_EQ(shown.newnum, U("0.455"));
-  EXPECT_EQ(shown.ok, U("追加"));
+  EXPECT_EQ(shown.title, GridUserU("Ｘ座標追加"));
+  EXPECT_EQ(shown.oldnum, GridUserU("0.91"));
+  EXPECT_EQ(shown.newnum, GridUserU("0.455"));
+  EXPECT_EQ(shown.ok, GridUserU("追加"));
   EXPECT_TRUE(shown.checksEnabled);
   EXPECT_TRUE(s.ui.messages.empty());
 
@@ -247,12 +247,12 @@ TEST_F(GridUser, AnXLineInsertedWithTheMouseMovesEveryElementBeyondIt) {
 TEST_F(GridUser, AYLineIsMeasuredUpFromTheLowerLineOfTheStrip) {
   BuildThreePlanHouse(Doc());
   const std::vector<double> grid(Doc().model.ToorishinnY, Doc().model.ToorishinnY + 200);
-  const std::vector<Point> before = PlanPoints(Doc());
+  const std::vector<GridPoint> before = PlanPoints(Doc());
   ChooseGridMode("Ryadd");
   // −0.2: 0.2 m down from the upper line; neither box ticked: a sub line.
   Shown shown;
   InsertAt({s.StripX(52), s.StripY(53)}, Distance("-0.2", false, false, &shown));
-  EXPECT_EQ(shown.title, U("Ｙ座標追加"));
+  EXPECT_EQ(shown.title, GridUserU("Ｙ座標追加"));
   EXPECT_TRUE(s.ui.messages.empty());
   const Model& m = Doc().model;
   EXPECT_NEAR(m.ToorishinnY[53], grid[53] - 0.71, 1e-12);
@@ -267,7 +267,7 @@ TEST_F(GridUser, ALineIsDeletedOrRefusedWhenAWallEndsOnIt) {
   ChooseGridMode("Rdel");
   // X line 40 holds nothing: a right click on it deletes it; the lines
   // before it move up one index, the elements keep their places.
-  const std::vector<Point> before = PlanPoints(Doc());
+  const std::vector<GridPoint> before = PlanPoints(Doc());
   s.ClickAt({s.LineX(40), s.StripY(30)}, Qt::RightButton);
   EXPECT_TRUE(s.ui.messages.empty());
   for (int i = 1; i <= 40; ++i) EXPECT_DOUBLE_EQ(m.ToorishinnX[i], grid[i - 1]) << i;
@@ -356,7 +356,7 @@ TEST_F(GridUser, BackAfterAnInsertLeavesTheWallsOnTheirLines) {
   ASSERT_EQ(drawn.x1, 60);
   ASSERT_EQ(drawn.x2, 64);
   EXPECT_TRUE(s.Form().Bmodoru->isEnabled());
-  const std::vector<Point> before = PlanPoints(Doc());
+  const std::vector<GridPoint> before = PlanPoints(Doc());
 
   // An X line into the strip between 61 and 62, under the new wall, and
   // one into the house, between 53 and 54.
@@ -370,8 +370,8 @@ TEST_F(GridUser, BackAfterAnInsertLeavesTheWallsOnTheirLines) {
   // drawn, in metres.
   s.Press("Bmodoru");
   EXPECT_EQ(m.Kabe.count[0][0], walls);
-  std::vector<Point> now = PlanPoints(Doc());
-  std::vector<Point> without = before;
+  std::vector<GridPoint> now = PlanPoints(Doc());
+  std::vector<GridPoint> without = before;
   // The drawn wall's two points follow every column's point and the
   // points of the walls before it in 1F of 現況.
   size_t at = 2 * static_cast<size_t>(walls);
@@ -472,7 +472,7 @@ TEST_F(GridUser, TheModuleChangedOnThePaletteMovesTheLinesAndTheElementsWithThem
   ChooseGridMode("Rxadd");
   // A 0.455 m pair first, into the strip between lines 9 and 10.
   InsertAt({s.StripX(10), s.StripY(60)}, Distance("0.455", true, true));
-  const std::vector<Point> before = PlanPoints(Doc());
+  const std::vector<GridPoint> before = PlanPoints(Doc());
   TDtoorishinnDlg& p = Palette();
   struct Case {
     const char* rule;
@@ -487,20 +487,20 @@ TEST_F(GridUser, TheModuleChangedOnThePaletteMovesTheLinesAndTheElementsWithThem
     s.WhenDialog("DmoduleDlg", [&](QWidget& w) {
       ASSERT_NE(qobject_cast<TDmoduleDlg*>(&w), nullptr);
       UserSession::Tick(w, c.rule);
-      UserSession::Find<QComboBox>(w, "Cmodule").setEditText(U(c.module));
+      UserSession::Find<QComboBox>(w, "Cmodule").setEditText(GridUserU(c.module));
       UserSession::PressIn(w, "OKBtn");
     });
     s.Press(p, "Bikkatsu");
     ASSERT_TRUE(s.AllDialogsAnswered());
     const Model& m = Doc().model;
-    EXPECT_EQ(p.Lmodule->text(), U(c.module));
+    EXPECT_EQ(p.Lmodule->text(), GridUserU(c.module));
     const double module = std::stod(c.module);
     for (int i = 1; i < 200; ++i) {
       const double want = (i == 10 || i == 11) ? c.pair : module;
       ASSERT_NEAR(m.ToorishinnX[i] - m.ToorishinnX[i - 1], want, 1e-9) << i;
     }
     // The elements keep their lines; the sheet follows the new grid.
-    const std::vector<Point> after = PlanPoints(Doc());
+    const std::vector<GridPoint> after = PlanPoints(Doc());
     ASSERT_EQ(after.size(), before.size());
     for (size_t k = 0; k < after.size(); ++k) {
       EXPECT_EQ(after[k].x, before[k].x) << k;

@@ -24,7 +24,7 @@ QImage Base(int w, int h) {
   return img;
 }
 
-void Draw(QImage& img, const Overlay& o) {
+void DrawOverlay(QImage& img, const Overlay& o) {
   QPainter painter(&img);
   platform::QtCanvas canvas(painter);
   DrawOverlay(canvas, o);
@@ -83,7 +83,7 @@ TEST_F(HoverXor, EveryShapeDrawnTwiceLeavesTheImageAsItWas) {
     const Overlay o = Move(c.x, c.y).overlay;
     ASSERT_FALSE(o.empty());
     QImage img = base;
-    Draw(img, o);
+    DrawOverlay(img, o);
     const int changed = DifferentPixels(img, base);
     EXPECT_GT(changed, 10);
     // Every changed pixel lies within the bounds the sheet updates.
@@ -93,7 +93,7 @@ TEST_F(HoverXor, EveryShapeDrawnTwiceLeavesTheImageAsItWas) {
         if (img.pixel(x, y) == base.pixel(x, y)) continue;
         ASSERT_TRUE(x >= b.left && x < b.right && y >= b.top && y < b.bottom) << x << "," << y;
       }
-    Draw(img, o);
+    DrawOverlay(img, o);
     EXPECT_EQ(DifferentPixels(img, base), 0);
   }
 }
@@ -107,15 +107,15 @@ TEST_F(HoverXor, ErasingTheOldHighlightAndDrawingTheNewShowsOnlyTheNew) {
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(second.size(), 1u);
   QImage screen = base;
-  Draw(screen, first);
-  Draw(screen, first);   // erased
-  Draw(screen, second);  // drawn
+  DrawOverlay(screen, first);
+  DrawOverlay(screen, first);   // erased
+  DrawOverlay(screen, second);  // drawn
   QImage expected = base;
-  Draw(expected, second);
+  DrawOverlay(expected, second);
   EXPECT_EQ(DifferentPixels(screen, expected), 0);
   // The pointer leaves: nothing remains.
   in.marks = HoverLeave(*d, in);
-  Draw(screen, second);
+  DrawOverlay(screen, second);
   EXPECT_TRUE(HoverOverlay(*d, in).empty());
   EXPECT_EQ(DifferentPixels(screen, base), 0);
 }

@@ -37,9 +37,9 @@
 namespace vk::test {
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString PrintU(const char* s) { return QString::fromUtf8(s); }
 
-QByteArray Bytes(const QString& path) {
+QByteArray PrintedBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -75,7 +75,7 @@ class PrintUser : public ::testing::Test {
       EXPECT_TRUE(CopyPlanData(*d, 0, 1, 0, 0b111));
     }
     CopyText(d->settings.TatemonoMei, U16FromUtf8(name));
-    const QString file = dir.filePath(U(path));
+    const QString file = dir.filePath(PrintU(path));
     QDir().mkpath(QFileInfo(file).absolutePath());
     EXPECT_TRUE(SaveDataFileToPath(*d, std::filesystem::path(file.toStdString()), s.ui, false));
     return file;
@@ -148,7 +148,7 @@ class PrintUser : public ::testing::Test {
 
 TEST_F(PrintUser, EachHousesPdfIsItsOwnBesideIt) {
   const QString a = House("甲/甲.tyc", "甲野邸"), b = House("乙/乙.tyc", "乙川邸");
-  const QString pdfA = dir.filePath(U("甲/甲_現況.pdf")), pdfB = dir.filePath(U("乙/乙_現況.pdf"));
+  const QString pdfA = dir.filePath(PrintU("甲/甲_現況.pdf")), pdfB = dir.filePath(PrintU("乙/乙_現況.pdf"));
 
   // House A: the first print of the run asks for the printer, offering
   // the PDF beside the house.
@@ -162,10 +162,10 @@ TEST_F(PrintUser, EachHousesPdfIsItsOwnBesideIt) {
   EXPECT_EQ(s.ui.messages[0].caption, "印刷");
   EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfA));
   EXPECT_EQ(s.ui.messages[0].icon, MsgIcon::Information);
-  const QByteArray firstA = Bytes(pdfA);
+  const QByteArray firstA = PrintedBytes(pdfA);
   ASSERT_FALSE(firstA.isEmpty());
-  EXPECT_EQ(vk::reports::test::PdfTitle(pdfA), U("甲野邸"));
-  EXPECT_TRUE(vk::reports::test::PdfPageTexts(pdfA).value(0).contains(U("甲野邸")));
+  EXPECT_EQ(vk::reports::test::PdfTitle(pdfA), PrintU("甲野邸"));
+  EXPECT_TRUE(vk::reports::test::PdfPageTexts(pdfA).value(0).contains(PrintU("甲野邸")));
 
   // House B: no set-up this time; B's PDF beside B, A's untouched.
   Open(b);
@@ -173,12 +173,12 @@ TEST_F(PrintUser, EachHousesPdfIsItsOwnBesideIt) {
   Run();
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfB));
-  EXPECT_EQ(vk::reports::test::PdfTitle(pdfB), U("乙川邸"));
+  EXPECT_EQ(vk::reports::test::PdfTitle(pdfB), PrintU("乙川邸"));
   const QStringList pagesB = vk::reports::test::PdfPageTexts(pdfB);
   ASSERT_FALSE(pagesB.isEmpty());
-  EXPECT_TRUE(pagesB[0].contains(U("乙川邸")));
-  EXPECT_FALSE(pagesB.join(u' ').contains(U("甲野邸")));
-  EXPECT_EQ(Bytes(pdfA), firstA);
+  EXPECT_TRUE(pagesB[0].contains(PrintU("乙川邸")));
+  EXPECT_FALSE(pagesB.join(u' ').contains(PrintU("甲野邸")));
+  EXPECT_EQ(PrintedBytes(pdfA), firstA);
 
   // B again: only B's PDF is written.
   s.ui.messages.clear();
@@ -188,8 +188,8 @@ TEST_F(PrintUser, EachHousesPdfIsItsOwnBesideIt) {
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfB));
   EXPECT_TRUE(QFile::exists(pdfB));
-  EXPECT_EQ(Bytes(pdfA), firstA);
-  EXPECT_EQ(PdfsUnder(dir.path()), QStringList({U("乙/乙_現況.pdf"), U("甲/甲_現況.pdf")}));
+  EXPECT_EQ(PrintedBytes(pdfA), firstA);
+  EXPECT_EQ(PdfsUnder(dir.path()), QStringList({PrintU("乙/乙_現況.pdf"), PrintU("甲/甲_現況.pdf")}));
 
   // A house without a file: the set-up asks where, offering neither
   // house's PDF; the PDF goes where the user says and carries the name.
@@ -198,25 +198,25 @@ TEST_F(PrintUser, EachHousesPdfIsItsOwnBesideIt) {
   s.Command(s.Form().FileNew1);
   ASSERT_TRUE(s.AllDialogsAnswered());
   CopyText(s.Doc().settings.TatemonoMei, u"丙田邸");
-  const QString pdfC = dir.filePath(U("丙/新しい家.pdf"));
-  QDir().mkpath(dir.filePath(U("丙")));
+  const QString pdfC = dir.filePath(PrintU("丙/新しい家.pdf"));
+  QDir().mkpath(dir.filePath(PrintU("丙")));
   PrintSummary();
   SetUpAnswers(&offered, pdfC);
   Run();
-  EXPECT_TRUE(offered.endsWith(U("/丙田邸_現況.pdf"))) << offered.toStdString();
+  EXPECT_TRUE(offered.endsWith(PrintU("/丙田邸_現況.pdf"))) << offered.toStdString();
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].text, SavedText(pdfC));
-  EXPECT_EQ(vk::reports::test::PdfTitle(pdfC), U("丙田邸"));
-  EXPECT_EQ(Bytes(pdfA), firstA);
+  EXPECT_EQ(vk::reports::test::PdfTitle(pdfC), PrintU("丙田邸"));
+  EXPECT_EQ(PrintedBytes(pdfA), firstA);
   EXPECT_EQ(PdfsUnder(dir.path()),
-            QStringList({U("丙/新しい家.pdf"), U("乙/乙_現況.pdf"), U("甲/甲_現況.pdf")}));
+            QStringList({PrintU("丙/新しい家.pdf"), PrintU("乙/乙_現況.pdf"), PrintU("甲/甲_現況.pdf")}));
 }
 
 TEST_F(PrintUser, EachPrintJobKeepsItsOwnPdfBesideTheHouse) {
   const QString house = House("家/家.tyc", "見本邸", true);
-  const QString genkyou = dir.filePath(U("家/家_現況.pdf")),
-                kaishu = dir.filePath(U("家/家_改修案１.pdf")),
-                kenshou = dir.filePath(U("家/家_改修案１_検証法表紙.pdf"));
+  const QString genkyou = dir.filePath(PrintU("家/家_現況.pdf")),
+                kaishu = dir.filePath(PrintU("家/家_改修案１.pdf")),
+                kenshou = dir.filePath(PrintU("家/家_改修案１_検証法表紙.pdf"));
   Open(house);
 
   // Every report of 現況: the first print of the run asks for the printer,
@@ -240,22 +240,22 @@ TEST_F(PrintUser, EachPrintJobKeepsItsOwnPdfBesideTheHouse) {
   EXPECT_EQ(s.ui.messages[1].text, SavedText(kaishu));
   EXPECT_EQ(s.ui.messages[2].text, SavedText(kenshou));
   EXPECT_EQ(PdfsUnder(dir.path()),
-            QStringList({U("家/家_改修案１.pdf"), U("家/家_改修案１_検証法表紙.pdf"),
-                         U("家/家_現況.pdf")}));
+            QStringList({PrintU("家/家_改修案１.pdf"), PrintU("家/家_改修案１_検証法表紙.pdf"),
+                         PrintU("家/家_現況.pdf")}));
   // Each of the twelve reports starts a sheet of its own; the plan is in
   // the titles.
   const QString ofGenkyou = vk::reports::test::PdfPageTexts(genkyou).join(u' ');
   const QString ofKaishu = vk::reports::test::PdfPageTexts(kaishu).join(u' ');
   EXPECT_GE(vk::reports::test::PdfPages(genkyou), 12);
   EXPECT_GE(vk::reports::test::PdfPages(kaishu), 12);
-  EXPECT_TRUE(ofGenkyou.contains(U("現況 必要耐力")));
-  EXPECT_FALSE(ofGenkyou.contains(U("補強計画 必要耐力")));
-  EXPECT_TRUE(ofKaishu.contains(U("補強計画 必要耐力")));
-  EXPECT_FALSE(ofKaishu.contains(U("現況 必要耐力")));
+  EXPECT_TRUE(ofGenkyou.contains(PrintU("現況 必要耐力")));
+  EXPECT_FALSE(ofGenkyou.contains(PrintU("補強計画 必要耐力")));
+  EXPECT_TRUE(ofKaishu.contains(PrintU("補強計画 必要耐力")));
+  EXPECT_FALSE(ofKaishu.contains(PrintU("現況 必要耐力")));
   const QStringList cover = vk::reports::test::PdfPageTexts(kenshou);
   ASSERT_EQ(cover.size(), 1);
-  EXPECT_TRUE(cover[0].contains(U("新耐震木造住宅検証法"))) << cover[0].toStdString();
-  const QByteArray kaishuBytes = Bytes(kaishu), kenshouBytes = Bytes(kenshou);
+  EXPECT_TRUE(cover[0].contains(PrintU("新耐震木造住宅検証法"))) << cover[0].toStdString();
+  const QByteArray kaishuBytes = PrintedBytes(kaishu), kenshouBytes = PrintedBytes(kenshou);
 
   // 現況 again, after the building name changed: its own PDF replaced,
   // the others kept byte for byte.
@@ -266,12 +266,12 @@ TEST_F(PrintUser, EachPrintJobKeepsItsOwnPdfBesideTheHouse) {
   Run();
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].text, SavedText(genkyou));
-  EXPECT_TRUE(vk::reports::test::PdfPageTexts(genkyou).value(0).contains(U("見本邸二")));
-  EXPECT_EQ(Bytes(kaishu), kaishuBytes);
-  EXPECT_EQ(Bytes(kenshou), kenshouBytes);
+  EXPECT_TRUE(vk::reports::test::PdfPageTexts(genkyou).value(0).contains(PrintU("見本邸二")));
+  EXPECT_EQ(PrintedBytes(kaishu), kaishuBytes);
+  EXPECT_EQ(PrintedBytes(kenshou), kenshouBytes);
   EXPECT_EQ(PdfsUnder(dir.path()),
-            QStringList({U("家/家_改修案１.pdf"), U("家/家_改修案１_検証法表紙.pdf"),
-                         U("家/家_現況.pdf")}));
+            QStringList({PrintU("家/家_改修案１.pdf"), PrintU("家/家_改修案１_検証法表紙.pdf"),
+                         PrintU("家/家_現況.pdf")}));
 }
 
 // The reports printed again where the PDF cannot be written whole (a file
@@ -325,8 +325,8 @@ TEST_F(PrintUser, VkreportPrintsTheRetrofitPlanAsTheWindowPrintsIt) {
   auto d = NewDocument();
   BuildAddedWallHouse(*d);
   CopyText(d->settings.TatemonoMei, u"増設邸");
-  const QString house = dir.filePath(U("家/家.tyc"));
-  ASSERT_TRUE(QDir().mkpath(dir.filePath(U("家"))));
+  const QString house = dir.filePath(PrintU("家/家.tyc"));
+  ASSERT_TRUE(QDir().mkpath(dir.filePath(PrintU("家"))));
   ASSERT_TRUE(SaveDataFileToPath(*d, std::filesystem::path(house.toStdString()), s.ui, false));
 
   Open(house);
@@ -336,14 +336,14 @@ TEST_F(PrintUser, VkreportPrintsTheRetrofitPlanAsTheWindowPrintsIt) {
   PrintJob("OKBtn");
   SetUpAnswers(&offered);
   Run();
-  const QString fromWindow = dir.filePath(U("家/家_改修案１.pdf"));
+  const QString fromWindow = dir.filePath(PrintU("家/家_改修案１.pdf"));
   ASSERT_EQ(offered, fromWindow);
   ASSERT_TRUE(QFile::exists(fromWindow));
 
   // The print dialog's twelve reports in its print order.
   QStringList tabs;
   for (int t : vk::reports::PrintItemTabs) tabs << QString::number(t);
-  const QString fromTool = dir.filePath(U("vkreport.pdf"));
+  const QString fromTool = dir.filePath(PrintU("vkreport.pdf"));
   QProcess tool;
   tool.start(QStringLiteral(VKREPORT_PATH), {house, QStringLiteral("--plan"), QStringLiteral("1"),
                                              QStringLiteral("--tabs"), tabs.join(u','),
@@ -359,8 +359,8 @@ TEST_F(PrintUser, VkreportPrintsTheRetrofitPlanAsTheWindowPrintsIt) {
   static const QRegularExpression kNumbered(QStringLiteral(R"(\( ?\d+\) X ?\d)"));
   const QString window = windowPages.join(u'\n');
   EXPECT_EQ(window.count(kNumbered), 1);
-  EXPECT_TRUE(window.contains(U("補強計画 壁耐力剛性（ 1階）")));
-  EXPECT_TRUE(window.contains(U("Ｙ ( 1) X 2 Y 6 Y 4 間仕切壁無開口壁")));
+  EXPECT_TRUE(window.contains(PrintU("補強計画 壁耐力剛性（ 1階）")));
+  EXPECT_TRUE(window.contains(PrintU("Ｙ ( 1) X 2 Y 6 Y 4 間仕切壁無開口壁")));
   ASSERT_EQ(toolPages.size(), windowPages.size());
   for (qsizetype i = 0; i < windowPages.size(); ++i)
     EXPECT_EQ(toolPages[i].toStdString(), windowPages[i].toStdString()) << "page " << i + 1;

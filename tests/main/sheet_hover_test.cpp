@@ -68,7 +68,7 @@ class SheetHover : public ::testing::Test {
   QImage base;
 };
 
-int Differing(const QImage& a, const QImage& b) {
+int HoverDiffering(const QImage& a, const QImage& b) {
   int n = 0;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
@@ -92,7 +92,7 @@ TEST_F(SheetHover, WallHighlightAppearsWithinNinePixelsAndLeavesNoTrace) {
   Sheet().SheetMouseMove(200, 159 + 10);
   EXPECT_EQ(Sheet().Hover().state, vk::HoverNone);
   EXPECT_TRUE(Status().isEmpty());
-  EXPECT_EQ(Differing(Shot(), base), 0);
+  EXPECT_EQ(HoverDiffering(Shot(), base), 0);
 
   // From one wall to the other: only the second is drawn, and it is the
   // one a right click re-enters.
@@ -108,7 +108,7 @@ TEST_F(SheetHover, WallHighlightAppearsWithinNinePixelsAndLeavesNoTrace) {
   Sheet().SheetMouseLeave();
   EXPECT_EQ(Sheet().Input().HoverState, 0);
   EXPECT_EQ(Status(), text);
-  EXPECT_EQ(Differing(Shot(), base), 0);
+  EXPECT_EQ(HoverDiffering(Shot(), base), 0);
 }
 
 TEST_F(SheetHover, FirstMoveAfterAClickOnlyEndsTheClickState) {
@@ -141,7 +141,7 @@ TEST_F(SheetHover, RubberBandFollowsThePointerFromThePickedPoint) {
   EXPECT_EQ(band.pixel(240, 214), base.pixel(240, 214));
   // Back to the first point: the band is empty and nothing is left.
   Sheet().SheetMouseMove(160, 213);
-  EXPECT_EQ(Differing(Shot(), base), 0);
+  EXPECT_EQ(HoverDiffering(Shot(), base), 0);
 }
 
 TEST_F(SheetHover, RealPointerMovesDriveTheHighlight) {

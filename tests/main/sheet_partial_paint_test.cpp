@@ -34,7 +34,7 @@ QRect Seen(TvorkelanForm& f) {
 }
 
 // What the window shows of `area` of the sheet.
-QImage OnScreen(TvorkelanForm& f, const QRect& area) {
+QImage PartialOnScreen(TvorkelanForm& f, const QRect& area) {
   const QPoint at = f.Sheet->mapTo(&f, area.topLeft());
   return f.screen()
       ->grabWindow(f.winId(), at.x(), at.y(), area.width(), area.height())
@@ -49,7 +49,7 @@ QImage WholePaint(TvorkelanForm& f, const QRect& area) {
   return image;
 }
 
-int Differing(const QImage& a, const QImage& b, QPoint& first) {
+int PartialDiffering(const QImage& a, const QImage& b, QPoint& first) {
   int n = 0;
   for (int y = 0; y < a.height(); ++y) {
     const uint* ra = reinterpret_cast<const uint*>(a.constScanLine(y));
@@ -137,10 +137,10 @@ class PartialPaint : public ::testing::TestWithParam<House> {
     SCOPED_TRACE(what);
     const QRect area = Seen(s.Form());
     ASSERT_FALSE(area.isEmpty());
-    const QImage shown = OnScreen(s.Form(), area);
+    const QImage shown = PartialOnScreen(s.Form(), area);
     ASSERT_EQ(shown.size(), area.size());
     QPoint first;
-    const int n = Differing(shown, WholePaint(s.Form(), area), first);
+    const int n = PartialDiffering(shown, WholePaint(s.Form(), area), first);
     EXPECT_EQ(n, 0) << "first at sheet pixel " << first.x() + area.x() << ","
                     << first.y() + area.y();
   }

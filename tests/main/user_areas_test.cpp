@@ -23,19 +23,19 @@ namespace {
 using vk::Document;
 using vk::test::UserSession;
 
-constexpr int kLo = 96, kMid = 100, kHi = 104;
-constexpr int kRoof = 3;           // 3) 屋根 in the kind list, 軽い: code 3
+constexpr int kAreasLo = 96, kAreasMid = 100, kAreasHi = 104;
+constexpr int kAreasRoof = 3;           // 3) 屋根 in the kind list, 軽い: code 3
 constexpr double kLiveLoad = 600;  // 住宅の居室等, N/㎡
 
 // Upstairs a roof over the whole box; downstairs a floor rectangle over
 // its upper half and a floor triangle over part of the lower half, both
 // with the live load of a dwelling.
-std::unique_ptr<Document> DirectHouse() {
+std::unique_ptr<Document> DirectAreasHouse() {
   auto d = vk::test::MakeDocument();
-  vk::test::AddYukaRect(*d, 0, 1, kLo, kLo, kHi, kHi, 3);
-  vk::test::AddYukaRect(*d, 0, 0, kLo, kLo, kHi, kMid, 0).liveLoad = kLiveLoad;
+  vk::test::AddYukaRect(*d, 0, 1, kAreasLo, kAreasLo, kAreasHi, kAreasHi, 3);
+  vk::test::AddYukaRect(*d, 0, 0, kAreasLo, kAreasLo, kAreasHi, kAreasMid, 0).liveLoad = kLiveLoad;
   vk::YukaTriRec t{};
-  t.x1 = kLo, t.y1 = kMid, t.x2 = kHi, t.y2 = kMid, t.x3 = kLo, t.y3 = kHi;
+  t.x1 = kAreasLo, t.y1 = kAreasMid, t.x2 = kAreasHi, t.y2 = kAreasMid, t.x3 = kAreasLo, t.y3 = kAreasHi;
   t.liveLoad = kLiveLoad;
   vk::test::AppendRecord(d->model.YukaTri, 0, 0, t);
   return d;
@@ -48,8 +48,8 @@ class UserAreas : public ::testing::Test {
     s.Press("Ryaneyuka");
     auto& palette = s.Window("DyukaDlg");
     ASSERT_TRUE(palette.isVisible());
-    UserSession::Choose(UserSession::Find<QComboBox>(palette, "Cshiyou"), kRoof);
-    s.DrawRect(kLo, kLo, kHi, kHi);
+    UserSession::Choose(UserSession::Find<QComboBox>(palette, "Cshiyou"), kAreasRoof);
+    s.DrawRect(kAreasLo, kAreasLo, kAreasHi, kAreasHi);
     ASSERT_EQ(s.Doc().model.YukaRect.Count(0, 1), 1);
 
     s.Press("R1kai");
@@ -57,9 +57,9 @@ class UserAreas : public ::testing::Test {
     auto& live = UserSession::Find<QLineEdit>(palette, "Ekaju");
     live.selectAll();
     QTest::keyClicks(&live, QStringLiteral("600"));
-    s.DrawRect(kLo, kLo, kHi, kMid);
+    s.DrawRect(kAreasLo, kAreasLo, kAreasHi, kAreasMid);
     UserSession::PressIn(palette, "Rsankaku");
-    s.DrawTri(kLo, kMid, kHi, kMid, kLo, kHi);
+    s.DrawTri(kAreasLo, kAreasMid, kAreasHi, kAreasMid, kAreasLo, kAreasHi);
     ASSERT_EQ(s.Doc().model.YukaRect.Count(0, 0), 1);
     ASSERT_EQ(s.Doc().model.YukaTri.Count(0, 0), 1);
     EXPECT_TRUE(s.ui.messages.empty());
@@ -70,7 +70,7 @@ class UserAreas : public ::testing::Test {
 
 TEST_F(UserAreas, SavedFileNeedsTheStrengthOfTheHouseBuiltDirectly) {
   DrawTheAreas();
-  auto direct = DirectHouse();
+  auto direct = DirectAreasHouse();
   // The records the mouse made are those built directly, field by field.
   const vk::Model& m = s.Doc().model;
   EXPECT_EQ(std::memcmp(m.YukaRect.Row(0, 1), direct->model.YukaRect.Row(0, 1),
@@ -125,7 +125,7 @@ TEST_F(UserAreas, EscInTheEditDialogChangesNothing) {
     UserSession::PressIn(dlg, "Romosa2");
     QTest::keyClick(&dlg, Qt::Key_Escape);
   });
-  s.DrawRect(kHi, kLo, kLo, kMid);
+  s.DrawRect(kAreasHi, kAreasLo, kAreasLo, kAreasMid);
   ASSERT_TRUE(s.AllDialogsAnswered());
   EXPECT_EQ(kindShown, 0);
   ASSERT_EQ(s.Doc().model.YukaRect.Count(0, 0), 1);
@@ -136,7 +136,7 @@ TEST_F(UserAreas, EscInTheEditDialogChangesNothing) {
 
   // 消去 in the same dialog erases it, with an undo step.
   s.WhenDialog("DyukachangeDlg", [](QWidget& dlg) { UserSession::PressIn(dlg, "Bshoukyo"); });
-  s.DrawRect(kLo, kLo, kHi, kMid);
+  s.DrawRect(kAreasLo, kAreasLo, kAreasHi, kAreasMid);
   ASSERT_TRUE(s.AllDialogsAnswered());
   EXPECT_EQ(s.Doc().model.YukaRect.Count(0, 0), 0);
   s.Press("Bmodoru");
@@ -147,10 +147,10 @@ TEST_F(UserAreas, EscInTheEditDialogChangesNothing) {
 TEST_F(UserAreas, AFloorSpecificationDrawnTwiceIsErased) {
   s.Press("Ryukashiyou");
   ASSERT_TRUE(s.Window("DyukashiyouDlg").isVisible());
-  s.DrawRect(kLo, kLo, kHi, kHi);
+  s.DrawRect(kAreasLo, kAreasLo, kAreasHi, kAreasHi);
   ASSERT_EQ(s.Doc().model.YukaShiyouRect.Count(0, 0), 1);
   EXPECT_TRUE(s.Recalculated());
-  s.DrawRect(kHi, kHi, kLo, kLo);
+  s.DrawRect(kAreasHi, kAreasHi, kAreasLo, kAreasLo);
   EXPECT_EQ(s.Doc().model.YukaShiyouRect.Count(0, 0), 0);
   s.Press("Bmodoru");
   EXPECT_EQ(s.Doc().model.YukaShiyouRect.Count(0, 0), 1);

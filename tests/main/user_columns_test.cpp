@@ -22,18 +22,18 @@ using vk::Document;
 using vk::test::PanelOf;
 using vk::test::UserSession;
 
-constexpr int kLo = 96, kHi = 104;
-constexpr int kPlywood = 3;  // 構造用合板大壁四周N50
+constexpr int kColumnsLo = 96, kColumnsHi = 104;
+constexpr int kColumnsPlywood = 3;  // 構造用合板大壁四周N50
 
 // Upstairs: two columns and the plywood wall between them; downstairs the
 // first `beneath` of those columns. The 柱軸力 caption the core gives.
 std::string CoreLnflag(int beneath) {
   auto d = vk::test::MakeDocument();
-  vk::test::AddHashira(*d, 0, 1, kLo, kLo);
-  vk::test::AddHashira(*d, 0, 1, kHi, kLo);
-  vk::test::AddKabe(*d, 0, 1, kLo, kLo, kHi, kLo).facingRowA = kPlywood;
-  if (beneath >= 1) vk::test::AddHashira(*d, 0, 0, kLo, kLo);
-  if (beneath >= 2) vk::test::AddHashira(*d, 0, 0, kHi, kLo);
+  vk::test::AddHashira(*d, 0, 1, kColumnsLo, kColumnsLo);
+  vk::test::AddHashira(*d, 0, 1, kColumnsHi, kColumnsLo);
+  vk::test::AddKabe(*d, 0, 1, kColumnsLo, kColumnsLo, kColumnsHi, kColumnsLo).facingRowA = kColumnsPlywood;
+  if (beneath >= 1) vk::test::AddHashira(*d, 0, 0, kColumnsLo, kColumnsLo);
+  if (beneath >= 2) vk::test::AddHashira(*d, 0, 0, kColumnsHi, kColumnsLo);
   vk::SilentUserInterface ui;
   vk::RunSheetPaintCalculation(*d, ui);
   return PanelOf(*d).at("Lnflag");
@@ -48,14 +48,14 @@ TEST(UserColumns, AnUpstairsColumnWithNothingBeneathTurnsTheAxialFlagToNg) {
   s.Press("R2kai");
   ASSERT_EQ(s.Doc().view.EditStorey, 1);
   s.Press("Rhashira");
-  s.ClickNode(kLo, kLo);
-  s.ClickNode(kHi, kLo);
+  s.ClickNode(kColumnsLo, kColumnsLo);
+  s.ClickNode(kColumnsHi, kColumnsLo);
   ASSERT_EQ(s.Doc().model.Hashira.Count(0, 1), 2);
   s.Press("Rkabe");
   auto& palette = s.Window("DkabeDlg");
   UserSession::PressIn(palette, "Bdisp");
-  UserSession::Choose(UserSession::Find<QComboBox>(palette, "Cmenzai1"), kPlywood);
-  s.DrawWall(kLo, kLo, kHi, kLo);
+  UserSession::Choose(UserSession::Find<QComboBox>(palette, "Cmenzai1"), kColumnsPlywood);
+  s.DrawWall(kColumnsLo, kColumnsLo, kColumnsHi, kColumnsLo);
   ASSERT_EQ(s.Doc().model.Kabe.Count(0, 1), 1);
   ASSERT_TRUE(s.Recalculated());
 
@@ -70,9 +70,9 @@ TEST(UserColumns, AnUpstairsColumnWithNothingBeneathTurnsTheAxialFlagToNg) {
   s.Press("R1kai");
   ASSERT_EQ(s.Doc().view.EditStorey, 0);
   s.Press("Rhashira");
-  s.ClickNode(kLo, kLo);
+  s.ClickNode(kColumnsLo, kColumnsLo);
   EXPECT_EQ(s.Label("Lnflag").toStdString(), CoreLnflag(1));
-  s.ClickNode(kHi, kLo);
+  s.ClickNode(kColumnsHi, kColumnsLo);
   ASSERT_EQ(s.Doc().model.Hashira.Count(0, 0), 2);
   EXPECT_EQ(CoreLnflag(2), "OK");
   EXPECT_EQ(s.Label("Lnflag"), QStringLiteral("OK"));
@@ -95,14 +95,14 @@ TEST(UserColumns, AThroughColumnStandsOnBothStoreysAndGoesWithOneStepBack) {
   auto& palette = s.Window("DhashiraDlg");
   ASSERT_TRUE(palette.isVisible());
   UserSession::PressIn(palette, "Rtoushi");  // 通し柱(1-2)
-  s.ClickNode(kLo, kLo);
+  s.ClickNode(kColumnsLo, kColumnsLo);
   const Document& d = s.Doc();
   ASSERT_EQ(d.model.Hashira.Count(0, 0), 1);
   ASSERT_EQ(d.model.Hashira.Count(0, 1), 1);
   EXPECT_EQ(d.model.Hashira.rec[0][0][0].kind, 2);
   EXPECT_EQ(d.model.Hashira.rec[0][1][0].kind, 2);
-  EXPECT_EQ(d.model.Hashira.rec[0][1][0].x, kLo);
-  EXPECT_EQ(d.model.Hashira.rec[0][1][0].y, kLo);
+  EXPECT_EQ(d.model.Hashira.rec[0][1][0].x, kColumnsLo);
+  EXPECT_EQ(d.model.Hashira.rec[0][1][0].y, kColumnsLo);
 
   // One 戻る: gone from both storeys; 進む: back on both.
   s.Press("Bmodoru");
@@ -115,12 +115,12 @@ TEST(UserColumns, AThroughColumnStandsOnBothStoreysAndGoesWithOneStepBack) {
   // Erased downstairs through its dialog, the upstairs half stays as a
   // 管柱. Esc first changes nothing.
   s.WhenDialog("hashiraChangeDlg", [](QWidget& dlg) { QTest::keyClick(&dlg, Qt::Key_Escape); });
-  s.ClickNode(kLo, kLo);
+  s.ClickNode(kColumnsLo, kColumnsLo);
   ASSERT_TRUE(s.AllDialogsAnswered());
   EXPECT_EQ(d.model.Hashira.Count(0, 0), 1);
   EXPECT_EQ(d.model.Hashira.rec[0][1][0].kind, 2);
   s.WhenDialog("hashiraChangeDlg", [](QWidget& dlg) { UserSession::PressIn(dlg, "Bshoukyo"); });
-  s.ClickNode(kLo, kLo);
+  s.ClickNode(kColumnsLo, kColumnsLo);
   ASSERT_TRUE(s.AllDialogsAnswered());
   EXPECT_EQ(d.model.Hashira.Count(0, 0), 0);
   ASSERT_EQ(d.model.Hashira.Count(0, 1), 1);
@@ -128,7 +128,7 @@ TEST(UserColumns, AThroughColumnStandsOnBothStoreysAndGoesWithOneStepBack) {
   // Every column mode choice starts again with 管柱.
   s.Press("Rkabe");
   s.Press("Rhashira");
-  s.ClickNode(kHi, kLo);
+  s.ClickNode(kColumnsHi, kColumnsLo);
   EXPECT_EQ(d.model.Hashira.Count(0, 1), 1);
   EXPECT_EQ(d.model.Hashira.rec[0][0][0].kind, 1);
 }

@@ -97,7 +97,7 @@ std::vector<HouseFile> HouseFiles() {
   return files;
 }
 
-std::string Bytes(const QString& path) {
+std::string RoundBytes(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll().toStdString();
@@ -118,7 +118,7 @@ class UserFileRound : public ::testing::Test {
     const auto r = vk::test::RunVkcalc("resave '" + path.toStdString() + "' '" +
                                        out.toStdString() + "'");
     EXPECT_EQ(r.status, 0);
-    return Bytes(out);
+    return RoundBytes(out);
   }
   // The forced OK of 概要, pressed as it comes up: the panel the house
   // gives at that moment is kept for the comparison after the OK.
@@ -162,7 +162,7 @@ class UserFileRound : public ::testing::Test {
     s.WhenDialog("SaveDialog", [copy](QWidget& d) { UserSession::TypeFileName(d, copy); });
     s.Press("Bhozon");
     ASSERT_TRUE(s.AllDialogsAnswered());
-    EXPECT_TRUE(Bytes(copy) == resaved) << "saved copy differs from vkcalc resave";
+    EXPECT_TRUE(RoundBytes(copy) == resaved) << "saved copy differs from vkcalc resave";
   }
 
   QTemporaryDir dir;

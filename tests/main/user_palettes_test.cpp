@@ -44,13 +44,13 @@ namespace vk::test {
 namespace {
 
 // The screen the issue was seen on.
-void AtFullSize(UserSession& s) {
+void PalettesAtFullSize(UserSession& s) {
   s.Form().resize(1600, 1000);
   s.Settle();
 }
 
 // Where the user sees grid node (i, j): its position on the screen.
-QPoint OnScreen(UserSession& s, int i, int j) {
+QPoint PaletteOnScreen(UserSession& s, int i, int j) {
   return s.Form().Sheet->mapToGlobal(s.NodePixel(i, j));
 }
 
@@ -98,11 +98,11 @@ constexpr ModePalette kModePalettes[] = {
 
 TEST(ThePlanStaysPut, WhicheverModePlanOrStoreyIsChosen) {
   UserSession s;
-  AtFullSize(s);
+  PalettesAtFullSize(s);
   const int nodes[][2] = {{100, 100}, {96, 96}, {104, 104}};
   const auto seen = [&] {
     std::vector<QPoint> v;
-    for (const auto& n : nodes) v.push_back(OnScreen(s, n[0], n[1]));
+    for (const auto& n : nodes) v.push_back(PaletteOnScreen(s, n[0], n[1]));
     return v;
   };
   const std::vector<QPoint> before = seen();
@@ -128,26 +128,26 @@ TEST(ThePlanStaysPut, WhicheverModePlanOrStoreyIsChosen) {
 
 // A floor, four columns and four walls clicked where the nodes were seen
 // before the first mode was chosen.
-constexpr int kLo = 96, kHi = 104;
-struct Seg {
+constexpr int kPalettesLo = 96, kPalettesHi = 104;
+struct PaletteSeg {
   int x1, y1, x2, y2;
 };
-constexpr Seg kBox[4] = {
-    {kLo, kLo, kHi, kLo}, {kHi, kLo, kHi, kHi}, {kHi, kHi, kLo, kHi}, {kLo, kHi, kLo, kLo}};
+constexpr PaletteSeg kPaletteBox[4] = {
+    {kPalettesLo, kPalettesLo, kPalettesHi, kPalettesLo}, {kPalettesHi, kPalettesLo, kPalettesHi, kPalettesHi}, {kPalettesHi, kPalettesHi, kPalettesLo, kPalettesHi}, {kPalettesLo, kPalettesHi, kPalettesLo, kPalettesLo}};
 
-enum class Start { Program, New, Open };
+enum class PaletteStart { Program, New, Open };
 
 TEST(ThePlanStaysPut, AHouseClickedWhereTheNodesWereSeenSavesExactlyThatHouse) {
-  for (Start start : {Start::Program, Start::New, Start::Open}) {
-    SCOPED_TRACE(start == Start::Program ? "start" : start == Start::New ? "新規作成" : "開く");
+  for (PaletteStart start : {PaletteStart::Program, PaletteStart::New, PaletteStart::Open}) {
+    SCOPED_TRACE(start == PaletteStart::Program ? "start" : start == PaletteStart::New ? "新規作成" : "開く");
     QTemporaryDir dir;
     UserSession s;
-    AtFullSize(s);
-    if (start != Start::Program) {
+    PalettesAtFullSize(s);
+    if (start != PaletteStart::Program) {
       // A mode chosen before the start, as a user who tried things does.
       s.Press("Rkabe");
       const auto ok = [](QWidget& d) { UserSession::PressIn(d, "OKBtn"); };
-      if (start == Start::New) {
+      if (start == PaletteStart::New) {
         s.WhenDialog("gaiyouDlg", ok);
         s.Command(s.Form().FileNew1);
       } else {
@@ -161,20 +161,20 @@ TEST(ThePlanStaysPut, AHouseClickedWhereTheNodesWereSeenSavesExactlyThatHouse) {
       ASSERT_TRUE(s.AllDialogsAnswered());
     }
     std::map<std::pair<int, int>, QPoint> at;
-    for (int i : {kLo, kHi})
-      for (int j : {kLo, kHi}) {
-        at[{i, j}] = OnScreen(s, i, j);
+    for (int i : {kPalettesLo, kPalettesHi})
+      for (int j : {kPalettesLo, kPalettesHi}) {
+        at[{i, j}] = PaletteOnScreen(s, i, j);
         ASSERT_TRUE(SheetOnScreen(s).contains(at[{i, j}]));
       }
     const auto click = [&](int i, int j) { ClickScreen(s, at[{i, j}]); };
 
     s.Press("Ryaneyuka");
-    click(kLo, kLo);
-    click(kHi, kHi);
+    click(kPalettesLo, kPalettesLo);
+    click(kPalettesHi, kPalettesHi);
     s.Press("Rhashira");
-    for (const Seg& w : kBox) click(w.x1, w.y1);
+    for (const PaletteSeg& w : kPaletteBox) click(w.x1, w.y1);
     s.Press("Rkabe");
-    for (const Seg& w : kBox) {
+    for (const PaletteSeg& w : kPaletteBox) {
       click(w.x1, w.y1);
       click(w.x2, w.y2);
     }
@@ -191,15 +191,15 @@ TEST(ThePlanStaysPut, AHouseClickedWhereTheNodesWereSeenSavesExactlyThatHouse) {
     ASSERT_EQ(m.YukaRect.Count(0, 0), 1);
     const YukaRectRec& floor = m.YukaRect.rec[0][0][0];
     EXPECT_EQ((std::vector<int>{floor.x1, floor.y1, floor.x2, floor.y2}),
-              (std::vector<int>{kLo, kLo, kHi, kHi}));
+              (std::vector<int>{kPalettesLo, kPalettesLo, kPalettesHi, kPalettesHi}));
     ASSERT_EQ(m.Hashira.Count(0, 0), 4);
     ASSERT_EQ(m.Kabe.Count(0, 0), 4);
     for (int k = 0; k < 4; ++k) {
-      EXPECT_EQ(m.Hashira.rec[0][0][k].x, kBox[k].x1);
-      EXPECT_EQ(m.Hashira.rec[0][0][k].y, kBox[k].y1);
+      EXPECT_EQ(m.Hashira.rec[0][0][k].x, kPaletteBox[k].x1);
+      EXPECT_EQ(m.Hashira.rec[0][0][k].y, kPaletteBox[k].y1);
       const KabeRec& w = m.Kabe.rec[0][0][k];
       EXPECT_EQ((std::vector<int>{w.x1, w.y1, w.x2, w.y2}),
-                (std::vector<int>{kBox[k].x1, kBox[k].y1, kBox[k].x2, kBox[k].y2}));
+                (std::vector<int>{kPaletteBox[k].x1, kPaletteBox[k].y1, kPaletteBox[k].x2, kPaletteBox[k].y2}));
     }
     int others = m.YukaTri.Count(0, 0) + m.YukaShiyouRect.Count(0, 0) + m.Moji.Count(0, 0) +
                  m.Kiso.Count(0, 0) + m.Sen.Count(0, 0) + m.Yagiri.Count(0, 0);
@@ -220,7 +220,7 @@ int TextNeed(const QWidget& w, const QString& text) {
 
 // Every control of `palette` shown whole: no narrower or lower than its
 // text needs, inside its parent and inside the palette.
-void ExpectWhole(ElementPalette& palette) {
+void ExpectWholePalette(ElementPalette& palette) {
   const QRect inside = palette.rect();
   for (QWidget* w : palette.findChildren<QWidget*>()) {
     if (!w->isVisibleTo(&palette) || w->isWindow()) continue;
@@ -280,7 +280,7 @@ void ExpectWhole(ElementPalette& palette) {
 
 TEST(EveryPalette, ShowsItsControlsWholeAtNoLessThanItsDesignSize) {
   UserSession s;
-  AtFullSize(s);
+  PalettesAtFullSize(s);
   for (const ModePalette& mp : kModePalettes) {
     SCOPED_TRACE(mp.palette);
     s.Press(mp.radio);
@@ -291,13 +291,13 @@ TEST(EveryPalette, ShowsItsControlsWholeAtNoLessThanItsDesignSize) {
     EXPECT_GE(p->height(), mp.height);
     // Shown whole in the strip (the view is wide enough for each).
     EXPECT_EQ(p->visibleRegion().boundingRect(), p->rect());
-    ExpectWhole(*p);
+    ExpectWholePalette(*p);
     if (mp.mode == 2) {
       // The wide form: 885 at the design's scale, its element groups whole
       // (in the strip or, wider than the room, scrolled into view).
       s.Press(*p, "Bdisp");
       EXPECT_GE(p->width(), TDkabeDlg::kWide);
-      ExpectWhole(*p);
+      ExpectWholePalette(*p);
       s.Press(*p, "Bdisp");
     }
   }
@@ -314,8 +314,8 @@ void PressFloat(UserSession& s, QDockWidget& dock) {
 
 TEST(EveryPalette, FloatedTakesItsOwnSizeNearTheTopRightOfTheSheet) {
   UserSession s;
-  AtFullSize(s);
-  const QPoint node = OnScreen(s, 100, 100);
+  PalettesAtFullSize(s);
+  const QPoint node = PaletteOnScreen(s, 100, 100);
   TvorkelanForm& f = s.Form();
   for (const ModePalette& mp : kModePalettes) {
     SCOPED_TRACE(mp.palette);
@@ -342,11 +342,11 @@ TEST(EveryPalette, FloatedTakesItsOwnSizeNearTheTopRightOfTheSheet) {
     EXPECT_EQ(dock.windowTitle(), p->windowTitle());
     // The plan stays, floated and docked again (as a double click on its
     // title does).
-    EXPECT_EQ(OnScreen(s, 100, 100), node);
+    EXPECT_EQ(PaletteOnScreen(s, 100, 100), node);
     dock.setFloating(false);
     s.Settle();
     ASSERT_FALSE(dock.isFloating());
-    EXPECT_EQ(OnScreen(s, 100, 100), node);
+    EXPECT_EQ(PaletteOnScreen(s, 100, 100), node);
     EXPECT_EQ(p->visibleRegion().boundingRect(), p->rect());
   }
   // Floated, the wall palette widens to the left and takes its wide size.
@@ -372,7 +372,7 @@ TEST(EveryPalette, FloatedTakesItsOwnSizeNearTheTopRightOfTheSheet) {
   s.Press("Rhashira");
   s.Press("Rkabe");
   EXPECT_EQ(kabe.Dock()->frameGeometry(), floated);
-  EXPECT_EQ(OnScreen(s, 100, 100), node);
+  EXPECT_EQ(PaletteOnScreen(s, 100, 100), node);
   // Floated in its wide form, wider than the room left of where the rule
   // puts its right edge, it stays on the screen with its caption in view.
   // Docked again in its wide form, it scrolls in the strip: the window
@@ -381,11 +381,11 @@ TEST(EveryPalette, FloatedTakesItsOwnSizeNearTheTopRightOfTheSheet) {
   kabe.Dock()->setFloating(false);
   s.Settle();
   EXPECT_EQ(f.width(), windowWidth);
-  EXPECT_EQ(OnScreen(s, 100, 100), node);
+  EXPECT_EQ(PaletteOnScreen(s, 100, 100), node);
   ASSERT_GT(kabe.width(), f.Gamen->width() - 15);
   PressFloat(s, *kabe.Dock());
   EXPECT_GE(kabe.Dock()->frameGeometry().left(), screenLeft);
-  EXPECT_EQ(OnScreen(s, 100, 100), node);
+  EXPECT_EQ(PaletteOnScreen(s, 100, 100), node);
 }
 
 // ---- Captions whole, docked and floated --------------------------------------
@@ -435,7 +435,7 @@ void DoubleClickTitle(UserSession& s, QDockWidget& dock) {
 
 TEST(EveryPalette, ShowsItsWholeCaptionDockedAndFloatedByADoubleClickOnItsTitle) {
   UserSession s;
-  AtFullSize(s);
+  PalettesAtFullSize(s);
   constexpr const char* kCaptions[] = {"通り芯の設定", "柱の設定",     "壁の設定",
                                        "屋根床等の設定", "屋根床仕様の設定", "文字の入力",
                                        "基礎の設定",   "自由線の設定", "矢切壁の設定"};
@@ -484,7 +484,7 @@ TEST(ThePaletteStrip, LeavesThePlanItsRoomAndShowsTheWallPaletteWhole) {
       // No taller than its design, every caption whole (the wall palette,
       // the tallest, decides the strip).
       EXPECT_LE(p->height(), mp.height);
-      ExpectWhole(*p);
+      ExpectWholePalette(*p);
     }
     QDockWidget* strip = s.Form().findChild<QDockWidget*>(QStringLiteral("PaletteStrip"));
     ASSERT_NE(strip, nullptr);
@@ -521,7 +521,7 @@ TEST(ThePaletteStrip, LeavesThePlanItsRoomAndShowsTheWallPaletteWhole) {
 
 TEST(TheWallPalette, KeepsItsDeteriorationAndWeightUntilItsModeShowsItAgain) {
   UserSession s;
-  AtFullSize(s);
+  PalettesAtFullSize(s);
   s.Press("Rkabe");
   auto& kabe = s.Window<TDkabeDlg>("DkabeDlg");
   const auto set = [&] {

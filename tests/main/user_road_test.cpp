@@ -35,49 +35,49 @@ namespace {
 using vk::Document;
 using vk::test::PanelOf;
 using vk::test::UserSession;
-using PanelText = std::map<std::string, std::string>;
+using RoadPanelText = std::map<std::string, std::string>;
 
-constexpr int kLo = 96, kMid = 100, kHi = 104;
-constexpr int kPlywood = 3;  // 構造用合板大壁四周N50
-constexpr int kRoof = 3;     // 3) 屋根 in the area kinds
+constexpr int kRoadLo = 96, kRoadMid = 100, kRoadHi = 104;
+constexpr int kRoadPlywood = 3;  // 構造用合板大壁四周N50
+constexpr int kRoadRoof = 3;     // 3) 屋根 in the area kinds
 
-struct Seg {
+struct RoadSeg {
   int x1, y1, x2, y2;
 };
 // Downstairs the box's sides in halves between eight columns; upstairs
 // whole sides between the four corners.
-constexpr Seg kDownWalls[8] = {{kLo, kLo, kMid, kLo}, {kMid, kLo, kHi, kLo},
-                               {kHi, kLo, kHi, kMid}, {kHi, kMid, kHi, kHi},
-                               {kHi, kHi, kMid, kHi}, {kMid, kHi, kLo, kHi},
-                               {kLo, kHi, kLo, kMid}, {kLo, kMid, kLo, kLo}};
-constexpr Seg kUpWalls[4] = {
-    {kLo, kLo, kHi, kLo}, {kHi, kLo, kHi, kHi}, {kHi, kHi, kLo, kHi}, {kLo, kHi, kLo, kLo}};
+constexpr RoadSeg kDownWalls[8] = {{kRoadLo, kRoadLo, kRoadMid, kRoadLo}, {kRoadMid, kRoadLo, kRoadHi, kRoadLo},
+                               {kRoadHi, kRoadLo, kRoadHi, kRoadMid}, {kRoadHi, kRoadMid, kRoadHi, kRoadHi},
+                               {kRoadHi, kRoadHi, kRoadMid, kRoadHi}, {kRoadMid, kRoadHi, kRoadLo, kRoadHi},
+                               {kRoadLo, kRoadHi, kRoadLo, kRoadMid}, {kRoadLo, kRoadMid, kRoadLo, kRoadLo}};
+constexpr RoadSeg kUpWalls[4] = {
+    {kRoadLo, kRoadLo, kRoadHi, kRoadLo}, {kRoadHi, kRoadLo, kRoadHi, kRoadHi}, {kRoadHi, kRoadHi, kRoadLo, kRoadHi}, {kRoadLo, kRoadHi, kRoadLo, kRoadLo}};
 // The retrofit's added wall, across the ground floor.
-constexpr Seg kAdded = {kMid, kLo, kMid, kHi};
+constexpr RoadSeg kAdded = {kRoadMid, kRoadLo, kRoadMid, kRoadHi};
 
 // The house built directly: both plans, as the mouse makes them.
-std::unique_ptr<Document> DirectHouse(const vk::Settings& settings) {
+std::unique_ptr<Document> DirectRoadHouse(const vk::Settings& settings) {
   auto d = vk::test::MakeDocument();
   d->settings = settings;
   for (int plan : {0, 1}) {
-    vk::test::AddYukaRect(*d, plan, 0, kLo, kLo, kHi, kHi, 0);
-    for (const Seg& w : kDownWalls) vk::test::AddHashira(*d, plan, 0, w.x1, w.y1);
-    for (const Seg& w : kDownWalls)
-      vk::test::AddKabe(*d, plan, 0, w.x1, w.y1, w.x2, w.y2).facingRowA = kPlywood;
-    for (const Seg& w : kUpWalls) vk::test::AddHashira(*d, plan, 1, w.x1, w.y1);
-    for (const Seg& w : kUpWalls)
-      vk::test::AddKabe(*d, plan, 1, w.x1, w.y1, w.x2, w.y2).facingRowA = kPlywood;
-    vk::test::AddYukaRect(*d, plan, 1, kLo, kLo, kHi, kHi, kRoof);
+    vk::test::AddYukaRect(*d, plan, 0, kRoadLo, kRoadLo, kRoadHi, kRoadHi, 0);
+    for (const RoadSeg& w : kDownWalls) vk::test::AddHashira(*d, plan, 0, w.x1, w.y1);
+    for (const RoadSeg& w : kDownWalls)
+      vk::test::AddKabe(*d, plan, 0, w.x1, w.y1, w.x2, w.y2).facingRowA = kRoadPlywood;
+    for (const RoadSeg& w : kUpWalls) vk::test::AddHashira(*d, plan, 1, w.x1, w.y1);
+    for (const RoadSeg& w : kUpWalls)
+      vk::test::AddKabe(*d, plan, 1, w.x1, w.y1, w.x2, w.y2).facingRowA = kRoadPlywood;
+    vk::test::AddYukaRect(*d, plan, 1, kRoadLo, kRoadLo, kRoadHi, kRoadHi, kRoadRoof);
   }
-  vk::test::AddKabe(*d, 1, 0, kAdded.x1, kAdded.y1, kAdded.x2, kAdded.y2).facingRowA = kPlywood;
+  vk::test::AddKabe(*d, 1, 0, kAdded.x1, kAdded.y1, kAdded.x2, kAdded.y2).facingRowA = kRoadPlywood;
   return d;
 }
 
 // The panels the core shows for 現況 and then 改修案１ (which compares
 // itself with what 現況's run left).
-std::map<int, PanelText> CorePanels(const vk::Settings& settings) {
-  auto d = DirectHouse(settings);
-  std::map<int, PanelText> panels;
+std::map<int, RoadPanelText> CorePanels(const vk::Settings& settings) {
+  auto d = DirectRoadHouse(settings);
+  std::map<int, RoadPanelText> panels;
   vk::SilentUserInterface ui;
   for (int plan : {0, 1}) {
     d->view.PlanMode = plan;
@@ -87,7 +87,7 @@ std::map<int, PanelText> CorePanels(const vk::Settings& settings) {
   return panels;
 }
 
-std::string Bytes(const QString& path) {
+std::string RoadBytes(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll().toStdString();
@@ -104,8 +104,8 @@ class UserRoad : public ::testing::Test {
     ASSERT_TRUE(s.AllDialogsAnswered());
   }
   // The panel shown for each plan and storey, each as the core computes.
-  std::map<int, PanelText> PanelsShown(const std::map<int, PanelText>& core) {
-    std::map<int, PanelText> shown;
+  std::map<int, RoadPanelText> PanelsShown(const std::map<int, RoadPanelText>& core) {
+    std::map<int, RoadPanelText> shown;
     for (int plan : {0, 1}) {
       s.Press(plan == 0 ? "Rgenkyou" : "Rkaishu1");
       for (const char* storey : {"R1kai", "R2kai"}) {
@@ -205,23 +205,23 @@ TEST_F(UserRoad, NewHouseToPrintedReports) {
 
   // Downstairs: the floor, eight columns, eight plywood walls.
   s.Press("Ryaneyuka");
-  s.DrawRect(kLo, kLo, kHi, kHi);
+  s.DrawRect(kRoadLo, kRoadLo, kRoadHi, kRoadHi);
   s.Press("Rhashira");
-  for (const Seg& w : kDownWalls) s.ClickNode(w.x1, w.y1);
+  for (const RoadSeg& w : kDownWalls) s.ClickNode(w.x1, w.y1);
   s.Press("Rkabe");
   auto& walls = s.Window("DkabeDlg");
   UserSession::PressIn(walls, "Bdisp");
-  UserSession::Choose(UserSession::Find<QComboBox>(walls, "Cmenzai1"), kPlywood);
-  for (const Seg& w : kDownWalls) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
+  UserSession::Choose(UserSession::Find<QComboBox>(walls, "Cmenzai1"), kRoadPlywood);
+  for (const RoadSeg& w : kDownWalls) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
   // Upstairs: four columns, four walls and the roof.
   s.Press("R2kai");
   s.Press("Rhashira");
-  for (const Seg& w : kUpWalls) s.ClickNode(w.x1, w.y1);
+  for (const RoadSeg& w : kUpWalls) s.ClickNode(w.x1, w.y1);
   s.Press("Rkabe");
-  for (const Seg& w : kUpWalls) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
+  for (const RoadSeg& w : kUpWalls) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
   s.Press("Ryaneyuka");
-  UserSession::Choose(UserSession::Find<QComboBox>(s.Window("DyukaDlg"), "Cshiyou"), kRoof);
-  s.DrawRect(kLo, kLo, kHi, kHi);
+  UserSession::Choose(UserSession::Find<QComboBox>(s.Window("DyukaDlg"), "Cshiyou"), kRoadRoof);
+  s.DrawRect(kRoadLo, kRoadLo, kRoadHi, kRoadHi);
   EXPECT_TRUE(s.ui.messages.empty());
   const Document& d = s.Doc();
   ASSERT_EQ(d.model.Kabe.Count(0, 0), 8);
@@ -262,7 +262,7 @@ TEST_F(UserRoad, NewHouseToPrintedReports) {
   QTemporaryDir dir;
   const QString first = dir.filePath(QStringLiteral("家.tyc"));
   SaveAs(first);
-  const std::string saved = Bytes(first);
+  const std::string saved = RoadBytes(first);
   ASSERT_FALSE(saved.empty());
 
   s.WhenDialog("OpenDialog", [first](QWidget& w) { UserSession::TypeFileName(w, first); });
@@ -273,7 +273,7 @@ TEST_F(UserRoad, NewHouseToPrintedReports) {
   EXPECT_EQ(PanelsShown(core), shown);
   const QString second = dir.filePath(QStringLiteral("家2.tyc"));
   SaveAs(second);
-  EXPECT_EQ(Bytes(second), saved);
+  EXPECT_EQ(RoadBytes(second), saved);
 
   // Every report of both plans, printed.
   // The options show every report: fourteen each.

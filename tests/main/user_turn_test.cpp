@@ -16,7 +16,7 @@ namespace {
 using vk::test::UserSession;
 
 // The walls of plan 0, storey s, as their end points in metres.
-std::vector<std::vector<double>> WallsAt(const vk::Document& d, int s) {
+std::vector<std::vector<double>> TurnWallsAt(const vk::Document& d, int s) {
   std::vector<std::vector<double>> walls;
   const vk::Model& m = d.model;
   for (int i = 0; i < m.Kabe.count[0][s]; ++i) {
@@ -46,16 +46,16 @@ TEST(UserTurn, UndoAndRedoAfterATurnKeepEveryElementWhereItWasDrawn) {
   EXPECT_EQ(first.y1, 103);
   EXPECT_EQ(first.x2, 96);
   EXPECT_EQ(first.y2, 95);
-  const auto turned1 = WallsAt(s.Doc(), 0), turned2 = WallsAt(s.Doc(), 1);
+  const auto turned1 = TurnWallsAt(s.Doc(), 0), turned2 = TurnWallsAt(s.Doc(), 1);
   EXPECT_EQ(s.Doc().view.DataModified, 1);
 
   s.Press("Bmodoru");
   // The last wall is gone; the others lie where the turn put them.
-  EXPECT_EQ(WallsAt(s.Doc(), 0), std::vector<std::vector<double>>{turned1[0]});
-  EXPECT_EQ(WallsAt(s.Doc(), 1), turned2);
+  EXPECT_EQ(TurnWallsAt(s.Doc(), 0), std::vector<std::vector<double>>{turned1[0]});
+  EXPECT_EQ(TurnWallsAt(s.Doc(), 1), turned2);
   s.Press("Bsusumu");
-  EXPECT_EQ(WallsAt(s.Doc(), 0), turned1);
-  EXPECT_EQ(WallsAt(s.Doc(), 1), turned2);
+  EXPECT_EQ(TurnWallsAt(s.Doc(), 0), turned1);
+  EXPECT_EQ(TurnWallsAt(s.Doc(), 1), turned2);
 }
 
 }  // namespace

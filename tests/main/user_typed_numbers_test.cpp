@@ -27,12 +27,12 @@
 namespace vk::test {
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString TypedU(const char* s) { return QString::fromUtf8(s); }
 
 // Texts that are not wholly a number: a word, a thousands separator, a unit.
 const char* const kTypos[] = {"abc", "3,1", "2.9m"};
 
-constexpr int kLo = 96, kHi = 104;
+constexpr int kTypedLo = 96, kTypedHi = 104;
 
 std::string Refusal(const char* field, const char* typed) {
   return std::string(field) + "の入力値「" + typed + "」は数値ではありません。\n\n数値を入力し直して下さい。";
@@ -47,9 +47,9 @@ void Type(QWidget& w, const char* text) {
   ASSERT_NE(e, nullptr);
   e->selectAll();
   QInputMethodEvent commit;
-  commit.setCommitString(U(text));
+  commit.setCommitString(TypedU(text));
   QCoreApplication::sendEvent(e, &commit);
-  ASSERT_EQ(e->text(), U(text));
+  ASSERT_EQ(e->text(), TypedU(text));
 }
 
 class UserTypedNumbers : public ::testing::Test {
@@ -67,8 +67,8 @@ class UserTypedNumbers : public ::testing::Test {
   // stands.
   void ColumnsAt(int y) {
     s.Press("Rhashira");
-    s.ClickNode(kLo, y);
-    s.ClickNode(kHi, y);
+    s.ClickNode(kTypedLo, y);
+    s.ClickNode(kTypedHi, y);
     s.Press("Rkabe");
   }
 
@@ -77,7 +77,7 @@ class UserTypedNumbers : public ::testing::Test {
 
 // 壁の設定: a new wall takes the palette's 壁の高さ; a typo enters no wall.
 TEST_F(UserTypedNumbers, WallPaletteReadsFullWidthAndRefusesTypos) {
-  ColumnsAt(kLo);
+  ColumnsAt(kTypedLo);
   auto& palette = s.Window("DkabeDlg");
   auto& height = UserSession::Find<QLineEdit>(palette, "Etakasa");
   for (const char* typo : kTypos) {
@@ -85,15 +85,15 @@ TEST_F(UserTypedNumbers, WallPaletteReadsFullWidthAndRefusesTypos) {
     const auto bytes = DocumentBytes(Doc());
     const size_t before = s.ui.messages.size();
     Type(height, typo);
-    s.DrawWall(kLo, kLo, kHi, kLo);
+    s.DrawWall(kTypedLo, kTypedLo, kTypedHi, kTypedLo);
     ExpectRefused(before, "壁の高さ", typo);
-    EXPECT_EQ(height.text(), U(typo));
+    EXPECT_EQ(height.text(), TypedU(typo));
     EXPECT_EQ(Doc().model.Kabe.Count(0, 0), 0);
     EXPECT_EQ(DocumentBytes(Doc()), bytes);
   }
   Type(height, "２．９");
   const size_t before = s.ui.messages.size();
-  s.DrawWall(kLo, kLo, kHi, kLo);
+  s.DrawWall(kTypedLo, kTypedLo, kTypedHi, kTypedLo);
   EXPECT_EQ(s.ui.messages.size(), before);
   ASSERT_EQ(Doc().model.Kabe.Count(0, 0), 1);
   EXPECT_DOUBLE_EQ(Doc().model.Kabe.rec[0][0][0].height, 2.9);
@@ -102,10 +102,10 @@ TEST_F(UserTypedNumbers, WallPaletteReadsFullWidthAndRefusesTypos) {
   // in the wide form, where the user sees it.
   auto& kabe = s.Window<TDkabeDlg>("DkabeDlg");
   ASSERT_EQ(kabe.KabeDispWide, 0);
-  ColumnsAt(kHi);
-  kabe.c.Esujitakasa->setText(U("abc"));
+  ColumnsAt(kTypedHi);
+  kabe.c.Esujitakasa->setText(TypedU("abc"));
   const size_t later = s.ui.messages.size();
-  s.DrawWall(kLo, kHi, kHi, kHi);
+  s.DrawWall(kTypedLo, kTypedHi, kTypedHi, kTypedHi);
   ExpectRefused(later, "筋かい高さ", "abc");
   EXPECT_EQ(Doc().model.Kabe.Count(0, 0), 1);
   EXPECT_EQ(kabe.KabeDispWide, 1);
@@ -115,8 +115,8 @@ TEST_F(UserTypedNumbers, WallPaletteReadsFullWidthAndRefusesTypos) {
 // 壁の変更: OK with a typo keeps the dialog open with the text as typed and
 // the wall as it was; 「２．９」 is 2.9.
 TEST_F(UserTypedNumbers, WallDialogRefusesTyposAndStaysOpen) {
-  ColumnsAt(kLo);
-  s.DrawWall(kLo, kLo, kHi, kLo);
+  ColumnsAt(kTypedLo);
+  s.DrawWall(kTypedLo, kTypedLo, kTypedHi, kTypedLo);
   ASSERT_EQ(Doc().model.Kabe.Count(0, 0), 1);
   const auto bytes = DocumentBytes(Doc());
   const int undo = Doc().view.UndoPos;
@@ -129,7 +129,7 @@ TEST_F(UserTypedNumbers, WallDialogRefusesTyposAndStaysOpen) {
       UserSession::PressIn(w, "OKBtn");
       ExpectRefused(before, "壁の高さ", typo);
       EXPECT_TRUE(w.isVisible());
-      EXPECT_EQ(height.text(), U(typo));
+      EXPECT_EQ(height.text(), TypedU(typo));
       // No strength for a height that is no number.
       EXPECT_EQ(UserSession::Find<QLabel>(w, "Ltairyoku").text(), QString());
       EXPECT_EQ(DocumentBytes(Doc()), bytes);
@@ -139,7 +139,7 @@ TEST_F(UserTypedNumbers, WallDialogRefusesTyposAndStaysOpen) {
     EXPECT_FALSE(UserSession::Find<QLabel>(w, "Ltairyoku").text().isEmpty());
     UserSession::PressIn(w, "OKBtn");
   });
-  s.DrawWall(kLo, kLo, kHi, kLo);
+  s.DrawWall(kTypedLo, kTypedLo, kTypedHi, kTypedLo);
   ASSERT_TRUE(s.AllDialogsAnswered());
   EXPECT_DOUBLE_EQ(Doc().model.Kabe.rec[0][0][0].height, 2.9);
 }
@@ -157,18 +157,18 @@ TEST_F(UserTypedNumbers, AreaPaletteAndDialogReadLikeOneAnother) {
     const auto bytes = DocumentBytes(Doc());
     const size_t before = s.ui.messages.size();
     Type(added, typo);
-    s.DrawRect(kLo, kLo, kHi, kHi);
+    s.DrawRect(kTypedLo, kTypedLo, kTypedHi, kTypedHi);
     ExpectRefused(before, "追加荷重", typo);
-    EXPECT_EQ(added.text(), U(typo));
+    EXPECT_EQ(added.text(), TypedU(typo));
     EXPECT_EQ(Doc().model.YukaRect.Count(0, 0), 0);
     EXPECT_EQ(DocumentBytes(Doc()), bytes);
   }
   Type(added, "1.5");
-  s.DrawRect(kLo, kLo, kHi, kHi);
+  s.DrawRect(kTypedLo, kTypedLo, kTypedHi, kTypedHi);
   ASSERT_EQ(Doc().model.YukaRect.Count(0, 0), 1);
   const double fromPalette = Doc().model.YukaRect.rec[0][0][0].addedLoad;
   EXPECT_EQ(fromPalette, 1.0);
-  EXPECT_EQ(added.text().trimmed(), U("1"));
+  EXPECT_EQ(added.text().trimmed(), TypedU("1"));
 
   // The same area in its dialog.
   const auto bytes = DocumentBytes(Doc());
@@ -182,7 +182,7 @@ TEST_F(UserTypedNumbers, AreaPaletteAndDialogReadLikeOneAnother) {
       UserSession::PressIn(w, "OKBtn");
       ExpectRefused(before, "追加荷重", typo);
       EXPECT_TRUE(w.isVisible());
-      EXPECT_EQ(field.text(), U(typo));
+      EXPECT_EQ(field.text(), TypedU(typo));
       EXPECT_EQ(DocumentBytes(Doc()), bytes);
       EXPECT_EQ(Doc().view.UndoPos, undo);
     }
@@ -190,7 +190,7 @@ TEST_F(UserTypedNumbers, AreaPaletteAndDialogReadLikeOneAnother) {
     Type(UserSession::Find<QComboBox>(w, "Ckoubai"), "２．９");
     UserSession::PressIn(w, "OKBtn");
   });
-  s.DrawRect(kLo, kLo, kHi, kHi);
+  s.DrawRect(kTypedLo, kTypedLo, kTypedHi, kTypedHi);
   ASSERT_TRUE(s.AllDialogsAnswered());
   const YukaRectRec& r = Doc().model.YukaRect.rec[0][0][0];
   EXPECT_EQ(r.addedLoad, fromPalette);
@@ -214,7 +214,7 @@ TEST_F(UserTypedNumbers, GridDialogReadsFullWidthAndRefusesTypos) {
       UserSession::PressIn(w, "OKBtn");
       ExpectRefused(before, "変更後の軸間距離", typo);
       EXPECT_TRUE(w.isVisible());
-      EXPECT_EQ(value.currentText(), U(typo));
+      EXPECT_EQ(value.currentText(), TypedU(typo));
       EXPECT_EQ(DocumentBytes(Doc()), bytes);
     }
     Type(value, "２．９");
@@ -243,7 +243,7 @@ TEST_F(UserTypedNumbers, ModuleDialogReadsFullWidthAndRefusesTypos) {
       UserSession::PressIn(w, "OKBtn");
       ExpectRefused(before, "モジュール寸法", typo);
       EXPECT_TRUE(w.isVisible());
-      EXPECT_EQ(module.currentText(), U(typo));
+      EXPECT_EQ(module.currentText(), TypedU(typo));
       EXPECT_EQ(DocumentBytes(Doc()), bytes);
     }
     // 2.9 m is read, and is over the upper limit (not under the lower).
@@ -276,7 +276,7 @@ TEST_F(UserTypedNumbers, FreeLineOffsetsShowNoNegativeZero) {
     SCOPED_TRACE(line);
     s.WhenDialog("DsenoffDlg", [&](QWidget& w) {
       for (const char* f : fields)
-        EXPECT_EQ(UserSession::Find<QComboBox>(w, f).currentText(), U("  0.000")) << f;
+        EXPECT_EQ(UserSession::Find<QComboBox>(w, f).currentText(), TypedU("  0.000")) << f;
       auto& y1 = UserSession::Find<QComboBox>(w, "Coy1");
       const size_t before = s.ui.messages.size();
       Type(y1, "3,1");
@@ -286,7 +286,7 @@ TEST_F(UserTypedNumbers, FreeLineOffsetsShowNoNegativeZero) {
       Type(y1, "-0.0");
       UserSession::PressIn(w, "OKBtn");
     });
-    s.DrawWall(kLo, kLo + 2 * line, kHi, kLo + 2 * line);
+    s.DrawWall(kTypedLo, kTypedLo + 2 * line, kTypedHi, kTypedLo + 2 * line);
     ASSERT_TRUE(s.AllDialogsAnswered());
   }
   ASSERT_EQ(Doc().model.Sen.Count(0, 0), 2);
@@ -296,10 +296,10 @@ TEST_F(UserTypedNumbers, FreeLineOffsetsShowNoNegativeZero) {
   Doc().view.SenOffset[3] = 0.0;
   s.WhenDialog("DsenoffDlg", [&](QWidget& w) {
     for (const char* f : fields)
-      EXPECT_EQ(UserSession::Find<QComboBox>(w, f).currentText(), U("  0.000")) << f;
+      EXPECT_EQ(UserSession::Find<QComboBox>(w, f).currentText(), TypedU("  0.000")) << f;
     UserSession::PressIn(w, "CancelBtn");
   });
-  s.DrawWall(kLo, kHi, kHi, kHi);
+  s.DrawWall(kTypedLo, kTypedHi, kTypedHi, kTypedHi);
   ASSERT_TRUE(s.AllDialogsAnswered());
 }
 

@@ -29,28 +29,28 @@ using vk::MsgAnswer;
 using vk::test::PanelOf;
 using vk::test::UserSession;
 
-using PanelText = std::map<std::string, std::string>;
+using WallsPanelText = std::map<std::string, std::string>;
 
 // The box: corners 96..104 in both directions (8 modules of 0.91 m).
-constexpr int kLo = 96, kHi = 104;
+constexpr int kWallsLo = 96, kWallsHi = 104;
 struct Wall {
   int x1, y1, x2, y2;
 };
-constexpr Wall kBox[4] = {
-    {kLo, kLo, kHi, kLo}, {kHi, kLo, kHi, kHi}, {kHi, kHi, kLo, kHi}, {kLo, kHi, kLo, kLo}};
-constexpr int kPlywood = 3;  // 構造用合板大壁四周N50, MenzaiTable row 3
+constexpr Wall kWallsBox[4] = {
+    {kWallsLo, kWallsLo, kWallsHi, kWallsLo}, {kWallsHi, kWallsLo, kWallsHi, kWallsHi}, {kWallsHi, kWallsHi, kWallsLo, kWallsHi}, {kWallsLo, kWallsHi, kWallsLo, kWallsLo}};
+constexpr int kWallsPlywood = 3;  // 構造用合板大壁四周N50, MenzaiTable row 3
 constexpr int kLath = 2;     // 木ずり釘打ち, for diagnosis only
 
 // The same house built without the window: the floor, the four corner
 // columns and the first `walls` walls of the box, faced with plywood on
 // the 左上 side, as the palettes' settings make them.
-PanelText CorePanel(int walls) {
+WallsPanelText WallsCorePanel(int walls) {
   auto d = vk::test::MakeDocument();
-  vk::test::AddYukaRect(*d, 0, 0, kLo, kLo, kHi, kHi, 0);
-  for (int c = 0; c < 4; ++c) vk::test::AddHashira(*d, 0, 0, kBox[c].x1, kBox[c].y1);
+  vk::test::AddYukaRect(*d, 0, 0, kWallsLo, kWallsLo, kWallsHi, kWallsHi, 0);
+  for (int c = 0; c < 4; ++c) vk::test::AddHashira(*d, 0, 0, kWallsBox[c].x1, kWallsBox[c].y1);
   for (int k = 0; k < walls; ++k) {
-    KabeRec& w = vk::test::AddKabe(*d, 0, 0, kBox[k].x1, kBox[k].y1, kBox[k].x2, kBox[k].y2);
-    w.facingRowA = kPlywood;
+    KabeRec& w = vk::test::AddKabe(*d, 0, 0, kWallsBox[k].x1, kWallsBox[k].y1, kWallsBox[k].x2, kWallsBox[k].y2);
+    w.facingRowA = kWallsPlywood;
   }
   vk::SilentUserInterface ui;
   vk::RunSheetPaintCalculation(*d, ui);
@@ -79,17 +79,17 @@ class UserWalls : public ::testing::Test {
   // form with plywood on the 左上 side.
   void FloorAndColumns() {
     s.Press("Ryaneyuka");
-    s.DrawRect(kLo, kLo, kHi, kHi);
+    s.DrawRect(kWallsLo, kWallsLo, kWallsHi, kWallsHi);
     ASSERT_EQ(Doc().model.YukaRect.Count(0, 0), 1);
     s.Press("Rhashira");
-    for (const Wall& w : kBox) s.ClickNode(w.x1, w.y1);
+    for (const Wall& w : kWallsBox) s.ClickNode(w.x1, w.y1);
     ASSERT_EQ(Doc().model.Hashira.Count(0, 0), 4);
     EXPECT_TRUE(s.Recalculated());
     s.Press("Rkabe");
     auto& palette = s.Window("DkabeDlg");
     ASSERT_TRUE(palette.isVisible());
     UserSession::PressIn(palette, "Bdisp");
-    UserSession::Choose(UserSession::Find<QComboBox>(palette, "Cmenzai1"), kPlywood);
+    UserSession::Choose(UserSession::Find<QComboBox>(palette, "Cmenzai1"), kWallsPlywood);
   }
   Document& Doc() { return s.Doc(); }
 
@@ -100,22 +100,22 @@ TEST_F(UserWalls, EachWallShowsTheCoreResultsAndUndoRedoBringThemBack) {
   FloorAndColumns();
   // Nothing built yet but the floor and columns: the panel already is the
   // core's.
-  PanelText before = s.Panel();
-  EXPECT_EQ(before, CorePanel(0));
+  WallsPanelText before = s.Panel();
+  EXPECT_EQ(before, WallsCorePanel(0));
 
-  std::vector<PanelText> panels{before};
+  std::vector<WallsPanelText> panels{before};
   std::vector<std::vector<KabeRec>> models{WallsOf(Doc())};
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE("wall " + std::to_string(k + 1));
-    s.DrawWall(kBox[k].x1, kBox[k].y1, kBox[k].x2, kBox[k].y2);
+    s.DrawWall(kWallsBox[k].x1, kWallsBox[k].y1, kWallsBox[k].x2, kWallsBox[k].y2);
     ASSERT_EQ(Doc().model.Kabe.Count(0, 0), k + 1);
     EXPECT_TRUE(s.Recalculated());
     const KabeRec& w = Doc().model.Kabe.rec[0][0][k];
-    EXPECT_EQ(w.facingRowA, kPlywood);
+    EXPECT_EQ(w.facingRowA, kWallsPlywood);
     EXPECT_EQ(w.deterioration, 2);  // 軸組 なし, the rest なし
-    const PanelText shown = s.Panel();
+    const WallsPanelText shown = s.Panel();
     EXPECT_EQ(shown, PanelOf(Doc()));
-    EXPECT_EQ(shown, CorePanel(k + 1));
+    EXPECT_EQ(shown, WallsCorePanel(k + 1));
     // Wall quantity by hand: each 7.28 m plywood wall (壁倍率 2.5) gives
     // 18.2 m; the ground floor of a light two-storey house needs 0.29 m
     // per ㎡ of its 7.28 m x 7.28 m floor, 15.37 m: 1.184 per wall.
@@ -141,15 +141,15 @@ TEST_F(UserWalls, EachWallShowsTheCoreResultsAndUndoRedoBringThemBack) {
   s.Press("Bsusumu");
   EXPECT_TRUE(SameWalls(WallsOf(Doc()), models[3]));
   EXPECT_EQ(s.Panel(), panels[3]);
-  EXPECT_EQ(s.Panel(), CorePanel(3));
+  EXPECT_EQ(s.Panel(), WallsCorePanel(3));
 }
 
 TEST_F(UserWalls, AWallDrawnAgainIsEditedOrErasedThroughItsDialog) {
   FloorAndColumns();
-  for (const Wall& w : kBox) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
+  for (const Wall& w : kWallsBox) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
   ASSERT_EQ(Doc().model.Kabe.Count(0, 0), 4);
   const auto box = WallsOf(Doc());
-  const PanelText boxPanel = s.Panel();
+  const WallsPanelText boxPanel = s.Panel();
 
   // Drawn again from its end to its start: the dialog shows the wall; a
   // gypsum board facing on OK changes it and turns it round.
@@ -161,14 +161,14 @@ TEST_F(UserWalls, AWallDrawnAgainIsEditedOrErasedThroughItsDialog) {
     UserSession::Choose(facing, kGypsum);
     UserSession::PressIn(dlg, "OKBtn");
   });
-  s.DrawWall(kBox[0].x2, kBox[0].y2, kBox[0].x1, kBox[0].y1);
+  s.DrawWall(kWallsBox[0].x2, kWallsBox[0].y2, kWallsBox[0].x1, kWallsBox[0].y1);
   ASSERT_TRUE(s.AllDialogsAnswered());
-  EXPECT_EQ(facingShown, kPlywood);
+  EXPECT_EQ(facingShown, kWallsPlywood);
   ASSERT_EQ(Doc().model.Kabe.Count(0, 0), 4);
   const KabeRec& edited = Doc().model.Kabe.rec[0][0][0];
   EXPECT_EQ(edited.facingRowA, kGypsum);
-  EXPECT_EQ(edited.x1, kHi);
-  EXPECT_EQ(edited.x2, kLo);
+  EXPECT_EQ(edited.x1, kWallsHi);
+  EXPECT_EQ(edited.x2, kWallsLo);
   EXPECT_TRUE(s.Recalculated());
   EXPECT_EQ(s.Panel(), PanelOf(Doc()));
   // Gypsum board is weaker than plywood: the X score drops.
@@ -181,14 +181,14 @@ TEST_F(UserWalls, AWallDrawnAgainIsEditedOrErasedThroughItsDialog) {
 
   // キャンセル changes nothing and takes no undo step.
   s.WhenDialog("DkabeChangeDlg", [](QWidget& dlg) { UserSession::PressIn(dlg, "CancelBtn"); });
-  s.DrawWall(kBox[1].x1, kBox[1].y1, kBox[1].x2, kBox[1].y2);
+  s.DrawWall(kWallsBox[1].x1, kWallsBox[1].y1, kWallsBox[1].x2, kWallsBox[1].y2);
   ASSERT_TRUE(s.AllDialogsAnswered());
   EXPECT_TRUE(SameWalls(WallsOf(Doc()), box));
   EXPECT_TRUE(s.Form().Bsusumu->isEnabled());  // the redo of the edit is still there
 
   // 消去: the wall goes, the others keep their order; 戻る brings it back.
   s.WhenDialog("DkabeChangeDlg", [](QWidget& dlg) { UserSession::PressIn(dlg, "Bshoukyo"); });
-  s.DrawWall(kBox[1].x1, kBox[1].y1, kBox[1].x2, kBox[1].y2);
+  s.DrawWall(kWallsBox[1].x1, kWallsBox[1].y1, kWallsBox[1].x2, kWallsBox[1].y2);
   ASSERT_TRUE(s.AllDialogsAnswered());
   const auto erased = WallsOf(Doc());
   ASSERT_EQ(erased.size(), 3u);
@@ -204,12 +204,12 @@ TEST_F(UserWalls, AWallDrawnAgainIsEditedOrErasedThroughItsDialog) {
 
 TEST_F(UserWalls, ARightClickReentersTheWallUnderThePointer) {
   FloorAndColumns();
-  for (const Wall& w : kBox) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
+  for (const Wall& w : kWallsBox) s.DrawWall(w.x1, w.y1, w.x2, w.y2);
   ASSERT_EQ(Doc().model.Kabe.Count(0, 0), 4);
   // The pointer 5 pixels below the middle of the third wall (y = 104): it
   // is highlighted and described; the first move only ends the click's
   // own state.
-  const QPoint a = s.NodePixel(kBox[2].x1, kBox[2].y1), b = s.NodePixel(kBox[2].x2, kBox[2].y2);
+  const QPoint a = s.NodePixel(kWallsBox[2].x1, kWallsBox[2].y1), b = s.NodePixel(kWallsBox[2].x2, kWallsBox[2].y2);
   const QPoint near((a.x() + b.x()) / 2, a.y() + 5);
   s.PointAt(near);
   s.PointAt(near + QPoint(1, 0));
@@ -219,11 +219,11 @@ TEST_F(UserWalls, ARightClickReentersTheWallUnderThePointer) {
 
   // A right click anywhere re-enters that wall: its dialog, and 消去.
   s.WhenDialog("DkabeChangeDlg", [](QWidget& dlg) { UserSession::PressIn(dlg, "Bshoukyo"); });
-  s.ClickNode(kLo + 1, kLo + 1, Qt::RightButton);
+  s.ClickNode(kWallsLo + 1, kWallsLo + 1, Qt::RightButton);
   ASSERT_TRUE(s.AllDialogsAnswered());
   const auto left = WallsOf(Doc());
   ASSERT_EQ(left.size(), 3u);
-  for (const KabeRec& w : left) EXPECT_FALSE(w.y1 == kHi && w.y2 == kHi);
+  for (const KabeRec& w : left) EXPECT_FALSE(w.y1 == kWallsHi && w.y2 == kWallsHi);
   EXPECT_TRUE(s.Recalculated());
   EXPECT_EQ(s.Panel(), PanelOf(Doc()));
 }
@@ -234,15 +234,15 @@ TEST_F(UserWalls, ADiagnosisOnlyFacingIsRefusedInARetrofitPlanAndLeavesNothingTo
   s.Press("Rkabe");
   auto& palette = s.Window("DkabeDlg");
   UserSession::PressIn(palette, "Bdisp");
-  UserSession::Choose(UserSession::Find<QComboBox>(palette, "Cmenzai1"), kPlywood);
+  UserSession::Choose(UserSession::Find<QComboBox>(palette, "Cmenzai1"), kWallsPlywood);
   // No columns: the question whether to enter a wall without strength.
   s.ui.answers = {MsgAnswer::Yes};
-  s.DrawWall(kLo, kLo, kHi, kLo);
+  s.DrawWall(kWallsLo, kWallsLo, kWallsHi, kWallsLo);
   ASSERT_EQ(Doc().model.Kabe.Count(1, 0), 1);
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].caption, "壁入力問い合わせ");
   const auto plan = WallsOf(Doc(), 1);
-  const PanelText panel = s.Panel();
+  const WallsPanelText panel = s.Panel();
   const bool couldRedo = s.Form().Bsusumu->isEnabled();
   EXPECT_FALSE(couldRedo);
 
@@ -254,7 +254,7 @@ TEST_F(UserWalls, ADiagnosisOnlyFacingIsRefusedInARetrofitPlanAndLeavesNothingTo
       UserSession::Choose(UserSession::Find<QComboBox>(dlg, "Cmenzai1"), kLath);
       UserSession::PressIn(dlg, "OKBtn");
     });
-    s.DrawWall(kLo, kLo, kHi, kLo);
+    s.DrawWall(kWallsLo, kWallsLo, kWallsHi, kWallsLo);
     return s.AllDialogsAnswered();
   };
   // いいえ leaves the plan, the panel and the undo buttons as they were.

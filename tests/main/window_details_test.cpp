@@ -33,7 +33,7 @@ namespace {
 
 using test::UserSession;
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString DetailsU(const char* s) { return QString::fromUtf8(s); }
 
 class WindowDetails : public ::testing::Test {
  protected:
@@ -78,7 +78,7 @@ TEST_F(WindowDetails, TheStatusLineForgetsTheHoverTextWhenTheModeChangesOrAHouse
     SCOPED_TRACE(what[k]);
     s.Press("Rkabe");
     s.PointAt(OnWall() + QPoint(k, 0));  // a move each time
-    ASSERT_TRUE(Status().startsWith(U("壁　("))) << Status().toStdString();
+    ASSERT_TRUE(Status().startsWith(DetailsU("壁　("))) << Status().toStdString();
     changes[k]();
     EXPECT_EQ(Status(), QString());
   }
@@ -92,9 +92,9 @@ TEST_F(WindowDetails, TheStatusLineForgetsTheHoverTextWhenTheModeChangesOrAHouse
   ASSERT_FALSE(text.isEmpty());
   s.Press("Rkabe");
   EXPECT_EQ(Status(), text);
-  Form().StatusBar->showMessage(U("柱N値"));
+  Form().StatusBar->showMessage(DetailsU("柱N値"));
   s.Press("Rhashira");
-  EXPECT_EQ(Status(), U("柱N値"));
+  EXPECT_EQ(Status(), DetailsU("柱N値"));
 }
 
 TEST_F(WindowDetails, TheScaleListStepsFromTheScaleInForce) {
@@ -152,20 +152,20 @@ TEST_F(WindowDetails, TheFileDialogNamesTypesInJapaneseAndShowsEveryColumnWhole)
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::map<QString, QString> files = {
-      {U("耐震改修計画_山田様邸_二階建て_第二案.tyc"), U("改修ファイル")},
-      {U("診断.tyb"), U("2012年診断ファイル")},
-      {U("古い診断.ty0"), U("2004診断ファイル")},
-      {U("改修2012.ty3"), U("2012年版改修ファイル")},
-      {U("改修2004.ty2"), U("2004年版改修ファイル")},
-      {U("耐震改修計画.BAK"), U("バックアップファイル")},
-      {U("報告書.pdf"), U("PDF ファイル")},
+      {DetailsU("耐震改修計画_山田様邸_二階建て_第二案.tyc"), DetailsU("改修ファイル")},
+      {DetailsU("診断.tyb"), DetailsU("2012年診断ファイル")},
+      {DetailsU("古い診断.ty0"), DetailsU("2004診断ファイル")},
+      {DetailsU("改修2012.ty3"), DetailsU("2012年版改修ファイル")},
+      {DetailsU("改修2004.ty2"), DetailsU("2004年版改修ファイル")},
+      {DetailsU("耐震改修計画.BAK"), DetailsU("バックアップファイル")},
+      {DetailsU("報告書.pdf"), DetailsU("PDF ファイル")},
   };
   for (const auto& [name, type] : files) {
     QFile f(dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(21 * 1024 + 300, 'x'));  // "21.29 KiB"
   }
-  ASSERT_TRUE(QDir(dir.path()).mkdir(U("古い家")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(DetailsU("古い家")));
 
   std::map<QString, QString> types;
   int rows = 0;
@@ -208,7 +208,7 @@ TEST_F(WindowDetails, TheFileDialogNamesTypesInJapaneseAndShowsEveryColumnWhole)
   s.Command(Form().FileOpen1);
   ASSERT_TRUE(s.AllDialogsAnswered());
   ASSERT_EQ(rows, static_cast<int>(files.size()) + 1);
-  EXPECT_EQ(types[U("古い家")], U("フォルダ"));
+  EXPECT_EQ(types[DetailsU("古い家")], DetailsU("フォルダ"));
   for (const auto& [name, type] : files) EXPECT_EQ(types[name], type) << name.toStdString();
 }
 

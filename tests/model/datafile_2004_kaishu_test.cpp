@@ -19,13 +19,13 @@ namespace {
 using test::OldElements;
 using test::RecordingUi;
 
-std::span<const uint8_t> Body(const std::vector<uint8_t>& file) {
+std::span<const uint8_t> KaishuBody(const std::vector<uint8_t>& file) {
   return std::span<const uint8_t>(file).subspan(kMagicSize);
 }
 
-std::string U8(std::u16string_view s) { return Utf8FromU16(s); }
+std::string KaishuU8(std::u16string_view s) { return Utf8FromU16(s); }
 
-std::unique_ptr<Document> SettingsHouse() {
+std::unique_ptr<Document> KaishuSettingsHouse() {
   auto d = NewDocument();
   test::FillFullHouse(*d, 0);
   test::FitTextsToYta(*d, true);
@@ -34,7 +34,7 @@ std::unique_ptr<Document> SettingsHouse() {
   return d;
 }
 
-std::unique_ptr<Document> HouseInMemory() {
+std::unique_ptr<Document> KaishuHouseInMemory() {
   auto d = NewDocument();
   test::FillFullHouse(*d, 3);
   d->settings.HitsuyouHouhou = 0;
@@ -58,7 +58,7 @@ std::vector<uint8_t> Ty2(const Document& house, const OldElements& e,
 
 TEST(Datafile2004Kaishu, TheFixtureFieldsLieWhereTheLayoutPutsThem) {
   test::FieldOffsets at;
-  const std::vector<uint8_t> file = Ty2(*SettingsHouse(), {}, {0, 0, 0}, &at);
+  const std::vector<uint8_t> file = Ty2(*KaishuSettingsHouse(), {}, {0, 0, 0}, &at);
   EXPECT_EQ(at.at("FacingRows"), 4u);
   EXPECT_EQ(at.at("GridX"), 794u);  // 4 + 10 × (5 + 3 × 17 + 23)
   EXPECT_EQ(at.at("Counts"), 5411u);
@@ -74,9 +74,9 @@ TEST(Datafile2004Kaishu, TheFixtureFieldsLieWhereTheLayoutPutsThem) {
 class Ty2Small : public ::testing::Test {
  protected:
   void SetUp() override {
-    house_ = SettingsHouse();
+    house_ = KaishuSettingsHouse();
     file_ = Ty2(*house_, test::SmallTy2Elements(), {2, 1, 2});
-    d_ = HouseInMemory();
+    d_ = KaishuHouseInMemory();
     before_ = NewDocument();
     *before_ = *d_;
     RecordingUi ui;
@@ -91,16 +91,16 @@ TEST_F(Ty2Small, UserFacingRowsReplaceRows34To43) {
   const YousoRec* t = d_->tables.MenzaiTable;
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(U8(TextOf(t[34 + i].symbol)), std::string("U").append(std::to_string(i)));
+    EXPECT_EQ(KaishuU8(TextOf(t[34 + i].symbol)), std::string("U").append(std::to_string(i)));
     EXPECT_EQ(t[34 + i].tairyoku, 1.0 + i);
     EXPECT_EQ(t[34 + i].gousei, 100.5 + i);
     EXPECT_EQ(t[34 + i].bairitsu, 0.5 * i);  // stored × 1000 here
-    EXPECT_EQ(U8(TextOf(t[34 + i].name)), "面材" + std::to_string(i));
+    EXPECT_EQ(KaishuU8(TextOf(t[34 + i].name)), "面材" + std::to_string(i));
   }
   // Their flags, row 44 and the rows below 34 keep what they held.
   EXPECT_EQ(t[35].shindan, 1);
   EXPECT_EQ(t[35].hyouji, 2);
-  EXPECT_EQ(U8(TextOf(t[44].symbol)), "残");
+  EXPECT_EQ(KaishuU8(TextOf(t[44].symbol)), "残");
   EXPECT_EQ(t[44].tairyoku, 4.4);
   EXPECT_EQ(0, std::memcmp(&t[0], &before_->tables.MenzaiTable[0], 34 * sizeof(YousoRec)));
   EXPECT_EQ(0, std::memcmp(d_->tables.SetsuTable, before_->tables.SetsuTable,
@@ -163,7 +163,7 @@ TEST_F(Ty2Small, ElementsAreShiftedAndTranslated) {
   EXPECT_EQ(m.YukaRect.rec[0][1][0].specCode, 3);
   EXPECT_EQ(m.YukaTri.rec[2][0][0].specCode, 4);
   EXPECT_EQ(m.YukaTri.rec[2][0][0].weightClass, 1);  // a heavy roof
-  EXPECT_EQ(U8(TextOf(m.Moji.rec[1][0][0].text)), "玄関");
+  EXPECT_EQ(KaishuU8(TextOf(m.Moji.rec[1][0][0].text)), "玄関");
   EXPECT_EQ(m.Kiso.rec[0][0][0].kind, 1);
 
   // The free line keeps its offsets, style and colour as read.
@@ -207,14 +207,14 @@ TEST_F(Ty2Small, TheModeLineAndTheSettingsAreTaken) {
   for (auto f : {&Settings::ShiAddr, &Settings::ShiName, &Settings::ShoAddr,
                  &Settings::TatemonoMei, &Settings::ShozaAddr, &Settings::ShozaChiban,
                  &Settings::KisoMemo, &Settings::HibiKasho, &Settings::HibiGeninText})
-    EXPECT_EQ(U8(TextOf(a.*f)), U8(TextOf(e.*f)));
-  EXPECT_EQ(U8(TextOf(a.ShiTel)), U8(TextOf(e.ShiTel)));
-  EXPECT_EQ(U8(TextOf(a.ShoTel)), U8(TextOf(e.ShoTel)));
-  EXPECT_EQ(U8(TextOf(a.YoutoSonota)), U8(TextOf(e.YoutoSonota)));
+    EXPECT_EQ(KaishuU8(TextOf(a.*f)), KaishuU8(TextOf(e.*f)));
+  EXPECT_EQ(KaishuU8(TextOf(a.ShiTel)), KaishuU8(TextOf(e.ShiTel)));
+  EXPECT_EQ(KaishuU8(TextOf(a.ShoTel)), KaishuU8(TextOf(e.ShoTel)));
+  EXPECT_EQ(KaishuU8(TextOf(a.YoutoSonota)), KaishuU8(TextOf(e.YoutoSonota)));
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(U8(TextOf(a.ShunkouDate[i])), U8(TextOf(e.ShunkouDate[i])));
-    EXPECT_EQ(U8(TextOf(a.ShunkouMonth[i])), U8(TextOf(e.ShunkouMonth[i])));
-    EXPECT_EQ(U8(TextOf(a.ShunkouSpare[i])), U8(TextOf(e.ShunkouSpare[i])));
+    EXPECT_EQ(KaishuU8(TextOf(a.ShunkouDate[i])), KaishuU8(TextOf(e.ShunkouDate[i])));
+    EXPECT_EQ(KaishuU8(TextOf(a.ShunkouMonth[i])), KaishuU8(TextOf(e.ShunkouMonth[i])));
+    EXPECT_EQ(KaishuU8(TextOf(a.ShunkouSpare[i])), KaishuU8(TextOf(e.ShunkouSpare[i])));
     EXPECT_EQ(a.ShunkouFumei[i], e.ShunkouFumei[i]);
     EXPECT_EQ(a.ZouchikuFlag[i], e.ZouchikuFlag[i]);
   }
@@ -222,7 +222,7 @@ TEST_F(Ty2Small, TheModeLineAndTheSettingsAreTaken) {
                  &RekkaTextRec::GaiShitaji, &RekkaTextRec::GaiShiage, &RekkaTextRec::GaiBasho,
                  &RekkaTextRec::GaiJoukyou, &RekkaTextRec::BalZai, &RekkaTextRec::NaiShitaji,
                  &RekkaTextRec::NaiShiage, &RekkaTextRec::NaiBasho, &RekkaTextRec::YokuText})
-    EXPECT_EQ(U8(TextOf(a.RekkaText.*f)), U8(TextOf(e.RekkaText.*f)));
+    EXPECT_EQ(KaishuU8(TextOf(a.RekkaText.*f)), KaishuU8(TextOf(e.RekkaText.*f)));
   for (auto f : {&Settings::TatemonoKouzou, &Settings::Youto, &Settings::Gareiji, &Settings::Chika,
                  &Settings::Konkouzou, &Settings::KisoKeishiki, &Settings::KisoKiretsu,
                  &Settings::KisoAshigatame, &Settings::KisoKobetsu, &Settings::YukaZai,
@@ -250,16 +250,16 @@ TEST_F(Ty2Small, TheModeLineAndTheSettingsAreTaken) {
   EXPECT_EQ(a.Jiban[1], 1);
   EXPECT_EQ(a.BalanceMode, 1);
   EXPECT_EQ(a.Kouhou, 1);
-  EXPECT_EQ(U8(TextOf(a.Sekkeisha)), U8(TextOf(b.Sekkeisha)));
-  EXPECT_EQ(U8(TextOf(a.HijuutakuYouto)), U8(TextOf(b.HijuutakuYouto)));
+  EXPECT_EQ(KaishuU8(TextOf(a.Sekkeisha)), KaishuU8(TextOf(b.Sekkeisha)));
+  EXPECT_EQ(KaishuU8(TextOf(a.HijuutakuYouto)), KaishuU8(TextOf(b.HijuutakuYouto)));
   EXPECT_EQ(a.TeiSuffix, b.TeiSuffix);
   for (int part = 0; part < 6; ++part)
     for (int w = 0; w < 3; ++w) EXPECT_EQ(a.UnitLoadTable[part][w], b.UnitLoadTable[part][w]);
   for (int p = 0; p < PlanCount; ++p)
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(m.JuuryouChoice[p][i], before_->model.JuuryouChoice[p][i]);
-  EXPECT_EQ(U8(TextOf(d_->tables.YukaShiyouNames[17])),
-            U8(TextOf(before_->tables.YukaShiyouNames[17])));
+  EXPECT_EQ(KaishuU8(TextOf(d_->tables.YukaShiyouNames[17])),
+            KaishuU8(TextOf(before_->tables.YukaShiyouNames[17])));
 }
 
 TEST(Datafile2004Kaishu, TheMethodOfTheModeLineChoosesTheMethods) {
@@ -273,9 +273,9 @@ TEST(Datafile2004Kaishu, TheMethodOfTheModeLineChoosesTheMethods) {
       {3, 3, 0},  // as read, the required-strength method kept
   };
   for (const Case& c : cases) {
-    auto d = HouseInMemory();  // HitsuyouHouhou 0
+    auto d = KaishuHouseInMemory();  // HitsuyouHouhou 0
     RecordingUi ui;
-    ASSERT_TRUE(LoadDataFile2004Kaishu(*d, Body(Ty2(*SettingsHouse(), {}, {2, 0, c.method})), ui));
+    ASSERT_TRUE(LoadDataFile2004Kaishu(*d, KaishuBody(Ty2(*KaishuSettingsHouse(), {}, {2, 0, c.method})), ui));
     EXPECT_EQ(d->settings.ShindanHou, c.shindan) << c.method;
     EXPECT_EQ(d->settings.HitsuyouHouhou, c.hitsuyou) << c.method;
     EXPECT_EQ(d->settings.Kaiteiban, 0);
@@ -287,10 +287,10 @@ TEST(Datafile2004Kaishu, TheMethodOfTheModeLineChoosesTheMethods) {
 // has: the file is refused, naming it.
 TEST(Datafile2004Kaishu, AMethodOutsideTheFourIsRefused) {
   for (int32_t method : {-4, 4, 99999}) {
-    auto d = HouseInMemory();
+    auto d = KaishuHouseInMemory();
     const std::vector<uint8_t> before = SaveDataFile(*d);
     RecordingUi ui;
-    EXPECT_FALSE(LoadDataFile2004Kaishu(*d, Body(Ty2(*SettingsHouse(), {}, {2, 0, method})), ui));
+    EXPECT_FALSE(LoadDataFile2004Kaishu(*d, KaishuBody(Ty2(*KaishuSettingsHouse(), {}, {2, 0, method})), ui));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("診断法 " + std::to_string(method) + " が範囲（0 〜 3）の外"),
               std::string::npos)
@@ -299,12 +299,12 @@ TEST(Datafile2004Kaishu, AMethodOutsideTheFourIsRefused) {
   }
 }
 
-KabeRec LoadWall(int32_t opening, int32_t braceMud, int32_t facingA, int32_t facingB) {
+KabeRec KaishuLoadWall(int32_t opening, int32_t braceMud, int32_t facingA, int32_t facingB) {
   OldElements e;
   e.Add(EK_Kabe, 0, 0, {1, 1, 3, 1, opening, braceMud, facingA, facingB, 0, 2, 0, 0});
   auto d = NewDocument();
   RecordingUi ui;
-  EXPECT_TRUE(LoadDataFile2004Kaishu(*d, Body(Ty2(*NewDocument(), e)), ui));
+  EXPECT_TRUE(LoadDataFile2004Kaishu(*d, KaishuBody(Ty2(*NewDocument(), e)), ui));
   EXPECT_EQ(d->model.Kabe.count[0][0], 1);
   return d->model.Kabe.rec[0][0][0];
 }
@@ -313,8 +313,8 @@ TEST(Datafile2004Kaishu, OpeningCodesAreTranslated) {
   // 1..3 and 8..10 → 窓, 4..6 and 11..13 → 戸, 14 → 全開口; 0, 7 and any
   // code outside the 15 entries → 無開口.
   const int want[15] = {0, 1, 1, 1, 2, 2, 2, 0, 1, 1, 1, 2, 2, 2, 3};
-  for (int code = 0; code < 15; ++code) EXPECT_EQ(LoadWall(code, 0, 0, 0).opening, want[code]);
-  for (int code : {15, 99999, -1}) EXPECT_EQ(LoadWall(code, 0, 0, 0).opening, 0) << code;
+  for (int code = 0; code < 15; ++code) EXPECT_EQ(KaishuLoadWall(code, 0, 0, 0).opening, want[code]);
+  for (int code : {15, 99999, -1}) EXPECT_EQ(KaishuLoadWall(code, 0, 0, 0).opening, 0) << code;
 }
 
 TEST(Datafile2004Kaishu, BraceAndMudCodesAreTranslated) {
@@ -338,7 +338,7 @@ TEST(Datafile2004Kaishu, BraceAndMudCodesAreTranslated) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    const KabeRec w = LoadWall(0, c.value, 0, 0);
+    const KabeRec w = KaishuLoadWall(0, c.value, 0, 0);
     EXPECT_EQ(w.braceKind, c.braceKind);
     EXPECT_EQ(w.braceCross, c.braceCross);
     EXPECT_EQ(w.braceEnd, c.braceEnd);
@@ -360,7 +360,7 @@ TEST(Datafile2004Kaishu, FacingCodesAreTranslated) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    const KabeRec w = LoadWall(0, 0, c.code, c.code);
+    const KabeRec w = KaishuLoadWall(0, 0, c.code, c.code);
     EXPECT_EQ(w.facingRowA, c.row);
     EXPECT_EQ(w.facingRowB, c.row);
     EXPECT_EQ(w.furringA, c.furring);
@@ -378,7 +378,7 @@ TEST(Datafile2004Kaishu, FloorCodesLoseTheirBraceOffset) {
     e.Add(EK_YukaShiyouTri, 2, 0, {0, 0, 1, 0, 0, 1, old});
     auto d = NewDocument();
     RecordingUi ui;
-    ASSERT_TRUE(LoadDataFile2004Kaishu(*d, Body(Ty2(*NewDocument(), e)), ui)) << old;
+    ASSERT_TRUE(LoadDataFile2004Kaishu(*d, KaishuBody(Ty2(*NewDocument(), e)), ui)) << old;
     EXPECT_EQ(d->model.YukaShiyouRect.rec[2][0][0].code, code) << old;
     EXPECT_EQ(d->model.YukaShiyouTri.rec[2][0][0].code, code) << old;
   }
@@ -389,7 +389,7 @@ TEST(Datafile2004Kaishu, SpareLinesFollowTheTenthCount) {
   for (int i = 0; i < 3; ++i) e.Add(EK_SpareLineB, 0, 2, {1, 2, 3, 4, 7});
   auto d = NewDocument();
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFile2004Kaishu(*d, Body(Ty2(*NewDocument(), e)), ui));
+  ASSERT_TRUE(LoadDataFile2004Kaishu(*d, KaishuBody(Ty2(*NewDocument(), e)), ui));
   ASSERT_EQ(d->model.SpareLineB.count[0][2], 3);
   for (int i = 0; i < 3; ++i) {
     const SpareLineBRec& b = d->model.SpareLineB.rec[0][2][i];
@@ -435,7 +435,7 @@ TEST(Datafile2004Kaishu, FreeLineOffsetsOfMoreDecimalsAreKeptAsSavedAndTold) {
   // Saved, the house opens again as it was read.
   auto again = NewDocument();
   RecordingUi quiet;
-  ASSERT_TRUE(LoadDataFile(*again, Body(SaveDataFile(*d)), quiet));
+  ASSERT_TRUE(LoadDataFile(*again, KaishuBody(SaveDataFile(*d)), quiet));
   EXPECT_TRUE(quiet.messages.empty());
   test::ExpectSameFileContents(*d, *again);
 }
@@ -456,21 +456,21 @@ TEST(Datafile2004Kaishu, FacingRowTextsAreTheirFirstWord) {
                                                        rows, {0, 0, 0});
   auto d = NewDocument();
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFile2004Kaishu(*d, Body(file), ui));
+  ASSERT_TRUE(LoadDataFile2004Kaishu(*d, KaishuBody(file), ui));
   const YousoRec* t = d->tables.MenzaiTable;
-  EXPECT_EQ(U8(TextOf(t[34].symbol)), "AB");
-  EXPECT_EQ(U8(TextOf(t[34].name)), "石膏ボード");
-  EXPECT_EQ(U8(TextOf(t[35].symbol)), "");
-  EXPECT_EQ(U8(TextOf(t[35].name)), "");
-  EXPECT_EQ(U8(TextOf(t[36].symbol)), "ABCD");
-  EXPECT_EQ(U8(TextOf(t[36].name)), std::string(23, 'L'));
-  EXPECT_EQ(U8(TextOf(t[37].symbol)), "A居");
-  EXPECT_EQ(U8(TextOf(t[38].symbol)), "A居");
+  EXPECT_EQ(KaishuU8(TextOf(t[34].symbol)), "AB");
+  EXPECT_EQ(KaishuU8(TextOf(t[34].name)), "石膏ボード");
+  EXPECT_EQ(KaishuU8(TextOf(t[35].symbol)), "");
+  EXPECT_EQ(KaishuU8(TextOf(t[35].name)), "");
+  EXPECT_EQ(KaishuU8(TextOf(t[36].symbol)), "ABCD");
+  EXPECT_EQ(KaishuU8(TextOf(t[36].name)), std::string(23, 'L'));
+  EXPECT_EQ(KaishuU8(TextOf(t[37].symbol)), "A居");
+  EXPECT_EQ(KaishuU8(TextOf(t[38].symbol)), "A居");
 }
 
 // ---- Damaged files -----------------------------------------------------------------
 
-void ExpectDamaged(const RecordingUi& ui) {
+void ExpectKaishuDamaged(const RecordingUi& ui) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "読込ファイルエラー");
   // Then what is wrong, on a line of its own.
@@ -519,20 +519,20 @@ TEST(Datafile2004Kaishu, DamagedFilesAreRefusedAndChangeNothing) {
       {"spare line end", EK_SpareLineB, {0, 0, 0, 100, 7}},
       {"free line end", EK_Sen, {0, 0, 0, 100, 1, 0}},
   };
-  auto d = HouseInMemory();
+  auto d = KaishuHouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OldElements e;
     e.Add(c.kind, 2, 2, c.line);
     const std::vector<uint8_t> file = Ty2(*NewDocument(), e);
-    ASSERT_EQ(CheckDataFile2004KaishuSize(Body(file)), LoadFault::None);
+    ASSERT_EQ(CheckDataFile2004KaishuSize(KaishuBody(file)), LoadFault::None);
     auto staged = BeginLoad(*d, false);
-    EXPECT_EQ(ParseDataFile2004Kaishu(*staged, Body(file)), LoadFault::Index);
+    EXPECT_EQ(ParseDataFile2004Kaishu(*staged, KaishuBody(file)), LoadFault::Index);
     staged.reset();
     RecordingUi ui;
     EXPECT_FALSE(LoadHouseBytes(file, "a.ty2", *d, ui));
-    ExpectDamaged(ui);
+    ExpectKaishuDamaged(ui);
     EXPECT_TRUE(test::DocumentBytes(*d) == before);
   }
   test::FieldOffsets at;
@@ -544,19 +544,19 @@ TEST(Datafile2004Kaishu, DamagedFilesAreRefusedAndChangeNothing) {
     std::memcpy(f.data() + at.at("Counts") + offset, value.data(), 5);
     RecordingUi ui;
     EXPECT_FALSE(LoadHouseBytes(f, "a.ty2", *d, ui)) << offset << value;
-    ExpectDamaged(ui);
+    ExpectKaishuDamaged(ui);
   }
   auto house = NewDocument();
   house->model.TopStorey[2] = -1;
   RecordingUi ui;
   EXPECT_FALSE(LoadHouseBytes(Ty2(*house, {}), "a.ty2", *d, ui));
-  ExpectDamaged(ui);
+  ExpectKaishuDamaged(ui);
   EXPECT_TRUE(test::DocumentBytes(*d) == before);
 }
 
 TEST(Datafile2004Kaishu, TruncatedFilesAreRefusedAndChangeNothing) {
-  const std::vector<uint8_t> file = Ty2(*SettingsHouse(), test::SmallTy2Elements(), {0, 0, 1});
-  auto d = HouseInMemory();
+  const std::vector<uint8_t> file = Ty2(*KaishuSettingsHouse(), test::SmallTy2Elements(), {0, 0, 1});
+  auto d = KaishuHouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
   auto staged = BeginLoad(*d, false);
   for (size_t n = 0; n + kMagicSize < file.size(); ++n) {
@@ -569,7 +569,7 @@ TEST(Datafile2004Kaishu, TruncatedFilesAreRefusedAndChangeNothing) {
   staged.reset();
   RecordingUi ui;
   EXPECT_FALSE(LoadHouseBytes(std::vector<uint8_t>(file.begin(), file.end() - 1), "a.ty2", *d, ui));
-  ExpectDamaged(ui);
+  ExpectKaishuDamaged(ui);
   EXPECT_TRUE(test::DocumentBytes(*d) == before);
 }
 

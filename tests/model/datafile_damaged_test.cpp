@@ -83,7 +83,7 @@ void Patch(std::vector<uint8_t>& file, size_t at, std::string_view text) {
 
 // The house a failed load must leave alone: different from the file in
 // everything, with an undo ring and a storey shown.
-std::unique_ptr<Document> HouseInMemory() {
+std::unique_ptr<Document> DamagedHouseInMemory() {
   auto d = NewDocument();
   test::FillFullHouse(*d, 2);
   d->view.UndoPos = 4;
@@ -204,7 +204,7 @@ TEST(DatafileDamaged, TheSmallHouseItselfLoads) {
 
 TEST(DatafileDamaged, EveryDamageIsRefusedAndTheHouseIsUntouched) {
   const std::vector<uint8_t> clean = SaveDataFile(*SmallHouse());
-  auto d = HouseInMemory();
+  auto d = DamagedHouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
   for (const DamageCase& c : DamageCases()) RunDamageCase(c, clean, *d, before);
 }
@@ -212,7 +212,7 @@ TEST(DatafileDamaged, EveryDamageIsRefusedAndTheHouseIsUntouched) {
 TEST(DatafileDamaged, EveryTruncationIsRefused) {
   auto small = SmallHouse();
   const std::vector<uint8_t> file = SaveDataFile(*small);
-  auto d = HouseInMemory();
+  auto d = DamagedHouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
   auto staged = BeginLoad(*d, false);
   const int planSentinel = d->model.Kabe.count[0][0];
@@ -279,7 +279,7 @@ TEST(DatafileDamaged, LettersInNumberFieldsAreRefused) {
       {"a NaN", wallHeight, "    nan"},
       {"a NUL in a count", CountFieldOf(1, 1, EK_Kabe), std::string("   \0" "1", 5)},
   };
-  auto d = HouseInMemory();
+  auto d = DamagedHouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,7 +325,7 @@ TEST(DatafileDamaged, JunkAfterEveryMagicIsRefused) {
       {"ytc", "junk.tyc"}, {"ytb", "junk.tyb"}, {"yta", "junk.tyc"},
       {"yt8", "junk.ty0"}, {"yt8", "junk.TY2"},
   };
-  auto d = HouseInMemory();
+  auto d = DamagedHouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
   for (const Case& c : cases)
     for (char fill : {'A', 'z', ' '}) {
@@ -427,7 +427,7 @@ TEST(DatafileDamaged, UnknownOrUnreadableFilesAreRefusedWithTheirOwnMessage) {
        "ファイルは 3 バイトしかなく、先頭の種類を示す 4 バイトもありません。"},
       {"magic in capitals", {'Y', 'T', 'C', 0}, "a.tyc", unknown},
   };
-  auto d = HouseInMemory();
+  auto d = DamagedHouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -445,7 +445,7 @@ TEST(DatafileDamaged, A2004FileWithAnotherExtensionIsUnreadableAndChangesNothing
   // The magic "yt8" covers two layouts told apart by the extension alone;
   // with any other extension the file is read by nobody and refused before
   // the document is reset.
-  auto d = HouseInMemory();
+  auto d = DamagedHouseInMemory();
   const std::vector<unsigned char> before = test::DocumentBytes(*d);
   for (const char* name : {"old.tyc", "old.ty1", "old", "old.ty0.bak", "ty0", "old.TY"}) {
     SCOPED_TRACE(name);

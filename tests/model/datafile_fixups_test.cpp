@@ -22,12 +22,12 @@ constexpr size_t kKihon = 4 + 6250 + 5208 + 540 + 8 + 41;  // 12051
 constexpr size_t kTopStorey = kKihon + 1610;
 constexpr size_t kSoil = kKihon + 1937;
 
-void Patch(std::vector<uint8_t>& file, size_t at, std::string_view text) {
+void FixupsPatch(std::vector<uint8_t>& file, size_t at, std::string_view text) {
   ASSERT_LE(at + text.size(), file.size());
   std::memcpy(file.data() + at, text.data(), text.size());
 }
 
-std::span<const uint8_t> Body(const std::vector<uint8_t>& file) {
+std::span<const uint8_t> FixupsBody(const std::vector<uint8_t>& file) {
   return std::span<const uint8_t>(file).subspan(kMagicSize);
 }
 
@@ -43,10 +43,10 @@ TEST(DatafileFixups, TopStoreyAboveTwoInTheFirstPlanMakesEveryPlanThreeStoreys) 
   for (const Case& c : cases) {
     auto src = NewDocument();
     std::vector<uint8_t> file = SaveDataFile(*src);
-    Patch(file, kTopStorey, std::string_view(c.stored, 17));
+    FixupsPatch(file, kTopStorey, std::string_view(c.stored, 17));
     auto d = NewDocument();
     RecordingUi ui;
-    ASSERT_TRUE(LoadDataFile(*d, Body(file), ui)) << c.stored;
+    ASSERT_TRUE(LoadDataFile(*d, FixupsBody(file), ui)) << c.stored;
     for (int p = 0; p < 3; ++p) EXPECT_EQ(d->model.TopStorey[p], c.expected[p]) << p;
   }
 }
@@ -60,10 +60,10 @@ TEST(DatafileFixups, SoilFieldHoldsTwoValues) {
   for (const Case& c : cases) {
     auto src = NewDocument();
     std::vector<uint8_t> file = SaveDataFile(*src);
-    Patch(file, kSoil, c.stored);
+    FixupsPatch(file, kSoil, c.stored);
     auto d = NewDocument();
     RecordingUi ui;
-    ASSERT_TRUE(LoadDataFile(*d, Body(file), ui));
+    ASSERT_TRUE(LoadDataFile(*d, FixupsBody(file), ui));
     EXPECT_EQ(d->settings.Jiban[0], c.jiban0) << c.stored;
     EXPECT_EQ(d->settings.Jiban[1], c.jiban1) << c.stored;
   }
@@ -86,7 +86,7 @@ TEST(DatafileFixups, HeavyRoofAreasLoadWithTheHeavyClass) {
     auto d = NewDocument();
     RecordingUi ui;
     const std::vector<uint8_t> file = SaveDataFile(*src);
-    ASSERT_TRUE(LoadDataFile(*d, Body(file), ui));
+    ASSERT_TRUE(LoadDataFile(*d, FixupsBody(file), ui));
     EXPECT_EQ(d->model.YukaRect.rec[0][1][0].weightClass, c.loadedClass) << c.specCode;
     EXPECT_EQ(d->model.YukaTri.rec[2][0][0].weightClass, c.loadedClass) << c.specCode;
   }
@@ -103,7 +103,7 @@ TEST(DatafileFixups, PartLoadStoredAsZeroKeepsTheCurrentValue) {
   d->settings.UnitLoadTable[4][2] = 555;
   d->settings.UnitLoadTable[0][0] = 600;
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFile(*d, Body(file), ui));
+  ASSERT_TRUE(LoadDataFile(*d, FixupsBody(file), ui));
   EXPECT_EQ(d->settings.UnitLoadTable[2][1], 975);
   EXPECT_EQ(d->settings.UnitLoadTable[4][2], 555);
   EXPECT_EQ(d->settings.UnitLoadTable[0][0], 1234);
@@ -121,7 +121,7 @@ TEST(DatafileFixups, UserFloorRowNamesFollowTheFileEvenWhenEmpty) {
   CopyText(d->tables.YukaShiyouNames[17], u"消える名前");
   CopyText(d->tables.HiuchiNames[10], u"消える火打");
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFile(*d, Body(file), ui));
+  ASSERT_TRUE(LoadDataFile(*d, FixupsBody(file), ui));
   EXPECT_TRUE(TextOf(d->tables.YukaShiyouNames[17]).empty());
   EXPECT_TRUE(TextOf(d->tables.HiuchiNames[10]).empty());
   EXPECT_EQ(TextOf(d->tables.YukaShiyouNames[18]), u"その他２の床");
@@ -149,7 +149,7 @@ TEST(DatafileFixups, WhatTheFileDoesNotHoldKeepsItsValue) {
   d->settings.RekkaFactor = 0.8;
   d->view.EditStorey = 1;
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFile(*d, Body(file), ui));
+  ASSERT_TRUE(LoadDataFile(*d, FixupsBody(file), ui));
   EXPECT_EQ(TextOf(d->tables.MenzaiTable[44].symbol), u"U11");
   EXPECT_EQ(TextOf(d->tables.MenzaiTable[44].name), u"その他１１");
   EXPECT_EQ(d->tables.MenzaiTable[44].tairyoku, 3.3);
@@ -198,7 +198,7 @@ TEST(DatafileFixups, LargeValuesKeepTheFieldsAfterThem) {
     auto d = NewDocument();
     RecordingUi ui;
     const std::vector<uint8_t> file = SaveDataFile(*src);
-    ASSERT_TRUE(LoadDataFile(*d, Body(file), ui)) << c.deadLoad;
+    ASSERT_TRUE(LoadDataFile(*d, FixupsBody(file), ui)) << c.deadLoad;
     const YukaRectRec& r = d->model.YukaRect.rec[0][0][0];
     EXPECT_DOUBLE_EQ(r.deadLoad, c.loadedDeadLoad);
     EXPECT_EQ(r.slope, 0.45);
@@ -220,7 +220,7 @@ TEST(DatafileFixups, NegativeScaledValuesDoNotDriftFromSaveToSave) {
   for (int round = 0; round < 3; ++round) {
     auto d = NewDocument();
     RecordingUi ui;
-    ASSERT_TRUE(LoadDataFile(*d, Body(file), ui));
+    ASSERT_TRUE(LoadDataFile(*d, FixupsBody(file), ui));
     EXPECT_EQ(d->model.ToorishinnY[0], -1.5);
     EXPECT_EQ(d->model.ToorishinnY[1], -0.001);
     EXPECT_EQ(d->model.ToorishinnX[2], -12.345);
@@ -239,7 +239,7 @@ TEST(DatafileFixups, TrailingBytesAfterTheLastBlockAreRefused) {
   auto d = NewDocument();
   const std::vector<uint8_t> before = SaveDataFile(*d);
   RecordingUi ui;
-  EXPECT_FALSE(LoadDataFile(*d, Body(file), ui));
+  EXPECT_FALSE(LoadDataFile(*d, FixupsBody(file), ui));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find(std::to_string(size) + " バイト目で終わりますが、その後ろに 4 バイト"),
             std::string::npos)

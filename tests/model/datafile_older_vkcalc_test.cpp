@@ -23,12 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
+struct OlderRunResult {
   int exitCode;
   std::string out, err;
 };
 
-std::string ReadAll(const fs::path& p) {
+std::string OlderReadAll(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
@@ -98,14 +98,16 @@ class OlderVkcalc : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  RunResult Run(const std::string& args) {
+  OlderRunResult Run(const std::string& args) {
     const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
     const std::string cmd = std::string("'") + VKCALC_PATH + "' " + args + " >'" + out.string() +
                             "' 2>'" + err.string() + "'";
     const int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, OlderReadAll(out), OlderReadAll(err)};
   }
-  std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+  // Appended, not `"'" + ...`: GCC 12 in Release, inlining that, warns of
+  // an overlapping copy that cannot happen (-Wrestrict).
+  std::string Quote(const fs::path& p) { return std::string("'").append(p.string()).append("'"); }
   fs::path Write(const std::string& name, const std::vector<uint8_t>& b) {
     const fs::path p = dir_ / name;
     std::ofstream f(p, std::ios::binary);
@@ -119,7 +121,7 @@ class OlderVkcalc : public ::testing::Test {
 TEST_F(OlderVkcalc, InfoPrintsTheLayoutStoreysAndCounts) {
   for (const Fixture& f : Fixtures()) {
     SCOPED_TRACE(f.layout);
-    const RunResult r = Run("info " + Quote(Write(f.file, f.bytes)));
+    const OlderRunResult r = Run("info " + Quote(Write(f.file, f.bytes)));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["magic"], f.magic);
@@ -137,9 +139,9 @@ TEST_F(OlderVkcalc, ResaveWritesTheCurrentLayoutThatReadsBackToTheSameHouse) {
   for (const Fixture& f : Fixtures()) {
     SCOPED_TRACE(f.layout);
     const fs::path in = Write(f.file, f.bytes), out = dir_ / ("out_" + f.layout + ".tyc");
-    const RunResult r = Run("resave " + Quote(in) + " " + Quote(out));
+    const OlderRunResult r = Run("resave " + Quote(in) + " " + Quote(out));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const std::string saved = ReadAll(out);
+    const std::string saved = OlderReadAll(out);
     ASSERT_GE(saved.size(), 4u);
     EXPECT_EQ(saved.substr(0, 4), std::string("ytc", 4));
 
@@ -189,7 +191,7 @@ TEST_F(OlderVkcalc, UnreadableOrDamagedOlderFilesFailWithTheProgramsMessage) {
     const fs::path in = Write(c.name, c.bytes);
     for (const std::string& args :
          {"info " + Quote(in), "resave " + Quote(in) + " " + Quote(dir_ / "out.tyc")}) {
-      const RunResult r = Run(args);
+      const OlderRunResult r = Run(args);
       EXPECT_EQ(r.exitCode, 1);
       EXPECT_EQ(r.err, c.err + "\n\n" + in.string() + "\n" + c.detail);
       EXPECT_TRUE(r.out.empty());

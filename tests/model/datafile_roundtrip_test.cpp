@@ -22,7 +22,7 @@ namespace {
 
 using test::RecordingUi;
 
-std::span<const uint8_t> Body(const std::vector<uint8_t>& file) {
+std::span<const uint8_t> RoundTripBody(const std::vector<uint8_t>& file) {
   return std::span<const uint8_t>(file).subspan(kMagicSize);
 }
 
@@ -30,7 +30,7 @@ std::span<const uint8_t> Body(const std::vector<uint8_t>& file) {
 std::unique_ptr<Document> SaveAndLoad(const Document& d, RecordingUi& ui) {
   const std::vector<uint8_t> file = SaveDataFile(d);
   auto loaded = NewDocument();
-  EXPECT_TRUE(LoadDataFile(*loaded, Body(file), ui));
+  EXPECT_TRUE(LoadDataFile(*loaded, RoundTripBody(file), ui));
   return loaded;
 }
 
@@ -49,7 +49,7 @@ TEST(DatafileRoundTrip, SavingALoadedHouseGivesTheSameBytes) {
   const std::vector<uint8_t> first = SaveDataFile(*d);
   RecordingUi ui;
   auto loaded = NewDocument();
-  ASSERT_TRUE(LoadDataFile(*loaded, Body(first), ui));
+  ASSERT_TRUE(LoadDataFile(*loaded, RoundTripBody(first), ui));
   EXPECT_EQ(SaveDataFile(*loaded), first);
   // And the same house saved twice is the same file.
   EXPECT_EQ(SaveDataFile(*d), first);
@@ -184,7 +184,7 @@ TEST(DatafileRoundTrip, LoadingReplacesSlotsZeroToTwoOnly) {
   target->view.EditStorey = 2;
   target->view.InputMode = 4;
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFile(*target, Body(file), ui));
+  ASSERT_TRUE(LoadDataFile(*target, RoundTripBody(file), ui));
   EXPECT_EQ(target->model.Kabe.count[5][1], 1);
   EXPECT_EQ(target->model.Kabe.rec[5][1][0].x1, 77);
   EXPECT_EQ(target->model.Kabe.count[0][0], 1);

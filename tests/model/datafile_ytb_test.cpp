@@ -20,7 +20,7 @@ namespace {
 
 using test::RecordingUi;
 
-std::span<const uint8_t> Body(const std::vector<uint8_t>& file) {
+std::span<const uint8_t> YtbBody(const std::vector<uint8_t>& file) {
   return std::span<const uint8_t>(file).subspan(kMagicSize);
 }
 
@@ -32,7 +32,7 @@ std::unique_ptr<Document> Copy(const Document& d) {
 
 // The house in memory before a load: its designer's name and
 // joint-hardware table are what an older file leaves in place.
-std::unique_ptr<Document> HouseInMemory() {
+std::unique_ptr<Document> YtbHouseInMemory() {
   auto d = NewDocument();
   test::FillFullHouse(*d, 3);
   CopyText(d->settings.Sekkeisha, u"前の設計者");
@@ -105,12 +105,12 @@ TEST(DatafileYtb, AFullHouseLoadsFieldForField) {
     // the document first and chooses the reader by the magic.
     for (bool throughOpen : {false, true}) {
       SCOPED_TRACE(throughOpen ? "open" : "reader");
-      auto d = HouseInMemory();
+      auto d = YtbHouseInMemory();
       auto expected = Expected(*src, *d);
       RecordingUi ui;
       std::string magic;
       ASSERT_TRUE(throughOpen ? LoadHouseBytes(file, "house.dat", *d, ui, &magic)
-                              : l.load(*d, Body(file), ui));
+                              : l.load(*d, YtbBody(file), ui));
       EXPECT_TRUE(ui.messages.empty());
       test::ExpectSameFileContents(*expected, *d);
       if (throughOpen) {
@@ -242,7 +242,7 @@ TEST(DatafileYta, TextsAreCutInBytesAndDecoded) {
 
     auto d = NewDocument();
     RecordingUi ui;
-    ASSERT_TRUE(LoadDataFileYta(*d, Body(file), ui));
+    ASSERT_TRUE(LoadDataFileYta(*d, YtbBody(file), ui));
     EXPECT_EQ(Utf8FromU16(TextOf(d->tables.TsuchiTable[0].symbol)), Utf8FromU16(c.wantSymbol));
     EXPECT_EQ(Utf8FromU16(TextOf(d->tables.TsuchiTable[0].name)), Utf8FromU16(c.wantLabel));
     EXPECT_EQ(Utf8FromU16(TextOf(d->model.Moji.rec[0][0][0].text)), Utf8FromU16(c.wantMoji));
@@ -265,7 +265,7 @@ TEST(DatafileYta, TextFieldsAreTakenToTheirLastByteAndCutToTheirArrays) {
   std::memcpy(file.data() + shiTel, "0123456789012345\x8a", 17);
   auto d = NewDocument();
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFileYta(*d, Body(file), ui));
+  ASSERT_TRUE(LoadDataFileYta(*d, YtbBody(file), ui));
   EXPECT_EQ(Utf8FromU16(TextOf(d->settings.ShiTel)), "0123456789012345");
   EXPECT_EQ(Utf8FromU16(TextOf(d->settings.ShiAddr)), std::string(79, 'a'));
 }
@@ -284,7 +284,7 @@ TEST(DatafileYta, APlanTextFilledToItsLastByteDropsALoneLeadByte) {
   file[text + 39] = 0x8A;
   auto d = NewDocument();
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFileYta(*d, Body(file), ui));
+  ASSERT_TRUE(LoadDataFileYta(*d, YtbBody(file), ui));
   EXPECT_EQ(Utf8FromU16(TextOf(d->model.Moji.rec[0][0][0].text)), std::string(39, 'a'));
 }
 
@@ -304,7 +304,7 @@ TEST(DatafileYta, AUserFloorRowTakesItsNameAndValue) {
             "            1500");
   auto d = NewDocument();
   RecordingUi ui;
-  ASSERT_TRUE(LoadDataFileYta(*d, Body(file), ui));
+  ASSERT_TRUE(LoadDataFileYta(*d, YtbBody(file), ui));
   EXPECT_EQ(Utf8FromU16(TextOf(d->tables.YukaShiyouNames[17])), "構造用合板");
   EXPECT_EQ(d->tables.YukaShiyouBai[17], 1.5);
   EXPECT_EQ(Utf8FromU16(TextOf(d->tables.HiuchiNames[14])), "鋼製火打");
@@ -313,7 +313,7 @@ TEST(DatafileYta, AUserFloorRowTakesItsNameAndValue) {
 
 // ---- Damaged files -----------------------------------------------------------------
 
-void ExpectDamaged(const RecordingUi& ui) {
+void ExpectYtbDamaged(const RecordingUi& ui) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "読込ファイルエラー");
   // Then what is wrong, on a line of its own.
@@ -369,24 +369,24 @@ TEST(DatafileYtb, DamagedFilesAreRefusedAndChangeNothing) {
         // The first column line: reserved, x, y, kind, setsu, ...
         {"column beyond the grid", o.lines + 5, "  200", LoadFault::Index},
     };
-    auto d = HouseInMemory();
+    auto d = YtbHouseInMemory();
     const std::vector<unsigned char> before = test::DocumentBytes(*d);
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       std::vector<uint8_t> file = clean;
       std::memcpy(file.data() + c.at, c.text.data(), c.text.size());
-      LoadFault fault = l.check(Body(file));
+      LoadFault fault = l.check(YtbBody(file));
       if (fault == LoadFault::None) {
         auto staged = BeginLoad(*d, false);
-        fault = l.parse(*staged, Body(file));
+        fault = l.parse(*staged, YtbBody(file));
       }
       EXPECT_EQ(fault, c.fault);
       RecordingUi ui;
-      EXPECT_FALSE(l.load(*d, Body(file), ui));
-      ExpectDamaged(ui);
+      EXPECT_FALSE(l.load(*d, YtbBody(file), ui));
+      ExpectYtbDamaged(ui);
       RecordingUi ui2;
       EXPECT_FALSE(LoadHouseBytes(file, "house.tyc", *d, ui2));
-      ExpectDamaged(ui2);
+      ExpectYtbDamaged(ui2);
       EXPECT_TRUE(test::DocumentBytes(*d) == before);
     }
   }
@@ -422,7 +422,7 @@ TEST(DatafileYtb, TruncatedFilesAreRefusedAndChangeNothing) {
   for (const Layout& l : kLayouts) {
     SCOPED_TRACE(l.name);
     const std::vector<uint8_t> file = l.build(*src);
-    auto d = HouseInMemory();
+    auto d = YtbHouseInMemory();
     const std::vector<unsigned char> before = test::DocumentBytes(*d);
     auto staged = BeginLoad(*d, false);
     for (size_t n = 0; n + kMagicSize < file.size(); ++n) {
@@ -438,7 +438,7 @@ TEST(DatafileYtb, TruncatedFilesAreRefusedAndChangeNothing) {
     RecordingUi ui;
     EXPECT_FALSE(l.load(*d, std::span<const uint8_t>(file).subspan(kMagicSize, 100), ui));
     EXPECT_TRUE(test::DocumentBytes(*d) == before);
-    EXPECT_TRUE(l.load(*d, Body(file), ui));
+    EXPECT_TRUE(l.load(*d, YtbBody(file), ui));
   }
 }
 

@@ -20,8 +20,8 @@ namespace vk::reports {
 namespace {
 
 using test::At;
-using test::kPrinterScale;
-using test::PreviewPage;
+using test::kFitPrinterScale;
+using test::PreviewLaidOut;
 using test::PrintPages;
 using test::TextAt;
 
@@ -78,9 +78,9 @@ class SummarySheet : public ::testing::Test {
 double RowY(int row, double offset = 1.25) { return 225 + 8.5 * row + offset; }
 
 TEST_F(SummarySheet, ResultRowsAtPreviewAndPrinterScale) {
-  const test::LaidOut preview = PreviewPage(RenderReportHoukoku, *d, 1);
+  const test::LaidOut preview = PreviewLaidOut(RenderReportHoukoku, *d, 1);
   EXPECT_EQ(preview.result, 0);  // one page
-  const test::LaidOut printed = PrintPages(RenderReportHoukoku, *d, kPrinterScale);
+  const test::LaidOut printed = PrintPages(RenderReportHoukoku, *d, kFitPrinterScale);
   ASSERT_EQ(printed.pages.size(), 1u);
   // The 1階 X score, worked out by hand: 156 mm x 10.2 = 1591.2, 260.25 mm
   // x 10.2 = 2654.55; at the printer 156 x 22.4409... = 3500.8 and 5840.3.
@@ -88,7 +88,7 @@ TEST_F(SummarySheet, ResultRowsAtPreviewAndPrinterScale) {
   EXPECT_EQ(TextAt(printed.pages[0], {3500, 5840}), "1.000");
 
   for (const auto& [page, scale] :
-       {std::pair{&preview.pages[0], 10.2}, std::pair{&printed.pages[0], kPrinterScale}}) {
+       {std::pair{&preview.pages[0], 10.2}, std::pair{&printed.pages[0], kFitPrinterScale}}) {
     auto at = [&](double x, double y) { return TextAt(*page, At(scale, x, y)); };
     // 1階 X: strength Qr x D + Qu, factors, Pd, Qr, score and verdict.
     EXPECT_EQ(at(46, RowY(4)), "  25.000");
@@ -121,13 +121,13 @@ TEST_F(SummarySheet, ResultRowsAtPreviewAndPrinterScale) {
     EXPECT_EQ(at(43, 203), "");  // no snow note
   }
   // Result values use the 3.5 mm font without snow, verdicts 2.5 mm.
-  const auto* score = test::OpAt(printed.pages[0], At(kPrinterScale, 156, RowY(4)));
+  const auto* score = test::OpAt(printed.pages[0], At(kFitPrinterScale, 156, RowY(4)));
   ASSERT_NE(score, nullptr);
-  EXPECT_EQ(score->font.height, DeviceUnits(3.5, kPrinterScale));
-  const auto* verdict = test::OpAt(printed.pages[0], At(kPrinterScale, 167, RowY(4)));
+  EXPECT_EQ(score->font.height, DeviceUnits(3.5, kFitPrinterScale));
+  const auto* verdict = test::OpAt(printed.pages[0], At(kFitPrinterScale, 167, RowY(4)));
   ASSERT_NE(verdict, nullptr);
-  EXPECT_EQ(verdict->font.height, DeviceUnits(2.5, kPrinterScale));
-  EXPECT_EQ(verdict->font.width, DeviceUnits(1.25, kPrinterScale));
+  EXPECT_EQ(verdict->font.height, DeviceUnits(2.5, kFitPrinterScale));
+  EXPECT_EQ(verdict->font.width, DeviceUnits(1.25, kFitPrinterScale));
 }
 
 TEST_F(SummarySheet, SnowAddsASecondLineAndTheOverallTakesTheSmaller) {
@@ -136,7 +136,7 @@ TEST_F(SummarySheet, SnowAddsASecondLineAndTheOverallTakesTheSmaller) {
   r.HitsuyouTairyokuSnow[0][0][0] = 26.0;
   r.HyoutenSnowX[0][0][0] = 0.5;
   r.HyoutenSnow[0][0] = 0.5;
-  const auto page = PreviewPage(RenderReportHoukoku, *d, 1).pages[0];
+  const auto page = PreviewLaidOut(RenderReportHoukoku, *d, 1).pages[0];
   auto at = [&](double x, double y) { return TextAt(page, At(10.2, x, y)); };
   EXPECT_EQ(at(156, RowY(4, 1.5)), "1.000");
   EXPECT_EQ(at(156, RowY(4, 5.0)), "0.500");
@@ -160,7 +160,7 @@ TEST_F(SummarySheet, GoverningVariantChoosesTheLoadCase) {
   r.HyoutenX[0][0][5] = 0.75;
   r.HyoutenWorst.Overall[0] = 5;
   r.Hyouten[0][5] = 0.75;
-  const auto page = PreviewPage(RenderReportHoukoku, *d, 1).pages[0];
+  const auto page = PreviewLaidOut(RenderReportHoukoku, *d, 1).pages[0];
   auto at = [&](double x, double y) { return TextAt(page, At(10.2, x, y)); };
   EXPECT_EQ(at(46, RowY(4)), "  30.000");
   EXPECT_EQ(at(156, RowY(4)), "0.750");
@@ -212,8 +212,8 @@ TEST_F(SummarySheet, LongTextsKeepToTheirCells) {
     CopyText(f.dest, 80, c.text);
     st.TeiSuffix = c.tei ? 1 : 0;
     const std::u16string tail = c.tei ? u" 邸" : u"";
-    for (const double scale : {10.2, kPrinterScale}) {
-      const test::LaidOut out = scale == 10.2 ? PreviewPage(RenderReportHoukoku, *d, 1)
+    for (const double scale : {10.2, kFitPrinterScale}) {
+      const test::LaidOut out = scale == 10.2 ? PreviewLaidOut(RenderReportHoukoku, *d, 1)
                                               : PrintPages(RenderReportHoukoku, *d, scale);
       const auto* op = test::OpAt(out.pages[0], At(scale, f.x, f.y));
       ASSERT_NE(op, nullptr);
@@ -246,7 +246,7 @@ TEST_F(SummarySheet, NegativeAndMixedStructureScoresGetABlankVerdict) {
   r.HyoutenX[0][1][0] = -0.2;
   d->settings.Konkouzou = 1;
   r.HyoutenX[0][0][0] = 0.0;
-  const auto page = PreviewPage(RenderReportHoukoku, *d, 1).pages[0];
+  const auto page = PreviewLaidOut(RenderReportHoukoku, *d, 1).pages[0];
   auto at = [&](double x, double y) { return TextAt(page, At(10.2, x, y)); };
   EXPECT_EQ(at(156, RowY(2)), "-0.200");
   EXPECT_EQ(at(167, RowY(2)), " ");
@@ -259,7 +259,7 @@ TEST_F(SummarySheet, ThreeAndOneStoreyPlans) {
   d->model.TopStorey[0] = 2;
   d->results.TanpenFactor[0][2] = 1.0;
   d->results.HyoutenY[0][2][0] = 1.1;
-  auto page = PreviewPage(RenderReportHoukoku, *d, 1).pages[0];
+  auto page = PreviewLaidOut(RenderReportHoukoku, *d, 1).pages[0];
   auto at = [&](double x, double y) { return TextAt(page, At(10.2, x, y)); };
   EXPECT_EQ(at(135, 86), "１階＝1.00,２階＝1.13");
   EXPECT_EQ(at(25, 231.5), "３階");
@@ -268,7 +268,7 @@ TEST_F(SummarySheet, ThreeAndOneStoreyPlans) {
   EXPECT_EQ(at(37, 135), "３階床面積");
 
   d->model.TopStorey[0] = 0;
-  page = PreviewPage(RenderReportHoukoku, *d, 1).pages[0];
+  page = PreviewLaidOut(RenderReportHoukoku, *d, 1).pages[0];
   EXPECT_EQ(at(135, 86), "");
   EXPECT_EQ(at(25, 248.5), "");
   EXPECT_EQ(at(156, RowY(2)), "");
@@ -284,7 +284,7 @@ TEST_F(SummarySheet, EditionsMethodsAndBuildingTexts) {
   CopyText(st.ShunkouDate[0], u"5 3");
   CopyText(st.ShunkouMonth[0], u"4");
   st.HenshinOptions = 2;
-  auto page = PreviewPage(RenderReportHoukoku, *d, 1).pages[0];
+  auto page = PreviewLaidOut(RenderReportHoukoku, *d, 1).pages[0];
   auto at = [&](double x, double y) { return TextAt(page, At(10.2, x, y)); };
   EXPECT_EQ(at(140, 21), "Vorkelan2025");
   EXPECT_EQ(at(167, RowY(4)), "倒壊する可能性が低い");
@@ -301,7 +301,7 @@ TEST_F(SummarySheet, EditionsMethodsAndBuildingTexts) {
   st.ShunkouFumei[0] = 1;
   st.ShindanHou = 3;
   st.ShinRekkado = 85;
-  page = PreviewPage(RenderReportHoukoku, *d, 1).pages[0];
+  page = PreviewLaidOut(RenderReportHoukoku, *d, 1).pages[0];
   EXPECT_EQ(at(140, 21), "");
   EXPECT_EQ(at(54, 34), "山田");
   EXPECT_EQ(at(54, 46), "  \u3000\u3000      年    4 月 頃");
@@ -312,7 +312,7 @@ TEST_F(SummarySheet, EditionsMethodsAndBuildingTexts) {
 }
 
 TEST_F(SummarySheet, JointClassesAndBraceEnds) {
-  auto page = PreviewPage(RenderReportHoukoku, *d, 1).pages[0];
+  auto page = PreviewLaidOut(RenderReportHoukoku, *d, 1).pages[0];
   auto at = [&](double x, double y) { return TextAt(page, At(10.2, x, y)); };
   EXPECT_EQ(at(54, 98), "");
   EXPECT_EQ(at(135, 98), "筋カイ無し（不明）");
@@ -325,7 +325,7 @@ TEST_F(SummarySheet, JointClassesAndBraceEnds) {
   d->results.KabeProp[0][0][0][0].SetsuClass = 2;
   d->results.KabeProp[0][1][0][0].SetsuClass = 0;
   d->results.KabeProp[0][1][1][0].SetsuClass = 7;  // a hardware row: no class
-  page = PreviewPage(RenderReportHoukoku, *d, 1).pages[0];
+  page = PreviewLaidOut(RenderReportHoukoku, *d, 1).pages[0];
   EXPECT_EQ(at(54, 98), " Ⅰ  Ⅲ ");
   EXPECT_EQ(at(135, 98), "金物 無し\u3000金物 有り\u3000");
 }
@@ -344,7 +344,7 @@ TEST_F(SummarySheet, IppanAddsTheDeteriorationPage) {
   st.RekkaFactor = 0.8;
   st.RekkaFactorKaishu = 1.0;
 
-  test::LaidOut first = PreviewPage(RenderReportHoukoku, *d, 1);
+  test::LaidOut first = PreviewLaidOut(RenderReportHoukoku, *d, 1);
   EXPECT_EQ(first.result, 1);
   auto at1 = [&](double x, double y) { return TextAt(first.pages[0], At(10.2, x, y)); };
   EXPECT_EQ(at1(72, 13), "「一般診断法」による診断");
@@ -355,7 +355,7 @@ TEST_F(SummarySheet, IppanAddsTheDeteriorationPage) {
   EXPECT_EQ(at1(102, RowY(4, 2.5)), "   0.800");
 
   for (int n : {2, 3}) {
-    test::LaidOut second = PreviewPage(RenderReportHoukoku, *d, n);
+    test::LaidOut second = PreviewLaidOut(RenderReportHoukoku, *d, n);
     EXPECT_EQ(second.result, 0);
     auto at = [&](double x, double y) { return TextAt(second.pages[0], At(10.2, x, y)); };
     EXPECT_EQ(at(20, 25), "劣化度による低減係数");
@@ -364,17 +364,17 @@ TEST_F(SummarySheet, IppanAddsTheDeteriorationPage) {
     EXPECT_EQ(at(155, 160), "  5         1");  // sums
     EXPECT_EQ(at(160, 168), "0.800");
   }
-  EXPECT_EQ(PrintPages(RenderReportHoukoku, *d, kPrinterScale).pages.size(), 2u);
+  EXPECT_EQ(PrintPages(RenderReportHoukoku, *d, kFitPrinterScale).pages.size(), 2u);
 
   // A retrofit plan shows the points left after the retrofit and both factors.
   d->view.PlanMode = 1;
   d->model.TopStorey[1] = 0;
   st.RekkaSums[2] = 5;
   st.RekkaSums[3] = 1;
-  const test::LaidOut printed = PrintPages(RenderReportHoukoku, *d, kPrinterScale);
+  const test::LaidOut printed = PrintPages(RenderReportHoukoku, *d, kFitPrinterScale);
   ASSERT_EQ(printed.pages.size(), 2u);
   auto at = [&](int page, double x, double y) {
-    return TextAt(printed.pages[page], At(kPrinterScale, x, y));
+    return TextAt(printed.pages[page], At(kFitPrinterScale, x, y));
   };
   EXPECT_EQ(at(0, 87, 52), "改修案１");
   EXPECT_EQ(at(0, 70, 111),

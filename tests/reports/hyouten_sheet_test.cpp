@@ -13,8 +13,8 @@ namespace vk::reports {
 namespace {
 
 using test::At;
-using test::kPrinterScale;
-using test::PreviewPage;
+using test::kFitPrinterScale;
+using test::PreviewLaidOut;
 using test::PrintPages;
 using test::TextAt;
 
@@ -46,8 +46,8 @@ std::vector<std::pair<int, std::string>> Lines(const platform::Recording& page) 
 }
 
 TEST_F(ScoreSheet, RowsAndAdvancesWithoutSnow) {
-  for (const double scale : {10.2, kPrinterScale}) {
-    const test::LaidOut out = scale == 10.2 ? PreviewPage(RenderReportHyouten, *d, 1)
+  for (const double scale : {10.2, kFitPrinterScale}) {
+    const test::LaidOut out = scale == 10.2 ? PreviewLaidOut(RenderReportHyouten, *d, 1)
                                             : PrintPages(RenderReportHyouten, *d, scale);
     ASSERT_EQ(out.pages.size(), 1u);
     EXPECT_EQ(out.result, 0);
@@ -75,7 +75,7 @@ TEST_F(ScoreSheet, RowsAndAdvancesWithoutSnow) {
     EXPECT_EQ(TextAt(page, {x, y}), "rsの平均                      110                     90");
   }
   // The blue and maroon rows, the score rows and the overall row.
-  const auto page = PreviewPage(RenderReportHyouten, *d, 2).pages[0];
+  const auto page = PreviewLaidOut(RenderReportHyouten, *d, 2).pages[0];
   const auto lines = Lines(page);
   auto find = [&](const std::string& prefix) -> const platform::Recording::Op* {
     for (const auto& op : page.ops())
@@ -106,7 +106,7 @@ TEST_F(ScoreSheet, IppanRowsAndTheOpeningFactor) {
   st.RekkaFactor = 0.9;
   d->results.KaikouFactorX[0][0] = 0.5;
   d->results.HaichiFactorX[0][0][0] = 0.85;
-  auto texts = PreviewPage(RenderReportHyouten, *d, 1).pages[0].Texts();
+  auto texts = PreviewLaidOut(RenderReportHyouten, *d, 1).pages[0].Texts();
   auto has = [&](const std::string& t) {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
   };
@@ -122,7 +122,7 @@ TEST_F(ScoreSheet, IppanRowsAndTheOpeningFactor) {
   // The 四分割法 drops 偏心率; 方法２ drops the opening-factor row.
   st.BalanceMode = 1;
   st.Kouhou = 1;
-  texts = PreviewPage(RenderReportHyouten, *d, 1).pages[0].Texts();
+  texts = PreviewLaidOut(RenderReportHyouten, *d, 1).pages[0].Texts();
   for (const std::string& t : texts) {
     EXPECT_NE(t.rfind("偏心率(Re)", 0), 0u) << t;
     EXPECT_NE(t.rfind("無開口壁率", 0), 0u) << t;
@@ -136,7 +136,7 @@ TEST_F(ScoreSheet, RetrofitPlanTitleAndDeteriorationFactor) {
   d->settings.RekkaFactor = 0.8;
   d->settings.RekkaFactorKaishu = 0.95;
   d->results.HitsuyouTairyoku[0][2][0] = 12.5;
-  const auto page = PreviewPage(RenderReportHyouten, *d, 1).pages[0];
+  const auto page = PreviewLaidOut(RenderReportHyouten, *d, 1).pages[0];
   EXPECT_EQ(TextAt(page, At(10.2, 10, 10)), "補強計画案２ 低減係数･上部構造評点");
   const auto texts = page.Texts();
   auto has = [&](const std::string& t) {
@@ -148,7 +148,7 @@ TEST_F(ScoreSheet, RetrofitPlanTitleAndDeteriorationFactor) {
 
 TEST_F(ScoreSheet, OneStoreyColumns) {
   d->model.TopStorey[0] = 0;
-  const auto page = PreviewPage(RenderReportHyouten, *d, 1).pages[0];
+  const auto page = PreviewLaidOut(RenderReportHyouten, *d, 1).pages[0];
   const auto texts = page.Texts();
   auto has = [&](const std::string& t) {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
@@ -174,7 +174,7 @@ TEST_F(ScoreSheet, GoverningDirectionCombination) {
   r.HyoutenX[0][0][5] = 0.36;
   r.HyoutenY[0][1][5] = 1.0;
   r.Hyouten[0][5] = 0.36;
-  const auto texts = PreviewPage(RenderReportHyouten, *d, 1).pages[0].Texts();
+  const auto texts = PreviewLaidOut(RenderReportHyouten, *d, 1).pages[0].Texts();
   auto has = [&](const std::string& t) {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
   };
@@ -188,7 +188,7 @@ TEST_F(ScoreSheet, GoverningDirectionCombination) {
   // Directions not told apart: variant 0, named by nothing.
   d->settings.SujikaiDirMode = 0;
   r.HyoutenWorst.Overall[0] = 0;
-  const auto plain = PreviewPage(RenderReportHyouten, *d, 1).pages[0].Texts();
+  const auto plain = PreviewLaidOut(RenderReportHyouten, *d, 1).pages[0].Texts();
   EXPECT_NE(std::find(plain.begin(), plain.end(),
                       "上部構造評点            1.234 ＝ 各階各方向評点の最小値"),
             plain.end());
@@ -199,7 +199,7 @@ TEST_F(ScoreSheet, SnowPassAndGoverningLine) {
   Results& r = d->results;
   r.HitsuyouTairyokuSnow[0][0][0] = 26.0;
   r.HyoutenSnow[0][0] = 1.0;
-  const double scale = kPrinterScale;
+  const double scale = kFitPrinterScale;
   const auto print = PrintPages(RenderReportHyouten, *d, scale);
   // The snow pass does not fit under the first on this printer's page: it
   // takes the next page, laid out from the same top.
@@ -232,7 +232,7 @@ TEST_F(ScoreSheet, SnowPassAndGoverningLine) {
 
   // Equal scores name the case without snow.
   r.HyoutenSnow[0][0] = 1.2349;
-  EXPECT_EQ(PreviewPage(RenderReportHyouten, *d, 1).result, 1) << "the snow pass follows";
+  EXPECT_EQ(PreviewLaidOut(RenderReportHyouten, *d, 1).result, 1) << "the snow pass follows";
 
   // Under 一般診断法 the sheet is short: both passes share the page.
   d->settings.ShindanHou = 2;
@@ -240,7 +240,7 @@ TEST_F(ScoreSheet, SnowPassAndGoverningLine) {
   ASSERT_EQ(shortSheet.pages.size(), 1u);
   EXPECT_EQ(Lines(shortSheet.pages[0]).back().second.rfind("当該建物の耐震診断評点", 0), 0u);
   d->settings.ShindanHou = 1;
-  const auto again = Lines(PreviewPage(RenderReportHyouten, *d, 2).pages[0]);
+  const auto again = Lines(PreviewLaidOut(RenderReportHyouten, *d, 2).pages[0]);
   EXPECT_EQ(again.back().second, "当該建物の耐震診断評点  1.234 ＜－－ 雪なし時の上部構造評点");
 }
 

@@ -12,8 +12,8 @@ namespace vk::reports {
 namespace {
 
 using test::At;
-using test::kPrinterScale;
-using test::PreviewPage;
+using test::kFitPrinterScale;
+using test::PreviewLaidOut;
 using test::PrintPages;
 using test::TextAt;
 
@@ -57,8 +57,8 @@ class KenshouSheet : public ::testing::Test {
 TEST_F(KenshouSheet, ScoresAndReducedScoresAtBothScales) {
   d->settings.ShindanHou = 3;
   d->settings.ShinRekkado = 85;
-  for (const double scale : {10.2, kPrinterScale}) {
-    const test::LaidOut out = scale == 10.2 ? PreviewPage(RenderReportKenshou, *d, 1)
+  for (const double scale : {10.2, kFitPrinterScale}) {
+    const test::LaidOut out = scale == 10.2 ? PreviewLaidOut(RenderReportKenshou, *d, 1)
                                             : PrintPages(RenderReportKenshou, *d, scale);
     ASSERT_EQ(out.pages.size(), 1u);
     EXPECT_EQ(out.result, 0);
@@ -77,7 +77,7 @@ TEST_F(KenshouSheet, ScoresAndReducedScoresAtBothScales) {
     EXPECT_EQ(at(42, 192), "");
   }
   // Preview page 2 shows the same page and nothing follows.
-  const test::LaidOut two = PreviewPage(RenderReportKenshou, *d, 2);
+  const test::LaidOut two = PreviewLaidOut(RenderReportKenshou, *d, 2);
   EXPECT_EQ(two.result, 0);
   EXPECT_EQ(TextAt(two.pages[0], At(10.2, 57, 102)), "   1.20");
 }
@@ -85,7 +85,7 @@ TEST_F(KenshouSheet, ScoresAndReducedScoresAtBothScales) {
 TEST_F(KenshouSheet, DeteriorationFactorByMethodAndPlan) {
   Settings& st = d->settings;
   auto dK = [&] {
-    return TextAt(PreviewPage(RenderReportKenshou, *d, 1).pages[0], At(10.2, 95, 98));
+    return TextAt(PreviewLaidOut(RenderReportKenshou, *d, 1).pages[0], At(10.2, 95, 98));
   };
   st.ShindanHou = 1;
   EXPECT_EQ(dK(), "   1.00");
@@ -106,7 +106,7 @@ TEST_F(KenshouSheet, DeteriorationFactorByMethodAndPlan) {
 TEST_F(KenshouSheet, OneStoreyPlanShowsZeroForTheSecondStorey) {
   d->model.TopStorey[0] = 0;
   d->results.HitsuyouTairyoku[0][0][1] = 0.0;
-  const auto page = PreviewPage(RenderReportKenshou, *d, 1).pages[0];
+  const auto page = PreviewLaidOut(RenderReportKenshou, *d, 1).pages[0];
   EXPECT_EQ(TextAt(page, At(10.2, 57, 88)), "   0.00");
   EXPECT_EQ(TextAt(page, At(10.2, 166, 95)), "   0.00");
   EXPECT_EQ(TextAt(page, At(10.2, 57, 102)), "   1.20");
@@ -118,11 +118,11 @@ TEST_F(KenshouSheet, SnowScoresOnlyWhenTheSheetShowsSnow) {
   r.HitsuyouTairyokuSnow[0][0][0] = 16.0;
   r.TairyokuSumSnowX[0][0][0] = 12.0;
   r.HaichiFactorSnowX[0][0][0] = 1.0;
-  auto page = PreviewPage(RenderReportKenshou, *d, 1).pages[0];
+  auto page = PreviewLaidOut(RenderReportKenshou, *d, 1).pages[0];
   EXPECT_EQ(TextAt(page, At(10.2, 57, 102)), "   1.20");
   EXPECT_EQ(TextAt(page, At(10.2, 42, 192)), "");
   d->view.SnowCase = 1;
-  page = PreviewPage(RenderReportKenshou, *d, 1).pages[0];
+  page = PreviewLaidOut(RenderReportKenshou, *d, 1).pages[0];
   EXPECT_EQ(TextAt(page, At(10.2, 57, 102)), "   0.75");  // 12 / 16
   EXPECT_EQ(TextAt(page, At(10.2, 42, 192)), "積雪 2.00ｍ");
 }

@@ -14,7 +14,7 @@
 namespace vk::reports::test {
 
 // A printer of 600 dpi with a fit ratio of 0.95: device units per mm.
-inline constexpr double kPrinterScale = 600.0 / 25.4 * 0.95;
+inline constexpr double kFitPrinterScale = 600.0 / 25.4 * 0.95;
 
 // The pages of one call of a page function.
 struct LaidOut {
@@ -23,7 +23,7 @@ struct LaidOut {
 };
 
 // The preview's call for page n: the picture it leaves and the result.
-inline LaidOut PreviewPage(const ReportPageFunc& f, const Document& d, int n) {
+inline LaidOut PreviewLaidOut(const ReportPageFunc& f, const Document& d, int n) {
   static platform::FixedPitchMetrics metrics;
   LaidOut out;
   platform::Recording picture(metrics);

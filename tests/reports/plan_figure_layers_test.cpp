@@ -28,7 +28,7 @@ using platform::Recording;
 using Shape = Recording::Shape;
 using test::Mm;
 
-constexpr double kPreview = 10.2;
+constexpr double kLayersPreview = 10.2;
 int T(double v) { return SheetView::Trunc(v); }
 
 class FigureLayers : public test::PageTest {
@@ -40,7 +40,7 @@ class FigureLayers : public test::PageTest {
     doc->grid.ToorishinnOriginX = 0;
     doc->grid.ToorishinnOriginY = 7;
   }
-  Recording Figure(PlanFigureKind kind, double scale = kPreview, int storey = 0) {
+  Recording Figure(PlanFigureKind kind, double scale = kLayersPreview, int storey = 0) {
     Recording rec(metrics);
     DrawPlanFigure(rec, *doc, kind, storey, scale, 1, 1.0);
     return rec;
@@ -78,7 +78,7 @@ TEST_F(FigureLayers, LabelsSymbolsAndMarksTakeTheFiguresSizesAtEveryScale) {
   s.x1 = 1, s.y1 = 6, s.x2 = 3, s.y2 = 6, s.style = 1, s.color = 0x0000FF;
   vk::test::AppendRecord(doc->model.Sen, 0, 0, s);
 
-  for (double S : {kPreview, test::kPrinterScale}) {
+  for (double S : {kLayersPreview, test::kPrinterScale}) {
     SCOPED_TRACE(S);
     const Recording fig = Figure(pfPlan, S);
     const double U = S, c = 20 * S;  // kind 0: U = 150 S / 150; 7 m fit at 1:50
@@ -386,10 +386,10 @@ TEST_F(FigureLayers, QuarterLinesOnTheWallQuantityFigureAlways) {
   const Recording planFigure = Figure(pfPlan);
   const auto plan = xorLines(planFigure);
   ASSERT_EQ(plan.size(), 4u);
-  EXPECT_EQ(plan[0]->pen.width, T(kPreview));
+  EXPECT_EQ(plan[0]->pen.width, T(kLayersPreview));
   // Horizontal lines at the quarter and three-quarter Y from X0 to X3.
-  EXPECT_EQ(plan[0]->pts[0], (Point{PX(1, kPreview), PY(2, kPreview)}));
-  EXPECT_EQ(plan[0]->pts[1], (Point{PX(4, kPreview), PY(2, kPreview)}));
+  EXPECT_EQ(plan[0]->pts[0], (Point{PX(1, kLayersPreview), PY(2, kLayersPreview)}));
+  EXPECT_EQ(plan[0]->pts[1], (Point{PX(4, kLayersPreview), PY(2, kLayersPreview)}));
 }
 
 TEST_F(FigureLayers, FloorBoardsOnTheFloorStrengthFigure) {
@@ -424,7 +424,7 @@ TEST_F(FigureLayers, FoundationsUnderBearingWallsAndEnteredOnes) {
   e.x1 = 5, e.y1 = 1, e.x2 = 5, e.y2 = 5, e.kind = 0;
   vk::test::AppendRecord(doc->model.Kiso, 0, 0, e);
 
-  for (double S : {kPreview, test::kPrinterScale}) {
+  for (double S : {kLayersPreview, test::kPrinterScale}) {
     SCOPED_TRACE(S);
     const Recording fig = Figure(pfKiso, S);
     // Kind 5: a 100 mm frame, 7 m at 100 S / 7 units per metre.
@@ -476,7 +476,7 @@ TEST_F(FigureLayers, FoundationsUnderBearingWallsAndEnteredOnes) {
   EXPECT_EQ(bands, 1);
   EXPECT_TRUE(plan.FindText("K2").empty());
   int upstairs = 0;
-  const Recording second = Figure(pfPlan, kPreview, 1);
+  const Recording second = Figure(pfPlan, kLayersPreview, 1);
   for (const auto* op : second.OfShape(Shape::Polygon))
     upstairs += op->brush.color == KisoColors[1];
   EXPECT_EQ(upstairs, 0);
@@ -522,7 +522,7 @@ TEST_F(FigureLayers, CentreMarksAndTheBoxOfOneSixthTheRadii) {
   for (const auto* op : snow.OfShape(Shape::Rectangle))
     if (op->pen.style == platform::PenStyle::DashDotDot) snowBox = op;
   ASSERT_NE(snowBox, nullptr);
-  const SheetView jv = FigureView(*doc, pfJushin, 0, kPreview);
+  const SheetView jv = FigureView(*doc, pfJushin, 0, kLayersPreview);
   EXPECT_EQ(snowBox->pts[0].x, T(jv.X(3) - 0.15 * 1.0 * jv.scale));
 
   // Without a centre of gravity neither its mark nor the box is drawn.
@@ -549,7 +549,7 @@ TEST_F(FigureLayers, CentreMarksAndTheBoxOfOneSixthTheRadii) {
 TEST_F(FigureLayers, PlanPageLegendAtThePlansScale) {
   const Recording page = Preview(RenderReportPlan, 1).picture;
   // u = 204, H = 12.24. The plain column square at (43, 216) mm.
-  const int x43 = Mm(43, kPreview), y216 = Mm(216, kPreview), y222 = Mm(222, kPreview);
+  const int x43 = Mm(43, kLayersPreview), y216 = Mm(216, kLayersPreview), y222 = Mm(222, kLayersPreview);
   bool square = false;
   for (const auto* op : page.OfShape(Shape::Rectangle))
     square |= op->pts[0] == Point{T(x43 - 13.24), T(y216 - 13.24)} &&
@@ -557,7 +557,7 @@ TEST_F(FigureLayers, PlanPageLegendAtThePlansScale) {
               op->brush.color == platform::kWhite;
   EXPECT_TRUE(square);
   // The joint discs: radius 1.5 H + 2 in the colours of rows 2, 1, 0.
-  const int discX[3] = {Mm(80, kPreview), Mm(93, kPreview), Mm(106, kPreview)};
+  const int discX[3] = {Mm(80, kLayersPreview), Mm(93, kLayersPreview), Mm(106, kLayersPreview)};
   for (int k = 0; k < 3; ++k) {
     bool disc = false;
     for (const auto* op : page.OfShape(Shape::Ellipse))
@@ -567,20 +567,20 @@ TEST_F(FigureLayers, PlanPageLegendAtThePlansScale) {
   }
   // The centre of gravity at (172, 207) mm, pen 0.5 mm; the range box.
   bool gravity = false, range = false;
-  const int gx = Mm(172, kPreview), gy = Mm(207, kPreview);
+  const int gx = Mm(172, kLayersPreview), gy = Mm(207, kLayersPreview);
   for (const auto* op : page.OfShape(Shape::Line))
-    gravity |= op->pen.color == SheetColors[SC_Gravity] && op->pen.width == T(0.5 * kPreview) &&
+    gravity |= op->pen.color == SheetColors[SC_Gravity] && op->pen.width == T(0.5 * kLayersPreview) &&
                op->pts[0] == Point{T(gx - 21.624), T(gy - 21.624)};
   for (const auto* op : page.OfShape(Shape::Rectangle))
     range |= op->pen.style == platform::PenStyle::DashDotDot &&
-             op->pts[0] == Point{Mm(165, kPreview), Mm(202, kPreview)} &&
-             op->pts[1] == Point{Mm(179, kPreview), Mm(212, kPreview)};
+             op->pts[0] == Point{Mm(165, kLayersPreview), Mm(202, kLayersPreview)} &&
+             op->pts[1] == Point{Mm(179, kLayersPreview), Mm(212, kLayersPreview)};
   EXPECT_TRUE(gravity);
   EXPECT_TRUE(range);
   // Foundation swatches under their names, without outline.
   const auto fills = page.OfShape(Shape::FillRect);
   ASSERT_GE(fills.size(), 3u);
-  EXPECT_EQ(fills[0]->pts[0], (Point{Mm(143, kPreview), Mm(220, kPreview)}));
+  EXPECT_EQ(fills[0]->pts[0], (Point{Mm(143, kLayersPreview), Mm(220, kLayersPreview)}));
   EXPECT_EQ(fills[0]->brush.color, KisoColors[0]);
 }
 
@@ -590,14 +590,14 @@ TEST_F(FigureLayers, PlanPageListsMakeUpsAsSampleWalls) {
   const Recording page = Preview(RenderReportPlan, 1).picture;
   // Column 2, row 0: x0 = 95 mm, x1 = x0 + trunc(0.91 u) with u = 204,
   // H = 12.24, the axis at 236 mm.
-  const int x0 = Mm(95, kPreview), x1 = T(x0 + 0.91 * 204), xm = (x0 + x1) / 2;
-  const int y = Mm(236, kPreview);
+  const int x0 = Mm(95, kLayersPreview), x1 = T(x0 + 0.91 * 204), xm = (x0 + x1) / 2;
+  const int y = Mm(236, kLayersPreview);
   const KabeShiyouSample sample = KabeShiyouSampleOf(doc->tables, 32);
   const auto names = page.FindText(Utf8FromU16(sample.name));
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names.front()->pts[0], (Point{T(x1 + 12.24 + 20.4), T(y - 12.75)}));
-  EXPECT_EQ(names.front()->font.height, T(2.5 * kPreview));
-  EXPECT_EQ(names.front()->font.width, T(1 * kPreview));
+  EXPECT_EQ(names.front()->font.height, T(2.5 * kLayersPreview));
+  EXPECT_EQ(names.front()->font.width, T(1 * kLayersPreview));
   const auto strength = page.FindText(" 1.90");
   ASSERT_EQ(strength.size(), 1u);
   EXPECT_EQ(strength.front()->pts[0].y, T(y + 12.24));
@@ -611,7 +611,7 @@ TEST_F(FigureLayers, PlanPageListsMakeUpsAsSampleWalls) {
 TEST_F(FigureLayers, NothingOfThePlanPagesFallsOffThePage) {
   vk::test::BuildTwoStoreyHouse(*doc);
   vk::test::Paint(*doc);
-  for (double S : {kPreview, test::kPrinterScale}) {
+  for (double S : {kLayersPreview, test::kPrinterScale}) {
     SCOPED_TRACE(S);
     const int bottom = T(291.04 * S), right = T(204.05 * S);
     for (const auto& f : {RenderReportPlan, RenderReportKiso}) {

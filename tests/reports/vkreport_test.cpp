@@ -78,7 +78,7 @@ std::string RuntimeFolder() {
 ByteRun VkReportBytes(const std::vector<std::string>& args, const std::string& before = "") {
   std::string cmd = "XDG_RUNTIME_DIR=" + Quoted(RuntimeFolder()) + " " + before +
                     Quoted(VKREPORT_PATH);
-  for (const std::string& a : args) cmd += " " + Quoted(a);
+  for (const std::string& a : args) cmd.append(" ").append(Quoted(a));
   const vk::test::VkcalcOutput o = vk::test::RunShellCommand(cmd + " 2>&1 >/dev/null");
   return {o.status, o.out};
 }

@@ -41,8 +41,8 @@ class Yukatai : public test::PageTest {
   }
 };
 
-std::u16string Ideo(int n) { return std::u16string(static_cast<std::size_t>(n), u'\u3000'); }
-std::u16string Sp(int n) { return std::u16string(static_cast<std::size_t>(n), u' '); }
+std::u16string YukataiIdeo(int n) { return std::u16string(static_cast<std::size_t>(n), u'\u3000'); }
+std::u16string YukataiSp(int n) { return std::u16string(static_cast<std::size_t>(n), u' '); }
 
 TEST_F(Yukatai, StoreyWithoutAreasHasFrameTitleAndTotalsInTheTableFont) {
   doc->results.YukaShiyouAreaSum[0][1] = 20.5;
@@ -70,7 +70,7 @@ TEST_F(Yukatai, StoreyWithoutAreasHasFrameTitleAndTotalsInTheTableFont) {
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[1]->text, std::u16string(67, u'\u2500'));
   EXPECT_EQ(texts[1]->pts[0], (platform::Point{204, 1488}));
-  EXPECT_EQ(texts[2]->text, u"　計" + Sp(108) + u"  20.500    15.375");
+  EXPECT_EQ(texts[2]->text, u"　計" + YukataiSp(108) + u"  20.500    15.375");
   EXPECT_EQ(texts[2]->pts[0].y, 1528);
   EXPECT_EQ(texts[3]->Utf8(), "           2階平均床倍率=   0.750");
   EXPECT_EQ(texts[3]->pts[0].y, 1568);
@@ -83,8 +83,8 @@ TEST_F(Yukatai, RowPadsShortNamesWithFullWidthBlanksAndOrdersTheCorners) {
   const Recording page = Preview(RenderReportYukatai, 1).picture;
   const auto* row = TextStarting(page, " 1   ");
   ASSERT_NE(row, nullptr);
-  const std::u16string expected = u" 1   吹抜" + Ideo(6) + Sp(9) + u"+火打" + Sp(2) + Ideo(5) +
-                                  Sp(8) +
+  const std::u16string expected = u" 1   吹抜" + YukataiIdeo(6) + YukataiSp(9) + u"+火打" + YukataiSp(2) + YukataiIdeo(5) +
+                                  YukataiSp(8) +
                                   u" 0.50+0.25 = 0.75    X1       Y7       X3       Y2       12.250"
                                   u"     9.190";
   EXPECT_EQ(row->text, expected);
@@ -136,7 +136,7 @@ TEST_F(Yukatai, TrianglesOnlyStartAtTheTableAndLeaveAnEmptyLine) {
   EXPECT_EQ(texts[1]->Utf8().substr(0, 6), "三角");
   EXPECT_EQ(texts[1]->pts[0].y, 1488);
   EXPECT_EQ(texts[3]->text,
-            u" 1   吹抜" + Ideo(6) + Sp(9) + u"+火打なし" + Ideo(5) + Sp(8) +
+            u" 1   吹抜" + YukataiIdeo(6) + YukataiSp(9) + u"+火打なし" + YukataiIdeo(5) + YukataiSp(8) +
                 u" 0.50+0.00 = 0.50  X1    Y2    X3    Y2    X3    Y4       2.000     1.000");
   EXPECT_EQ(texts[4]->text, std::u16string(67, u'\u2500'));
   EXPECT_EQ(texts[4]->pts[0].y, texts[3]->pts[0].y + 80) << "one empty line between";

@@ -23,7 +23,7 @@ struct ViewCase {
 // Inputs in the record's order: Yane, Toi, Tatedoi, Gaiheki, Roshutsu,
 // Balcony, BalTesuri, BalSetsugou, BalHaisui, Naiheki, YokuShiage, Yoku,
 // YokuTile, YokuOther, Yukamen, Rouka, Yukashita.
-const ViewCase kCases[] = {
+const ViewCase kRekkadoCases[] = {
     {"all present and sound",
      {0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
      "1111111111111",
@@ -62,7 +62,7 @@ const ViewCase kCases[] = {
 TEST(RekkadoView, BoxesSumsAndFactorOfTheCurrentState) {
   auto doc = NewDocument();
   TDrekkadoDlg view(*doc);
-  for (const ViewCase& c : kCases) {
+  for (const ViewCase& c : kRekkadoCases) {
     SCOPED_TRACE(c.name);
     doc->settings.RekkaInput = c.input;
     CalcRekkaFactor(doc->settings);

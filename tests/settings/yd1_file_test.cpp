@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const std::vector<uint8_t>& v, std::size_t at, std::size_t n) {
+std::string BytesAt(const std::vector<uint8_t>& v, std::size_t at, std::size_t n) {
   return std::string(reinterpret_cast<const char*>(v.data()) + at, n);
 }
 std::string Pad(const std::string& s, std::size_t n, char c) {
@@ -54,32 +54,32 @@ class Yd1 : public ::testing::Test {
 TEST_F(Yd1, BuiltInTablesGiveTheLayoutByteForByte) {
   const std::vector<uint8_t> f = File();
   ASSERT_EQ(f.size(), 7099u);
-  EXPECT_EQ(Bytes(f, 0, 4), std::string("yd1\0", 4));
+  EXPECT_EQ(BytesAt(f, 0, 4), std::string("yd1\0", 4));
 
   // Facing row No.3, as the layout's example spells it out.
   const std::size_t row3 = 4 + 2 * 89;
   const std::string name = Cp932FromU16(u"木ずり釘打ち");
   ASSERT_EQ(name.size(), 12u);
-  EXPECT_EQ(Bytes(f, row3, 89), Pad("K1", 5, '\0') + Right("800", 16) + Right("70000", 16) +
+  EXPECT_EQ(BytesAt(f, row3, 89), Pad("K1", 5, '\0') + Right("800", 16) + Right("70000", 16) +
                                     Right("500", 16) + " 1" + " 0" + Pad(name, 32, '\0'));
   // Facing row No.1: the symbol is two blanks.
-  EXPECT_EQ(Bytes(f, 4, 5), std::string("  \0\0\0", 5));
+  EXPECT_EQ(BytesAt(f, 4, 5), std::string("  \0\0\0", 5));
   // Facing row No.20 is drawn as 真壁 (表示 2).
-  EXPECT_EQ(Bytes(f, 4 + 19 * 89 + 53, 4), " 0 2");
+  EXPECT_EQ(BytesAt(f, 4 + 19 * 89 + 53, 4), " 0 2");
 
   // Brace row No.7 (45x90) at 4009 + 6 × 87: no 表示 field.
   const std::size_t brace7 = 4009 + 6 * 87;
-  EXPECT_EQ(Bytes(f, brace7, 87), Pad("B3", 5, '\0') + Right("3200", 16) + Right("650000", 16) +
+  EXPECT_EQ(BytesAt(f, brace7, 87), Pad("B3", 5, '\0') + Right("3200", 16) + Right("650000", 16) +
                                       Right("2000", 16) + " 0" + Pad("45x90", 32, '\0'));
   // Brace row No.14 is spare: empty texts and zeros.
-  EXPECT_EQ(Bytes(f, 4009 + 13 * 87, 87), Pad("", 5, '\0') + Right("0", 16) + Right("0", 16) +
+  EXPECT_EQ(BytesAt(f, 4009 + 13 * 87, 87), Pad("", 5, '\0') + Right("0", 16) + Right("0", 16) +
                                               Right("0", 16) + " 0" + Pad("", 32, '\0'));
   // Mud row No.4 (T2) at 5314 + 3 × 87.
-  EXPECT_EQ(Bytes(f, 5314 + 3 * 87, 87), Pad("T2", 5, '\0') + Right("2800", 16) +
+  EXPECT_EQ(BytesAt(f, 5314 + 3 * 87, 87), Pad("T2", 5, '\0') + Right("2800", 16) +
                                              Right("560000", 16) + Right("500", 16) + " 1" +
                                              Pad(Cp932FromU16(u"5～7cm"), 32, '\0'));
   // Floor row 0: board row 17 and horizontal-brace row 10.
-  EXPECT_EQ(Bytes(f, 6619, 96), Pad(Cp932FromU16(u"その他１"), 32, '\0') + Right("0", 16) +
+  EXPECT_EQ(BytesAt(f, 6619, 96), Pad(Cp932FromU16(u"その他１"), 32, '\0') + Right("0", 16) +
                                     Pad(Cp932FromU16(u"その他１"), 32, '\0') + Right("0", 16));
 }
 
@@ -95,7 +95,7 @@ TEST_F(Yd1, ValuesKeepThreeDecimalsThroughAWriteAndARead) {
   CopyText(t.HiuchiNames[14], u"火打ﾃｽﾄ");
   t.HiuchiBai[14] = 0.15;
   const std::vector<uint8_t> f = File();
-  EXPECT_EQ(Bytes(f, 4 + 40 * 89 + 5, 16), Right("1120", 16));
+  EXPECT_EQ(BytesAt(f, 4 + 40 * 89 + 5, 16), Right("1120", 16));
 
   auto other = Tables();
   YousoWork back{};
@@ -179,7 +179,7 @@ TEST_F(Yd1, BairitsuInFinerStepsIsTakenInTenths) {
   w.Menzai[3].bairitsu = 2.55;
   w.Suji[9].bairitsu = 0.75;  // user brace row No.10
   const std::vector<uint8_t> f = WriteYd1(w, t);
-  EXPECT_EQ(Bytes(f, 4 + 34 * 89 + 37, 16), Right("1250", 16));
+  EXPECT_EQ(BytesAt(f, 4 + 34 * 89 + 37, 16), Right("1250", 16));
 
   auto other = Tables();
   YousoWork back{};
@@ -202,7 +202,7 @@ TEST_F(Yd1, BairitsuInFinerStepsIsTakenInTenths) {
   // Saved, the rows hold the tenths; read again, nothing changes and
   // nothing is told; saved again, the same bytes.
   const std::vector<uint8_t> saved = WriteYd1(back, *other);
-  EXPECT_EQ(Bytes(saved, 4 + 34 * 89 + 37, 16), Right("1300", 16));
+  EXPECT_EQ(BytesAt(saved, 4 + 34 * 89 + 37, 16), Right("1300", 16));
   YousoWork again{};
   CopyTablesToWork(*other, again);
   ASSERT_EQ(ReadYd1(saved, {}, again, *other, nullptr, &rounded), Yd1Fault::None);
@@ -228,7 +228,7 @@ TEST_F(Yd1, TextsAreCutToTheirFieldsAsTheReaderTakesThem) {
   // A name longer than its field keeps 32 bytes, never half a character.
   CopyText(work.Menzai[38].name, MenzaiNameLen, u"ｱ" + std::u16string(20, u'石'));
   const std::vector<uint8_t> f = File();
-  EXPECT_EQ(Bytes(f, 4 + 35 * 89, 5), Cp932FromU16(u"木木") + std::string(1, '\0'));
+  EXPECT_EQ(BytesAt(f, 4 + 35 * 89, 5), Cp932FromU16(u"木木") + std::string(1, '\0'));
 
   auto other = Tables();
   YousoWork back{};

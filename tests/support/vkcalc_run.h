@@ -37,9 +37,14 @@ inline VkcalcOutput RunShellCommand(const std::string& cmd) {
   return o;
 }
 
-// Runs `vkcalc ARGS`, its standard error discarded.
+// Runs `vkcalc ARGS`, its standard error discarded. The command is
+// appended piece by piece into one string: GCC 12, inlining the chain of
+// `"'" + std::string(...) + ...` into every caller, warned of a
+// -Wstringop-overflow that cannot happen.
 inline VkcalcOutput RunVkcalc(const std::string& args) {
-  return RunShellCommand("'" + std::string(VKCALC_PATH) + "' " + args + " 2>/dev/null");
+  std::string cmd;
+  cmd.append("'").append(VKCALC_PATH).append("' ").append(args).append(" 2>/dev/null");
+  return RunShellCommand(cmd);
 }
 
 // A file in the temporary folder, named for this process and the test
