@@ -16,6 +16,7 @@
 #include "model/document.h"
 #include "model/grid_move.h"
 #include "model/modified.h"
+#include "model/undo.h"
 #include "settings/about_box.h"
 #include "settings/gaiyou.h"
 #include "settings/gaiyou_window.h"
@@ -194,8 +195,16 @@ void TvorkelanForm::WirePlanAndStoreyRadios() {
 // 戻る / 進む, and 一括編集.
 void TvorkelanForm::WireUndoAndBulkEdit() {
   vk::ProgramPalettes& p = *palettes_;
+  QRadioButton* const plans[vk::PlanCount] = {Rgenkyou, Rkaishu1, Rkaishu2};
   BindUndoButtons(
-      Bmodoru, Bsusumu, [this] { return doc_.get(); }, [this] { InvalidateSheet(); });
+      Bmodoru, Bsusumu, [this] { return doc_.get(); },
+      [plans](int plan) { plans[plan]->setChecked(true); },
+      [this](const vk::UndoStep& step) {
+        // A plan's data back as before a bulk copy: the window shows it as
+        // after the copy (plan colours, the storeys the plan has).
+        if (step.planValues) vk::ApplyGaiyouToMainWindow(*doc_, *this);
+        InvalidateSheet();
+      });
   p.copy = new TDcopyDlg(ui_, this);
   connect(Bgennkyou, &QPushButton::clicked, this, [this] {
     const TDcopyDlg::Outcome out = palettes_->copy->Execute(*doc_);

@@ -84,9 +84,11 @@ TDtoorishinnDlg::TDtoorishinnDlg(Document& d, SheetInput& in, UserInterface& ui,
   const std::pair<QRadioButton*, int> modes[] = {
       {Rxadd, GS_InsertX}, {Rxchange, GS_ChangeX}, {Ryadd, GS_InsertY},
       {Rychange, GS_ChangeY}, {Rdel, GS_DeleteOrKind}};
+  // Bound to the state, not to the click: the keyboard and a screen
+  // reader's press check a radio without a click of the mouse.
   for (auto [radio, mode] : modes)
-    connect(radio, &QRadioButton::clicked, this, [this, mode = mode] {
-      in_.ToorishinnSubMode = mode;
+    connect(radio, &QRadioButton::toggled, this, [this, mode = mode](bool on) {
+      if (on) in_.ToorishinnSubMode = mode;
     });
   connect(Bikkatsu, &QPushButton::clicked, this, [this] { BikkatsuClick(); });
   connect(Bkaiten, &QPushButton::clicked, this, [this] { BkaitenClick(); });

@@ -23,14 +23,18 @@ bool UndoForwardCommand(vk::Document& d) {
 }
 
 void BindUndoButtons(QAbstractButton* modoru, QAbstractButton* susumu,
-                     std::function<vk::Document*()> doc, std::function<void()> changed) {
-  auto run = [=](bool (*command)(vk::Document&)) {
+                     std::function<vk::Document*()> doc, std::function<void(int plan)> showPlan,
+                     std::function<void(const vk::UndoStep& step)> changed) {
+  auto run = [=](bool back) {
     vk::Document* d = doc ? doc() : nullptr;
     if (!d) return;
-    command(*d);
+    const vk::UndoStep step = back ? vk::NextUndoBack(*d) : vk::NextUndoForward(*d);
+    // The user sees the plan the step changes before it changes.
+    if (step.plan >= 0 && step.plan != d->view.PlanMode && showPlan) showPlan(step.plan);
+    (back ? UndoBackCommand : UndoForwardCommand)(*d);
     UpdateUndoButtons(*d, modoru, susumu);
-    if (changed) changed();
+    if (changed) changed(step);
   };
-  QObject::connect(modoru, &QAbstractButton::clicked, modoru, [=] { run(UndoBackCommand); });
-  QObject::connect(susumu, &QAbstractButton::clicked, susumu, [=] { run(UndoForwardCommand); });
+  QObject::connect(modoru, &QAbstractButton::clicked, modoru, [=] { run(true); });
+  QObject::connect(susumu, &QAbstractButton::clicked, susumu, [=] { run(false); });
 }

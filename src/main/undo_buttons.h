@@ -11,7 +11,8 @@ class QAbstractButton;
 
 namespace vk {
 struct Document;
-}
+struct UndoStep;
+}  // namespace vk
 
 // 戻る enabled while an earlier state can be reached (at most 13), 進む
 // while a state left by 戻る can be brought back.
@@ -23,8 +24,11 @@ void UpdateUndoButtons(const vk::Document& d, QAbstractButton* modoru, QAbstract
 bool UndoBackCommand(vk::Document& d);
 bool UndoForwardCommand(vk::Document& d);
 
-// Connects the two buttons: a click runs its command on the document
-// `doc` returns, brings both buttons in line and then calls `changed`
-// (which repaints the sheet).
+// Connects the two buttons. A click whose step restores a plan other than
+// the one shown first shows that plan through `showPlan` (as the user's
+// choice of its radio does), then runs its command on the document `doc`
+// returns, brings both buttons in line and calls `changed` with the step
+// done (the window repaints, and shows the plan's data when it came back).
 void BindUndoButtons(QAbstractButton* modoru, QAbstractButton* susumu,
-                     std::function<vk::Document*()> doc, std::function<void()> changed);
+                     std::function<vk::Document*()> doc, std::function<void(int plan)> showPlan,
+                     std::function<void(const vk::UndoStep& step)> changed);

@@ -27,10 +27,10 @@ bool LineUsed(Model& m, int first, int end, bool alongX, int line) {
 }
 
 // Which step can still bring back an element with a field of the
-// direction equal to `line`: the snapshots that 進む restores lie after
-// the ring's position, up to the first empty entry; every other snapshot
-// in the ring (the position's own included) is one 戻る reaches. Snapshots
-// cut off from the ring are never restored again and do not count.
+// direction equal to `line`: the snapshots that 進む restores lie from the
+// ring's position on, up to the first empty entry; every other snapshot
+// in the ring is one 戻る reaches. Snapshots cut off from the ring are
+// never restored again and do not count.
 enum class HeldBy { None, Back, Forward };
 HeldBy LineUsedInReachableSnapshot(Document& d, bool alongX, int line) {
   const auto used = [&](int pos) {
@@ -39,7 +39,7 @@ HeldBy LineUsedInReachableSnapshot(Document& d, bool alongX, int line) {
   };
   bool forward[UndoRingSize] = {};
   const int at = ((d.view.UndoPos % UndoRingSize) + UndoRingSize) % UndoRingSize;
-  for (int k = 1, pos = (at + 1) % UndoRingSize; k < UndoRingSize && d.view.UndoMarks[pos] != -1;
+  for (int k = 0, pos = at; k < UndoRingSize && d.view.UndoMarks[pos] != -1;
        ++k, pos = (pos + 1) % UndoRingSize)
     forward[pos] = true;
   bool back = false, ahead = false;

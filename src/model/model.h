@@ -81,6 +81,19 @@ struct Model {
   double Kaidaka[PlanCount][StoreyCount] = {{3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}, {3.0, 2.8, 2.8}};
 };
 
+// The data of one plan besides its elements, as Model keeps it per plan:
+// what a copy between plans with 階数・重さ・面積も編集する moves.
+struct PlanValues {
+  int32_t TopStorey = 0;
+  int32_t Koyaura = 0;
+  int32_t Omosa = 0;
+  int32_t PlanSpare = 0;
+  double PlanMenseki[5] = {};
+  double Kaidaka[StoreyCount] = {};
+  int32_t JuuryouChoice[5] = {};
+  bool operator==(const PlanValues&) const = default;
+};
+
 // Calls f(table) for each of the twelve element tables in storage order.
 template <typename M, typename F>
 void ForEachElementTable(M& m, F&& f) {
@@ -107,6 +120,12 @@ struct ViewState {
   int32_t SnowCase = 0;
   int32_t UndoPos = 0;
   int32_t UndoMarks[UndoRingSize];
+  // Per ring position: the plan its snapshot belongs to (it is restored
+  // into that plan only), and whether the snapshot holds that plan's data
+  // as well (taken before a bulk copy that moved it).
+  int32_t UndoPlan[UndoRingSize] = {};
+  int32_t UndoHasPlanValues[UndoRingSize] = {};
+  PlanValues UndoPlanValues[UndoRingSize] = {};
 
   int32_t ShowKaishuChuui = 1;
   int32_t ShowOuka = 1;

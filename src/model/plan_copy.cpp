@@ -13,24 +13,12 @@ namespace {
 
 bool IsSlot(int slot) { return slot >= 0 && slot < PlanSlotCount; }
 
-void CopyPlanValues(Model& m, int from, int to) {
-  m.TopStorey[to] = m.TopStorey[from];
-  m.Koyaura[to] = m.Koyaura[from];
-  m.Omosa[to] = m.Omosa[from];
-  m.PlanSpare[to] = m.PlanSpare[from];
-  for (int item = 0; item < 5; ++item) m.PlanMenseki[item][to] = m.PlanMenseki[item][from];
-  for (int s = 0; s < StoreyCount; ++s) m.Kaidaka[to][s] = m.Kaidaka[from][s];
-  for (int i = 0; i < 5; ++i) m.JuuryouChoice[to][i] = m.JuuryouChoice[from][i];
-}
+void CopyPlanValues(Model& m, int from, int to) { SetPlanValues(m, to, PlanValuesOf(m, from)); }
 
 void SwapPlanValues(Model& m, int a, int b) {
-  std::swap(m.TopStorey[a], m.TopStorey[b]);
-  std::swap(m.Koyaura[a], m.Koyaura[b]);
-  std::swap(m.Omosa[a], m.Omosa[b]);
-  std::swap(m.PlanSpare[a], m.PlanSpare[b]);
-  for (int item = 0; item < 5; ++item) std::swap(m.PlanMenseki[item][a], m.PlanMenseki[item][b]);
-  for (int s = 0; s < StoreyCount; ++s) std::swap(m.Kaidaka[a][s], m.Kaidaka[b][s]);
-  for (int i = 0; i < 5; ++i) std::swap(m.JuuryouChoice[a][i], m.JuuryouChoice[b][i]);
+  const PlanValues va = PlanValuesOf(m, a);
+  SetPlanValues(m, a, PlanValuesOf(m, b));
+  SetPlanValues(m, b, va);
 }
 
 // Records move as bytes, so a copy or swap is exact whatever they hold.
@@ -52,6 +40,17 @@ void SwapStorey(Table& t, int a, int b, int s) {
   std::memcpy(t.rec[a][s], buffer.data(), bytes);
 }
 
+// The records up to the larger count only: done twice it gives both
+// sides back as they were, and the capacity neither uses stays untouched
+// (pages never written cost no memory).
+template <typename Table>
+void SwapStoreyInUse(Table& t, int a, int b, int s) {
+  const int n = std::max(std::clamp<int>(t.count[a][s], 0, Table::kCapacity),
+                         std::clamp<int>(t.count[b][s], 0, Table::kCapacity));
+  std::swap(t.count[a][s], t.count[b][s]);
+  std::swap_ranges(t.rec[a][s], t.rec[a][s] + n, t.rec[b][s]);
+}
+
 PlanButtonColors AllPlanButtonColors(const Document& d) {
   PlanButtonColors c{};
   for (int p = 0; p < PlanCount; ++p) c[p] = PlanButtonColor(d, p);
@@ -64,6 +63,28 @@ bool ValidEditPosition(const Document& d) {
 }
 
 }  // namespace
+
+PlanValues PlanValuesOf(const Model& m, int plan) {
+  PlanValues v;
+  v.TopStorey = m.TopStorey[plan];
+  v.Koyaura = m.Koyaura[plan];
+  v.Omosa = m.Omosa[plan];
+  v.PlanSpare = m.PlanSpare[plan];
+  for (int item = 0; item < 5; ++item) v.PlanMenseki[item] = m.PlanMenseki[item][plan];
+  for (int s = 0; s < StoreyCount; ++s) v.Kaidaka[s] = m.Kaidaka[plan][s];
+  for (int i = 0; i < 5; ++i) v.JuuryouChoice[i] = m.JuuryouChoice[plan][i];
+  return v;
+}
+
+void SetPlanValues(Model& m, int plan, const PlanValues& v) {
+  m.TopStorey[plan] = v.TopStorey;
+  m.Koyaura[plan] = v.Koyaura;
+  m.Omosa[plan] = v.Omosa;
+  m.PlanSpare[plan] = v.PlanSpare;
+  for (int item = 0; item < 5; ++item) m.PlanMenseki[item][plan] = v.PlanMenseki[item];
+  for (int s = 0; s < StoreyCount; ++s) m.Kaidaka[plan][s] = v.Kaidaka[s];
+  for (int i = 0; i < 5; ++i) m.JuuryouChoice[plan][i] = v.JuuryouChoice[i];
+}
 
 int32_t PlanButtonColor(const Document& d, int plan) {
   if (plan < 0 || plan >= PlanCount) return OutOfRangeColor;
@@ -109,6 +130,12 @@ std::optional<PlanButtonColors> CopyPlanData(Document& d, int a, int b, int mode
   return colors;
 }
 
+void SwapWithSnapshot(Document& d, int plan, int slot) {
+  if (plan < 0 || plan >= PlanCount || slot < PlanCount || !IsSlot(slot)) return;
+  for (int s = 0; s < StoreyCount; ++s)
+    ForEachElementTable(d.model, [&](auto& t) { SwapStoreyInUse(t, plan, slot, s); });
+}
+
 void EraseStoreyData(Document& d) {
   if (!ValidEditPosition(d)) return;
   const int p = d.view.PlanMode;
@@ -134,10 +161,12 @@ void ClearKabeYouso(Document& d) {
 }
 
 std::optional<PlanButtonColors> RunPlanCopy(Document& d, const PlanCopyRequest& request) {
-  if (!request.swap) UndoCheckpoint(d);
   const int mode = (request.swap ? PlanSwap : PlanCopy) + (request.withPlanData ? 0 : 2);
   const int source = std::clamp(request.source, 0, PlanCount - 1);
   const int destination = std::clamp(request.destination, 0, PlanCount - 1);
+  // 戻る undoes all the copy does: the destination's elements and, when
+  // they move, its plan data.
+  if (!request.swap) UndoCheckpoint(d, destination, request.withPlanData);
   return CopyPlanData(d, source, destination, mode, request.storeyMask & AllStoreys);
 }
 

@@ -32,6 +32,10 @@ using PlanButtonColors = std::array<int32_t, PlanCount>;
 // (OutOfRangeColor for a class outside the table).
 int32_t PlanButtonColor(const Document& d, int plan);
 
+// Plan p's data besides its elements (p 0..2), and setting it.
+PlanValues PlanValuesOf(const Model& m, int plan);
+void SetPlanValues(Model& m, int plan, const PlanValues& v);
+
 // Copies or swaps the element tables of the storeys in `storeyMask` from
 // plan slot a to plan slot b (slots 0..17; 3..17 are the undo ring).
 // Between real plans (both below 3) modes 0 and 1 also copy or swap the
@@ -43,6 +47,11 @@ int32_t PlanButtonColor(const Document& d, int plan);
 // were; a swap exchanges every record up to the capacity. Slots or modes
 // out of range do nothing.
 std::optional<PlanButtonColors> CopyPlanData(Document& d, int a, int b, int mode, int storeyMask);
+
+// Exchanges the element tables of every storey of plan `plan` (0..2) with
+// those of undo slot `slot` (3..17): the counts, and the records up to the
+// larger of the two. Not an edit.
+void SwapWithSnapshot(Document& d, int plan, int slot);
 
 // Empties every element table of plan PlanMode, storey EditStorey.
 void EraseStoreyData(Document& d);
@@ -60,8 +69,9 @@ struct PlanCopyRequest {
   int storeyMask = AllStoreys;
 };
 
-// OK of the copy dialog: a copy first takes an undo checkpoint (a swap is
-// undone by swapping again), then CopyPlanData.
+// OK of the copy dialog: a copy first takes an undo checkpoint of the
+// destination, with its plan data when that moves too (a swap is undone
+// by swapping again), then CopyPlanData.
 std::optional<PlanButtonColors> RunPlanCopy(Document& d, const PlanCopyRequest& request);
 
 // データ削除 and 壁耐力要素削除: ask, and unless the answer is いいえ take a

@@ -86,6 +86,9 @@ void ResetHouse(Document& d, int mode) {
 
   v.UndoPos = 0;
   std::fill(std::begin(v.UndoMarks), std::end(v.UndoMarks), -1);
+  std::fill(std::begin(v.UndoPlan), std::end(v.UndoPlan), 0);
+  std::fill(std::begin(v.UndoHasPlanValues), std::end(v.UndoHasPlanValues), 0);
+  std::fill(std::begin(v.UndoPlanValues), std::end(v.UndoPlanValues), PlanValues{});
 
   v.PlanMode = 0;
   v.EditStorey = 0;

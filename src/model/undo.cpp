@@ -4,6 +4,14 @@
 
 namespace vk {
 
+// A snapshot is exchanged with its plan rather than copied over it: 戻る
+// puts the state being left into the snapshot's own slot, 進む exchanges
+// them back. So every slot always holds a state of the plan it is tagged
+// with, and the ring never needs to keep a state of one plan where a
+// state of another was. The ring's position is where the next checkpoint
+// goes: the snapshots behind it are the states 戻る restores, the ones
+// from it on (up to the first empty position) those 進む restores.
+
 namespace {
 
 int Wrap(int pos) { return ((pos % UndoRingSize) + UndoRingSize) % UndoRingSize; }
@@ -11,16 +19,42 @@ int Next(int pos) { return Wrap(pos + 1); }
 int Prev(int pos) { return Wrap(pos - 1); }
 int SlotOf(int pos) { return pos + PlanCount; }
 
-bool PlanShownOk(const Document& d) { return d.view.PlanMode >= 0 && d.view.PlanMode < PlanCount; }
+bool IsPlan(int plan) { return plan >= 0 && plan < PlanCount; }
+
+UndoStep StepAt(const ViewState& v, int pos) {
+  if (v.UndoMarks[pos] == -1 || !IsPlan(v.UndoPlan[pos])) return {};
+  return {v.UndoPlan[pos], v.UndoHasPlanValues[pos] != 0};
+}
+
+// Shows the snapshot's plan when another is shown, then exchanges the
+// snapshot at `pos` with that plan's elements (and its plan data when the
+// snapshot holds them). Not an edit: the callers mark the document.
+void Exchange(Document& d, int pos) {
+  ViewState& v = d.view;
+  const int plan = v.UndoPlan[pos];
+  if (v.PlanMode != plan) ShowPlan(d, plan);
+  SwapWithSnapshot(d, plan, SlotOf(pos));
+  if (v.UndoHasPlanValues[pos] != 0) {
+    const PlanValues kept = v.UndoPlanValues[pos];
+    v.UndoPlanValues[pos] = PlanValuesOf(d.model, plan);
+    // The window brings the storey shown in line with the storey count.
+    SetPlanValues(d.model, plan, kept);
+  }
+}
 
 }  // namespace
 
-void UndoCheckpoint(Document& d) {
-  if (!PlanShownOk(d)) return;
+void UndoCheckpoint(Document& d) { UndoCheckpoint(d, d.view.PlanMode, false); }
+
+void UndoCheckpoint(Document& d, int plan, bool withPlanValues) {
+  if (!IsPlan(plan)) return;
   ViewState& v = d.view;
   int pos = Wrap(v.UndoPos);
   v.UndoMarks[pos] = pos;
-  CopyPlanData(d, v.PlanMode, SlotOf(pos), PlanCopy, AllStoreys);
+  v.UndoPlan[pos] = plan;
+  v.UndoHasPlanValues[pos] = withPlanValues ? 1 : 0;
+  v.UndoPlanValues[pos] = withPlanValues ? PlanValuesOf(d.model, plan) : PlanValues{};
+  CopyPlanData(d, plan, SlotOf(pos), PlanCopy, AllStoreys);
   pos = Next(pos);
   v.UndoPos = pos;
   // The barrier: nothing beyond it can be redone, and the oldest snapshot
@@ -29,32 +63,27 @@ void UndoCheckpoint(Document& d) {
   v.UndoMarks[Next(pos)] = -1;
 }
 
-bool CanUndoBack(const Document& d) { return d.view.UndoMarks[Prev(Wrap(d.view.UndoPos))] != -1; }
+UndoStep NextUndoBack(const Document& d) { return StepAt(d.view, Prev(Wrap(d.view.UndoPos))); }
+UndoStep NextUndoForward(const Document& d) { return StepAt(d.view, Wrap(d.view.UndoPos)); }
 
-bool CanUndoForward(const Document& d) {
-  return d.view.UndoMarks[Next(Wrap(d.view.UndoPos))] != -1;
-}
+bool CanUndoBack(const Document& d) { return NextUndoBack(d).plan != -1; }
+bool CanUndoForward(const Document& d) { return NextUndoForward(d).plan != -1; }
 
 bool UndoBack(Document& d) {
-  if (!PlanShownOk(d) || !CanUndoBack(d)) return false;
-  ViewState& v = d.view;
-  int pos = Wrap(v.UndoPos);
-  // Keep the state being left, edits since the last checkpoint included,
-  // so that 進む can bring it back.
-  v.UndoMarks[pos] = pos;
-  CopyPlanData(d, v.PlanMode, SlotOf(pos), PlanCopy, AllStoreys);
-  pos = Prev(pos);
-  v.UndoPos = pos;
-  if (v.UndoMarks[pos] != -1) CopyPlanData(d, SlotOf(pos), v.PlanMode, PlanCopy, AllStoreys);
+  if (!CanUndoBack(d)) return false;
+  const int pos = Prev(Wrap(d.view.UndoPos));
+  d.view.UndoPos = pos;
+  // The state being left, edits since the last checkpoint included, stays
+  // in the slot for 進む.
+  Exchange(d, pos);
   return true;
 }
 
 bool UndoForward(Document& d) {
-  if (!PlanShownOk(d) || !CanUndoForward(d)) return false;
-  ViewState& v = d.view;
-  const int pos = Next(Wrap(v.UndoPos));
-  v.UndoPos = pos;
-  if (v.UndoMarks[pos] != -1) CopyPlanData(d, SlotOf(pos), v.PlanMode, PlanCopy, AllStoreys);
+  if (!CanUndoForward(d)) return false;
+  const int pos = Wrap(d.view.UndoPos);
+  Exchange(d, pos);
+  d.view.UndoPos = Next(pos);
   return true;
 }
 

@@ -1,8 +1,10 @@
 // The undo ring: fifteen snapshots of one plan's element tables kept in
-// plan slots 3..17. Settings and per-plan data are not part of a snapshot.
-// A checkpoint cuts off whatever could have been redone and keeps a
-// barrier of two empty positions, so at most 13 earlier states can be
-// reached.
+// plan slots 3..17. Each snapshot knows the plan it was taken from and is
+// only ever restored into that plan. Settings are never part of a
+// snapshot, and a plan's data (storey count, weight class, areas, storey
+// heights) only in one taken before a bulk copy that moved it. A
+// checkpoint cuts off whatever could have been redone and keeps a barrier
+// of two empty positions, so at most 13 earlier states can be reached.
 #pragma once
 
 #include "model/document.h"
@@ -11,11 +13,26 @@ namespace vk {
 
 // Stores the element tables of the plan shown before an edit changes it.
 void UndoCheckpoint(Document& d);
-// 戻る: keeps the state being left for redo and restores the previous one.
-// Does nothing and returns false when there is none.
+// Stores the element tables of plan `plan` (0..2), and its plan data when
+// `withPlanValues`, before a change of them: 戻る brings back all of it.
+void UndoCheckpoint(Document& d, int plan, bool withPlanValues);
+
+// What the next 戻る or 進む restores: the plan it restores into (−1 when
+// there is no step) and whether that plan's data comes back with it.
+struct UndoStep {
+  int plan = -1;
+  bool planValues = false;
+};
+UndoStep NextUndoBack(const Document& d);
+UndoStep NextUndoForward(const Document& d);
+
+// 戻る: restores the previous snapshot into the plan it was taken from,
+// showing that plan first (as its radio does) when another is shown, and
+// keeps the state it replaces for redo. Does nothing and returns false
+// when there is no earlier state.
 bool UndoBack(Document& d);
-// 進む: restores the state that was left by the last undo. Does nothing
-// and returns false when there is none.
+// 進む: brings back the state the last 戻る replaced, into its plan, shown
+// first. Does nothing and returns false when there is none.
 bool UndoForward(Document& d);
 
 // Whether 戻る and 進む are enabled.

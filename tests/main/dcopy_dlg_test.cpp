@@ -141,13 +141,23 @@ TEST_F(Dcopy, CopyOfCheckedStoreysWithPlanDataTakesOneUndoStep) {
   ASSERT_TRUE(dlg.LastOutcome().changed);
   ASSERT_TRUE(dlg.LastOutcome().colors.has_value());
   EXPECT_EQ((*dlg.LastOutcome().colors)[0], (*dlg.LastOutcome().colors)[1]);
-  // One step back restores the elements, not the plan data.
+  // One step back undoes all the copy did: the elements and the plan data.
   ASSERT_TRUE(CanUndoBack(*d));
   ASSERT_TRUE(UndoBack(*d));
   EXPECT_EQ(Walls(0, 0), 2);
   EXPECT_EQ(d->model.Kabe.rec[0][0][1].x1, 3);
-  EXPECT_EQ(d->model.TopStorey[0], 2);
+  EXPECT_EQ(d->model.TopStorey[0], 1);
+  EXPECT_EQ(d->model.Omosa[0], 0);
+  EXPECT_DOUBLE_EQ(d->model.Kaidaka[0][0], 3.0);
+  EXPECT_DOUBLE_EQ(d->model.PlanMenseki[4][0], 0.0);
   EXPECT_FALSE(CanUndoBack(*d));
+  // 進む: both as after the copy.
+  ASSERT_TRUE(UndoForward(*d));
+  EXPECT_EQ(Walls(0, 0), 3);
+  EXPECT_EQ(d->model.TopStorey[0], 2);
+  EXPECT_EQ(d->model.Omosa[0], 2);
+  EXPECT_DOUBLE_EQ(d->model.Kaidaka[0][0], 3.3);
+  EXPECT_DOUBLE_EQ(d->model.PlanMenseki[4][0], 123.0);
 }
 
 TEST_F(Dcopy, CopyWithoutPlanDataOrStoreysStillTakesAStep) {
@@ -259,7 +269,8 @@ TEST(UndoButtons, FollowTheRing) {
   QPushButton back, forward;
   int changes = 0;
   BindUndoButtons(
-      &back, &forward, [&] { return d.get(); }, [&] { ++changes; });
+      &back, &forward, [&] { return d.get(); }, [](int) { FAIL() << "one plan only"; },
+      [&](const UndoStep&) { ++changes; });
   UpdateUndoButtons(*d, &back, &forward);
   EXPECT_FALSE(back.isEnabled());
   EXPECT_FALSE(forward.isEnabled());

@@ -405,11 +405,12 @@ class FormBulkEdit : public FormControls {
   int Walls(int p, int st) { return Doc().model.Kabe.count[p][st]; }
 };
 
-TEST_F(FormBulkEdit, CopyWithPlanDataRecoloursThePanelAndOneStepUndoesTheElements) {
+TEST_F(FormBulkEdit, CopyWithPlanDataRecoloursThePanelAndOneStepUndoesItAll) {
   UseHouse();
   ASSERT_FALSE(Form().Bmodoru->isEnabled());
   s.Press("Rkaishu2");
   const int walls1 = Walls(1, 0);
+  const int ownOmosa = Doc().model.Omosa[2], ownTop = Doc().model.TopStorey[2];
   // 改修案１ into 改修案２, every storey, with storeys, weight and areas.
   Bulk({"Rmc", "Rs1", "CheckBox1", "Ck1", "Ck2", "Ck3"}, "OKBtn");
   EXPECT_EQ(Walls(2, 0), walls1);
@@ -421,13 +422,17 @@ TEST_F(FormBulkEdit, CopyWithPlanDataRecoloursThePanelAndOneStepUndoesTheElement
   EXPECT_TRUE(Form().R2kai->isEnabled());  // two storeys now
   EXPECT_EQ(Doc().view.DataModified, 1);
   ExpectPanelOfTheCurrentState("after the copy");
-  // One step back: the elements, not the plan data.
+  // One step back undoes all the copy did: the elements and the plan data,
+  // which the panel shows again.
   ASSERT_TRUE(Form().Bmodoru->isEnabled());
   EXPECT_FALSE(Form().Bsusumu->isEnabled());
   s.Press("Bmodoru");
   EXPECT_EQ(Walls(2, 0), Walls(0, 0));
   EXPECT_EQ(Walls(2, 1), 0);
-  EXPECT_EQ(Doc().model.Omosa[2], 1);
+  EXPECT_EQ(Doc().model.Omosa[2], ownOmosa);
+  EXPECT_EQ(Doc().model.TopStorey[2], ownTop);
+  EXPECT_EQ(Form().Lkaishu2->palette().color(QPalette::Window), WeightColour(ownOmosa));
+  EXPECT_EQ(Form().R2kai->isEnabled(), ownTop > 0);
   EXPECT_FALSE(Form().Bmodoru->isEnabled());
   EXPECT_TRUE(Form().Bsusumu->isEnabled());
   ExpectPanelOfTheCurrentState("after 戻る");

@@ -12,8 +12,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -58,15 +56,6 @@ int Count(const std::vector<RecordedMessage>& messages, std::string_view caption
   int n = 0;
   for (const auto& m : messages) n += m.caption == caption;
   return n;
-}
-
-// Brings the tab pages that hold `w` to the front, as the user clicks
-// their tabs.
-void ShowPagesOf(QWidget& w) {
-  for (QWidget* c = &w; c->parentWidget(); c = c->parentWidget())
-    if (auto* pages = qobject_cast<QStackedWidget*>(c->parentWidget()))
-      if (auto* tabs = qobject_cast<QTabWidget*>(pages->parentWidget()))
-        tabs->setCurrentWidget(c);
 }
 
 class UserHouseState : public ::testing::Test {
@@ -224,7 +213,7 @@ TEST_F(UserHouseState, TheOverviewAfterOpenShowsTheComputedFloorAreas) {
   s.WhenDialog("gaiyouDlg", [&](QWidget& d) {
     shown = UserSession::Find<QLineEdit>(d, "Eyukamen01").text();
     shownUpper = UserSession::Find<QLineEdit>(d, "Eyukamen02").text();
-    ShowPagesOf(UserSession::Find<QWidget>(d, "Cyukamenshuusei"));
+    UserSession::ShowPagesOf(UserSession::Find<QWidget>(d, "Cyukamenshuusei"));
     UserSession::Tick(d, "Cyukamenshuusei");
     UserSession::PressIn(d, "OKBtn");
   });
@@ -248,7 +237,7 @@ TEST_F(UserHouseState, FewerStoreysInTheOverviewMoveTheSheetToAStoreyThePlanHas)
                        Case{"R3kai", "Rkaisu0", 0}}) {
     SCOPED_TRACE(std::string(c.storeyRadio) + " " + c.countRadio);
     s.WhenDialog("gaiyouDlg", [](QWidget& d) {
-      ShowPagesOf(UserSession::Find<QWidget>(d, "Rkaisu2"));
+      UserSession::ShowPagesOf(UserSession::Find<QWidget>(d, "Rkaisu2"));
       UserSession::Tick(d, "Rkaisu2");  // ３階建
       UserSession::PressIn(d, "OKBtn");
     });
@@ -257,7 +246,7 @@ TEST_F(UserHouseState, FewerStoreysInTheOverviewMoveTheSheetToAStoreyThePlanHas)
     s.Press(c.storeyRadio);
     ASSERT_GT(Doc().view.EditStorey, c.top);
     s.WhenDialog("gaiyouDlg", [&c](QWidget& d) {
-      ShowPagesOf(UserSession::Find<QWidget>(d, c.countRadio));
+      UserSession::ShowPagesOf(UserSession::Find<QWidget>(d, c.countRadio));
       UserSession::Tick(d, c.countRadio);
       UserSession::PressIn(d, "OKBtn");
     });

@@ -157,6 +157,9 @@ class ResetModes : public ::testing::TestWithParam<int> {
 
     v.UndoPos = 4;
     for (auto& mark : v.UndoMarks) mark = 3;
+    for (auto& plan : v.UndoPlan) plan = 2;
+    for (auto& held : v.UndoHasPlanValues) held = 1;
+    for (auto& values : v.UndoPlanValues) values.TopStorey = 2;
     v.PlanMode = 2;
     v.EditStorey = 2;
     v.DataModified = 1;
@@ -218,6 +221,12 @@ TEST_P(ResetModes, EveryModeResetsGridElementsUndoAndSelection) {
   // Undo ring emptied, selection and input mode back to their start.
   EXPECT_EQ(v.UndoPos, 0);
   for (int mark : v.UndoMarks) EXPECT_EQ(mark, -1);
+  // The snapshots' plans and plan data belong to the run, not to a house.
+  for (int pos = 0; pos < UndoRingSize; ++pos) {
+    EXPECT_EQ(v.UndoPlan[pos], 0);
+    EXPECT_EQ(v.UndoHasPlanValues[pos], 0);
+    EXPECT_EQ(v.UndoPlanValues[pos], PlanValues{});
+  }
   EXPECT_EQ(v.PlanMode, 0);
   EXPECT_EQ(v.EditStorey, 0);
   EXPECT_EQ(v.InputMode, -1);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "model/plan_copy.h"
 #include "support/full_house.h"
 
@@ -17,10 +21,13 @@ void SetState(Document& d, int state) {
   d.model.Hashira.rec[p][0][0].x = state;
   d.model.Kabe.count[p][2] = state % 7;
 }
-int StateOf(const Document& d) {
-  const int p = d.view.PlanMode;
+int StateIn(const Document& d, int p) {
   EXPECT_EQ(d.model.Kabe.count[p][2], d.model.Hashira.rec[p][0][0].x % 7);
   return d.model.Hashira.rec[p][0][0].x;
+}
+int StateOf(const Document& d) { return StateIn(d, d.view.PlanMode); }
+std::array<int, PlanCount> States(const Document& d) {
+  return {StateIn(d, 0), StateIn(d, 1), StateIn(d, 2)};
 }
 
 // Editing as the editors do: a checkpoint just before each change.
@@ -106,20 +113,71 @@ TEST(Undo, ACheckpointAfterUndoingCutsOffRedo) {
   EXPECT_EQ(again, (std::vector<int>{1, 2, 3, 30}));
 }
 
-TEST(Undo, TheRingIsNotTiedToAPlan) {
+TEST(Undo, ASnapshotGoesBackOnlyIntoThePlanItWasTakenFrom) {
   auto d = NewDocument();
+  d->view.PlanMode = 1;
+  SetState(*d, 20);
   d->view.PlanMode = 0;
   SetState(*d, 10);
   Edit(*d, 11);  // 現況: 10 is in the ring
   d->view.PlanMode = 1;
-  SetState(*d, 20);  // 改修案１
+  SetState(*d, 21);  // 改修案１ changed without a checkpoint
+  EXPECT_EQ(NextUndoBack(*d).plan, 0);
   ASSERT_TRUE(UndoBack(*d));
-  EXPECT_EQ(StateOf(*d), 10);  // the older 現況 elements land in 改修案１
-  d->view.PlanMode = 0;
-  EXPECT_EQ(StateOf(*d), 11);  // 現況 itself is untouched
-  d->view.PlanMode = 1;
+  // 現況 is shown and gets its own older elements; 改修案１ is untouched.
+  EXPECT_EQ(d->view.PlanMode, 0);
+  EXPECT_EQ(States(*d), (std::array<int, PlanCount>{10, 21, 0}));
+  d->view.PlanMode = 2;
+  EXPECT_EQ(NextUndoForward(*d).plan, 0);
   ASSERT_TRUE(UndoForward(*d));
-  EXPECT_EQ(StateOf(*d), 20);  // the state of 改修案１ was kept in the ring
+  EXPECT_EQ(d->view.PlanMode, 0);
+  EXPECT_EQ(States(*d), (std::array<int, PlanCount>{11, 21, 0}));
+}
+
+TEST(Undo, EditsOfSeveralPlansAreUndoneAndRedoneEachInItsOwnPlan) {
+  auto d = NewDocument();
+  std::array<int, PlanCount> now{100, 200, 300};
+  for (int p = 0; p < PlanCount; ++p) {
+    d->view.PlanMode = p;
+    SetState(*d, now[p]);
+  }
+  const std::pair<int, int> edits[] = {{0, 101}, {1, 201}, {1, 202}, {0, 102},
+                                       {2, 301}, {0, 103}, {1, 203}};
+  std::vector<std::array<int, PlanCount>> seen{now};
+  for (auto [plan, state] : edits) {
+    d->view.PlanMode = plan;
+    Edit(*d, state);
+    now[plan] = state;
+    seen.push_back(now);
+  }
+  const int n = static_cast<int>(std::size(edits));
+  // Twice all the way back and forward: each step changes the plan of its
+  // edit only, and shows it.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (int k = n - 1; k >= 0; --k) {
+      d->view.PlanMode = (edits[k].first + 1) % PlanCount;
+      ASSERT_TRUE(UndoBack(*d)) << k;
+      EXPECT_EQ(d->view.PlanMode, edits[k].first) << k;
+      EXPECT_EQ(States(*d), seen[k]) << k;
+    }
+    EXPECT_FALSE(CanUndoBack(*d));
+    for (int k = 0; k < n; ++k) {
+      ASSERT_TRUE(UndoForward(*d)) << k;
+      EXPECT_EQ(d->view.PlanMode, edits[k].first) << k;
+      EXPECT_EQ(States(*d), seen[k + 1]) << k;
+    }
+    EXPECT_FALSE(CanUndoForward(*d));
+  }
+  // Back and forth in the middle: undoing 改修案１'s second edit after
+  // 現況's was redone gives 改修案１ its own state, not 現況's.
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(UndoBack(*d));
+  EXPECT_EQ(States(*d), seen[3]);
+  ASSERT_TRUE(UndoForward(*d));
+  ASSERT_TRUE(UndoBack(*d));
+  ASSERT_TRUE(UndoBack(*d));
+  EXPECT_EQ(d->view.PlanMode, 1);
+  EXPECT_EQ(States(*d), seen[2]);
 }
 
 TEST(Undo, SettingsAndPlanDataAreNotPartOfASnapshot) {
@@ -140,6 +198,71 @@ TEST(Undo, SettingsAndPlanDataAreNotPartOfASnapshot) {
   EXPECT_EQ(d->model.Omosa[0], 2);
   EXPECT_EQ(d->model.Kaidaka[0][0], 2.75);
   EXPECT_EQ(d->settings.ShindanHou, 2);
+}
+
+// The plan data a bulk copy moves, all of it different from `seed` on.
+void GivePlanValues(Document& d, int plan, int seed) {
+  Model& m = d.model;
+  m.TopStorey[plan] = seed % 3;
+  m.Koyaura[plan] = seed % 2;
+  m.Omosa[plan] = (seed + 1) % 3;
+  m.PlanSpare[plan] = seed;
+  for (int i = 0; i < 5; ++i) m.PlanMenseki[i][plan] = seed + i * 0.5;
+  for (int s = 0; s < StoreyCount; ++s) m.Kaidaka[plan][s] = 2.5 + seed * 0.01 + s * 0.1;
+  for (int i = 0; i < 5; ++i) m.JuuryouChoice[plan][i] = seed + i;
+}
+
+TEST(Undo, ACheckpointWithPlanDataBringsItBackWithTheElements) {
+  auto d = NewDocument();
+  Model& m = d->model;
+  for (int p = 0; p < PlanCount; ++p) GivePlanValues(*d, p, 10 * p + 1);
+  d->view.PlanMode = 2;
+  SetState(*d, 5);
+  const PlanValues before = PlanValuesOf(m, 2);
+  // A bulk copy: elements and plan data of 改修案２ change.
+  UndoCheckpoint(*d, 2, true);
+  SetState(*d, 6);
+  GivePlanValues(*d, 2, 44);
+  const PlanValues copied = PlanValuesOf(m, 2);
+  ASSERT_NE(copied, before);
+  // An element edit after it, then a change of 概要.
+  Edit(*d, 7);
+  m.Omosa[2] = 0;
+  const PlanValues edited = PlanValuesOf(m, 2);
+  const PlanValues others[2] = {PlanValuesOf(m, 0), PlanValuesOf(m, 1)};
+
+  EXPECT_FALSE(NextUndoBack(*d).planValues);
+  ASSERT_TRUE(UndoBack(*d));  // the element edit: the plan data stays
+  EXPECT_EQ(StateOf(*d), 6);
+  EXPECT_EQ(PlanValuesOf(m, 2), edited);
+  EXPECT_TRUE(NextUndoBack(*d).planValues);
+  ASSERT_TRUE(UndoBack(*d));  // the copy: elements and plan data
+  EXPECT_EQ(StateOf(*d), 5);
+  EXPECT_EQ(PlanValuesOf(m, 2), before);
+  EXPECT_TRUE(NextUndoForward(*d).planValues);
+  ASSERT_TRUE(UndoForward(*d));  // as left: after the copy, 概要's change too
+  EXPECT_EQ(StateOf(*d), 6);
+  EXPECT_EQ(PlanValuesOf(m, 2), edited);
+  ASSERT_TRUE(UndoBack(*d));  // and back again
+  EXPECT_EQ(PlanValuesOf(m, 2), before);
+  ASSERT_TRUE(UndoForward(*d));
+  ASSERT_TRUE(UndoForward(*d));
+  EXPECT_EQ(StateOf(*d), 7);
+  EXPECT_EQ(PlanValuesOf(m, 2), edited);
+  EXPECT_EQ(PlanValuesOf(m, 0), others[0]);
+  EXPECT_EQ(PlanValuesOf(m, 1), others[1]);
+
+  // An element edit that takes the copy's place in the ring leaves the
+  // plan data alone again.
+  ASSERT_TRUE(UndoBack(*d));
+  ASSERT_TRUE(UndoBack(*d));
+  Edit(*d, 8);
+  GivePlanValues(*d, 2, 55);
+  const PlanValues later = PlanValuesOf(m, 2);
+  ASSERT_TRUE(UndoBack(*d));
+  EXPECT_EQ(StateOf(*d), 5);
+  EXPECT_EQ(PlanValuesOf(m, 2), later);
+  EXPECT_FALSE(CanUndoBack(*d));
 }
 
 TEST(Undo, SnapshotsHoldEveryKindOfEveryStorey) {

@@ -17,6 +17,8 @@
 #include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -282,6 +284,12 @@ void UserSession::Tick(QWidget& w, const char* name, bool on) {
 void UserSession::PressIn(QWidget& w, const char* name) {
   const QString n = QString::fromLatin1(name);
   ClickIfClickable(w.findChild<QAbstractButton*>(n), n);
+}
+
+void UserSession::ShowPagesOf(QWidget& w) {
+  for (QWidget* c = &w; c->parentWidget(); c = c->parentWidget())
+    if (auto* pages = qobject_cast<QStackedWidget*>(c->parentWidget()))
+      if (auto* tabs = qobject_cast<QTabWidget*>(pages->parentWidget())) tabs->setCurrentWidget(c);
 }
 
 void UserSession::TypeFileName(QWidget& fileDialog, const QString& path) {

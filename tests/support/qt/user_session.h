@@ -141,6 +141,9 @@ class UserSession {
   // Clicks the check box or radio named `name` in `w` when its state is
   // not `on` already.
   static void Tick(QWidget& w, const char* name, bool on = true);
+  // Brings the tab pages that hold `w` to the front, as the user clicks
+  // their tabs.
+  static void ShowPagesOf(QWidget& w);
   // Types `path` into a file dialog's name field and presses Enter.
   static void TypeFileName(QWidget& fileDialog, const QString& path);
   // Picks entry `index` of a list as the user does (the list's own
