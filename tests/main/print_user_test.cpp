@@ -289,7 +289,7 @@ TEST_F(PrintUser, APdfThatCannotBeWrittenWholeLeavesTheEarlierOne) {
   Run();
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].text, SavedText(pdf));
-  const QByteArray earlier = Bytes(pdf);
+  const QByteArray earlier = PrintedBytes(pdf);
   // The writes fail after kRoom bytes, well inside the PDF.
   constexpr int kRoom = 65536;
   ASSERT_GT(earlier.size(), 2 * kRoom);
@@ -300,7 +300,7 @@ TEST_F(PrintUser, APdfThatCannotBeWrittenWholeLeavesTheEarlierOne) {
     EXPECT_EQ(s.ui.messages[0].text,
               "ＰＤＦファイルを保存できませんでした。\n\n" + pdf.toStdString() + "\n" + reason);
     EXPECT_EQ(s.ui.messages[0].icon, MsgIcon::Error);
-    EXPECT_EQ(Bytes(pdf), earlier);
+    EXPECT_EQ(PrintedBytes(pdf), earlier);
     EXPECT_EQ(PdfsUnder(dir.path()), QStringList({U("disk/家_現況.pdf")}));
     s.ui.messages.clear();
   };

@@ -24,16 +24,16 @@ namespace vk::reports {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using PdfBytes = std::vector<std::uint8_t>;
 
-Bytes Of(const std::string& s) { return Bytes(s.begin(), s.end()); }
+PdfBytes Of(const std::string& s) { return PdfBytes(s.begin(), s.end()); }
 
-Bytes Read(const fs::path& file) {
+PdfBytes Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
+  return PdfBytes(std::istreambuf_iterator<char>(in), {});
 }
 
-void Write(const fs::path& file, const Bytes& bytes) {
+void Write(const fs::path& file, const PdfBytes& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
@@ -91,7 +91,7 @@ TEST(IsWholePdf, HandMadeTables) {
 }
 
 // A PDF of three pages as Qt writes it.
-Bytes QtPdf(const fs::path& file) {
+PdfBytes QtPdf(const fs::path& file) {
   {
     QPdfWriter writer(QString::fromStdString(file.string()));
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -107,7 +107,7 @@ Bytes QtPdf(const fs::path& file) {
 
 TEST(IsWholePdf, QtsPdfCutOrWithAChunkMissing) {
   QTemporaryDir dir;
-  const Bytes pdf = QtPdf(fs::path(dir.path().toStdString()) / "qt.pdf");
+  const PdfBytes pdf = QtPdf(fs::path(dir.path().toStdString()) / "qt.pdf");
   ASSERT_GT(pdf.size(), 4000u);
   EXPECT_TRUE(IsWholePdf(pdf));
   const std::string text(pdf.begin(), pdf.end());
@@ -116,11 +116,11 @@ TEST(IsWholePdf, QtsPdfCutOrWithAChunkMissing) {
   const std::size_t n = pdf.size();
   struct Case {
     const char* what;
-    Bytes bytes;
+    PdfBytes bytes;
   };
-  auto cut = [&](std::size_t size) { return Bytes(pdf.begin(), pdf.begin() + static_cast<long>(size)); };
+  auto cut = [&](std::size_t size) { return PdfBytes(pdf.begin(), pdf.begin() + static_cast<long>(size)); };
   auto without = [&](std::size_t at, std::size_t size) {
-    Bytes b = pdf;
+    PdfBytes b = pdf;
     b.erase(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at + size));
     return b;
   };
@@ -133,20 +133,20 @@ TEST(IsWholePdf, QtsPdfCutOrWithAChunkMissing) {
       {"512 bytes missing from the middle", without(n / 3, 512)},
       {"one byte missing before the table", without(xref - 2, 1)},
       {"the first page's bytes twice", [&] {
-         Bytes b = pdf;
+         PdfBytes b = pdf;
          b.insert(b.begin() + static_cast<long>(n / 2), pdf.begin() + 100, pdf.begin() + 400);
          return b;
        }()},
   };
   for (const Case& c : cases) EXPECT_FALSE(IsWholePdf(c.bytes)) << c.what;
   // Garbage: bytes of a simple generator, with and without the PDF's marks.
-  Bytes garbage(8192);
+  PdfBytes garbage(8192);
   std::uint32_t x = 12345;
   for (std::uint8_t& b : garbage) b = static_cast<std::uint8_t>((x = x * 1103515245u + 12345u) >> 24);
   EXPECT_FALSE(IsWholePdf(garbage));
-  Bytes marked = Of("%PDF-1.4\n");
+  PdfBytes marked = Of("%PDF-1.4\n");
   marked.insert(marked.end(), garbage.begin(), garbage.end());
-  const Bytes tail = Of("\nstartxref\n9\n%%EOF\n");
+  const PdfBytes tail = Of("\nstartxref\n9\n%%EOF\n");
   marked.insert(marked.end(), tail.begin(), tail.end());
   EXPECT_FALSE(IsWholePdf(marked));
 }
