@@ -28,10 +28,16 @@ bool LeftToWindowManager(const QWidget& w) {
   return (w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0;
 }
 
+// The frame the window manager has given `w` now; none while it is not
+// framed (a window being framed again may tell a frame of negative sides,
+// worked out from where its frame was: no frame either).
 QMargins FrameGiven(const QWidget& w) {
   if (w.windowFlags() & Qt::FramelessWindowHint) return {};
-  if (const QWindow* h = w.windowHandle()) return h->frameMargins();
-  return {};
+  const QWindow* h = w.windowHandle();
+  if (!h) return {};
+  const QMargins m = h->frameMargins();
+  if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+  return m;
 }
 
 QMargins Widest(const QMargins& a, const QMargins& b) {
@@ -74,6 +80,7 @@ ScreenRoom RoomOf(const QWidget& window) {
   room.frame = FrameGiven(window);
   if (!room.frame.isNull()) return room;
   // Not framed yet: as the other windows are framed.
+  room.estimated = true;
   for (const QWidget* other : QApplication::topLevelWidgets())
     if (other != &window && other->isVisible() && IsPlacedWindow(*other))
       room.frame = Widest(room.frame, FrameGiven(*other));
@@ -105,14 +112,26 @@ bool PlaceWithin(QWidget& window, const ScreenRoom& room) {
 WindowsOnScreen::WindowsOnScreen(QObject* parent, Room room)
     : QObject(parent), room_(std::move(room)) {}
 
+ScreenRoom WindowsOnScreen::RoomNow(const QWidget& window) {
+  ScreenRoom room = room_(window);
+  if (!room.estimated) {
+    frames_[&window] = room.frame;
+  } else if (const auto it = frames_.find(&window); it != frames_.end()) {
+    room.frame = it->second;
+    room.estimated = false;
+  }
+  return room;
+}
+
 void WindowsOnScreen::Place(QWidget& window) {
   if (placing_) return;
   placing_ = true;
-  const ScreenRoom room = room_(window);
+  const ScreenRoom room = RoomNow(window);
   PlaceWithin(window, room);
   if (!placed_.contains(&window))
     connect(&window, &QObject::destroyed, this, [this](QObject* o) {
       placed_.erase(o);
+      frames_.erase(o);
       centred_.erase(o);
     });
   placed_[&window] = room;
@@ -138,12 +157,17 @@ void WindowsOnScreen::Centre(QWidget& dialog) {
 bool WindowsOnScreen::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type type = e->type();
   if (type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::Move &&
-      type != QEvent::Resize)
+      type != QEvent::Resize && type != QEvent::WindowActivate && type != QEvent::Hide)
     return false;
   if (!o->isWidgetType()) return false;
   auto* w = static_cast<QWidget*>(o);
   if (!IsPlacedWindow(*w)) return false;
-  if (type == QEvent::Show) {
+  if (type == QEvent::Hide) {
+    // Its frame as it leaves the screen, for its next showing: a window
+    // the window manager framed where it stood was neither moved nor
+    // placed again since.
+    RoomNow(*w);
+  } else if (type == QEvent::Show) {
     // The one Qt sends before the window reaches the screen.
     if (e->spontaneous()) return false;
     if (qobject_cast<QDialog*>(w) && !w->testAttribute(Qt::WA_Moved) && !LeftToWindowManager(*w))
@@ -155,11 +179,12 @@ bool WindowsOnScreen::eventFilter(QObject* o, QEvent* e) {
     if (centred_.erase(w)) w->setAttribute(Qt::WA_Moved, false);
     Place(*w);
   } else if (!placing_ && w->isVisible()) {
-    // The window manager has framed the window otherwise than estimated:
-    // placed again with its frame. A window the user moves or sizes keeps
-    // its frame, and is left where the user puts it.
+    // The window manager has framed the window otherwise than estimated
+    // (it moves the window, or framed it where it stood and activates
+    // it): placed again with its frame. A window the user moves or sizes
+    // keeps its frame, and is left where the user puts it.
     auto it = placed_.find(w);
-    if (it != placed_.end() && !LeftToWindowManager(*w) && room_(*w).frame != it->second.frame)
+    if (it != placed_.end() && !LeftToWindowManager(*w) && RoomNow(*w).frame != it->second.frame)
       Place(*w);
   }
   return false;

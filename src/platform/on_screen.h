@@ -26,9 +26,13 @@ namespace vk::platform {
 
 // What a window may take: the available area of its screen and the frame
 // the window manager draws around it (zero where there is none).
+// `estimated`: the window manager has not framed this window now (it is
+// not shown yet, or shown again and not yet framed again), so `frame`
+// stands in for its frame.
 struct ScreenRoom {
   QRect available;
   QMargins frame;
+  bool estimated = false;
   bool operator==(const ScreenRoom&) const = default;
 };
 
@@ -52,7 +56,10 @@ inline bool PlaceOnScreen(QWidget& window) { return PlaceWithin(window, RoomOf(w
 // shown, before it reaches the screen; again once it is shown, for a
 // window that sizes itself as it is shown; and again when its frame turns
 // out otherwise than it was placed with (the window manager has framed
-// it).
+// it). A window shown again is placed with the frame the window manager
+// gave it before: it frames the window anew at each showing and tells
+// nothing of the frame until then, and placing it again once it is framed
+// races with the window manager's own placing of it.
 class WindowsOnScreen final : public QObject {
  public:
   using Room = std::function<ScreenRoom(const QWidget&)>;
@@ -66,7 +73,12 @@ class WindowsOnScreen final : public QObject {
  private:
   void Place(QWidget& window);
   void Centre(QWidget& dialog);
+  // The room of `window` now, with the frame it was given before where the
+  // window manager has not framed it now.
+  ScreenRoom RoomNow(const QWidget& window);
   Room room_;
+  // The frame the window manager last gave each window.
+  std::unordered_map<const QObject*, QMargins> frames_;
   // The room each window was last placed in.
   std::unordered_map<const QObject*, ScreenRoom> placed_;
   // Dialogs centred here for the showing under way.

@@ -22,6 +22,7 @@
 #include "model/text.h"
 #include "platform/number_text.h"
 #include "platform/qt_canvas.h"
+#include "platform/typed_number.h"
 #include "reports/printing.h"
 #include "reports/report_format.h"
 
@@ -71,6 +72,14 @@ using vk::platform::NamedButton;
 
 QString QStr(const std::u16string& s) {
   return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The zoom box's text as a typed number: the percent, with or without the
+// percent sign its items show ("200%", 「２００％」).
+vk::TypedNumber ReadZoomText(const QString& text) {
+  QString t = text.trimmed();
+  if (t.endsWith(u'%') || t.endsWith(QChar(0xFF05))) t.chop(1);
+  return vk::platform::ReadTyped(t);
 }
 
 }  // namespace
@@ -285,8 +294,16 @@ void TOhoukokushoDlg::ZoomPageAll() {
           true);
 }
 
-void TOhoukokushoDlg::ZoomFromText(const QString& text) {
-  SetZoom(vk::ParseDoubleLenient(text.toStdString()) / kZoomDivisor, false);
+bool TOhoukokushoDlg::ZoomFromText(const QString& text) {
+  const vk::TypedNumber n = ReadZoomText(text);
+  if (n.kind != vk::TypedKind::Number) return false;
+  SetZoom(n.value / kZoomDivisor, false);
+  return true;
+}
+
+void TOhoukokushoDlg::ZoomTyped() {
+  if (!ZoomFromText(Cbairitsu->currentText()))
+    vk::platform::RefuseTypedText(ui_, "表示倍率", Cbairitsu);
 }
 
 bool TOhoukokushoDlg::eventFilter(QObject* watched, QEvent* e) {
@@ -294,7 +311,7 @@ bool TOhoukokushoDlg::eventFilter(QObject* watched, QEvent* e) {
       e->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      ZoomFromText(Cbairitsu->currentText());
+      ZoomTyped();
       return true;
     }
     return QDialog::eventFilter(watched, e);

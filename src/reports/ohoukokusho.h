@@ -65,7 +65,14 @@ class TOhoukokushoDlg : public QDialog {
   // Zoom handlers.
   void ZoomPageWidth();
   void ZoomPageAll();
-  void ZoomFromText(const QString& text);
+  // The zoom the text of the zoom box gives (the percent, as every typed
+  // number is read, a percent sign after it or not), applied as it is
+  // typed or chosen; a text that is not (yet) a number leaves the page as
+  // it is and gives false.
+  bool ZoomFromText(const QString& text);
+  // Enter in the zoom box: its text applied, or refused when it is no
+  // number (the text kept, the box taking the focus again).
+  void ZoomTyped();
   double Zoom() const { return PreviewZoom; }
 
   void BnextClick();

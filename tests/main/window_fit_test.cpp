@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLayout>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -95,6 +96,53 @@ TEST_F(WindowFit, EveryDialogOpensWithinTheScreen) {
       EXPECT_GE(d->height(), d->layout()->minimumSize().height());
     }
     d->hide();
+  }
+}
+
+// Under a window manager that frames a window anew each time it is shown
+// and tells its frame only once it has framed it: the same screen, a
+// maximized main window framed by its 24-pixel title bar alone (from which
+// a dialog not yet framed is estimated to take a border of 1 around it),
+// and a dialog's real frame with a 4-pixel handle below its border, as
+// openbox draws it.
+constexpr QMargins kEstimated(1, 24, 1, 1);
+constexpr QMargins kDialogFrame(1, 24, 1, 5);
+
+TEST(WindowFitFramed, OverviewOpenedAgainAndAgainLiesWithinTheScreen) {
+  UserSession s;
+  bool framed = false;
+  platform::WindowsOnScreen placement{nullptr, [&framed](const QWidget&) {
+    return framed ? platform::ScreenRoom{kLaptop.available, kDialogFrame}
+                  : platform::ScreenRoom{kLaptop.available, kEstimated, true};
+  }};
+  qApp->installEventFilter(&placement);
+  for (int opening = 1; opening <= 10; ++opening) {
+    SCOPED_TRACE(opening);
+    bool shown = false;
+    s.WhenDialog("gaiyouDlg", [&](QWidget& w) {
+      shown = true;
+      const auto within = [&](const char* when) {
+        const QRect frame = w.geometry().marginsAdded(kDialogFrame);
+        EXPECT_TRUE(kLaptop.available.contains(frame))
+            << when << ": " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height();
+      };
+      // Shown again, it reaches the screen where the frame it had before
+      // lies whole: placing it again once the window manager has framed it
+      // would race with the window manager's own placing.
+      if (opening > 1) within("as shown");
+      // The window manager frames it: it says so by moving the window.
+      framed = true;
+      QMoveEvent moved(w.pos(), w.pos());
+      QCoreApplication::sendEvent(&w, &moved);
+      within("framed");
+      UserSession::PressIn(w, "OKBtn");
+    });
+    s.Press("Bgaiyou");
+    ASSERT_TRUE(s.AllDialogsAnswered());
+    EXPECT_TRUE(shown);
+    // Hidden, it is no longer framed.
+    framed = false;
   }
 }
 

@@ -106,6 +106,48 @@ TEST(WindowsOnScreen, PlacedAgainWhenTheFrameIsKnownThenLeftWhereTheUserPutsIt) 
   EXPECT_EQ(d.geometry(), QRect(900, 400, 600, 717));
 }
 
+TEST(WindowsOnScreen, ADialogShownAgainIsPlacedWithTheFrameItWasGivenBefore) {
+  // The window manager frames the dialog anew at each showing and tells
+  // its frame only then: until it has, the frame is estimated from the
+  // maximized main window's (its title bar, a border of 1 around).
+  bool framed = false;
+  WindowsOnScreen placement(nullptr, [&framed](const QWidget&) {
+    return framed ? kLaptop : ScreenRoom{kLaptop.available, QMargins(1, 24, 1, 1), true};
+  });
+  qApp->installEventFilter(&placement);
+  Dialog d;
+  for (int showing = 1; showing <= 3; ++showing) {
+    SCOPED_TRACE(showing);
+    // Taller than the screen each time it is shown (it grew since, or it
+    // sizes itself to the screen).
+    d.resize(900, 1000);
+    QRect shown, afterFraming;
+    QTimer::singleShot(0, [&] {
+      shown = d.geometry();
+      // Framed where it stands: the window manager moves it not, and
+      // activates it.
+      framed = true;
+      QEvent activated(QEvent::WindowActivate);
+      QCoreApplication::sendEvent(&d, &activated);
+      afterFraming = d.geometry();
+      d.accept();
+    });
+    d.exec();
+    framed = false;
+    // 748 − 24 − 4 = 720 high from y = 20 + 24 = 44: the frame whole.
+    EXPECT_EQ(afterFraming.y(), 44);
+    EXPECT_EQ(afterFraming.size(), QSize(900, 720));
+    // Shown again, it is placed at once with the frame it had: the
+    // estimate's thinner border would put the frame's bottom below the
+    // screen until the window manager framed it.
+    if (showing > 1) {
+      EXPECT_EQ(shown, afterFraming);
+      EXPECT_TRUE(kLaptop.available.contains(shown.marginsAdded(kLaptop.frame)))
+          << shown.y() << " " << shown.height();
+    }
+  }
+}
+
 TEST(WindowsOnScreen, MenusAndMaximizedWindowsAreLeftAlone) {
   WindowsOnScreen placement(nullptr, [](const QWidget&) { return kLaptop; });
   qApp->installEventFilter(&placement);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include "model/document.h"
 #include "reports/ohoukokusho.h"
 #include "reports/stand_in.h"
+#include "support/qt/typing.h"
 #include "support/recording_ui.h"
 
 namespace vk::reports {
@@ -137,8 +139,9 @@ TEST_F(Preview, ZoomFromTheComboIsBounded) {
   // held between 10 and 800.
   const Case cases[] = {
       {"100%", 724, 1024}, {"25%", 181, 256},      {"400%", 2896, 4096},
-      {" 50 %", 362, 512}, {"abc", 72, 102},       {"-50%", 72, 102},
-      {"0", 72, 102},      {"99999%", 5793, 8193}, {"1e308", 5793, 8193},
+      {" 50 %", 362, 512}, {"-50%", 72, 102},      {"0", 72, 102},
+      {"99999%", 5793, 8193}, {"1e308", 5793, 8193}, {"２００", 1448, 2048},
+      {"１５０％", 1086, 1536},
   };
   for (const Case& c : cases) {
     dlg->Cbairitsu->setEditText(QString::fromUtf8(c.text));
@@ -147,6 +150,48 @@ TEST_F(Preview, ZoomFromTheComboIsBounded) {
     // Every sheet takes the size.
     EXPECT_EQ(dlg->Images[TabKenshou]->width(), c.width) << c.text;
     EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), c.text);  // the text stays
+  }
+}
+
+// The zoom typed into the box and entered, as a user types it: read as
+// every typed number is, or refused with the field named and the page left
+// as it was.
+TEST_F(Preview, TypedZoomIsReadAsEveryFieldReadsItOrRefused) {
+  dlg->ShowReport(TabHoukoku);
+  QWidget* image = dlg->Images[TabHoukoku];
+  QLineEdit* box = dlg->Cbairitsu->lineEdit();
+  ASSERT_NE(box, nullptr);
+  const auto enter = [&](const char* text) {
+    vk::test::TypeInto(box, QString::fromUtf8(text));
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  // 2100 x 2970 at 200 / 290: 1448 x 2048; the same whichever digits.
+  for (const char* text : {"200", "２００", "２００％", "　２００　"}) {
+    SCOPED_TRACE(text);
+    enter("25%");
+    ASSERT_EQ(image->width(), 181);
+    enter(text);
+    EXPECT_EQ(image->size(), QSize(1448, 2048));
+    EXPECT_DOUBLE_EQ(dlg->Zoom(), 200.0 / 290.0);
+    EXPECT_EQ(dlg->Images[TabKenshou]->size(), QSize(1448, 2048));
+  }
+  EXPECT_TRUE(ui.messages.empty());
+
+  for (const char* text : {"abc", "200px", "%", "二百"}) {
+    SCOPED_TRACE(text);
+    ui.messages.clear();
+    enter(text);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "入力値確認");
+    EXPECT_EQ(ui.messages[0].text, std::string("表示倍率の入力値「") + text +
+                                       "」は数値ではありません。\n\n数値を入力し直して下さい。");
+    // The page keeps its size and scale; the text stays to be mended.
+    EXPECT_EQ(image->size(), QSize(1448, 2048));
+    EXPECT_DOUBLE_EQ(dlg->Zoom(), 200.0 / 290.0);
+    EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), text);
+    EXPECT_EQ(dlg->focusWidget(), dlg->Cbairitsu);
+    EXPECT_EQ(box->selectedText(), box->text());
+    EXPECT_TRUE(dlg->isVisible());
   }
 }
 
