@@ -279,9 +279,9 @@ TEST_F(PrintUser, EachPrintJobKeepsItsOwnPdfBesideTheHouse) {
 // failed, where and why, and the PDF printed before stays at its name byte
 // for byte with no part file beside it.
 TEST_F(PrintUser, APdfThatCannotBeWrittenWholeLeavesTheEarlierOne) {
-  vk::test::SmallDisk disk(QFile::encodeName(dir.filePath(U("disk"))).toStdString(), 8 << 20);
+  vk::test::SmallDisk disk(QFile::encodeName(dir.filePath(PrintU("disk"))).toStdString(), 8 << 20);
   const QString house = House("disk/家.tyc", "見本邸");
-  const QString pdf = dir.filePath(U("disk/家_現況.pdf"));
+  const QString pdf = dir.filePath(PrintU("disk/家_現況.pdf"));
   Open(house);
   QString offered;
   PrintJob("OKBtn");
@@ -301,7 +301,7 @@ TEST_F(PrintUser, APdfThatCannotBeWrittenWholeLeavesTheEarlierOne) {
               "ＰＤＦファイルを保存できませんでした。\n\n" + pdf.toStdString() + "\n" + reason);
     EXPECT_EQ(s.ui.messages[0].icon, MsgIcon::Error);
     EXPECT_EQ(PrintedBytes(pdf), earlier);
-    EXPECT_EQ(PdfsUnder(dir.path()), QStringList({U("disk/家_現況.pdf")}));
+    EXPECT_EQ(PdfsUnder(dir.path()), QStringList({PrintU("disk/家_現況.pdf")}));
     s.ui.messages.clear();
   };
   s.ui.messages.clear();
