@@ -138,7 +138,9 @@ TEST_F(UserUndo, UndoAndRedoAfterSwitchingPlansStepThroughTheEditedPlanOnly) {
       s.Press(back ? "Bmodoru" : "Bsusumu");
       at += back ? -1 : 1;
       ExpectShownAndSaved(0, {current[static_cast<std::size_t>(at)], retrofit, other});
-      if (at > 0) EXPECT_TRUE(s.Form().Bmodoru->isEnabled());  // earlier rows lie beyond
+      if (at > 0) {
+        EXPECT_TRUE(s.Form().Bmodoru->isEnabled());  // earlier rows lie beyond
+      }
       EXPECT_EQ(s.Form().Bsusumu->isEnabled(), at < 3);
     }
     // What is left undone is cut off by the next column, drawn on 現況.

@@ -268,7 +268,9 @@ TEST_P(Yd1Locks, ReadChangesOnlyTheOpenRows) {
   YousoWork changed = work;
   auto bump = [](YousoRec& r, int i) {
     r.tairyoku = 50 + i;
-    CopyText(r.name, u"F" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)));
+    std::u16string name = u"F";
+    name += static_cast<char16_t>(u'a' + i % 26);
+    CopyText(r.name, name);
   };
   for (int i = 0; i < MenzaiRows; ++i) bump(changed.Menzai[i], i);
   for (int i = 0; i < SujiRows; ++i) bump(changed.Suji[i], i);
