@@ -64,14 +64,24 @@ RfSet CalcRf(const Results& r, int p, int top, int omosa) {
   return rf;
 }
 
+// How far a storey's edge may lie beyond the lower storey's quarter line
+// and still count as reaching over its band (m): the same allowance with
+// which the four-division check sets walls and columns against the quarter
+// lines. An edge on the quarter line reaches over it, as a person working
+// by hand finds it; computed from absolute grid positions, the quarter line
+// and the edge land a last-bit step on either side of each other, and
+// which side would depend on where the house sits on the grid.
+constexpr double kQuarterLineAllowance = 0.00001;
+
 // Whether the storey `upper` reaches over the band of region `region`
 // (0..3) of the storey `lower`.
 bool ReachesOver(const Results& r, int p, int lower, int upper, int region) {
+  constexpr double e = kQuarterLineAllowance;
   switch (region) {
-    case 0: return !(r.YonbunLineY[1][p][lower] < r.YonbunLineY[0][p][upper]);
-    case 1: return !(r.YonbunLineY[3][p][upper] < r.YonbunLineY[2][p][lower]);
-    case 2: return !(r.YonbunLineX[1][p][lower] < r.YonbunLineX[0][p][upper]);
-    default: return !(r.YonbunLineX[3][p][upper] < r.YonbunLineX[2][p][lower]);
+    case 0: return !(r.YonbunLineY[1][p][lower] + e < r.YonbunLineY[0][p][upper]);
+    case 1: return !(r.YonbunLineY[3][p][upper] + e < r.YonbunLineY[2][p][lower]);
+    case 2: return !(r.YonbunLineX[1][p][lower] + e < r.YonbunLineX[0][p][upper]);
+    default: return !(r.YonbunLineX[3][p][upper] + e < r.YonbunLineX[2][p][lower]);
   }
 }
 

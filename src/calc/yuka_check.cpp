@@ -21,8 +21,6 @@ static_assert(kGridLines <= LineCount);
 
 // Floor capacity per metre of 床倍率 x width, kN/m.
 constexpr double kCapacityPerBairitsu = 1.96;
-// Shears below this size are not evaluated.
-constexpr double kShearEpsilon = 1e-15;
 
 // Whether a storey's lines f .. l of one direction hold a band to check (a
 // single line or an empty storey has none).
@@ -59,7 +57,13 @@ class StoreyCheck {
   void Check(const Direction& dir, int block, int k, double shear, double capacity) {
     double ratio = 0.0;
     int32_t ng = -1;
-    if (!(std::fabs(shear) < kShearEpsilon)) {
+    // A shear of 0 within the allowance of every other judgement (1e-9 kN)
+    // is no load: the band neither fails nor gets a ratio. Beyond the floor
+    // areas of a balanced storey the line loads and the floor force cancel
+    // exactly by hand, but in doubles they leave a remainder of a few
+    // last-bit steps (1e-15 kN and more for loads of a few kN), whose size
+    // changes with where the grid lines lie.
+    if (Above(std::fabs(shear), 0.0)) {
       ratio = capacity * kCapacityPerBairitsu / shear;
       if (Above(ratio, -1.0) && Below(ratio, 1.0)) ng = 0;
     }

@@ -341,6 +341,57 @@ TEST_F(RequiredTest, ThreeStoreyRegionsStepDownStoreyByStorey) {
   EXPECT_NEAR(Kpa(0, 4), 0.11, kRequiredTol);
 }
 
+// An upper storey whose edge lies on the lower storey's quarter line
+// reaches over the band, as by hand; computed from grid positions the two
+// land a last-bit step apart, so an edge within 0.00001 m counts as on the
+// line. For each region, the edge of the storey above that bounds it is
+// moved to the quarter line (2 or 6) and `beyond` further in (negative:
+// past the line).
+TEST_F(RequiredTest, UpperStoreyEdgeAtTheQuarterLine) {
+  const struct {
+    double beyond;
+    bool reaches;
+  } cases[] = {{-0.01, true},    {-1e-14, true},    {0.0, true}, {1e-14, true},
+               {0.000009, true}, {0.00002, false}, {0.01, false}};
+  auto edge = [&](int upper, int region, double beyond) {
+    Results& r = d->results;
+    switch (region) {
+      case 0: r.YonbunLineY[0][0][upper] = 2 + beyond; break;
+      case 1: r.YonbunLineY[3][0][upper] = 6 - beyond; break;
+      case 2: r.YonbunLineX[0][0][upper] = 2 + beyond; break;
+      default: r.YonbunLineX[3][0][upper] = 6 - beyond; break;
+    }
+  };
+  for (const auto& c : cases)
+    for (int region = 0; region < 4; ++region) {
+      SCOPED_TRACE(testing::Message() << "region " << region + 1 << " beyond " << c.beyond);
+      // Two storeys: the 2F's edge. ２階建 1F 0.83 and 0.29, else the 平屋
+      // row 0.28 and 0.11; the other regions keep the storey's value.
+      SetUp();
+      Setup(3, 1, 0);
+      Areas(64, 40, 0);
+      edge(1, region, c.beyond);
+      Run();
+      EXPECT_NEAR(Qpa(0, region + 1), c.reaches ? 0.83 : 0.28, kRequiredTol);
+      EXPECT_NEAR(Kpa(0, region + 1), c.reaches ? 0.29 : 0.11, kRequiredTol);
+      for (int k = 1; k <= 4; ++k) {
+        if (k != region + 1) {
+          EXPECT_NEAR(Qpa(0, k), 0.83, kRequiredTol) << k;
+        }
+      }
+      // Three storeys: the 3F's edge, the 2F over the whole 1F. 1F: its own
+      // row 1.34, else that of a two-storey 1F 0.83; 2F: its own 0.98, else
+      // that of a two-storey 2F 0.37.
+      SetUp();
+      Setup(3, 2, 0);
+      Areas(64, 64, 30);
+      edge(2, region, c.beyond);
+      Run();
+      EXPECT_NEAR(Qpa(0, region + 1), c.reaches ? 1.34 : 0.83, kRequiredTol);
+      EXPECT_NEAR(Qpa(1, region + 1), c.reaches ? 0.98 : 0.37, kRequiredTol);
+    }
+}
+
 // ---- 簡易重量表 ----------------------------------------------------------------
 
 class WeightTableTest : public RequiredTest {

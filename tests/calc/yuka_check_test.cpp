@@ -73,7 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ShearCase{1.96, 1.0, 1.0, -1},        // exactly 1 passes
                       ShearCase{-1.96, 1.0, -1.0, -1},      // exactly −1 passes
                       ShearCase{0.0, 2.0, 0.0, -1},         // no shear: not evaluated
-                      ShearCase{1e-16, 2.0, 0.0, -1}));     // below 1e−15: not evaluated
+                      // A shear within 1e-9 kN of 0 is no load: a band
+                      // without capacity neither fails nor gets a ratio.
+                      ShearCase{1e-16, 2.0, 0.0, -1},
+                      ShearCase{1.8e-15, 0.0, 0.0, -1},
+                      ShearCase{-1e-12, 0.0, 0.0, -1},
+                      ShearCase{1e-9, 0.0, 0.0, -1},
+                      ShearCase{2e-9, 0.0, 0.0, 0},         // beyond it: judged, fails
+                      ShearCase{-2e-9, 0.0, 0.0, 0}));
 
 // ---- The walks ---------------------------------------------------------------------
 
