@@ -381,8 +381,11 @@ class FolderLock {
     // for it is no lock any more: taken again, until the lock is held on
     // the file the name holds.
     for (int attempt = 0; attempt < 100 && fileFd_ < 0; ++attempt) {
-      const int fd = ::open(file_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+      const int fd = ::open(file_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0444);
       if (fd < 0) break;
+      // Every user who saves there opens it, whatever the maker's umask
+      // (only the maker may change it).
+      (void)::fchmod(fd, 0444);
       if (!Lock(fd)) {
         ::close(fd);
         break;
