@@ -289,10 +289,11 @@ int MakeFolders(const std::filesystem::path& dir) {
   if (errno != ENOENT) return errno;
   if (const std::filesystem::path parent = folder.parent_path(); !parent.empty() && parent != folder)
     if (const int e = MakeFolders(parent); e != 0) return e;
-  if (::mkdir(folder.c_str(), 0777) != 0)
-    return errno == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0
-           : errno == EEXIST                                                      ? EEXIST
-                                                                                  : errno;
+  if (::mkdir(folder.c_str(), 0777) != 0) {
+    if (errno != EEXIST) return errno;
+    // Made by another meanwhile (not ours), or a file in the way.
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : EEXIST;
+  }
   Watch().folders.push_back(folder);
   return 0;
 }
