@@ -108,6 +108,8 @@ namespace {
 
 // The end of every temporary name a save writes.
 constexpr std::string_view kTemporarySuffix = ".vktmp";
+// The lock file the saves of a folder take in it (see FolderLock).
+constexpr const char* kFolderLockName = ".vklock";
 
 // Sixteen hex digits' worth of random bits (from the clock, the process
 // and a counter where the system gives no random bytes).
@@ -131,6 +133,16 @@ fs::path NameWithRandomPart(const fs::path& folder, std::string_view prefix, std
   std::string tail(mark);
   tail.append(suffix);
   return NameThatFits(folder, prefix, name, tail);
+}
+
+// The names of the folder `folder` (empty: the current one), `visit`ed in
+// turn.
+template <class Visit>
+void ForEachName(const fs::path& folder, Visit visit) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+       !ec && it != end; it.increment(ec))
+    visit(it->path().filename().native());
 }
 
 // Whether the file name `candidate` has the form `form` (a name
@@ -164,6 +176,74 @@ int CreateUniqueFile(const fs::path& folder, std::string_view prefix, std::strin
   }
   errno = EEXIST;
   return -1;
+}
+
+namespace {
+
+constexpr std::string_view kPartSuffix = ".part";
+
+// Takes the lock of `fd`: true, or false with errno set.
+bool LockWaiting(int fd, int how) {
+  while (::flock(fd, how) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+// Whether `path` names the file open as `fd`.
+bool NamesOpenFile(const fs::path& path, int fd) {
+  struct stat open {}, named {};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         open.st_ino == named.st_ino && open.st_dev == named.st_dev;
+}
+
+}  // namespace
+
+int CreatePartFile(const fs::path& target, mode_t mode, fs::path& created) {
+  const fs::path folder = target.parent_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path part;
+    const int fd = CreateUniqueFile(folder, ".", target.filename().native(), kPartSuffix, mode, part);
+    if (fd < 0) return -1;
+    // Between its making and its lock another writer may have taken the
+    // file for a left one and removed it: then a new one is made. Where
+    // the file system has no locks, neither can another writer take it.
+    if (!LockWaiting(fd, LOCK_EX) || NamesOpenFile(part, fd)) {
+      created = part;
+      return fd;
+    }
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool IsPartFileOf(const fs::path& target, std::string_view name) {
+  const fs::path form =
+      NameWithRandomPart(target.parent_path(), ".", target.filename().native(), kPartSuffix, 0);
+  return HasRandomPartForm(form.filename().native(), kPartSuffix, name);
+}
+
+int RemoveUnheldPartFiles(const fs::path& folder,
+                          const std::function<bool(const std::string&)>& ours) {
+  int removed = 0;
+  const fs::path dir = folder.empty() ? fs::path(".") : folder;
+  std::vector<std::string> names;
+  ForEachName(folder, [&](const std::string& name) {
+    if (name.ends_with(kPartSuffix) && ours(name)) names.push_back(name);
+  });
+  for (const std::string& name : names) {
+    const fs::path part = dir / name;
+    const int fd = ::open(part.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st {};
+    // Held by a writer that runs: not ours to take. Taken, it is removed
+    // only while the name still holds the file locked.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        NamesOpenFile(part, fd) && ::unlink(part.c_str()) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  return removed;
 }
 
 fs::path BackupPathOf(const fs::path& path) {
@@ -275,44 +355,71 @@ int MakeBackup(FileSystemCalls& sys, const fs::path& target, const struct stat& 
   return 0;
 }
 
-// Holds the folder's advisory lock for as long as it lives: the saves into
+// Holds the folder's advisory locks for as long as it lives: the saves into
 // one folder, of this program in any process, follow each other. Between a
 // save's backup link and its rename the old file has two names, and a save
 // beside it would take it for a file with hard links, write it in place
-// and lose the backup's bytes; nor may it see a backup half made. Where the
-// folder cannot be opened or locked the save goes on without.
+// and lose the backup's bytes; nor may it see a backup half made.
+// Two locks, taken in this order, each where it can be: the folder's own
+// (it must be opened, so the user must be allowed to list it), and a lock
+// file in it (kFolderLockName; it must be made, so the user must be allowed
+// to write there), removed again when the save is done. A save in a folder
+// the user may write but not list thus waits for the others as well as one
+// in a folder the user may only list, whoever saves beside it. Where
+// neither can be taken the save goes on without.
 class FolderLock {
  public:
   explicit FolderLock(const fs::path& folder) {
-    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) return;
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      ::close(fd_);
-      fd_ = -1;
-      return;
+    const fs::path dir = folder.empty() ? fs::path(".") : folder;
+    folderFd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd_ >= 0 && !Lock(folderFd_)) {
+      ::close(folderFd_);
+      folderFd_ = -1;
+    }
+    file_ = dir / kFolderLockName;
+    // The file another save made and removed again while this one waited
+    // for it is no lock any more: taken again, until the lock is held on
+    // the file the name holds.
+    for (int attempt = 0; attempt < 100 && fileFd_ < 0; ++attempt) {
+      const int fd = ::open(file_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0444);
+      if (fd < 0) break;
+      // Every user who saves there opens it, whatever the maker's umask
+      // (only the maker may change it).
+      (void)::fchmod(fd, 0444);
+      if (!Lock(fd)) {
+        ::close(fd);
+        break;
+      }
+      struct stat held {}, named {};
+      if (::fstat(fd, &held) == 0 && ::lstat(file_.c_str(), &named) == 0 &&
+          held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+        fileFd_ = fd;
+      else
+        ::close(fd);
     }
   }
   ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fileFd_ >= 0) {
+      // Removed while held: a save waiting for it takes the lock on a file
+      // no longer named, and makes a new one.
+      ::unlink(file_.c_str());
+      ::close(fileFd_);
+    }
+    if (folderFd_ >= 0) ::close(folderFd_);
   }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return folderFd_ >= 0 || fileFd_ >= 0; }
 
  private:
-  int fd_ = -1;
+  static bool Lock(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+      if (errno != EINTR) return false;
+    return true;
+  }
+  fs::path file_;
+  int folderFd_ = -1, fileFd_ = -1;
 };
-
-// The names of the folder `folder` (empty: the current one), `visit`ed in
-// turn.
-template <class Visit>
-void ForEachName(const fs::path& folder, Visit visit) {
-  std::error_code ec;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
-       !ec && it != end; it.increment(ec))
-    visit(it->path().filename().native());
-}
 
 // Flushes a folder, so that the names a save changed in it are on the
 // disk. A file system that cannot flush folders has nothing to flush.
@@ -724,12 +831,17 @@ int FileWriteRefusal(const fs::path& path) {
   struct stat old {};
   bool exists = false;
   if (const int e = ReplaceRefusal(target, old, exists); e != 0) return e;
-  // The new file is made in the target's folder: a file made there and
-  // taken away again tells whether that may be done.
-  fs::path probe = target.parent_path();
-  if (probe.empty()) probe = ".";
-  probe /= ".vkprobe." + std::to_string(::getpid());
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  // The new file is made in the target's folder.
+  return FolderWriteRefusal(target.parent_path());
+}
+
+int FolderWriteRefusal(const fs::path& folder) {
+  // A file made there and taken away again tells whether that may be
+  // done. Its name is new each time, so one a stopped program left is
+  // never in the way.
+  fs::path probe;
+  const int fd = CreateUniqueFile(folder.empty() ? fs::path(".") : folder, ".vkprobe", "", "",
+                                  0600, probe);
   if (fd < 0) return errno;
   ::close(fd);
   ::unlink(probe.c_str());

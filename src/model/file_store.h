@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,6 +80,28 @@ std::filesystem::path NameThatFits(const std::filesystem::path& folder, std::str
 int CreateUniqueFile(const std::filesystem::path& folder, std::string_view prefix,
                      std::string_view name, std::string_view suffix, mode_t mode,
                      std::filesystem::path& created);
+
+// Creates the part file of `target`: the file a writer fills before it
+// takes the target's name (a printed PDF, a page image), beside it and
+// hidden, ".NAME.<16 random hex digits>.part" (cut as NameThatFits cuts
+// where the folder's names are shorter), made afresh as CreateUniqueFile
+// makes it. The file is locked (flock) for as long as the descriptor
+// returned (open for writing) stays open, so that RemoveUnheldPartFiles
+// tells a running writer's part file from one a stopped writer left.
+// Returns the descriptor and the file's path in `created`; -1 with errno
+// set on failure.
+int CreatePartFile(const std::filesystem::path& target, mode_t mode,
+                   std::filesystem::path& created);
+
+// Whether the file name `name` has the form of the part files of `target`.
+bool IsPartFileOf(const std::filesystem::path& target, std::string_view name);
+
+// Removes the part files of `folder` whose names `ours` takes (names
+// ending in ".part") and no running writer holds: what writers stopped for
+// good (killed, the power lost) left beside their targets. Returns how
+// many it removed.
+int RemoveUnheldPartFiles(const std::filesystem::path& folder,
+                          const std::function<bool(const std::string&)>& ours);
 
 // The backup name of a file: its extension replaced by ".BAK" (for a name
 // too long for that, the base name cut as NameThatFits cuts it).
@@ -154,7 +177,9 @@ std::string SaveNoteText(const ReplaceResult& result);
 // A failure in making the backup (a folder of its name) names the backup in
 // result.errorPath.
 // The saves of one folder, of this program in any process, wait for each
-// other (an advisory lock on the folder, where it can be taken): two saves
+// other (advisory locks: on the folder where the user may list it, and on
+// a lock file ".vklock" in it, removed again, where the user may write
+// there; whichever the folder's permissions allow): two saves
 // of one name at once both succeed, one after the other, each leaving its
 // file whole. Names of the form of a backup's temporary link left on the
 // file by a stopped save go, so that the file is not taken for one with
@@ -170,8 +195,14 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8
 // Whether WriteFileReplacing may write the file `path` names: 0, or the
 // error it would refuse it with (a folder, no file, a file the user may
 // not write) or meet making a file in its folder (a missing or read-only
-// folder). Nothing is left behind.
+// folder, as FolderWriteRefusal tells). Nothing is left behind.
 int FileWriteRefusal(const std::filesystem::path& path);
+
+// Whether a file may be made in `folder` (empty: the current one): 0, or
+// the error met making one (a missing or read-only folder, no
+// permission). The file made to tell, of a name never used before
+// (".vkprobe.<16 random hex digits>"), is removed again at once.
+int FolderWriteRefusal(const std::filesystem::path& folder);
 
 // Reads a whole file of at most maxBytes bytes (more is ignored). Only a
 // regular file is read: a folder fails at once with EISDIR, a FIFO, device

@@ -156,12 +156,15 @@ int PdfPartFile::Create(const fs::path& pdf) {
   const fs::path target = FollowLinks(pdf);
   if (const int e = FileWriteRefusal(target); e != 0) return e;
   fs::path part;
-  const int fd = CreateUniqueFile(target.parent_path(), ".", target.filename().native(), ".part",
-                                  0666, part);
+  const int fd = CreatePartFile(target, 0666, part);
   if (fd < 0) return errno;
   fd_ = fd;
   part_ = part;
   target_ = target;
+  // What prints of this PDF that were killed left beside it; a running
+  // print's part file, held as this one now is, stays.
+  RemoveUnheldPartFiles(target.parent_path(),
+                        [&target](const std::string& name) { return IsPartFileOf(target, name); });
   return 0;
 }
 
@@ -176,10 +179,10 @@ int PdfPartFile::Finish() {
   FileSystemCalls& sys = CurrentFileSystemCalls();
   int error = 0;
   // Writes the system kept back fail here, with their reason (the
-  // descriptor was open before them, so it is told).
+  // descriptor was open before them, so it is told). The descriptor stays
+  // open, and the part file held, until it has its new name: another print
+  // of the PDF would take it for one a killed print left.
   if (sys.Fsync(fd_) != 0) error = errno;
-  if (sys.Close(fd_) != 0 && error == 0) error = errno;
-  fd_ = -1;
   std::vector<std::uint8_t> bytes;
   if (error == 0) ReadWholeFile(part_, SIZE_MAX, bytes, &error);
   if (error == 0 && !IsWholePdf(bytes))
@@ -187,7 +190,7 @@ int PdfPartFile::Finish() {
   if (error == 0) {
     // A PDF printed again keeps who may read it.
     struct stat old {};
-    if (::stat(target_.c_str(), &old) == 0) ::chmod(part_.c_str(), old.st_mode & 07777);
+    if (::stat(target_.c_str(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
     if (sys.Rename(part_.c_str(), target_.c_str()) != 0) error = errno;
   }
   if (error != 0) {
@@ -195,6 +198,8 @@ int PdfPartFile::Finish() {
     return error;
   }
   part_.clear();
+  (void)sys.Close(fd_);
+  fd_ = -1;
   // The new name itself on the disk.
   const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
   if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
@@ -205,11 +210,11 @@ int PdfPartFile::Finish() {
 }
 
 void PdfPartFile::Discard() {
+  // Removed while still held.
+  if (!part_.empty()) ::unlink(part_.c_str());
+  part_.clear();
   if (fd_ >= 0) CurrentFileSystemCalls().Close(fd_);
   fd_ = -1;
-  if (part_.empty()) return;
-  ::unlink(part_.c_str());
-  part_.clear();
 }
 
 }  // namespace vk::reports

@@ -40,9 +40,12 @@ class PdfPartFile {
 
   // Makes an empty part file beside the file `pdf` names (through
   // symbolic links), hidden and fitting the folder's limit on names:
-  // ".NAME.<16 hex digits>.part". A PDF that may not be written (a folder,
-  // a file the user may not write, a missing or read-only folder) is
-  // refused first, as a save refuses it. Returns 0 or the errno.
+  // ".NAME.<16 hex digits>.part" (CreatePartFile: held, by a lock, until
+  // Finish or Discard). A PDF that may not be written (a folder, a file the
+  // user may not write, a missing or read-only folder) is refused first,
+  // as a save refuses it. Then the part files of the same PDF that no
+  // running print holds (left by a print that was killed) are removed.
+  // Returns 0 or the errno.
   int Create(const std::filesystem::path& pdf);
   // The part file; empty before Create and after Finish or Discard.
   const std::filesystem::path& Part() const { return part_; }

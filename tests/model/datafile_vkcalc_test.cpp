@@ -21,6 +21,7 @@
 #include "support/full_house.h"
 #include "support/long_names.h"
 #include "support/recording_ui.h"
+#include "support/short_disk.h"
 
 namespace vk {
 namespace {
@@ -160,6 +161,43 @@ TEST_F(DatafileVkcalc, ResaveIntoAMissingFolderFails) {
       Run("resave " + Quote(dir_ / "in.tyc") + " " + Quote(dir_ / "no" / "out.tyc"));
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err.rfind("保存エラー: ファイルを保存できませんでした。", 0), 0u) << r.err;
+}
+
+// A resave past the file size limit, or onto a full disk, fails with the
+// reason as the window's save does (vkcalc ignores SIGXFSZ, which would end
+// it on the spot): the file it replaces stays as it was and nothing is
+// left beside it.
+TEST_F(DatafileVkcalc, ResaveThatCannotBeWrittenWholeKeepsTheFileAndLeavesNothing) {
+  // An empty house is 20,713 bytes: well past the 8 KB left.
+  constexpr int kRoom = 8192;
+  WriteBytes(dir_ / "in.tyc", SaveDataFile(*NewDocument()));
+  test::SmallDisk disk(dir_ / "disk", 1 << 20);
+  struct Case {
+    fs::path folder;
+    std::string prefix;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {dir_ / "limit", "prlimit --fsize=" + std::to_string(kRoom) + " ", "ファイルが大きすぎます。"}};
+  if (disk.Mounted()) cases.push_back({dir_ / "disk", "", "ディスクの空き容量が足りません。"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    fs::create_directories(c.folder);
+    const fs::path out = c.folder / "out.tyc";
+    WriteBytes(out, {'o', 'l', 'd'});
+    if (c.prefix.empty()) disk.LeaveFree(kRoom);
+    std::set<std::string> before;
+    for (const auto& e : fs::directory_iterator(c.folder)) before.insert(e.path().filename());
+    const RunResult r = Run("resave " + Quote(dir_ / "in.tyc") + " " + Quote(out), c.prefix);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "保存エラー: " + FileMessageText("ファイルを保存できませんでした。", out,
+                                                     std::string_view(c.reason)) +
+                         "\n");
+    EXPECT_EQ(ReadAll(out), "old");
+    std::set<std::string> after;
+    for (const auto& e : fs::directory_iterator(c.folder)) after.insert(e.path().filename());
+    EXPECT_EQ(after, before);
+  }
 }
 
 // With --backup, resave saves as 上書き保存 does: the file it replaces

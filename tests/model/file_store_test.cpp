@@ -3,16 +3,21 @@
 // kept; failures carry their reason.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -794,6 +799,105 @@ TEST_F(FileStore, SavesOfOneNameAtOnceAllSucceedAndLeaveOneWholeFile) {
     }
     EXPECT_EQ(Entries(), linked ? 3u : 2u) << "a temporary file was left";
   }
+}
+
+// Holds the first write of the saves that use it until let go.
+class FirstWriteHeld : public FileSystemCalls {
+ public:
+  ssize_t Write(int fd, const void* data, std::size_t n) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!arrived_) {
+      arrived_ = true;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return go_; });
+    }
+    lock.unlock();
+    return FileSystemCalls::Write(fd, data, n);
+  }
+  void AwaitArrival() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return arrived_; });
+  }
+  void LetGo() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    go_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool arrived_ = false, go_ = false;
+};
+
+// Whether a thread of process `pid` waits for a lock (flock): the
+// system's table of locks shows such a request with "->".
+bool FlockWaitsIn(pid_t pid) {
+  std::ifstream locks("/proc/locks");
+  const std::string who = " " + std::to_string(pid) + " ";
+  for (std::string line; std::getline(locks, line);)
+    if (line.find("->") != std::string::npos && line.find("FLOCK") != std::string::npos &&
+        line.find(who) != std::string::npos)
+      return true;
+  return false;
+}
+
+// Two saves of one name in a folder the user may write into but not list
+// (mode 0300, so the folder itself cannot be opened to be locked): the
+// second waits until the first is done, whose house the backup then
+// holds, and no file is left beside them. The saves run as a user that
+// permissions bind (root reads any folder): in a child process that drops
+// root's rights where the test has them. The first save is held in its
+// first write; the second either waits for a lock (the system's table of
+// locks shows it) or runs through beside it.
+TEST_F(FileStore, SavesInAFolderTheUserMayNotListWaitForEachOther) {
+  if (!fs::exists("/proc/locks")) GTEST_SKIP() << "the system shows no table of locks";
+  const fs::path folder = dir_ / "w", p = folder / "h.tyc";
+  fs::create_directory(folder);
+  Write(p, "original");
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(p.c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+  enum { kBothWaited = 0, kSideBySide = 1, kSaveFailed = 2, kNoUser = 3 };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                 ::setresuid(kNobody, kNobody, kNobody) != 0))
+      ::_exit(kNoUser);
+    FirstWriteHeld calls;
+    ScopedFileSystemCalls use(calls);
+    bool firstSaved = false, secondSaved = false;
+    std::atomic<bool> secondDone{false};
+    std::thread first([&] { firstSaved = Replace(p, "first"); });
+    calls.AwaitArrival();
+    std::thread second([&] {
+      secondSaved = Replace(p, "second");
+      secondDone = true;
+    });
+    bool waited = false;
+    while (!secondDone && !(waited = FlockWaitsIn(::getpid()))) ::usleep(100);
+    calls.LetGo();
+    first.join();
+    second.join();
+    ::_exit(!firstSaved || !secondSaved ? kSaveFailed : waited ? kBothWaited : kSideBySide);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  fs::permissions(folder, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), kNoUser) << "the user nobody could not be taken";
+  EXPECT_NE(WEXITSTATUS(status), kSideBySide) << "the second save went on beside the first";
+  EXPECT_NE(WEXITSTATUS(status), kSaveFailed);
+  EXPECT_EQ(Read(p), "second");
+  EXPECT_EQ(Read(folder / "h.BAK"), "first");
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"h.BAK", "h.tyc"}));
 }
 
 // A backup link a stopped save left on the file (a name of the form of the

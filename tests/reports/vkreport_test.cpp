@@ -85,7 +85,8 @@ ByteRun VkReportBytes(const std::vector<std::string>& args, const std::string& b
 
 std::vector<std::string> Entries(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+  for (const auto& e : std::filesystem::recursive_directory_iterator(
+           folder, std::filesystem::directory_options::skip_permission_denied))
     names.push_back(e.path().string());
   std::sort(names.begin(), names.end());
   return names;
@@ -248,6 +249,11 @@ std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+void WriteFileBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 // The part files a print leaves in `folder`.
 std::vector<std::filesystem::path> PartFiles(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> parts;
@@ -258,24 +264,29 @@ std::vector<std::filesystem::path> PartFiles(const std::filesystem::path& folder
 
 // The reports never go in place of the house they are read from: not
 // under its own name, nor through a symbolic or a hard link to it, nor as
-// the folder of the images.
+// the folder of the images, nor as an image in it (the house under a page
+// image's name), named in the message.
 TEST_F(VkReportTool, RefusesToWriteOverTheHouseItReads) {
   const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
   const std::filesystem::path file = QFile::encodeName(house).toStdString();
   std::filesystem::create_symlink("house.tyc", root / "link.tyc");
   std::filesystem::create_hard_link(file, root / "hard.tyc");
+  std::filesystem::create_directory(root / "pages");
+  std::filesystem::create_hard_link(file, root / "pages" / "tab00-001.png");
   const std::vector<std::uint8_t> bytes = FileBytes(file);
   const std::vector<std::string> before = Entries(root);
   struct Case {
     const char* option;
-    std::filesystem::path out;
+    std::filesystem::path out, named;
   };
-  for (const Case& c : {Case{"--pdf", file}, Case{"--pdf", root / "link.tyc"},
-                        Case{"--pdf", root / "hard.tyc"}, Case{"--png", file}}) {
+  for (const Case& c :
+       {Case{"--pdf", file, file}, Case{"--pdf", root / "link.tyc", root / "link.tyc"},
+        Case{"--pdf", root / "hard.tyc", root / "hard.tyc"}, Case{"--png", file, file},
+        Case{"--png", root / "pages", root / "pages" / "tab00-001.png"}}) {
     const ByteRun r = VkReportBytes({file.string(), "--tabs", "0", c.option, c.out.string()});
     EXPECT_EQ(r.code, 1) << c.out;
     EXPECT_EQ(r.err, "vkreport: 印刷エラー: 報告書の出力先が、読み込んだデータファイルと同じファイルです。\n\n" +
-                         c.out.string() + "\n");
+                         c.named.string() + "\n");
     EXPECT_EQ(FileBytes(file), bytes);
     EXPECT_EQ(Entries(root), before);
   }
@@ -331,6 +342,45 @@ class VkReportUnwritten : public VkReportTool {
   }
 };
 
+// Page images that cannot be written whole fail the same way: with the
+// image and the reason, in Japanese alone (no English line of the PNG
+// library); the earlier image is as it was and no part file or cut image
+// is left.
+class VkReportUnwrittenImages : public VkReportUnwritten {
+ protected:
+  void ExpectFailedAndKept(const std::filesystem::path& folder, const std::string& before,
+                           const char* reason, const std::function<void()>& failing = {}) {
+    const std::filesystem::path image = folder / "tab02-001.png";
+    const std::string file = QFile::encodeName(house).toStdString();
+    std::filesystem::create_directories(folder);
+    const std::vector<std::uint8_t> earlier = {'p', 'n', 'g'};
+    WriteFileBytes(image, earlier);
+    if (failing) failing();
+    const std::vector<std::string> entries = Entries(folder);
+    const ByteRun r =
+        VkReportBytes({file, "--plan", "1", "--tabs", "2", "--png", folder.string()}, before);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "vkreport: 印刷エラー: 画像ファイルを保存できませんでした。\n\n" +
+                         image.string() + "\n" + reason + "\n");
+    EXPECT_EQ(FileBytes(image), earlier);
+    EXPECT_EQ(Entries(folder), entries);
+  }
+};
+
+TEST_F(VkReportUnwrittenImages, OverTheFileSizeLimit) {
+  ExpectFailedAndKept(std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "png",
+                      "prlimit --fsize=" + std::to_string(kRoom) + " ", "ファイルが大きすぎます。");
+}
+
+TEST_F(VkReportUnwrittenImages, OnAFullDisk) {
+  const std::filesystem::path folder =
+      std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "disk";
+  vk::test::SmallDisk disk(folder, 1 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << "a disk of its own needs root and a system that mounts";
+  ExpectFailedAndKept(folder, "", "ディスクの空き容量が足りません。",
+                      [&disk] { disk.LeaveFree(kRoom); });
+}
+
 TEST_F(VkReportUnwritten, OverTheFileSizeLimit) {
   ExpectFailedAndKept(QFile::encodeName(dir.path()).toStdString(),
                       "prlimit --fsize=" + std::to_string(kRoom) + " ", "ファイルが大きすぎます。");
@@ -367,7 +417,19 @@ TEST_F(VkReportUnwritten, TheTemporaryFolderFullOrMissingIsNoMatter) {
 // vkreport run as a process of the test's own, so a signal can stop it.
 class Stoppable {
  public:
-  explicit Stoppable(const std::vector<std::string>& args) {
+  // `env` ("NAME=value") is added to the test's environment.
+  explicit Stoppable(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const std::string name = entry.substr(0, entry.find('=') + 1);
+      if (std::none_of(env.begin(), env.end(),
+                       [&name](const std::string& own) { return own.rfind(name, 0) == 0; }))
+        env_.push_back(entry);
+    }
+    env_.insert(env_.end(), env.begin(), env.end());
+    std::vector<char*> envp;
+    for (std::string& e : env_) envp.push_back(e.data());
+    envp.push_back(nullptr);
     std::vector<char*> argv;
     std::string program = VKREPORT_PATH;
     argv.push_back(program.data());
@@ -389,7 +451,8 @@ class Stoppable {
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    if (posix_spawn(&pid_, VKREPORT_PATH, &actions, &attr, argv.data(), environ) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, VKREPORT_PATH, &actions, &attr, argv.data(), envp.data()) != 0)
+      pid_ = -1;
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
   }
@@ -417,9 +480,26 @@ class Stoppable {
     }
     return false;
   }
-  // Sends `signal` and waits for the end: the wait status.
+  // Waits until the program stops itself (true; see StopAt) or ends
+  // first (false).
+  bool AwaitStop() {
+    int status = 0;
+    while (pid_ > 0 && ::waitpid(pid_, &status, WUNTRACED) < 0 && errno == EINTR) {
+    }
+    if (pid_ > 0 && WIFSTOPPED(status)) return true;
+    done_ = true;
+    status_ = status;
+    return false;
+  }
+  // Sends `signal`, lets a stopped program go on and waits for the end:
+  // the wait status.
   int Stop(int signal) {
     ::kill(pid_, signal);
+    return Go();
+  }
+  // Lets a stopped program go on and waits for the end: the wait status.
+  int Go() {
+    ::kill(pid_, SIGCONT);
     return Wait();
   }
 
@@ -432,7 +512,7 @@ class Stoppable {
     }
     return status_;
   }
-  std::vector<std::string> args_;
+  std::vector<std::string> args_, env_;
   pid_t pid_ = -1;
   bool done_ = false;
   int status_ = 0;
@@ -474,6 +554,173 @@ TEST_F(VkReportTool, StoppedOverAHardLinkedPdfLeavesItWhole) {
   EXPECT_EQ(FileBytes(other), earlier);
   EXPECT_EQ(test::PdfPages(QFile::decodeName(other.c_str())), 1);
   EXPECT_TRUE(PartFiles(root).empty());
+}
+
+// The environment in which vkreport stops itself (SIGSTOP) at the
+// file-system step `at` ("CALL:TEXT", see
+// tests/support/preload/stop_at_calls.cpp), as a disk that takes its time
+// over that step would hold it there.
+std::vector<std::string> StopAt(const std::string& at) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string options = asan && *asan ? std::string(asan) + ":" : std::string();
+  // The preloaded calls come before the sanitizer's runtime.
+  options += "verify_asan_link_order=0";
+  return {std::string("LD_PRELOAD=") + VK_STOP_AT_CALLS_PATH, "VK_STOP_AT=" + at,
+          "ASAN_OPTIONS=" + options, "XDG_RUNTIME_DIR=" + RuntimeFolder()};
+}
+
+// A stop signal at any moment of a run (held there by a slow step): the
+// run ends by the signal and leaves no file of its own (no part file, no
+// write check's file, no image's part file, no folder it made); the PDF and
+// the image hold what they held, or, where the stop came during a step
+// that ends in their renaming, the new files whole.
+TEST_F(VkReportTool, AStopAtAnyMomentLeavesNothingOfItsOwn) {
+  const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
+  const std::filesystem::path pdf = root / "r.pdf", image = root / "png" / "tab02-001.png";
+  const std::string file = QFile::encodeName(house).toStdString();
+  std::filesystem::create_directory(root / "png");
+  const std::vector<std::uint8_t> earlierPdf = {'p', 'd', 'f'}, earlierImage = {'p', 'n', 'g'};
+  WriteFileBytes(pdf, earlierPdf);
+  WriteFileBytes(image, earlierImage);
+  const std::vector<std::string> entries = Entries(root);
+  struct Case {
+    const char* at;  // where the run is held
+    int signal;
+    const char* folder;  // of the images
+    bool newPdf, newImage;
+  };
+  const Case cases[] = {
+      {"open:.vkprobe.", SIGINT, "png", false, false},  // the PDF's write check
+      {"fsync:.r.pdf.", SIGHUP, "png", true, false},    // its part file flushed,
+      {"rename:.r.pdf.", SIGINT, "png", true, false},   // renamed
+      {"open:.tab02-001.png.", SIGTERM, "new", true, false},  // an image's part file made,
+                                                              // in a folder the run made
+      {"rename:.tab02-001.png.", SIGINT, "png", true, true},  // the images renamed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.at) + " " + strsignal(c.signal) + " " + c.folder);
+    Stoppable run({file, "--plan", "1", "--tabs", "2", "--pdf", pdf.string(), "--png",
+                   (root / c.folder).string()},
+                  StopAt(c.at));
+    ASSERT_TRUE(run.AwaitStop()) << "the run ended before the step";
+    const int status = run.Stop(c.signal);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), c.signal);
+    if (c.newPdf) {
+      EXPECT_TRUE(test::PdfPageTexts(QFile::decodeName(pdf.c_str())).value(0).contains(
+          QStringLiteral("補強計画 基礎図")));  // 改修案１'s foundation plan
+    } else {
+      EXPECT_EQ(FileBytes(pdf), earlierPdf);
+    }
+    if (c.newImage) {
+      EXPECT_NE(FileBytes(image), earlierImage);
+      EXPECT_EQ(QImage(QFile::decodeName(image.c_str())).size(), QSize(2100, 2970));
+    } else {
+      EXPECT_EQ(FileBytes(image), earlierImage);
+    }
+    EXPECT_EQ(Entries(root), entries);
+    WriteFileBytes(pdf, earlierPdf);
+    WriteFileBytes(image, earlierImage);
+  }
+}
+
+// A print killed for good (SIGKILL, the power lost) leaves its part file
+// beside the PDF, held by no one; the next print of the PDF removes it, but
+// not the part file of a print that still runs (held in its flush), which
+// then ends whole. Part files of images that killed runs left go as well;
+// files of the user's of like names stay.
+TEST_F(VkReportTool, APrintRemovesWhatKilledPrintsLeftButNotARunningPrintsPart) {
+  const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
+  const std::filesystem::path pdf = root / "r.pdf", png = root / "png";
+  const std::string file = QFile::encodeName(house).toStdString();
+  std::filesystem::create_directory(png);
+  const std::filesystem::path left[] = {root / ".r.pdf.0123456789abcdef.part",
+                                        png / ".tab02-001.png.0123456789abcdef.part"};
+  const std::filesystem::path mine[] = {root / ".r.pdf.0123456789abcdeg.part",
+                                        png / ".tab02-001.png.0123456789abcdeg.part",
+                                        png / ".notes.0123456789abcdef.part"};
+  for (const std::filesystem::path& f : left) std::ofstream(f) << "part";
+  for (const std::filesystem::path& f : mine) std::ofstream(f) << "part";
+
+  Stoppable running({file, "--tabs", "2", "--pdf", pdf.string()}, StopAt("fsync:.r.pdf."));
+  ASSERT_TRUE(running.AwaitStop());
+  EXPECT_FALSE(std::filesystem::exists(left[0]));
+  std::vector<std::filesystem::path> held = PartFiles(root);
+  std::erase(held, mine[0]);
+  ASSERT_EQ(held.size(), 1u);
+
+  const ByteRun whole =
+      VkReportBytes({file, "--tabs", "2", "--pdf", pdf.string(), "--png", png.string()});
+  ASSERT_EQ(whole.code, 0) << whole.err;
+  EXPECT_TRUE(std::filesystem::exists(held[0]));
+  EXPECT_FALSE(std::filesystem::exists(left[1]));
+  for (const std::filesystem::path& f : mine) EXPECT_TRUE(std::filesystem::exists(f)) << f;
+
+  const int status = running.Go();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(PartFiles(root), std::vector<std::filesystem::path>{mine[0]});
+  EXPECT_EQ(test::PdfPages(QFile::decodeName(pdf.c_str())), 1);
+}
+
+// An image folder that cannot be made or written into is refused before
+// any work as a PDF is: the path and the reason, nothing made. A folder
+// under one the user may not search, or one the user may not write into,
+// needs a user whom permissions bind: as root the run takes the user
+// nobody's rights.
+TEST_F(VkReportTool, RefusesAnImageFolderItCannotMakeOrWrite) {
+  const std::filesystem::path root = QFile::encodeName(dir.path()).toStdString();
+  const std::string file = QFile::encodeName(house).toStdString();
+  std::filesystem::create_directory_symlink("loop", root / "loop");
+  std::filesystem::create_directory(root / "closed");
+  std::filesystem::create_directory(root / "kept");
+  std::filesystem::permissions(root / "closed", std::filesystem::perms::none);
+  std::filesystem::permissions(root / "kept", std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec |
+                                                  std::filesystem::perms::others_read |
+                                                  std::filesystem::perms::others_exec);
+  std::string asNobody;
+  if (::geteuid() == 0) {
+    // The user nobody reads the house and has a runtime folder of its own.
+    std::filesystem::permissions(root, std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(file, std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::create_directory(root / "run");
+    std::filesystem::permissions(root / "run", std::filesystem::perms::owner_all);
+    ASSERT_EQ(::chown((root / "run").c_str(), 65534, 65534), 0);
+    asNobody = "XDG_RUNTIME_DIR=" + Quoted((root / "run").string()) +
+               " setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  const char* const kMake = "画像の保存先フォルダを作成できませんでした。";
+  const char* const kWrite = "画像ファイルを保存できませんでした。";
+  struct Case {
+    std::filesystem::path folder;
+    const char* text;
+    const char* reason;
+    bool unprivileged;
+  };
+  const Case cases[] = {
+      {root / std::string(300, 'x'), kMake, "ファイル名が長すぎます。", false},
+      {root / "loop" / "png", kMake, "リンクが多すぎます。", false},
+      {root / "house.tyc" / "png", kMake, "フォルダがありません。", false},
+      {root / "closed" / "png", kMake, "アクセス権がありません。", true},
+      {root / "kept", kWrite, "アクセス権がありません。", true},
+  };
+  const std::vector<std::string> before = Entries(root);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    if (c.unprivileged && ::geteuid() == 0 && !std::filesystem::exists("/usr/bin/setpriv")) {
+      ADD_FAILURE() << "setpriv is missing: the case needs a user whom permissions bind";
+      continue;
+    }
+    const ByteRun r = VkReportBytes({file, "--tabs", "2", "--png", c.folder.string()},
+                                    c.unprivileged ? asNobody : "");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, std::string("vkreport: 印刷エラー: ") + c.text + "\n\n" + c.folder.string() +
+                         "\n" + c.reason + "\n");
+  }
+  EXPECT_EQ(Entries(root), before);
+  std::filesystem::permissions(root / "closed", std::filesystem::perms::owner_all);
 }
 
 }  // namespace

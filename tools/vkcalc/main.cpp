@@ -10,6 +10,7 @@
 //                               the file was saved showing), by default of
 //                               the plan the file was saved showing
 //   vkcalc eval CASES.json      evaluate the one-wall functions
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@
 #include "commands.h"
 
 int main(int argc, char** argv) {
+  // A write past the file size limit fails (EFBIG) and resave says so,
+  // the file it replaces kept and nothing left beside it, as the window's
+  // save does, instead of the program ending on the spot.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::fprintf(stderr, "usage: vkcalc info|resave|results|eval ...\n");
