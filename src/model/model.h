@@ -121,10 +121,13 @@ struct ViewState {
   int32_t UndoPos = 0;
   int32_t UndoMarks[UndoRingSize];
   // Per ring position: the plan its snapshot belongs to (it is restored
-  // into that plan only), and whether the snapshot holds that plan's data
-  // as well (taken before a bulk copy that moved it).
+  // into that plan only), whether the snapshot holds plan data as well
+  // (taken before a bulk copy that moved it), and the plan those data go
+  // back into: the same plan until a swap of elements only parts a
+  // drawing from its data.
   int32_t UndoPlan[UndoRingSize] = {};
   int32_t UndoHasPlanValues[UndoRingSize] = {};
+  int32_t UndoValuesPlan[UndoRingSize] = {};
   PlanValues UndoPlanValues[UndoRingSize] = {};
 
   int32_t ShowKaishuChuui = 1;

@@ -164,10 +164,14 @@ std::optional<PlanButtonColors> RunPlanCopy(Document& d, const PlanCopyRequest& 
   const int mode = (request.swap ? PlanSwap : PlanCopy) + (request.withPlanData ? 0 : 2);
   const int source = std::clamp(request.source, 0, PlanCount - 1);
   const int destination = std::clamp(request.destination, 0, PlanCount - 1);
+  const int storeys = request.storeyMask & AllStoreys;
   // 戻る undoes all the copy does: the destination's elements and, when
-  // they move, its plan data.
+  // they move, its plan data. A swap is undone by swapping again; the
+  // ring's snapshots follow the drawings it moves.
   if (!request.swap) UndoCheckpoint(d, destination, request.withPlanData);
-  return CopyPlanData(d, source, destination, mode, request.storeyMask & AllStoreys);
+  auto colors = CopyPlanData(d, source, destination, mode, storeys);
+  if (request.swap) UndoAfterPlanSwap(d, source, destination, storeys, request.withPlanData);
+  return colors;
 }
 
 bool ConfirmEraseStorey(Document& d, UserInterface& ui) {

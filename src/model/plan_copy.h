@@ -70,8 +70,9 @@ struct PlanCopyRequest {
 };
 
 // OK of the copy dialog: a copy first takes an undo checkpoint of the
-// destination, with its plan data when that moves too (a swap is undone
-// by swapping again), then CopyPlanData.
+// destination, with its plan data when that moves too, then CopyPlanData.
+// A swap takes none (it is undone by swapping again) and brings the undo
+// ring in line with what it moved (UndoAfterPlanSwap).
 std::optional<PlanButtonColors> RunPlanCopy(Document& d, const PlanCopyRequest& request);
 
 // データ削除 and 壁耐力要素削除: ask, and unless the answer is いいえ take a

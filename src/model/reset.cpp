@@ -4,6 +4,7 @@
 
 #include "model/datafile_io.h"
 #include "model/document.h"
+#include "model/undo.h"
 
 namespace vk {
 
@@ -84,11 +85,7 @@ void ResetHouse(Document& d, int mode) {
     s.Teigen2knMode = 0;
   }
 
-  v.UndoPos = 0;
-  std::fill(std::begin(v.UndoMarks), std::end(v.UndoMarks), -1);
-  std::fill(std::begin(v.UndoPlan), std::end(v.UndoPlan), 0);
-  std::fill(std::begin(v.UndoHasPlanValues), std::end(v.UndoHasPlanValues), 0);
-  std::fill(std::begin(v.UndoPlanValues), std::end(v.UndoPlanValues), PlanValues{});
+  EmptyUndoRing(d);
 
   v.PlanMode = 0;
   v.EditStorey = 0;

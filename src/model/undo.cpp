@@ -1,5 +1,8 @@
 #include "model/undo.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/plan_copy.h"
 
 namespace vk {
@@ -27,19 +30,29 @@ UndoStep StepAt(const ViewState& v, int pos) {
 }
 
 // Shows the snapshot's plan when another is shown, then exchanges the
-// snapshot at `pos` with that plan's elements (and its plan data when the
-// snapshot holds them). Not an edit: the callers mark the document.
+// snapshot at `pos` with that plan's elements (and, when the snapshot
+// holds plan data, those with the data of the plan they go back into).
+// Not an edit: the callers mark the document.
 void Exchange(Document& d, int pos) {
   ViewState& v = d.view;
   const int plan = v.UndoPlan[pos];
   if (v.PlanMode != plan) ShowPlan(d, plan);
   SwapWithSnapshot(d, plan, SlotOf(pos));
-  if (v.UndoHasPlanValues[pos] != 0) {
+  const int valuesPlan = v.UndoValuesPlan[pos];
+  if (v.UndoHasPlanValues[pos] != 0 && IsPlan(valuesPlan)) {
     const PlanValues kept = v.UndoPlanValues[pos];
-    v.UndoPlanValues[pos] = PlanValuesOf(d.model, plan);
+    v.UndoPlanValues[pos] = PlanValuesOf(d.model, valuesPlan);
     // The window brings the storey shown in line with the storey count.
-    SetPlanValues(d.model, plan, kept);
+    SetPlanValues(d.model, valuesPlan, kept);
   }
+}
+
+// The plan a tag names after plans a and b were swapped.
+void Follow(int32_t& plan, int a, int b) {
+  if (plan == a)
+    plan = b;
+  else if (plan == b)
+    plan = a;
 }
 
 }  // namespace
@@ -53,6 +66,7 @@ void UndoCheckpoint(Document& d, int plan, bool withPlanValues) {
   v.UndoMarks[pos] = pos;
   v.UndoPlan[pos] = plan;
   v.UndoHasPlanValues[pos] = withPlanValues ? 1 : 0;
+  v.UndoValuesPlan[pos] = plan;
   v.UndoPlanValues[pos] = withPlanValues ? PlanValuesOf(d.model, plan) : PlanValues{};
   CopyPlanData(d, plan, SlotOf(pos), PlanCopy, AllStoreys);
   pos = Next(pos);
@@ -85,6 +99,32 @@ bool UndoForward(Document& d) {
   Exchange(d, pos);
   d.view.UndoPos = Next(pos);
   return true;
+}
+
+void UndoAfterPlanSwap(Document& d, int a, int b, int storeyMask, bool withPlanValues) {
+  if (!IsPlan(a) || !IsPlan(b) || a == b) return;
+  const int storeys = storeyMask & AllStoreys;
+  if (storeys != 0 && storeys != AllStoreys) {
+    EmptyUndoRing(d);
+    return;
+  }
+  // Every position: the tags of a snapshot out of reach are never read,
+  // so turning them too does no harm.
+  ViewState& v = d.view;
+  for (int pos = 0; pos < UndoRingSize; ++pos) {
+    if (storeys == AllStoreys) Follow(v.UndoPlan[pos], a, b);
+    if (withPlanValues) Follow(v.UndoValuesPlan[pos], a, b);
+  }
+}
+
+void EmptyUndoRing(Document& d) {
+  ViewState& v = d.view;
+  v.UndoPos = 0;
+  std::fill(std::begin(v.UndoMarks), std::end(v.UndoMarks), -1);
+  std::fill(std::begin(v.UndoPlan), std::end(v.UndoPlan), 0);
+  std::fill(std::begin(v.UndoHasPlanValues), std::end(v.UndoHasPlanValues), 0);
+  std::fill(std::begin(v.UndoValuesPlan), std::end(v.UndoValuesPlan), 0);
+  std::fill(std::begin(v.UndoPlanValues), std::end(v.UndoPlanValues), PlanValues{});
 }
 
 }  // namespace vk

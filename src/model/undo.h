@@ -5,6 +5,9 @@
 // heights) only in one taken before a bulk copy that moved it. A
 // checkpoint cuts off whatever could have been redone and keeps a barrier
 // of two empty positions, so at most 13 earlier states can be reached.
+// A bulk swap of two plans takes no checkpoint (swapping again undoes
+// it); the snapshots follow what it moved, or the ring ends where they
+// cannot (UndoAfterPlanSwap).
 #pragma once
 
 #include "model/document.h"
@@ -38,5 +41,20 @@ bool UndoForward(Document& d);
 // Whether 戻る and 進む are enabled.
 bool CanUndoBack(const Document& d);
 bool CanUndoForward(const Document& d);
+
+// Brings the ring in line with a bulk swap of plans a and b (0..2) just
+// done: the storeys in `storeyMask`, and their plan data when
+// `withPlanValues`. A snapshot holds every storey of one plan, so it can
+// follow a drawing only when the drawing moves whole: a swap of every
+// storey gives the snapshots of a to b and those of b to a, and a swap
+// of the plan data does the same with the plan data the snapshots hold.
+// Each step then restores into the plan that now holds what its snapshot
+// was taken of. A swap of some storeys only leaves each drawing split
+// between the two plans, which no snapshot can follow: it empties the
+// ring, as opening a file does.
+void UndoAfterPlanSwap(Document& d, int a, int b, int storeyMask, bool withPlanValues);
+
+// Empties the ring: nothing to undo or redo.
+void EmptyUndoRing(Document& d);
 
 }  // namespace vk

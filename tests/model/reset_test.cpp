@@ -159,6 +159,7 @@ class ResetModes : public ::testing::TestWithParam<int> {
     for (auto& mark : v.UndoMarks) mark = 3;
     for (auto& plan : v.UndoPlan) plan = 2;
     for (auto& held : v.UndoHasPlanValues) held = 1;
+    for (auto& plan : v.UndoValuesPlan) plan = 1;
     for (auto& values : v.UndoPlanValues) values.TopStorey = 2;
     v.PlanMode = 2;
     v.EditStorey = 2;
@@ -225,6 +226,7 @@ TEST_P(ResetModes, EveryModeResetsGridElementsUndoAndSelection) {
   for (int pos = 0; pos < UndoRingSize; ++pos) {
     EXPECT_EQ(v.UndoPlan[pos], 0);
     EXPECT_EQ(v.UndoHasPlanValues[pos], 0);
+    EXPECT_EQ(v.UndoValuesPlan[pos], 0);
     EXPECT_EQ(v.UndoPlanValues[pos], PlanValues{});
   }
   EXPECT_EQ(v.PlanMode, 0);

@@ -1,9 +1,13 @@
-// The undo ring: fifteen snapshots, a barrier of two, at most 13 steps.
+// The undo ring: fifteen snapshots, a barrier of two, at most 13 steps;
+// after bulk copies and swaps every step restores into the plan that holds
+// what its snapshot was taken of.
 #include "model/undo.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -301,6 +305,204 @@ TEST(Undo, UndoAndRedoDoNotMarkThePlanCopyAsAnEdit) {
   UndoBack(*d);
   UndoForward(*d);
   EXPECT_EQ(d->view.DataModified, 0);
+}
+
+// Random edits, plan switches, bulk copies and swaps (any storeys, with or
+// without plan data), 戻る and 進む. Every storey of every plan carries a
+// marker column: x names the drawing it belongs to, y its version. A swap
+// moves the drawings of the storeys it swaps, and plan data move only
+// with 階数・重さ・面積も編集する (PlanSpare names them); an edit, a copy
+// or a step never moves a drawing to another plan. So after every command
+// each plan's storeys hold markers of the drawings the test says they
+// hold, and its plan data are the ones it says: a step that restored a
+// snapshot into a plan other than the one now holding that drawing, or
+// plan data into the wrong plan, shows as a marker out of place. At the
+// end, 戻る as far as it goes then 進む as far as it goes gives back every
+// plan's latest drawing and data.
+struct SwapRingWorld {
+  Document* d;
+  std::array<std::array<int, StoreyCount>, PlanCount> drawing{};
+  std::array<int, PlanCount> data{};
+  int version = 0;
+
+  void Stamp(int plan, int storey) {
+    d->model.Hashira.count[plan][storey] = 1;
+    d->model.Hashira.rec[plan][storey][0].x = drawing[plan][storey];
+    d->model.Hashira.rec[plan][storey][0].y = ++version;
+  }
+  void StampData(int plan) { d->model.PlanSpare[plan] = data[plan] * 100000 + ++version; }
+
+  // On a document just reset: one for every run, as a new one costs more
+  // than the run.
+  explicit SwapRingWorld(Document& doc) : d(&doc) {
+    ResetDocument(doc, 1);
+    for (int p = 0; p < PlanCount; ++p) {
+      data[p] = p;
+      StampData(p);
+      for (int s = 0; s < StoreyCount; ++s) {
+        drawing[p][s] = p * StoreyCount + s;
+        Stamp(p, s);
+      }
+    }
+  }
+
+  // Empty when every plan holds what it should.
+  std::string Misplaced() const {
+    std::string out;
+    for (int p = 0; p < PlanCount; ++p) {
+      for (int s = 0; s < StoreyCount; ++s)
+        if (d->model.Hashira.count[p][s] != 1 ||
+            d->model.Hashira.rec[p][s][0].x != drawing[p][s])
+          out += " plan " + std::to_string(p) + " storey " + std::to_string(s);
+      if (d->model.PlanSpare[p] / 100000 != data[p]) out += " data of plan " + std::to_string(p);
+    }
+    return out;
+  }
+  std::array<int32_t, PlanCount * (StoreyCount + 1)> Latest() const {
+    std::array<int32_t, PlanCount*(StoreyCount + 1)> v{};
+    for (int p = 0; p < PlanCount; ++p) {
+      for (int s = 0; s < StoreyCount; ++s) v[p * 4 + s] = d->model.Hashira.rec[p][s][0].y;
+      v[p * 4 + 3] = d->model.PlanSpare[p];
+    }
+    return v;
+  }
+
+  std::string Run(std::mt19937& random, int commands) {
+    std::string done;
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int k = 0; k < commands; ++k) {
+      const int command = pick(6);
+      if (command == 0) {  // an element edit on the plan and storey shown
+        d->view.EditStorey = pick(StoreyCount);
+        UndoCheckpoint(*d);
+        Stamp(d->view.PlanMode, d->view.EditStorey);
+        done += 'e';
+      } else if (command == 1) {
+        ShowPlan(*d, pick(PlanCount));
+        done += 'p';
+      } else if (command == 2) {
+        PlanCopyRequest r;
+        r.destination = d->view.PlanMode;
+        r.source = (r.destination + 1 + pick(PlanCount - 1)) % PlanCount;
+        r.swap = pick(2) == 1;
+        r.withPlanData = pick(2) == 1;
+        // Every storey or none half the time, so that the ring lives long.
+        const int masks[] = {AllStoreys, AllStoreys, 0, 1, 2, 3, 4, 5, 6};
+        r.storeyMask = masks[pick(9)];
+        RunPlanCopy(*d, r);
+        const int a = r.source, b = r.destination;
+        for (int s = 0; s < StoreyCount; ++s) {
+          if (((r.storeyMask >> s) & 1) == 0) continue;
+          if (r.swap)
+            std::swap(drawing[a][s], drawing[b][s]);
+          else
+            Stamp(b, s);  // the copy is the destination's own from now on
+        }
+        if (r.withPlanData) {
+          if (r.swap)
+            std::swap(data[a], data[b]);
+          else
+            StampData(b);
+        }
+        done += std::string(r.swap ? "S" : "C") + std::to_string(a) + std::to_string(b) +
+                std::to_string(r.storeyMask) + (r.withPlanData ? "+" : "") + " ";
+      } else {
+        const bool back = command < 5;
+        (back ? UndoBack : UndoForward)(*d);
+        done += back ? 'B' : 'F';
+      }
+      const std::string wrong = Misplaced();
+      if (!wrong.empty()) return done + ":" + wrong;
+    }
+    const auto latest = Latest();
+    int steps = 0;
+    while (UndoBack(*d)) ++steps;
+    const std::string oldest = Misplaced();
+    if (!oldest.empty()) return done + ": back " + std::to_string(steps) + ":" + oldest;
+    for (int k = 0; k < steps; ++k)
+      if (!UndoForward(*d)) return done + ": fewer steps forward than back";
+    if (Latest() != latest) return done + ": not back to the latest state";
+    return Misplaced();
+  }
+};
+
+TEST(Undo, RandomCommandsKeepEveryDrawingAndItsPlanDataInThePlanThatHoldsThem) {
+  const auto d = NewDocument();
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    std::mt19937 random(seed);
+    SwapRingWorld world(*d);
+    EXPECT_EQ(world.Run(random, 40), "") << "seed " << seed;
+  }
+}
+
+// The reported cases in the model: each swap of every storey, with or
+// without plan data, leaves 戻る and 進む restoring into the plan that holds
+// the drawing; a swap of some storeys only empties the ring.
+TEST(Undo, ASwapCarriesTheSnapshotsOfWholeDrawingsAndEndsTheRingOtherwise) {
+  struct Case {
+    int storeyMask;
+    bool withPlanData;
+    bool ringKept;
+  };
+  const Case cases[] = {{AllStoreys, true, true}, {AllStoreys, false, true},
+                        {0, true, true},          {1, true, false},
+                        {6, false, false},        {3, true, false}};
+  const auto d = NewDocument();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.storeyMask) + (c.withPlanData ? "+" : ""));
+    ResetDocument(*d, 1);
+    for (int p = 0; p < PlanCount; ++p) GivePlanValues(*d, p, 10 * p + 1);
+    // 現況: 10 then 11; 改修案２ copied onto 改修案１ with its plan data,
+    // then 21; 改修案２ 30.
+    d->view.PlanMode = 2;
+    SetState(*d, 30);
+    d->view.PlanMode = 0;
+    SetState(*d, 10);
+    Edit(*d, 11);
+    ShowPlan(*d, 1);
+    const PlanValues own1 = PlanValuesOf(d->model, 1);
+    RunPlanCopy(*d, {2, 1, false, true, AllStoreys});
+    Edit(*d, 21);
+    const PlanValues copied = PlanValuesOf(d->model, 1);
+    ASSERT_EQ(States(*d), (std::array<int, PlanCount>{11, 21, 30}));
+    const PlanValues own0 = PlanValuesOf(d->model, 0);
+
+    // 入替 現況 ↔ 改修案１ from 改修案１.
+    RunPlanCopy(*d, {0, 1, true, c.withPlanData, c.storeyMask});
+    EXPECT_EQ(CanUndoBack(*d), c.ringKept);
+    EXPECT_FALSE(CanUndoForward(*d));
+    if (!c.ringKept) {
+      EXPECT_FALSE(UndoBack(*d));
+      continue;
+    }
+    const bool moved = c.storeyMask == AllStoreys;
+    const int plan0 = moved ? 1 : 0, plan1 = moved ? 0 : 1;  // where each drawing is
+    const int data0 = c.withPlanData ? 1 : 0, data1 = c.withPlanData ? 0 : 1;
+    const auto at = [&](int zero, int one) {
+      std::array<int, PlanCount> s{0, 0, 30};
+      s[static_cast<std::size_t>(plan0)] = zero;
+      s[static_cast<std::size_t>(plan1)] = one;
+      return s;
+    };
+    // 改修案１'s edit, its copy (with the plan data where they are now),
+    // then 現況's edit.
+    ASSERT_TRUE(UndoBack(*d));
+    EXPECT_EQ(d->view.PlanMode, plan1);
+    EXPECT_EQ(States(*d), at(11, 30));  // as copied from 改修案２
+    ASSERT_TRUE(UndoBack(*d));
+    EXPECT_EQ(d->view.PlanMode, plan1);
+    EXPECT_EQ(States(*d), at(11, 0));
+    EXPECT_EQ(PlanValuesOf(d->model, data1), own1);
+    EXPECT_EQ(PlanValuesOf(d->model, data0), own0);
+    ASSERT_TRUE(UndoBack(*d));
+    EXPECT_EQ(d->view.PlanMode, plan0);
+    EXPECT_EQ(States(*d), at(10, 0));
+    EXPECT_FALSE(CanUndoBack(*d));
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(UndoForward(*d));
+    EXPECT_EQ(States(*d), at(11, 21));
+    EXPECT_EQ(PlanValuesOf(d->model, data1), copied);
+    EXPECT_EQ(PlanValuesOf(d->model, data0), own0);
+  }
 }
 
 }  // namespace
