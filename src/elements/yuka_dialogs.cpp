@@ -370,8 +370,8 @@ void TDyukaDlg::ShowValues(bool loadsAsStored) {
                      static_cast<QWidget*>(c.Label7)})
     w->setEnabled(!maximum);
   // The shown loads are whole numbers, and so are the values they store.
-  // A whole number typed stays as typed, one no house keeps included: the
-  // user sees what is refused when an area is entered.
+  // A whole number typed stays as typed, one no house keeps included (not
+  // cut to what the edit shows): the user sees what an area refuses.
   const auto whole = [](double v) {
     return std::isfinite(v) ? static_cast<int>(std::clamp(std::trunc(v), -1e9, 1e9)) : 0;
   };
@@ -385,8 +385,7 @@ void TDyukaDlg::ShowValues(bool loadsAsStored) {
   showLoad(c.Ekaju, in.liveLoad);
   showLoad(c.Etsuika, in.addedLoad);
   ShowMaximumStatus(d_, c.chuui);
-  const TypedNumber slope = platform::ReadTyped(c.Ckoubai->currentText());
-  if (slope.kind != TypedKind::NotANumber && !(slope.kind == TypedKind::Number && slope.value == in.slope))
+  if (IsNumberText(c.Ckoubai->currentText()))
     c.Ckoubai->setEditText(EditNumberText("%6.2f", in.slope));
 }
 

@@ -61,6 +61,17 @@ void Type(QWidget& w, const char* text) {
   ASSERT_EQ(e->text(), TypedU(text));
 }
 
+// The house as its file keeps it: saved and opened again.
+std::unique_ptr<Document> SavedAndOpened(const Document& d) {
+  auto again = NewDocument();
+  RecordingUi ui;
+  const std::vector<uint8_t> file = SaveDataFile(d);
+  // The body after the file's four-byte magic.
+  EXPECT_TRUE(LoadDataFile(*again, std::span(file).subspan(4), ui))
+      << (ui.messages.empty() ? "" : ui.messages.back().text);
+  return again;
+}
+
 class UserTypedNumbers : public ::testing::Test {
  protected:
   Document& Doc() { return s.Doc(); }
@@ -274,6 +285,45 @@ TEST_F(UserTypedNumbers, ModuleDialogReadsFullWidthAndRefusesTypos) {
   EXPECT_DOUBLE_EQ(Doc().model.ModuleSize, 1.0);
 }
 
+// Ｙ座標変更: a spacing that would move the lines before the cell beyond
+// what the file keeps of a line's place (−9999.999) is refused, the range
+// named; just inside, the lines move and are kept.
+TEST_F(UserTypedNumbers, AGridSpacingMovingALineBeyondWhatTheFileKeepsIsRefused) {
+  s.Press("Rtoorishin");
+  s.Press(s.Window("DtoorishinnDlg"), "Rychange");
+  constexpr int kCell = 53;
+  const double* Y = Doc().model.ToorishinnY;
+  // Line 0 at 0, lines one module apart: line 0 may move down by 9999.999,
+  // so cell 53 may be at most 0.91 + 9999.999 wide.
+  ASSERT_EQ(Y[0], 0.0);
+  ASSERT_NEAR(Y[kCell] - Y[kCell - 1], 0.91, 1e-12);
+  const auto bytes = DocumentBytes(Doc());
+  const auto change = [&](const char* typed) {
+    s.WhenDialog("axisDlg", [&](QWidget& w) {
+      Type(UserSession::Find<QComboBox>(w, "newnum"), typed);
+      UserSession::PressIn(w, "OKBtn");
+    });
+    s.ClickAt({s.StripX(54), s.StripY(kCell)});
+    ASSERT_TRUE(s.AllDialogsAnswered());
+  };
+  for (const char* typed : {"1e9", "10000.91"}) {
+    SCOPED_TRACE(typed);
+    const size_t before = s.ui.messages.size();
+    change(typed);
+    ASSERT_EQ(s.ui.messages.size(), before + 1);
+    EXPECT_EQ(s.ui.messages[before].text,
+              std::string("変更後の軸間距離 ") + (typed[1] == 'e' ? "1000000000" : typed) +
+                  " が範囲（0 〜 10000.909）の外です。\n\n値を入力し直して下さい。");
+    EXPECT_EQ(DocumentBytes(Doc()), bytes);
+  }
+  // Asked whether to mend a spacing over 4 m: no.
+  s.ui.answers.push_back(MsgAnswer::No);
+  change("10000.9");
+  const auto saved = SavedAndOpened(Doc());
+  EXPECT_NEAR(saved->model.ToorishinnY[0], -9999.99, 1e-9);
+  EXPECT_NEAR(saved->model.ToorishinnY[kCell] - saved->model.ToorishinnY[kCell - 1], 10000.9, 1e-9);
+}
+
 // 自由線　位置の調整: a fresh line's offsets, and a Ｙ offset typed as −0.0,
 // show no negative zero; a typo keeps the dialog open.
 TEST_F(UserTypedNumbers, FreeLineOffsetsShowNoNegativeZero) {
@@ -310,17 +360,6 @@ TEST_F(UserTypedNumbers, FreeLineOffsetsShowNoNegativeZero) {
   });
   s.DrawWall(kTypedLo, kTypedHi, kTypedHi, kTypedHi);
   ASSERT_TRUE(s.AllDialogsAnswered());
-}
-
-// The house as its file keeps it: saved and opened again.
-std::unique_ptr<Document> SavedAndOpened(const Document& d) {
-  auto again = NewDocument();
-  RecordingUi ui;
-  const std::vector<uint8_t> file = SaveDataFile(d);
-  // The body after the file's four-byte magic.
-  EXPECT_TRUE(LoadDataFile(*again, std::span(file).subspan(4), ui))
-      << (ui.messages.empty() ? "" : ui.messages.back().text);
-  return again;
 }
 
 // Types `text` key by key into an editable list, as the user types it, and
@@ -476,7 +515,7 @@ struct KeptCase {
 };
 
 // Types each field's value beyond what it keeps into `w` and takes the
-// values (`take`): refused with the field and its range named, the text
+// values (`take`): refused with the field and its range named, the number
 // as typed, nothing taken (`nothingTaken`); then the value just inside.
 void ExpectBeyondRefused(UserSession& s, QWidget& w, const std::vector<KeptCase>& cases,
                          const std::function<void()>& take,
@@ -494,7 +533,9 @@ void ExpectBeyondRefused(UserSession& s, QWidget& w, const std::vector<KeptCase>
                                               c.lo + " 〜 " + c.hi +
                                               "）の外です。\n\n値を入力し直して下さい。");
     EXPECT_TRUE(nothingTaken());
-    EXPECT_EQ(platform::TypedText(&field), TypedU(c.beyond));
+    // The number stays as typed (a palette may show it in its own format).
+    EXPECT_EQ(platform::ReadTyped(platform::TypedText(&field)).value,
+              platform::ReadTyped(TypedU(c.beyond)).value);
     Type(field, c.inside);
   }
 }
