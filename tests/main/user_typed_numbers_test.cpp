@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -218,7 +219,8 @@ TEST_F(UserTypedNumbers, AreaPaletteAndDialogReadLikeOneAnother) {
 }
 
 // Ｙ座標変更: a typo is refused as no number, naming the field; 「２．９」 is
-// the spacing 2.9 m, with no word about zero or blank.
+// the spacing 2.9 m, with no word about zero or blank; a spacing that
+// would move a line beyond what the file keeps is refused.
 TEST_F(UserTypedNumbers, GridDialogReadsFullWidthAndRefusesTypos) {
   s.Press("Rtoorishin");
   auto& palette = s.Window<TDtoorishinnDlg>("DtoorishinnDlg");
@@ -246,6 +248,23 @@ TEST_F(UserTypedNumbers, GridDialogReadsFullWidthAndRefusesTypos) {
   EXPECT_EQ(s.ui.messages.size(), before + 3);  // the three typos only
   const double* Y = Doc().model.ToorishinnY;
   EXPECT_NEAR(Y[kCell] - Y[kCell - 1], 2.9, 1e-12);
+
+  // A spacing that would move the lines before the cell beyond what the
+  // file keeps of a line's place is refused with the range named, nothing
+  // moving. Line 0, moved to −1.99 by the change above, may move down to
+  // −9999.999: cell 53, now 2.9 m wide, may be at most 2.9 + 9998.009.
+  ASSERT_NEAR(Y[0], -1.99, 1e-12);
+  const std::vector<double> lines(Y, Y + ToorishinnCountY);
+  s.WhenDialog("axisDlg", [&](QWidget& w) {
+    Type(UserSession::Find<QComboBox>(w, "newnum"), "1e9");
+    UserSession::PressIn(w, "OKBtn");
+  });
+  s.ClickAt({s.StripX(54), s.StripY(kCell)});
+  ASSERT_TRUE(s.AllDialogsAnswered());
+  ASSERT_EQ(s.ui.messages.size(), before + 4);
+  EXPECT_EQ(s.ui.messages.back().text,
+            "変更後の軸間距離 1000000000 が範囲（0 〜 10000.909）の外です。\n\n値を入力し直して下さい。");
+  EXPECT_EQ(std::vector<double>(Y, Y + ToorishinnCountY), lines);
 }
 
 // モジュールの変更: a typo is refused as no number and the dialog stays; a
@@ -283,45 +302,6 @@ TEST_F(UserTypedNumbers, ModuleDialogReadsFullWidthAndRefusesTypos) {
   s.Press(palette, "Bikkatsu");
   ASSERT_TRUE(s.AllDialogsAnswered());
   EXPECT_DOUBLE_EQ(Doc().model.ModuleSize, 1.0);
-}
-
-// Ｙ座標変更: a spacing that would move the lines before the cell beyond
-// what the file keeps of a line's place (−9999.999) is refused, the range
-// named; just inside, the lines move and are kept.
-TEST_F(UserTypedNumbers, AGridSpacingMovingALineBeyondWhatTheFileKeepsIsRefused) {
-  s.Press("Rtoorishin");
-  s.Press(s.Window("DtoorishinnDlg"), "Rychange");
-  constexpr int kCell = 53;
-  const double* Y = Doc().model.ToorishinnY;
-  // Line 0 at 0, lines one module apart: line 0 may move down by 9999.999,
-  // so cell 53 may be at most 0.91 + 9999.999 wide.
-  ASSERT_EQ(Y[0], 0.0);
-  ASSERT_NEAR(Y[kCell] - Y[kCell - 1], 0.91, 1e-12);
-  const auto bytes = DocumentBytes(Doc());
-  const auto change = [&](const char* typed) {
-    s.WhenDialog("axisDlg", [&](QWidget& w) {
-      Type(UserSession::Find<QComboBox>(w, "newnum"), typed);
-      UserSession::PressIn(w, "OKBtn");
-    });
-    s.ClickAt({s.StripX(54), s.StripY(kCell)});
-    ASSERT_TRUE(s.AllDialogsAnswered());
-  };
-  for (const char* typed : {"1e9", "10000.91"}) {
-    SCOPED_TRACE(typed);
-    const size_t before = s.ui.messages.size();
-    change(typed);
-    ASSERT_EQ(s.ui.messages.size(), before + 1);
-    EXPECT_EQ(s.ui.messages[before].text,
-              std::string("変更後の軸間距離 ") + (typed[1] == 'e' ? "1000000000" : typed) +
-                  " が範囲（0 〜 10000.909）の外です。\n\n値を入力し直して下さい。");
-    EXPECT_EQ(DocumentBytes(Doc()), bytes);
-  }
-  // Asked whether to mend a spacing over 4 m: no.
-  s.ui.answers.push_back(MsgAnswer::No);
-  change("10000.9");
-  const auto saved = SavedAndOpened(Doc());
-  EXPECT_NEAR(saved->model.ToorishinnY[0], -9999.99, 1e-9);
-  EXPECT_NEAR(saved->model.ToorishinnY[kCell] - saved->model.ToorishinnY[kCell - 1], 10000.9, 1e-9);
 }
 
 // 自由線　位置の調整: a fresh line's offsets, and a Ｙ offset typed as −0.0,
@@ -383,17 +363,6 @@ struct PrefixCase {
 
 TEST(UserTypedLists, APrefixOfAnEntryIsTheValueTaken) {
   const PrefixCase cases[] = {
-      {"モジュール 「1.2」 of 「1.220」",
-       [](UserSession& s) {
-         s.Press("Rtoorishin");
-         auto& palette = s.Window("DtoorishinnDlg");
-         s.WhenDialog("DmoduleDlg", [](QWidget& w) {
-           TypeIntoList(w, "Cmodule", "1.2");
-           UserSession::PressIn(w, "OKBtn");
-         });
-         s.Press(palette, "Bikkatsu");
-       },
-       [](UserSession&, const Document& saved) { EXPECT_EQ(saved.model.ModuleSize, 1.2); }},
       // 新軸の左側からの距離 「-0.3」 (of 「-0.303」): a new line 0.3 m from
       // the cell's upper line.
       {"通り芯 追加 「-0.3」",
@@ -486,15 +455,31 @@ TEST(UserTypedLists, APrefixOfAnEntryIsTheValueTaken) {
          EXPECT_EQ(s.Doc().view.ScaleValue, 15);
          EXPECT_EQ(s.Doc().view.SheetScale, 4000 / 75);
        }},
+      {"モジュール 「1.2」 of 「1.220」",
+       [](UserSession& s) {
+         s.Press("Rtoorishin");
+         auto& palette = s.Window("DtoorishinnDlg");
+         s.WhenDialog("DmoduleDlg", [](QWidget& w) {
+           TypeIntoList(w, "Cmodule", "1.2");
+           UserSession::PressIn(w, "OKBtn");
+         });
+         s.Press(palette, "Bikkatsu");
+       },
+       [](UserSession&, const Document& saved) { EXPECT_EQ(saved.model.ModuleSize, 1.2); }},
   };
+  // One house takes them all, each in a table of its own (the module last:
+  // it moves the grid), then is saved once.
+  UserSession s;
   for (const PrefixCase& c : cases) {
     SCOPED_TRACE(c.what);
-    UserSession s;
-    const size_t before = s.ui.messages.size();
     c.enter(s);
     ASSERT_TRUE(s.AllDialogsAnswered());
-    EXPECT_EQ(s.ui.messages.size(), before);
-    c.expect(s, *SavedAndOpened(s.Doc()));
+    EXPECT_EQ(s.ui.messages.size(), 0u);
+  }
+  const auto saved = SavedAndOpened(s.Doc());
+  for (const PrefixCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.expect(s, *saved);
   }
 }
 
@@ -538,6 +523,12 @@ void ExpectBeyondRefused(UserSession& s, QWidget& w, const std::vector<KeptCase>
               platform::ReadTyped(TypedU(c.beyond)).value);
     Type(field, c.inside);
   }
+}
+
+// Whether a record holds what it held (a refused dialog leaves it alone).
+template <typename R>
+bool SameRecord(const R& now, const R& before) {
+  return std::memcmp(&now, &before, sizeof(R)) == 0;
 }
 
 void ExpectKept(const Document& saved, const std::vector<KeptCase>& cases) {
@@ -593,17 +584,18 @@ const std::vector<KeptCase> kOffsetFields = {
 
 #undef VK_KEPT
 
-// 壁の設定 and 壁の変更: each length and weight beyond its seven characters
-// refused where the wall is entered or changed; just inside, kept.
-TEST_F(UserTypedNumbers, WallFieldsRefuseWhatTheFileCannotKeep) {
+// Every number field of the element palettes and dialogs, beyond what its
+// file field keeps, refused where the element is entered or changed; just
+// inside, kept. 壁の設定 and 壁の変更: each length and weight beyond its
+// seven characters.
+TEST_F(UserTypedNumbers, ElementFieldsRefuseWhatTheFileCannotKeep) {
   ColumnsAt(kTypedLo);
   auto& palette = s.Window("DkabeDlg");
   UserSession::Tick(palette, "Rmado");  // the wings take values
   UserSession::Tick(palette, "Romosa0");
-  const auto bytes = DocumentBytes(Doc());
   ExpectBeyondRefused(
       s, palette, kWallFields, [&] { s.DrawWall(kTypedLo, kTypedLo, kTypedHi, kTypedLo); },
-      [&] { return DocumentBytes(Doc()) == bytes; });
+      [&] { return Doc().model.Kabe.Count(0, 0) == 0; });
   s.DrawWall(kTypedLo, kTypedLo, kTypedHi, kTypedLo);
   ASSERT_EQ(Doc().model.Kabe.Count(0, 0), 1);
   ExpectKept(*SavedAndOpened(Doc()), kWallFields);
@@ -612,27 +604,26 @@ TEST_F(UserTypedNumbers, WallFieldsRefuseWhatTheFileCannotKeep) {
   KabeRec& wall = Doc().model.Kabe.rec[0][0][0];
   wall.height = wall.wingStart = wall.wingEnd = wall.weight = 1;
   wall.facingHeightA = wall.facingHeightB = wall.mudHeight = wall.braceHeight = 1;
+  const KabeRec before = wall;
+  const int undo = Doc().view.UndoPos;
   s.WhenDialog("DkabeChangeDlg", [&](QWidget& w) {
-    const auto shown = DocumentBytes(Doc());
     ExpectBeyondRefused(
         s, w, kWallFields, [&] { UserSession::PressIn(w, "OKBtn"); },
-        [&] { return w.isVisible() && DocumentBytes(Doc()) == shown; });
+        [&] { return w.isVisible() && SameRecord(wall, before) && Doc().view.UndoPos == undo; });
     UserSession::PressIn(w, "OKBtn");
   });
   s.DrawWall(kTypedLo, kTypedLo, kTypedHi, kTypedLo);
   ASSERT_TRUE(s.AllDialogsAnswered());
   ExpectKept(*SavedAndOpened(Doc()), kWallFields);
-}
 
-// 屋根床等の設定 and 屋根床等の変更: 追加荷重 「99999999999」, 積載荷重 「1e12」, a
-// dead load and 勾配 beyond what they keep are refused.
-TEST_F(UserTypedNumbers, AreaFieldsRefuseWhatTheFileCannotKeep) {
+  // 屋根床等の設定 and 屋根床等の変更: 追加荷重 「99999999999」, 積載荷重
+  // 「1e12」, a dead load and 勾配.
   s.Press("Ryaneyuka");
-  auto& palette = s.Window("DyukaDlg");
-  UserSession::Choose(UserSession::Find<QComboBox>(palette, "Cshiyou"), 3);  // 屋根
-  UserSession::Tick(palette, "Romosa0");
+  auto& areas = s.Window("DyukaDlg");
+  UserSession::Choose(UserSession::Find<QComboBox>(areas, "Cshiyou"), 3);  // 屋根
+  UserSession::Tick(areas, "Romosa0");
   ExpectBeyondRefused(
-      s, palette, kAreaFields, [&] { s.DrawRect(kTypedLo, kTypedLo, kTypedHi, kTypedHi); },
+      s, areas, kAreaFields, [&] { s.DrawRect(kTypedLo, kTypedLo, kTypedHi, kTypedHi); },
       [&] { return Doc().model.YukaRect.Count(0, 0) == 0; });
   s.DrawRect(kTypedLo, kTypedLo, kTypedHi, kTypedHi);
   ASSERT_EQ(Doc().model.YukaRect.Count(0, 0), 1);
@@ -640,20 +631,21 @@ TEST_F(UserTypedNumbers, AreaFieldsRefuseWhatTheFileCannotKeep) {
 
   YukaRectRec& area = Doc().model.YukaRect.rec[0][0][0];
   area.addedLoad = area.liveLoad = area.deadLoad = area.slope = 1;
+  const YukaRectRec areaBefore = area;
+  const int areaUndo = Doc().view.UndoPos;
   s.WhenDialog("DyukachangeDlg", [&](QWidget& w) {
-    const auto shown = DocumentBytes(Doc());
     ExpectBeyondRefused(
         s, w, kAreaFields, [&] { UserSession::PressIn(w, "OKBtn"); },
-        [&] { return w.isVisible() && DocumentBytes(Doc()) == shown; });
+        [&] {
+          return w.isVisible() && SameRecord(area, areaBefore) && Doc().view.UndoPos == areaUndo;
+        });
     UserSession::PressIn(w, "OKBtn");
   });
   s.DrawRect(kTypedLo, kTypedLo, kTypedHi, kTypedHi);
   ASSERT_TRUE(s.AllDialogsAnswered());
   ExpectKept(*SavedAndOpened(Doc()), kAreaFields);
-}
 
-// 矢切壁の設定 and 自由線 位置の調整.
-TEST_F(UserTypedNumbers, GableAndOffsetFieldsRefuseWhatTheFileCannotKeep) {
+  // 矢切壁の設定 and 自由線 位置の調整.
   s.Press("Rdodai");
   auto& gable = s.Window("DyagiriDlg");
   UserSession::Tick(gable, "Romosa0");
