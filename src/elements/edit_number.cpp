@@ -14,9 +14,20 @@ bool TypedFieldsRead(UserInterface& ui, std::initializer_list<TypedField> fields
                      const std::function<void(QWidget*)>& reveal) {
   for (const TypedField& f : fields) {
     if (!f.edit || !f.edit->isEnabled()) continue;
-    if (platform::ReadTyped(platform::TypedText(f.edit)).kind != TypedKind::NotANumber) continue;
+    const TypedNumber n = platform::ReadTyped(platform::TypedText(f.edit));
+    if (n.kind == TypedKind::NotANumber) {
+      if (reveal) reveal(f.edit);
+      platform::RefuseTypedText(ui, f.name, f.edit);
+      return false;
+    }
+    if (!f.keeps) continue;
+    const double stored = f.whole ? platform::WholePart(n.value) : n.value;
+    if (stored >= f.keeps->lo && stored <= f.keeps->hi) continue;
+    // The number as typed, the whole of it.
     if (reveal) reveal(f.edit);
-    platform::RefuseTypedText(ui, f.name, f.edit);
+    platform::RefuseUnkeptValue(ui, platform::kTypedNumberCaption,
+                                TypedValueOutOfRange(f.name, n.value, f.keeps->lo, f.keeps->hi),
+                                f.edit);
     return false;
   }
   return true;

@@ -395,14 +395,14 @@ void FillYousoLists(const SpecTables& t, KabeControls& c) {
 bool KabeTypedNumbersRead(const KabeControls& c, UserInterface& ui,
                           const std::function<void(QWidget*)>& reveal) {
   return TypedFieldsRead(ui,
-                         {{c.Etakasa, "壁の高さ"},
-                          {c.Ehidari, "袖壁（始点側）"},
-                          {c.Emigi, "袖壁（終点側）"},
-                          {c.Eomosa, "壁の重さ"},
-                          {c.Elutakasa, "左上面材の面材高さ"},
-                          {c.Erdtakasa, "右下面材の面材高さ"},
-                          {c.Etsuchitakasa, "土壁の塗られている高さ"},
-                          {c.Esujitakasa, "筋かい高さ"}},
+                         {{c.Etakasa, "壁の高さ", kKeptElementValue},
+                          {c.Ehidari, "袖壁（始点側）", kKeptElementValue},
+                          {c.Emigi, "袖壁（終点側）", kKeptElementValue},
+                          {c.Eomosa, "壁の重さ", kKeptElementValue},
+                          {c.Elutakasa, "左上面材の面材高さ", kKeptElementValue},
+                          {c.Erdtakasa, "右下面材の面材高さ", kKeptElementValue},
+                          {c.Etsuchitakasa, "土壁の塗られている高さ", kKeptElementValue},
+                          {c.Esujitakasa, "筋かい高さ", kKeptElementValue}},
                          reveal);
 }
 

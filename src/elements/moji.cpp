@@ -187,7 +187,7 @@ TDmojiChangeDlg::TDmojiChangeDlg(QWidget* parent, UserInterface* ui)
   row->addWidget(new QLabel(QString::fromUtf8("入力文字 ＝"), this));
   name = new QComboBox(this);
   name->setObjectName(QStringLiteral("name"));
-  name->setEditable(true);
+  platform::MakeEditableList(*name);
   name->setMaxVisibleItems(20);
   name->setMinimumContentsLength(16);
   for (const char* item :

@@ -85,7 +85,7 @@ namespace {
 QComboBox* OffsetCombo(const char* name, QWidget* parent) {
   auto* cb = new QComboBox(parent);
   cb->setObjectName(QString::fromLatin1(name));
-  cb->setEditable(true);
+  platform::MakeEditableList(*cb);
   for (const char* v : {"0.754", "0.607", "0.455", "0.303", "0.156", "0", "-0.156", "-0.303",
                         "-0.455", "-0.607", "-0.754"})
     cb->addItem(QString::fromLatin1(v));
@@ -135,10 +135,12 @@ TDsenoffDlg::TDsenoffDlg(Document& d, QWidget* parent, UserInterface* ui)
   // OK takes the offsets: a text that is not a number keeps the dialog
   // open.
   connect(OKBtn, &QPushButton::clicked, this, [this] {
-    if (TypedFieldsRead(ui_, {{Cox1, "１点目オフセットのＸ座標"},
-                              {Coy1, "１点目オフセットのＹ座標"},
-                              {Cox2, "２点目オフセットのＸ座標"},
-                              {Coy2, "２点目オフセットのＹ座標"}}))
+    // A Ｙ offset is kept negated: what it keeps as typed is turned too.
+    constexpr KeptRange kY{-kElementValueMax, -kElementValueMin};
+    if (TypedFieldsRead(ui_, {{Cox1, "１点目オフセットのＸ座標", kKeptElementValue},
+                              {Coy1, "１点目オフセットのＹ座標", kY},
+                              {Cox2, "２点目オフセットのＸ座標", kKeptElementValue},
+                              {Coy2, "２点目オフセットのＹ座標", kY}}))
       accept();
   });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -59,7 +59,7 @@ QRadioButton* Radio(const char* name, const char* caption, QWidget* parent) {
 QComboBox* Combo(const char* name, std::initializer_list<const char*> items, QWidget* parent) {
   auto* cb = new QComboBox(parent);
   cb->setObjectName(QString::fromLatin1(name));
-  cb->setEditable(true);
+  platform::MakeEditableList(*cb);
   for (const char* it : items) cb->addItem(QString::fromUtf8(it));
   cb->setMinimumContentsLength(6);
   return cb;
@@ -169,7 +169,9 @@ void TDyagiriDlg::Refresh() {
 }
 
 bool TDyagiriDlg::TypedNumbersRead(UserInterface& ui) {
-  return TypedFieldsRead(ui, {{Comosa, "矢切壁の重さ"}, {Ckoubai, "勾配"}, {Ctakasa, "高さ"}});
+  return TypedFieldsRead(ui, {{Comosa, "矢切壁の重さ", kKeptElementValue},
+                              {Ckoubai, "勾配", kKeptElementValue},
+                              {Ctakasa, "高さ", kKeptElementValue}});
 }
 
 void TDyagiriDlg::showEvent(QShowEvent* e) {

@@ -56,10 +56,10 @@ bool IsNumberText(const QString& text) {
 // Whether the typed numbers of the palette or the edit dialog read, the
 // first that does not refused by the name the user reads beside it.
 bool YukaTypedNumbersRead(UserInterface& ui, const YukaControls& c) {
-  return TypedFieldsRead(ui, {{c.Etsuika, "追加荷重"},
-                              {c.Ekaju, "積載荷重"},
-                              {c.Eomosa, "個別の固定荷重"},
-                              {c.Ckoubai, "勾配"}});
+  return TypedFieldsRead(ui, {{c.Etsuika, "追加荷重", kKeptElementValue, true},
+                              {c.Ekaju, "積載荷重", kKeptElementValue, true},
+                              {c.Eomosa, "個別の固定荷重", kKeptElementValue},
+                              {c.Ckoubai, "勾配", kKeptElementValue}});
 }
 
 constexpr const char* kTint = "background-color: #9eeddb;";
@@ -140,7 +140,7 @@ void BuildYukaControls(YukaControls& c, QWidget* parent, QGridLayout* g) {
   loads->addWidget(c.Label7, 1, 2);
   auto* slopeLabel = new QLabel(Q("勾配"), parent);
   c.Ckoubai = Named(new QComboBox(parent), "Ckoubai");
-  c.Ckoubai->setEditable(true);
+  platform::MakeEditableList(*c.Ckoubai);
   c.Ckoubai->setMinimumWidth(80);
   for (const char* s : {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "1.0"}) c.Ckoubai->addItem(Q(s));
   c.Ckoubai->setEditText(QStringLiteral("0.0"));
@@ -256,7 +256,8 @@ YukaLoadPicker::YukaLoadPicker(const char* objectName, const char* caption,
 }
 
 void YukaLoadPicker::Ok() {
-  if (TypedFieldsRead(ui_, {{Evalue, field_}})) accept();
+  // Both loads are kept in whole N/㎡.
+  if (TypedFieldsRead(ui_, {{Evalue, field_, kKeptElementValue, true}})) accept();
 }
 
 void YukaLoadPicker::Pick(QLineEdit* target) {
@@ -369,16 +370,20 @@ void TDyukaDlg::ShowValues(bool loadsAsStored) {
                      static_cast<QWidget*>(c.Label7)})
     w->setEnabled(!maximum);
   // The shown loads are whole numbers, and so are the values they store.
+  // A whole number typed stays as typed, one no house keeps included (not
+  // cut to what the edit shows): the user sees what an area refuses.
   const auto whole = [](double v) {
     return std::isfinite(v) ? static_cast<int>(std::clamp(std::trunc(v), -1e9, 1e9)) : 0;
   };
-  const int live = whole(in.liveLoad), added = whole(in.addedLoad);
-  if (reset || IsNumberText(c.Ekaju->text()))
-    c.Ekaju->setText(QString::fromStdString(FormatC("%6d", live)));
-  if (reset || IsNumberText(c.Etsuika->text()))
-    c.Etsuika->setText(QString::fromStdString(FormatC("%6d", added)));
-  in.liveLoad = live;
-  in.addedLoad = added;
+  const auto showLoad = [&](QLineEdit* e, double& value) {
+    const TypedNumber n = platform::ReadTyped(e->text());
+    if (!reset && n.kind == TypedKind::Number && n.value == value) return;
+    value = whole(value);
+    if (reset || n.kind != TypedKind::NotANumber)
+      e->setText(QString::fromStdString(FormatC("%6d", static_cast<int>(value))));
+  };
+  showLoad(c.Ekaju, in.liveLoad);
+  showLoad(c.Etsuika, in.addedLoad);
   ShowMaximumStatus(d_, c.chuui);
   if (IsNumberText(c.Ckoubai->currentText()))
     c.Ckoubai->setEditText(EditNumberText("%6.2f", in.slope));

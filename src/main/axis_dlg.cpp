@@ -33,8 +33,7 @@ TaxisDlg::TaxisDlg(QWidget* parent, vk::UserInterface* ui)
   oldnum = Label("oldnum", this);
   newnum = new QComboBox(this);
   newnum->setObjectName(QStringLiteral("newnum"));
-  newnum->setEditable(true);
-  newnum->setInsertPolicy(QComboBox::NoInsert);
+  vk::platform::MakeEditableList(*newnum);
   tourishinset = new QCheckBox(QString::fromUtf8("通り芯に設定"), this);
   tourishinset->setObjectName(QStringLiteral("tourishinset"));
   tourishinset->setChecked(true);

@@ -19,8 +19,7 @@ TDmoduleDlg::TDmoduleDlg(vk::UserInterface& ui, QWidget* parent) : QDialog(paren
   Label1 = vk::platform::Named<QLabel>("Label1", "モジュール寸法", this);
   Cmodule = new QComboBox(this);
   Cmodule->setObjectName(QStringLiteral("Cmodule"));
-  Cmodule->setEditable(true);
-  Cmodule->setInsertPolicy(QComboBox::NoInsert);
+  vk::platform::MakeEditableList(*Cmodule);
   for (const std::string& s : vk::ModuleItems()) Cmodule->addItem(QString::fromStdString(s));
   Label2 = vk::platform::Named<QLabel>("Label2", "間隔がモジュールと同じ場合は変更されます。", this);
   GroupBox1 = new QGroupBox(

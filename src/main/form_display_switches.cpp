@@ -14,6 +14,7 @@
 #include "main/vorkelan_form.h"
 #include "model/document.h"
 #include "platform/named_controls.h"
+#include "platform/typed_number.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void TvorkelanForm::AddScaleRow(QGridLayout* grid) {
   scaleRow->addWidget(vk::platform::Named<QLabel>(nullptr, "表示サイズ ＝ １／", G6));
   SCALE = new QComboBox(G6);
   SCALE->setObjectName(QStringLiteral("SCALE"));
-  SCALE->setEditable(true);
+  vk::platform::MakeEditableList(*SCALE);
   SCALE->addItems({QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("75"),
                    QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200")});
   // The list's current item is the scale in force, so the list opens on

@@ -1,8 +1,11 @@
 #include "model/grid_edit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/grid_move.h"
+#include "model/house_ranges.h"
 #include "platform/number_text.h"
 
 namespace vk {
@@ -65,6 +68,16 @@ bool WantsToCorrect(UserInterface& ui, const char* text) {
 
 void Refuse(UserInterface& ui, const char* text) {
   ui.Message(kAxisCheckCaption, text, MsgIcon::Information, MsgButtons::Ok);
+}
+
+// The spacings a change of cell c (now `spacing` wide) may take: the lines
+// it moves stay within what the file keeps of a line's place.
+std::pair<double, double> SpacingsKept(const Model& m, bool alongX, int c, double spacing) {
+  const double* pos = alongX ? m.ToorishinnX : m.ToorishinnY;
+  // ChangeSpacing moves the lines before the cell by spacing − v, or those
+  // from the cell on back by it.
+  if (c <= 100) return {spacing - (kScaled8Max - pos[c - 1]), spacing - (kScaled8Min - pos[0])};
+  return {spacing - (pos[c] - kScaled8Min), spacing - (pos[N - 1] - kScaled8Max)};
 }
 
 void InsertLine(Model& m, bool alongX, int c, double v, int kind) {
@@ -207,6 +220,16 @@ int EditToorishinn(Document& d, int subMode, int xIndex, int yIndex, UserInterfa
   if (v == 0) {
     Refuse(ui, kAxisZeroText);
     return 0;
+  }
+  if (!insert && v > 0) {
+    // A spacing that would move a line beyond what the file keeps of its
+    // place is refused before any question, naming the range it may take.
+    const auto [lo, hi] = SpacingsKept(m, alongX, c, spacing);
+    if (v < lo || v > hi) {
+      Refuse(ui, (TypedValueOutOfRange("変更後の軸間距離", v, std::max(lo, 0.0), hi) +
+                  "\n\n値を入力し直して下さい。").c_str());
+      return 0;
+    }
   }
   if (insert && v < 0) v = spacing + v;
   if (!insert && v > 4.0 && WantsToCorrect(ui, kAxisTooLargeText)) return 0;

@@ -79,11 +79,10 @@ struct Checker {
   }
 };
 
-// Largest value of a real field of seven characters ("%7.3f", "%7.2f":
-// a value too long for its decimals keeps fewer) and of a "%16li" field
-// scaled by 1000: what a house file can hold of a length, a load or an area.
-constexpr double kFixed7Max = 9999999;
-constexpr double kFixed7Min = -999999;
+// The real fields of seven characters: what a house file can hold of an
+// element's length, load or slope.
+constexpr double kFixed7Max = kElementValueMax;
+constexpr double kFixed7Min = kElementValueMin;
 // Smallest value of 壁倍率's "%4i" of the value × 10.
 constexpr double kBairitsuMin = -99.9;
 // Storey heights, wall heights and the module: lengths of a house.
@@ -320,8 +319,15 @@ void CheckRecords(Checker& c, const Model& m) {
       yuka(m.YukaRect, EK_YukaRect);
       yuka(m.YukaTri, EK_YukaTri);
       // 0 細線, 1 太線, 2 点線, 3 鎖線, 4 １点鎖線, 5 ２点鎖線.
-      for (int i = 0, n = std::clamp(m.Sen.count[p][s], 0, SenMax); i < n && c.found.empty(); ++i)
-        c.Int(RecordPlace(EK_Sen, p, s, i), "線種", m.Sen.rec[p][s][i].style, 0, 5);
+      for (int i = 0, n = std::clamp(m.Sen.count[p][s], 0, SenMax); i < n && c.found.empty(); ++i) {
+        const SenRec& r = m.Sen.rec[p][s][i];
+        const std::string at = RecordPlace(EK_Sen, p, s, i);
+        c.Int(at, "線種", r.style, 0, 5);
+        c.Real(at, "１点目のオフセット（dx1）", r.dx1, kFixed7Min, kFixed7Max);
+        c.Real(at, "１点目のオフセット（dy1）", r.dy1, kFixed7Min, kFixed7Max);
+        c.Real(at, "２点目のオフセット（dx2）", r.dx2, kFixed7Min, kFixed7Max);
+        c.Real(at, "２点目のオフセット（dy2）", r.dy2, kFixed7Min, kFixed7Max);
+      }
     }
 }
 
@@ -339,6 +345,12 @@ std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place, bool
     c.found = place + "の壁倍率 " + Num(r.bairitsu) + " は 0.1 刻みではありません。";
   c.Int(place, "診断", r.shindan, kYousoFlagMin, kYousoFlagMax);
   if (withHyouji) c.Int(place, "表示", r.hyouji, kYousoFlagMin, kYousoFlagMax);
+  return c.found;
+}
+
+std::string TypedValueOutOfRange(std::string_view field, double v, double lo, double hi) {
+  Checker c;
+  c.Real({}, field, v, lo, hi);
   return c.found;
 }
 

@@ -22,6 +22,11 @@ inline constexpr double kScaled8Max = 99999.999;
 // of the floor tables' user rows, a manual floor area).
 inline constexpr double kScaled16Min = -2147483.648;
 inline constexpr double kScaled16Max = 2147483.647;
+// Range of a real field of seven characters ("%7.3f", "%7.2f": a value too
+// long for its decimals keeps fewer): what a house file keeps of an
+// element's length, height, load, weight, slope or offset.
+inline constexpr double kElementValueMin = -999999;
+inline constexpr double kElementValueMax = 9999999;
 // Largest 壁倍率 a house file keeps ("%4i" of the value × 10).
 inline constexpr double kBairitsuMax = 999.9;
 // Range of a table's 診断 and 表示 flags ("%2i" in a house file and in a
@@ -54,6 +59,10 @@ std::string FirstValueOutOfRange(const Document& d);
 // fields keep, whatever the sign).
 std::string YousoRowOutOfRange(const YousoRec& r, const std::string& place,
                                bool withHyouji = true);
+// A number typed into the field the user knows as `field`, which keeps
+// [lo, hi]: the text that refuses it ("積載荷重 1000000000000 が範囲
+// （-999999 〜 9999999）の外です。"), empty when the value is kept.
+std::string TypedValueOutOfRange(std::string_view field, double v, double lo, double hi);
 std::string SetsuTaOutOfRange(double ta, const std::string& place);
 std::string FloorBaiOutOfRange(double bai, const std::string& place, std::string_view field);
 

@@ -14,6 +14,14 @@ QString EditNumberText(const char* fmt, double v) {
   return QString::fromStdString(FormatShownNumber(fmt, v));
 }
 
+void MakeEditableList(QComboBox& list) {
+  list.setEditable(true);
+  // Making a list editable gives it a completer that writes the first
+  // entry beginning with the typed text into the edit.
+  list.setCompleter(nullptr);
+  list.setInsertPolicy(QComboBox::NoInsert);
+}
+
 QString TypedText(const QWidget* edit) {
   if (const auto* e = qobject_cast<const QLineEdit*>(edit)) return e->text();
   if (const auto* c = qobject_cast<const QComboBox*>(edit)) return c->currentText();
@@ -51,6 +59,12 @@ void RefuseTypedText(UserInterface& ui, std::string_view field, QWidget* edit, Q
   const QString typed = TypedText(edit);
   ShowForMending(edit, pages);
   ui.Message(kTypedNumberCaption, NotANumberText(field, typed), MsgIcon::Error, MsgButtons::Ok);
+}
+
+void RefuseUnkeptValue(UserInterface& ui, std::string_view caption, const std::string& why,
+                       QWidget* edit, QTabWidget* pages) {
+  ShowForMending(edit, pages);
+  ui.Message(caption, why + "\n\n値を入力し直して下さい。", MsgIcon::Error, MsgButtons::Ok);
 }
 
 std::optional<double> TypedValueOrRefuse(UserInterface& ui, std::string_view field, QWidget* edit,

@@ -11,6 +11,7 @@
 #include "platform/number_text.h"
 #include "platform/ui.h"
 
+class QComboBox;
 class QWidget;
 class QTabWidget;
 
@@ -26,6 +27,13 @@ TypedNumber ReadTyped(const QString& text);
 // shows as zero shows as the zero of the format: an edit never shows
 // "-0.000", whatever sign the stored zero (or tiny value) carries.
 QString EditNumberText(const char* fmt, double v);
+
+// Makes `list` a list the user can type in, the one way every editable
+// list of the program is made: the text typed is the text taken. Qt's
+// inline completion (「1.2」 completed to the item 「1.220」 as it is typed)
+// is off, and Enter adds nothing to the list; the entries are only offered,
+// taken when the user picks one.
+void MakeEditableList(QComboBox& list);
 
 // The text of `edit`: a line edit's, or the text an editable list shows.
 QString TypedText(const QWidget* edit);
@@ -50,6 +58,14 @@ void ShowForMending(QWidget* edit, QTabWidget* pages = nullptr);
 // text. The text stays as typed.
 void RefuseTypedText(UserInterface& ui, std::string_view field, QWidget* edit,
                      QTabWidget* pages = nullptr);
+
+// Refuses a number typed into `edit` that the file its value goes to could
+// not keep (a save would change it): `why` names the field, the number and
+// the range kept (FirstValueOutOfRange's words). The page of `pages`
+// holding the edit comes to the front (when given), the edit takes the
+// focus with its text selected, and the text stays as typed.
+void RefuseUnkeptValue(UserInterface& ui, std::string_view caption, const std::string& why,
+                       QWidget* edit, QTabWidget* pages = nullptr);
 
 // The number in `edit` when it holds one, an empty text giving
 // `whenEmpty`; otherwise refuses it as RefuseTypedText does and gives

@@ -132,8 +132,7 @@ TOhoukokushoDlg::TOhoukokushoDlg(vk::Document& doc, vk::UserInterface& ui,
   col->addWidget(label1);
   Cbairitsu = new QComboBox(Panel1);
   Cbairitsu->setObjectName(QStringLiteral("Cbairitsu"));
-  Cbairitsu->setEditable(true);
-  Cbairitsu->setInsertPolicy(QComboBox::NoInsert);
+  vk::platform::MakeEditableList(*Cbairitsu);
   Cbairitsu->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("100%"),
                        QStringLiteral("200%"), QStringLiteral("400%")});
   Cbairitsu->setCurrentIndex(2);
@@ -174,6 +173,8 @@ TOhoukokushoDlg::TOhoukokushoDlg(vk::Document& doc, vk::UserInterface& ui,
       if (PageControl1->currentIndex() == k) scrollY_[k] = v;
     });
   connect(Cbairitsu, &QComboBox::currentTextChanged, this, &TOhoukokushoDlg::ZoomFromText);
+  // An entry picked from the list is done.
+  connect(Cbairitsu, &QComboBox::activated, this, [this] { entryZoom_.reset(); });
   // Enter in the zoom box applies the zoom; it must not reach 閉じる.
   Cbairitsu->installEventFilter(this);
   if (Cbairitsu->lineEdit()) Cbairitsu->lineEdit()->installEventFilter(this);
@@ -279,6 +280,8 @@ void TOhoukokushoDlg::SetZoom(double zoom, bool showText) {
   if (showText) {
     const QSignalBlocker block(Cbairitsu);
     Cbairitsu->setEditText(QStr(vk::reports::FormatW("%3.0f%", {zoom * kZoomDivisor})));
+    // The box shows the page's zoom: whatever was being typed is over.
+    entryZoom_.reset();
   }
   ResizePreviewImages(ReportPageWidth * zoom, ReportPageHeight * zoom);
 }
@@ -295,6 +298,8 @@ void TOhoukokushoDlg::ZoomPageAll() {
 }
 
 bool TOhoukokushoDlg::ZoomFromText(const QString& text) {
+  // The first change of an entry: the zoom to come back to if it is refused.
+  if (!entryZoom_) entryZoom_ = PreviewZoom;
   const vk::TypedNumber n = ReadZoomText(text);
   if (n.kind != vk::TypedKind::Number) return false;
   SetZoom(n.value / kZoomDivisor, false);
@@ -302,8 +307,21 @@ bool TOhoukokushoDlg::ZoomFromText(const QString& text) {
 }
 
 void TOhoukokushoDlg::ZoomTyped() {
-  if (!ZoomFromText(Cbairitsu->currentText()))
-    vk::platform::RefuseTypedText(ui_, "表示倍率", Cbairitsu);
+  const vk::TypedNumber n = ReadZoomText(Cbairitsu->currentText());
+  if (n.kind == vk::TypedKind::Number) {
+    // Held within its bounds, the zoom shows as the page took it.
+    SetZoom(n.value / kZoomDivisor, true);
+    return;
+  }
+  // The keystrokes on the way zoomed the page: it goes back.
+  if (entryZoom_) SetZoom(*entryZoom_, false);
+  vk::platform::RefuseTypedText(ui_, "表示倍率", Cbairitsu);
+}
+
+void TOhoukokushoDlg::ZoomLeft() {
+  if (!entryZoom_) return;  // nothing typed: the box shows the page's zoom
+  const vk::TypedNumber n = ReadZoomText(Cbairitsu->currentText());
+  SetZoom(n.kind == vk::TypedKind::Number ? n.value / kZoomDivisor : *entryZoom_, true);
 }
 
 bool TOhoukokushoDlg::eventFilter(QObject* watched, QEvent* e) {
@@ -314,6 +332,13 @@ bool TOhoukokushoDlg::eventFilter(QObject* watched, QEvent* e) {
       ZoomTyped();
       return true;
     }
+    return QDialog::eventFilter(watched, e);
+  }
+  // Leaving the box ends the entry; its own list opening, another window
+  // coming to the front (a message among them) does not.
+  if (Cbairitsu && watched == Cbairitsu->lineEdit() && e->type() == QEvent::FocusOut) {
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+    if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) ZoomLeft();
     return QDialog::eventFilter(watched, e);
   }
   if (e->type() == QEvent::Wheel) {

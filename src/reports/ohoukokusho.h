@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <optional>
+
 #include "platform/canvas.h"
 #include "reports/dprint.h"
 #include "reports/report_set.h"
@@ -70,9 +72,15 @@ class TOhoukokushoDlg : public QDialog {
   // typed or chosen; a text that is not (yet) a number leaves the page as
   // it is and gives false.
   bool ZoomFromText(const QString& text);
-  // Enter in the zoom box: its text applied, or refused when it is no
-  // number (the text kept, the box taking the focus again).
+  // Enter in the zoom box: its text applied and the box showing the zoom
+  // the page took (「1e9」 shows 「800%」), or refused when it is no number
+  // (the page back at the zoom it had before the typing began, the text
+  // kept, the box taking the focus again).
   void ZoomTyped();
+  // The focus leaving the zoom box: a number typed is applied as at Enter;
+  // a text that is no number is dropped, the page back at the zoom it had
+  // before the typing began and the box showing it.
+  void ZoomLeft();
   double Zoom() const { return PreviewZoom; }
 
   void BnextClick();
@@ -109,6 +117,9 @@ class TOhoukokushoDlg : public QDialog {
   const vk::reports::ReportSet& reports_;
   vk::reports::PrintState print_;
   bool zoomedOnce_ = false;
+  // The zoom the page had when the user began typing into the zoom box
+  // (every keystroke zooms); none while no entry is under way.
+  std::optional<double> entryZoom_;
   // The report the menu chose, applied when the window shows.
   int requestedTab_ = 0;
   // Each sheet's vertical scroll position; a sheet not shown has no scroll

@@ -71,8 +71,7 @@ inline int WholeUnits(double v) {
 // dialog stays open with every value as typed.
 inline void RefuseTypedValue(UserInterface& ui, const char* caption, const std::string& why,
                              QLineEdit* edit, QTabWidget* pages = nullptr) {
-  platform::ShowForMending(edit, pages);
-  ui.Message(caption, why + "\n\n値を入力し直して下さい。", MsgIcon::Error, MsgButtons::Ok);
+  platform::RefuseUnkeptValue(ui, caption, why, edit, pages);
 }
 
 // A label in a sunken frame, right-aligned: a value the dialog shows.

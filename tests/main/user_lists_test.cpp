@@ -3,7 +3,8 @@
 // screen; closed, an entry too long for the box is given whole as the
 // list's tool tip, kept current when the entry or the entries change, and
 // an entry shown whole gets no tip of its own (only the hint the form
-// gives the list, if any).
+// gives the list, if any). Every list the user can type in takes the text
+// typed as it stands: no entry is completed into it.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -26,6 +27,7 @@
 #include "model/document.h"
 #include "model/text.h"
 #include "support/qt/app_style.h"
+#include "support/qt/typing.h"
 #include "support/qt/user_session.h"
 
 namespace vk::test {
@@ -299,6 +301,57 @@ TEST(TheSlopeList, TipsATypedSlopeItCutsAndKeepsItsHintOtherwise) {
   slope.setEditText(QStringLiteral("0.5"));
   s.Settle();
   EXPECT_EQ(slope.toolTip(), OwnHint(slope));
+}
+
+// A prefix of one of the list's entries that is no entry itself: the
+// entry's text less its last character, from the first entry that begins
+// with no blank (an entry 「1000」 gives 「100」, 「居間」 gives 「居」).
+QString PrefixOfAnEntry(const QComboBox& list) {
+  for (int i = 0; i < list.count(); ++i) {
+    const QString entry = list.itemText(i);
+    if (entry.size() < 2 || entry.front().isSpace()) continue;
+    const QString prefix = entry.left(entry.size() - 1);
+    if (list.findText(prefix, Qt::MatchFixedString) < 0) return prefix;
+  }
+  return {};
+}
+
+// Every list the user can type in, in every palette and dialog: what is
+// typed stays as typed (no entry completed into it, nothing added to the
+// entries at Enter), typed key by key into the list's edit and committed
+// by an input method alike.
+TEST(EveryEditableList, KeepsAPrefixOfAnEntryAsTyped) {
+  UserSession s;
+  AtFullSize(s);
+  std::set<std::string> typed;
+  for (QComboBox* list : EveryList(s)) {
+    if (!list->isEditable()) continue;
+    const std::string name = NameOf(*list);
+    SCOPED_TRACE(name);
+    QDialog* shown = BringUp(s, *list);
+    ASSERT_NE(list->lineEdit(), nullptr);
+    EXPECT_EQ(list->lineEdit()->completer(), nullptr);
+    EXPECT_EQ(list->insertPolicy(), QComboBox::NoInsert);
+    // The grid dialog fills its distances as it opens for a cell.
+    if (list->count() == 0) list->addItems({QStringLiteral("0.758"), QStringLiteral("-0.303")});
+    const QString prefix = PrefixOfAnEntry(*list);
+    ASSERT_FALSE(prefix.isEmpty()) << "no entry to type a prefix of";
+    const int entries = list->count();
+    vk::test::TypeInto(list->lineEdit(), prefix);
+    EXPECT_EQ(list->currentText(), prefix);
+    EXPECT_EQ(list->lineEdit()->selectedText(), QString());
+    EXPECT_EQ(list->count(), entries);
+    typed.insert(name);
+    PutAway(s, *list, shown);
+  }
+  // Every one there is: a list made editable another way fails above.
+  const std::set<std::string> every = {
+      "DmoduleDlg/Cmodule",   "axisDlg/newnum",        "DyukaDlg/Ckoubai",
+      "DyukachangeDlg/Ckoubai", "DyagiriDlg/Comosa",   "DyagiriDlg/Ckoubai",
+      "DyagiriDlg/Ctakasa",   "DmojiChangeDlg/name",   "DsenoffDlg/Cox1",
+      "DsenoffDlg/Coy1",      "DsenoffDlg/Cox2",       "DsenoffDlg/Coy2",
+      "TOhoukokushoDlg/Cbairitsu", "vorkelanForm/SCALE"};
+  EXPECT_EQ(typed, every);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "model/grid_edit.h"
@@ -406,6 +407,49 @@ TEST(GridEdit, ValueChecksAskOrRefuseInOrder) {
       EXPECT_EQ(ui.messages[i].icon, MsgIcon::Information);
     }
     EXPECT_NEAR(d->model.ToorishinnX[50] - d->model.ToorishinnX[49], c.spacingAfter, 1e-9);
+  }
+}
+
+// A change moves the lines on the nearer side of the middle: it may not
+// move one beyond what the file keeps of a line's place (−9999.999 to
+// 99999.999), with lines i at i × 0.91 m. Cell 50 moves lines 0..49 down by
+// 0.91 − v, line 0 from 0: v up to 10000.909. Cell 150 moves lines
+// 150..199 up by v − 0.91, line 199 from 181.09: v up to 99819.819.
+TEST(GridChange, ASpacingMovingALineBeyondWhatTheFileKeepsIsRefused) {
+  const char* big = "入力値が大きすぎです。\n\n入力値を直します　－－　はい\n\nこのまま入力する　－－　いいえ";
+  struct Case {
+    int cell;
+    double value;
+    const char* refused;  // the range named, or null when kept
+    double lineMoved;     // where line 0 (cell 50) or 199 (cell 150) goes
+  };
+  const Case cases[] = {
+      {50, 10000.91, "変更後の軸間距離 10000.91 が範囲（0 〜 10000.909）の外です。", 0},
+      {50, 1e9, "変更後の軸間距離 1000000000 が範囲（0 〜 10000.909）の外です。", 0},
+      {50, 10000.9, nullptr, -9999.99},
+      {150, 99819.82, "変更後の軸間距離 99819.82 が範囲（0 〜 99819.819）の外です。", 181.09},
+      {150, 99819.8, nullptr, 99999.98},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cell << " " << c.value);
+    auto d = ThreePlanHouse();
+    const double* X = d->model.ToorishinnX;
+    const std::vector<double> lines(X, X + ToorishinnCountX);
+    RecordingUi ui;
+    ui.answers.push_back(MsgAnswer::No);  // 4 m and more: keep it
+    const int done = EditToorishinn(*d, GS_ChangeX, c.cell, 50, ui, Answer(c.value));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const double moved = X[c.cell == 50 ? 0 : 199];
+    if (c.refused) {
+      EXPECT_EQ(done, 0);
+      EXPECT_EQ(ui.messages[0].text, std::string(c.refused) + "\n\n値を入力し直して下さい。");
+      EXPECT_EQ(std::vector<double>(X, X + ToorishinnCountX), lines);
+    } else {
+      EXPECT_EQ(done, 1);
+      EXPECT_EQ(ui.messages[0].text, big);
+      EXPECT_NEAR(moved, c.lineMoved, 1e-9);
+    }
+    EXPECT_NEAR(X[c.cell] - X[c.cell - 1], c.refused ? 0.91 : c.value, 1e-9);
   }
 }
 

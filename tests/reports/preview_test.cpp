@@ -195,6 +195,70 @@ TEST_F(Preview, TypedZoomIsReadAsEveryFieldReadsItOrRefused) {
   }
 }
 
+// An entry in the zoom box, typed key by key (every keystroke zooms):
+// refused, the page goes back to the zoom it had before the typing began;
+// done (Enter, or the focus leaving the box), the box shows the zoom the
+// page took, held between 10 % and 800 %. A prefix of an entry is the
+// zoom typed, not the entry.
+TEST_F(Preview, AZoomEntryEndsAtTheZoomThePageHas) {
+  dlg->ShowReport(TabHoukoku);
+  QWidget* image = dlg->Images[TabHoukoku];
+  QLineEdit* box = dlg->Cbairitsu->lineEdit();
+  ASSERT_NE(box, nullptr);
+  // The user's window, the box in it taking the keys as it does there.
+  dlg->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+  // The user clicks into the box from elsewhere.
+  const auto type = [&](const char* text) {
+    dlg->PageControl1->setFocus(Qt::MouseFocusReason);
+    vk::test::TypeInto(box, QString::fromUtf8(text));
+    ASSERT_TRUE(box->hasFocus());
+  };
+  const auto leave = [&] {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+  };
+  struct Case {
+    const char* typed;
+    bool byEnter;    // else the focus leaves the box
+    const char* shown;  // the box once the entry is done
+    QSize page;         // 2100 x 2970 at the zoom / 290, truncated
+    bool refused;
+  };
+  const QSize at150(1086, 1536);
+  const Case cases[] = {
+      {"1,5", true, "1,5", at150, true},  // 「1」 on the way zoomed to 10 %
+      {"abc", false, "150%", at150, false},
+      {"1e9", true, "800%", QSize(5793, 8193), false},
+      {"1e9", false, "800%", QSize(5793, 8193), false},
+      {"-5", true, " 10%", QSize(72, 102), false},
+      {"0", false, " 10%", QSize(72, 102), false},
+      {"20", true, " 20%", QSize(144, 204), false},  // not 「200%」
+      {"5", false, " 10%", QSize(72, 102), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type("150");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(image->size(), at150);
+    ui.messages.clear();
+    type(c.typed);
+    if (c.byEnter)
+      QTest::keyClick(box, Qt::Key_Return);
+    else
+      leave();
+    EXPECT_EQ(image->size(), c.page);
+    EXPECT_EQ(dlg->Images[TabKenshou]->size(), c.page);
+    EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), c.shown);
+    EXPECT_EQ(ui.messages.size(), c.refused ? 1u : 0u);
+    // Leaving the box then ends the entry: a refused one is dropped, the
+    // box showing the page's zoom; after a done one nothing changes.
+    leave();
+    EXPECT_EQ(image->size(), c.page);
+    EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), c.refused ? "150%" : c.shown);
+  }
+}
+
 TEST_F(Preview, PageWidthAndWholePage) {
   dlg->ShowReport(TabHoukoku);
   QWidget* image = dlg->Images[TabHoukoku];
