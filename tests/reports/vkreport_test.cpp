@@ -75,9 +75,10 @@ std::string RuntimeFolder() {
 }
 // `before` goes before the program on the command line: variables of its
 // environment, or a program that starts it (prlimit).
-ByteRun VkReportBytes(const std::vector<std::string>& args, const std::string& before = "") {
-  std::string cmd = "XDG_RUNTIME_DIR=" + Quoted(RuntimeFolder()) + " " + before +
-                    Quoted(VKREPORT_PATH);
+ByteRun VkReportBytes(const std::vector<std::string>& args, const std::string& before = "",
+                      const std::string& program = VKREPORT_PATH) {
+  std::string cmd =
+      "XDG_RUNTIME_DIR=" + Quoted(RuntimeFolder()) + " " + before + Quoted(program);
   for (const std::string& a : args) cmd.append(" ").append(Quoted(a));
   const vk::test::VkcalcOutput o = vk::test::RunShellCommand(cmd + " 2>&1 >/dev/null");
   return {o.status, o.out};
@@ -678,7 +679,7 @@ TEST_F(VkReportTool, RefusesAnImageFolderItCannotMakeOrWrite) {
                                                   std::filesystem::perms::owner_exec |
                                                   std::filesystem::perms::others_read |
                                                   std::filesystem::perms::others_exec);
-  std::string asNobody;
+  std::string asNobody, program = VKREPORT_PATH;
   if (::geteuid() == 0) {
     // The user nobody reads the house and has a runtime folder of its own.
     std::filesystem::permissions(root, std::filesystem::perms::others_exec,
@@ -690,6 +691,14 @@ TEST_F(VkReportTool, RefusesAnImageFolderItCannotMakeOrWrite) {
     ASSERT_EQ(::chown((root / "run").c_str(), 65534, 65534), 0);
     asNobody = "XDG_RUNTIME_DIR=" + Quoted((root / "run").string()) +
                " setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    // The build may lie in a folder nobody may enter (a clone in root's
+    // home): nobody runs a copy of the program.
+    std::filesystem::create_directory(root / "bin");
+    std::filesystem::permissions(root / "bin", std::filesystem::perms::owner_all |
+                                                   std::filesystem::perms::others_read |
+                                                   std::filesystem::perms::others_exec);
+    program = (root / "bin" / "vkreport").string();
+    std::filesystem::copy_file(VKREPORT_PATH, program);
   }
   const char* const kMake = "画像の保存先フォルダを作成できませんでした。";
   const char* const kWrite = "画像ファイルを保存できませんでした。";
@@ -713,8 +722,10 @@ TEST_F(VkReportTool, RefusesAnImageFolderItCannotMakeOrWrite) {
       ADD_FAILURE() << "setpriv is missing: the case needs a user whom permissions bind";
       continue;
     }
-    const ByteRun r = VkReportBytes({file, "--tabs", "2", "--png", c.folder.string()},
-                                    c.unprivileged ? asNobody : "");
+    const ByteRun r = c.unprivileged
+                          ? VkReportBytes({file, "--tabs", "2", "--png", c.folder.string()},
+                                          asNobody, program)
+                          : VkReportBytes({file, "--tabs", "2", "--png", c.folder.string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, std::string("vkreport: 印刷エラー: ") + c.text + "\n\n" + c.folder.string() +
                          "\n" + c.reason + "\n");
