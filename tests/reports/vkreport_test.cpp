@@ -368,32 +368,28 @@ class VkReportUnwrittenImages : public VkReportUnwritten {
   }
 };
 
-TEST_F(VkReportUnwrittenImages, OverTheFileSizeLimit) {
-  ExpectFailedAndKept(std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "png",
-                      "prlimit --fsize=" + std::to_string(kRoom) + " ", "ファイルが大きすぎます。");
+// A PDF and the page images alike: a write past the file size limit or
+// onto a full disk is told with its reason and keeps the earlier file.
+template <class Target>
+class VkReportUnwrittenTarget : public Target {};
+using UnwrittenTargets = ::testing::Types<VkReportUnwritten, VkReportUnwrittenImages>;
+TYPED_TEST_SUITE(VkReportUnwrittenTarget, UnwrittenTargets);
+
+TYPED_TEST(VkReportUnwrittenTarget, OverTheFileSizeLimit) {
+  const std::filesystem::path folder =
+      std::filesystem::path(QFile::encodeName(this->dir.path()).toStdString()) / "limited";
+  std::filesystem::create_directory(folder);
+  this->ExpectFailedAndKept(folder, "prlimit --fsize=" + std::to_string(TypeParam::kRoom) + " ",
+                            "ファイルが大きすぎます。");
 }
 
-TEST_F(VkReportUnwrittenImages, OnAFullDisk) {
+TYPED_TEST(VkReportUnwrittenTarget, OnAFullDisk) {
   const std::filesystem::path folder =
-      std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "disk";
+      std::filesystem::path(QFile::encodeName(this->dir.path()).toStdString()) / "disk";
   vk::test::SmallDisk disk(folder, 1 << 20);
   if (!disk.Mounted()) GTEST_SKIP() << "a disk of its own needs root and a system that mounts";
-  ExpectFailedAndKept(folder, "", "ディスクの空き容量が足りません。",
-                      [&disk] { disk.LeaveFree(kRoom); });
-}
-
-TEST_F(VkReportUnwritten, OverTheFileSizeLimit) {
-  ExpectFailedAndKept(QFile::encodeName(dir.path()).toStdString(),
-                      "prlimit --fsize=" + std::to_string(kRoom) + " ", "ファイルが大きすぎます。");
-}
-
-TEST_F(VkReportUnwritten, OnAFullDisk) {
-  const std::filesystem::path folder =
-      std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / "disk";
-  vk::test::SmallDisk disk(folder, 1 << 20);
-  if (!disk.Mounted()) GTEST_SKIP() << "a disk of its own needs root and a system that mounts";
-  ExpectFailedAndKept(folder, "", "ディスクの空き容量が足りません。",
-                      [&disk] { disk.LeaveFree(kRoom); });
+  this->ExpectFailedAndKept(folder, "", "ディスクの空き容量が足りません。",
+                            [&disk] { disk.LeaveFree(TypeParam::kRoom); });
 }
 
 // The system's temporary folder plays no part: missing, or full, the PDF
