@@ -37,9 +37,9 @@ void ScanClosePairs(Document& d) {
   const Model& m = d.model;
   int index = 0;
   for (int i = 0; i + 1 < ToorishinnCountX; ++i)
-    if (m.ToorishinnX[i + 1] - 0.1 <= m.ToorishinnX[i]) index = i;
+    if (LinesTooClose(m.ToorishinnX[i + 1] - m.ToorishinnX[i])) index = i;
   for (int i = 0; i + 1 < ToorishinnCountY; ++i)
-    if (m.ToorishinnY[i + 1] - 0.1 <= m.ToorishinnY[i]) index = 200 + i;
+    if (LinesTooClose(m.ToorishinnY[i + 1] - m.ToorishinnY[i])) index = 200 + i;
   d.grid.ClosePairIndex = index;
 }
 

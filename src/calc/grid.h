@@ -10,9 +10,10 @@
 
 namespace vk {
 
-// Scans for adjacent lines closer than 0.1 m (ClosePairIndex) and rebuilds
-// ToorishinnRange, ToorishinnRangeKabe and StoreyRange from the columns,
-// walls, roof/floor areas and foundations of plans 0..2.
+// Scans for adjacent lines closer than 0.1 m (LinesTooClose; the last pair
+// in ClosePairIndex) and rebuilds ToorishinnRange, ToorishinnRangeKabe and
+// StoreyRange from the columns, walls, roof/floor areas and foundations of
+// plans 0..2.
 void CheckToorishinn(Document& d);
 
 // The part of the grid drawing that the calculation and the reports read:

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/limits.h"
 #include "model/records.h"
 
 namespace vk {
@@ -196,6 +197,19 @@ struct ViewState {
   int32_t GaiyouMustOk = 0;
 };
 
+// Neighbouring grid lines closer than this are taken for an input mistake:
+// the sheet warns of such a pair ("0.1未満").
+inline constexpr double kCloseLineSpacing = 0.1;
+
+// Whether neighbouring lines `spacing` apart (the later position minus the
+// earlier: 0 or less for equal or out-of-order lines) are too close. The
+// spacing is the difference of two absolute positions, which binary
+// floating point rounds a hair to either side of what their millimetres
+// give by hand, differently wherever the pair lies; judged with the
+// allowance every limit has, a spacing of exactly 0.1 m is not too close
+// anywhere on the grid, and 0.099 m is everywhere.
+inline bool LinesTooClose(double spacing) { return Below(spacing, kCloseLineSpacing); }
+
 // Grid values the sheet derives at every paint; the calculation reads them.
 struct GridState {
   // First X, last X, first Y, last Y grid index used by any element, and
@@ -205,8 +219,8 @@ struct GridState {
   // [value][plan][storey]: values 0..3 over the elements of the storey,
   // 4..7 over its walls only.
   int32_t StoreyRange[8][PlanCount][StoreyCount] = {};
-  // Last adjacent pair of lines closer than 0.1 m: X pair i as i, Y pair i
-  // as 200 + i; 0 when none.
+  // Last adjacent pair of lines closer than kCloseLineSpacing (see
+  // LinesTooClose): X pair i as i, Y pair i as 200 + i; 0 when none.
   int32_t ClosePairIndex = 0;
   int32_t ToorishinnOriginX = 0;
   int32_t ToorishinnOriginY = 0;

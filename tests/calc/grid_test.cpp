@@ -174,10 +174,8 @@ TEST_F(GridTest, ClosePairScanKeepsTheLastPairAndYWins) {
   };
   const Case cases[] = {
       {{}, {}, 0},
-      // X[5] - 0.1 <= X[4]: 4.05 - 0.1 = 3.95 <= 4.
+      // X[5] - X[4] = 4.05 - 4 = 0.05, less than 0.1.
       {{{5, 4.05}}, {}, 4},
-      // Exactly 0.1 apart counts too: 4.1 - 0.1 <= 4 (up to rounding).
-      {{{5, 4.1}}, {}, 4},
       // Two X pairs: the later one.
       {{{3, 2.0}, {9, 8.0}}, {}, 8},
       // Out of order counts as close.
@@ -195,6 +193,52 @@ TEST_F(GridTest, ClosePairScanKeepsTheLastPairAndYWins) {
     CheckToorishinn(*d);
     EXPECT_EQ(d->grid.ClosePairIndex, c.expected);
   }
+}
+
+// Every line of one direction in whole millimetres, as the house file keeps
+// positions: line i at i × moduleMm, the lines after `pairAt` moved back so
+// that lines pairAt and pairAt + 1 lie pairMm apart; the other direction
+// one metre apart.
+void PlaceOnePairInMillimetres(Document& d, bool alongX, int moduleMm, int pairAt, int pairMm) {
+  test::UseGrid(d);
+  double* pos = alongX ? d.model.ToorishinnX : d.model.ToorishinnY;
+  for (int i = 0; i < ToorishinnCountX; ++i) {
+    const int mm = i * moduleMm - (i > pairAt ? moduleMm - pairMm : 0);
+    pos[i] = mm / 1000.0;
+  }
+}
+
+TEST_F(GridTest, ClosePairVerdictIsTheSameWhereverThePairLies) {
+  // The spacing is the difference of two absolute positions: 0.100 m is
+  // 0.1 by hand but comes out a hair above or below it depending on
+  // where the pair lies (45.6 − 45.5 is 0.10000000000000142, 4.1 − 4.0 is
+  // 0.09999999999999964). The warning reads "0.1未満": a spacing of
+  // exactly 0.1 m is no close pair at any place, one millimetre less is
+  // one at every place.
+  struct Case {
+    int pairMm;
+    bool close;
+  };
+  const Case cases[] = {{100, false}, {99, true}, {101, false}, {0, true}};
+  for (const Case& c : cases)
+    for (const bool alongX : {true, false})
+      for (const int moduleMm : {910, 455}) {
+        SCOPED_TRACE(testing::Message() << (alongX ? "X" : "Y") << ", lines " << moduleMm
+                                        << " mm apart, a pair " << c.pairMm << " mm apart");
+        // Pair 0 of X would be stored as 0, which means none.
+        std::vector<double> wrong;
+        int places = 0;
+        for (int at = 1; at + 1 < ToorishinnCountX; ++at) {
+          ++places;
+          PlaceOnePairInMillimetres(*d, alongX, moduleMm, at, c.pairMm);
+          CheckToorishinn(*d);
+          const int expected = !c.close ? 0 : alongX ? at : 200 + at;
+          if (d->grid.ClosePairIndex != expected)
+            wrong.push_back((alongX ? d->model.ToorishinnX : d->model.ToorishinnY)[at]);
+        }
+        EXPECT_TRUE(wrong.empty()) << "judged otherwise at " << wrong.size() << " of " << places
+                                   << " places, the first at " << wrong.front() << " m";
+      }
 }
 
 TEST_F(GridTest, ClosePairWarningShowsOnceWithTheNamesLowerNumberFirst) {
