@@ -237,12 +237,14 @@ int EditToorishinn(Document& d, int subMode, int xIndex, int yIndex, UserInterfa
     Refuse(ui, kAxisBeyondSpacingText);
     return 0;
   }
-  if (insert && v > spacing - 0.1 && WantsToCorrect(ui, kAxisTooLargeText)) return 0;
+  // The new line would lie too close to the far line of the cell, or (below)
+  // to the near one: the pair the sheet would warn of, judged alike.
+  if (insert && LinesTooClose(spacing - v) && WantsToCorrect(ui, kAxisTooLargeText)) return 0;
   if (!insert && v < 0) {
     Refuse(ui, kAxisNegativeText);
     return 0;
   }
-  if (v < 0.1 && WantsToCorrect(ui, kAxisTooSmallText)) return 0;
+  if (LinesTooClose(v) && WantsToCorrect(ui, kAxisTooSmallText)) return 0;
 
   if (insert) {
     // The last line is dropped: refuse rather than push an element off

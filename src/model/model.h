@@ -198,7 +198,8 @@ struct ViewState {
 };
 
 // Neighbouring grid lines closer than this are taken for an input mistake:
-// the sheet warns of such a pair ("0.1未満").
+// the sheet warns of such a pair ("0.1未満"), and the grid dialogs question
+// a value that would make one.
 inline constexpr double kCloseLineSpacing = 0.1;
 
 // Whether neighbouring lines `spacing` apart (the later position minus the

@@ -1,10 +1,13 @@
 // Inserting, moving and deleting grid lines, and changing the module.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "calc/grid.h"
 #include "model/grid_edit.h"
 #include "model/grid_move.h"
 #include "model/undo.h"
@@ -408,6 +411,51 @@ TEST(GridEdit, ValueChecksAskOrRefuseInOrder) {
     }
     EXPECT_NEAR(d->model.ToorishinnX[50] - d->model.ToorishinnX[49], c.spacingAfter, 1e-9);
   }
+}
+
+// An insert that leaves two lines exactly 0.1 m apart is no mistake in any
+// cell of a new house's grid (line i at i × 0.91 m, as the file keeps it):
+// no question, and no close pair the sheet warns of. One millimetre
+// closer, the question comes, and once the value is kept (いいえ) the
+// sheet's warning too. Each cell's spacing is the difference of two
+// absolute positions, a hair to either side of 0.91 as the cell lies.
+TEST(GridInsert, ALineTooCloseIsQuestionedInEveryCellAsTheSheetWarnsOfIt) {
+  struct Case {
+    double value;
+    const char* question;  // none when null
+  };
+  const Case cases[] = {
+      {0.81, nullptr},             // 0.1 m short of the far line
+      {-0.81, nullptr},            // 0.1 m from the near line
+      {0.82, kAxisTooLargeText},   // 0.09 m short of the far line
+      {-0.82, kAxisTooSmallText},  // 0.09 m from the near line
+  };
+  auto d = NewDocument();
+  Model& m = d->model;
+  const std::vector<double> x(std::begin(m.ToorishinnX), std::end(m.ToorishinnX));
+  const std::vector<double> y(std::begin(m.ToorishinnY), std::end(m.ToorishinnY));
+  for (const Case& c : cases)
+    for (const int sub : {GS_InsertX, GS_InsertY}) {
+      SCOPED_TRACE(testing::Message() << "sub-mode " << sub << ", " << c.value);
+      std::vector<int> wrong;
+      // The first X pair (0/1) is never warned of, and an insert into the
+      // last cell drops the cell's far line.
+      for (int cell = 2; cell + 1 < ToorishinnCountX; ++cell) {
+        std::copy(x.begin(), x.end(), m.ToorishinnX);
+        std::copy(y.begin(), y.end(), m.ToorishinnY);
+        RecordingUi ui;
+        ui.answers = {MsgAnswer::No};
+        const int done = EditToorishinn(*d, sub, cell, cell, ui, Answer(c.value));
+        CheckToorishinn(*d);
+        const bool asked =
+            c.question && ui.messages.size() == 1 && ui.messages[0].text == c.question;
+        const bool agrees = done == 1 && (c.question ? asked : ui.messages.empty()) &&
+                            (d->grid.ClosePairIndex != 0) == (c.question != nullptr);
+        if (!agrees) wrong.push_back(cell);
+      }
+      EXPECT_TRUE(wrong.empty()) << "otherwise in " << wrong.size() << " cells, the first "
+                                 << wrong.front();
+    }
 }
 
 // A change moves the lines on the nearer side of the middle: it may not
