@@ -834,7 +834,10 @@ class FirstWriteHeld : public FileSystemCalls {
 // system's table of locks shows such a request with "->".
 bool FlockWaitsIn(pid_t pid) {
   std::ifstream locks("/proc/locks");
-  const std::string who = " " + std::to_string(pid) + " ";
+  // Built by appending: GCC's optimiser sees an impossible length in
+  // " " + std::to_string(pid) and warns (-Wstringop-overflow).
+  std::string who = " ";
+  who.append(std::to_string(pid)).append(" ");
   for (std::string line; std::getline(locks, line);)
     if (line.find("->") != std::string::npos && line.find("FLOCK") != std::string::npos &&
         line.find(who) != std::string::npos)
