@@ -1,6 +1,7 @@
 #include "platform/named_controls.h"
 #include "reports/ohoukokusho.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -339,10 +340,14 @@ bool TOhoukokushoDlg::eventFilter(QObject* watched, QEvent* e) {
   // coming to the front (a message among them) does not. The focus is the
   // combo's, not its edit's: the edit hands the focus to the combo, which
   // passes the focus-out on to the edit by a direct call that no filter
-  // on the edit sees.
+  // on the edit sees. The first time the list opens, the focus moving into
+  // it gives a second focus-out with no popup reason: while a popup is
+  // open the focus has not left.
   if (Cbairitsu && watched == Cbairitsu && e->type() == QEvent::FocusOut) {
     const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-    if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) ZoomLeft();
+    if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
+        !QApplication::activePopupWidget())
+      ZoomLeft();
     return QDialog::eventFilter(watched, e);
   }
   if (e->type() == QEvent::Wheel) {

@@ -3,6 +3,7 @@
 // the zoom and the wheel.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -277,6 +278,41 @@ TEST_F(Preview, AZoomEntryEndsAtTheZoomThePageHas) {
     EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), c.refused ? " 50%" : c.shown);
     EXPECT_EQ(ui.messages.size(), c.refused ? 1u : 0u);
   }
+}
+
+// The box's own list opening (by its arrow) does not end the entry: the
+// text stays as typed while the list is open and after Esc closes it, and
+// the entry ends when the focus leaves the box.
+TEST_F(Preview, OpeningTheZoomListKeepsTheEntry) {
+  QComboBox* box = dlg->Cbairitsu;
+  QWidget* image = dlg->Images[TabHoukoku];
+  ShowActive();
+  struct Case {
+    const char* typed;
+    const char* shown;  // once the focus has left the box
+    QSize page;
+  };
+  const QSize at50(362, 512);
+  const Case cases[] = {{"abc", " 50%", at50}, {"120", "120%", QSize(868, 1228)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TypeZoom("50");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(image->size(), at50);
+    TypeZoom(c.typed);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText().toStdString(), c.typed);
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText().toStdString(), c.typed);
+    EXPECT_TRUE(box->hasFocus());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(box->currentText().toStdString(), c.shown);
+    EXPECT_EQ(image->size(), c.page);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(dlg->isVisible());
 }
 
 TEST_F(Preview, PageWidthAndWholePage) {
