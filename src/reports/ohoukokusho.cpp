@@ -1,6 +1,7 @@
 #include "platform/named_controls.h"
 #include "reports/ohoukokusho.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -175,7 +176,8 @@ TOhoukokushoDlg::TOhoukokushoDlg(vk::Document& doc, vk::UserInterface& ui,
   connect(Cbairitsu, &QComboBox::currentTextChanged, this, &TOhoukokushoDlg::ZoomFromText);
   // An entry picked from the list is done.
   connect(Cbairitsu, &QComboBox::activated, this, [this] { entryZoom_.reset(); });
-  // Enter in the zoom box applies the zoom; it must not reach 閉じる.
+  // Enter in the zoom box applies the zoom (it must not reach 閉じる), and
+  // the focus leaving the box ends the entry.
   Cbairitsu->installEventFilter(this);
   if (Cbairitsu->lineEdit()) Cbairitsu->lineEdit()->installEventFilter(this);
   connect(Bpagewidth, &QPushButton::clicked, this, &TOhoukokushoDlg::ZoomPageWidth);
@@ -335,10 +337,17 @@ bool TOhoukokushoDlg::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
   }
   // Leaving the box ends the entry; its own list opening, another window
-  // coming to the front (a message among them) does not.
-  if (Cbairitsu && watched == Cbairitsu->lineEdit() && e->type() == QEvent::FocusOut) {
+  // coming to the front (a message among them) does not. The focus is the
+  // combo's, not its edit's: the edit hands the focus to the combo, which
+  // passes the focus-out on to the edit by a direct call that no filter
+  // on the edit sees. The first time the list opens, the focus moving into
+  // it gives a second focus-out with no popup reason: while a popup is
+  // open the focus has not left.
+  if (Cbairitsu && watched == Cbairitsu && e->type() == QEvent::FocusOut) {
     const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-    if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) ZoomLeft();
+    if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
+        !QApplication::activePopupWidget())
+      ZoomLeft();
     return QDialog::eventFilter(watched, e);
   }
   if (e->type() == QEvent::Wheel) {

@@ -3,6 +3,7 @@
 // the zoom and the wheel.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -42,6 +43,22 @@ class Preview : public ::testing::Test {
   }
   void Next() { QTest::mouseClick(dlg->Bnext, Qt::LeftButton); }
   void Prev() { QTest::mouseClick(dlg->Bprevi, Qt::LeftButton); }
+  // The window shown and active, as the user has it, so that the focus
+  // really moves.
+  void ShowActive() {
+    dlg->ShowReport(TabHoukoku);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+  }
+  // The user clicks into the zoom box from elsewhere and types `text`.
+  void TypeZoom(const char* text) {
+    dlg->PageControl1->setFocus(Qt::MouseFocusReason);
+    vk::test::TypeInto(dlg->Cbairitsu->lineEdit(), QString::fromUtf8(text));
+    ASSERT_TRUE(dlg->Cbairitsu->hasFocus());
+  }
+  // A key pressed: it goes where the focus is.
+  static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
   std::unique_ptr<Document> doc = NewDocument();
   vk::test::RecordingUi ui;
@@ -197,66 +214,105 @@ TEST_F(Preview, TypedZoomIsReadAsEveryFieldReadsItOrRefused) {
 
 // An entry in the zoom box, typed key by key (every keystroke zooms):
 // refused, the page goes back to the zoom it had before the typing began;
-// done (Enter, or the focus leaving the box), the box shows the zoom the
-// page took, held between 10 % and 800 %. A prefix of an entry is the
-// zoom typed, not the entry.
+// done (Enter, or the focus leaving the box by Tab or by a click on
+// another control), the box shows the zoom the page took, held between
+// 10 % and 800 %. A text that is no number is refused with a message at
+// Enter and dropped without one when the focus leaves. A prefix of an
+// entry is the zoom typed, not the entry.
 TEST_F(Preview, AZoomEntryEndsAtTheZoomThePageHas) {
-  dlg->ShowReport(TabHoukoku);
   QWidget* image = dlg->Images[TabHoukoku];
-  QLineEdit* box = dlg->Cbairitsu->lineEdit();
-  ASSERT_NE(box, nullptr);
-  // The user's window, the box in it taking the keys as it does there.
-  dlg->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-  // The user clicks into the box from elsewhere.
-  const auto type = [&](const char* text) {
-    dlg->PageControl1->setFocus(Qt::MouseFocusReason);
-    vk::test::TypeInto(box, QString::fromUtf8(text));
-    ASSERT_TRUE(box->hasFocus());
-  };
-  const auto leave = [&] {
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
+  enum class End { Enter, Tab, Close };
+  // 閉じる takes the focus with the press of the click and closes the
+  // window with its release: the entry ends, and no message stops the
+  // click.
+  const auto end = [&](End how) {
+    if (how == End::Enter) return Press(Qt::Key_Return);
+    if (how == End::Tab) Press(Qt::Key_Tab);
+    if (how == End::Close) QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+    EXPECT_FALSE(dlg->Cbairitsu->hasFocus());
   };
   struct Case {
     const char* typed;
-    bool byEnter;    // else the focus leaves the box
+    End end;
     const char* shown;  // the box once the entry is done
     QSize page;         // 2100 x 2970 at the zoom / 290, truncated
     bool refused;
   };
-  const QSize at150(1086, 1536);
+  const QSize at50(362, 512), at120(868, 1228), at800(5793, 8193), at10(72, 102);
   const Case cases[] = {
-      {"1,5", true, "1,5", at150, true},  // 「1」 on the way zoomed to 10 %
-      {"abc", false, "150%", at150, false},
-      {"1e9", true, "800%", QSize(5793, 8193), false},
-      {"1e9", false, "800%", QSize(5793, 8193), false},
-      {"-5", true, " 10%", QSize(72, 102), false},
-      {"0", false, " 10%", QSize(72, 102), false},
-      {"20", true, " 20%", QSize(144, 204), false},  // not 「200%」
-      {"5", false, " 10%", QSize(72, 102), false},
+      {"1,5", End::Enter, "1,5", at50, true},  // 「1」 on the way zoomed to 10 %
+      {"1,5", End::Tab, " 50%", at50, false},
+      {"1,5", End::Close, " 50%", at50, false},
+      {"abc", End::Tab, " 50%", at50, false},
+      {"1e9", End::Enter, "800%", at800, false},
+      {"1e9", End::Tab, "800%", at800, false},
+      {"1e9", End::Close, "800%", at800, false},
+      {"120", End::Tab, "120%", at120, false},
+      {"120", End::Close, "120%", at120, false},
+      {"-5", End::Enter, " 10%", at10, false},
+      {"0", End::Tab, " 10%", at10, false},
+      {"20", End::Enter, " 20%", QSize(144, 204), false},  // not 「200%」
+      {"5", End::Close, " 10%", at10, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    type("150");
-    QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_EQ(image->size(), at150);
+    SCOPED_TRACE(c.typed + std::string(" ended by ") +
+                 (c.end == End::Enter ? "Enter" : c.end == End::Tab ? "Tab" : "閉じる"));
+    if (!dlg->isVisible()) ShowActive();
+    TypeZoom("50");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(image->size(), at50);
     ui.messages.clear();
-    type(c.typed);
-    if (c.byEnter)
-      QTest::keyClick(box, Qt::Key_Return);
-    else
-      leave();
+    TypeZoom(c.typed);
+    end(c.end);
     EXPECT_EQ(image->size(), c.page);
     EXPECT_EQ(dlg->Images[TabKenshou]->size(), c.page);
     EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), c.shown);
     EXPECT_EQ(ui.messages.size(), c.refused ? 1u : 0u);
-    // Leaving the box then ends the entry: a refused one is dropped, the
-    // box showing the page's zoom; after a done one nothing changes.
-    leave();
+    EXPECT_EQ(dlg->isVisible(), c.end != End::Close);
+    if (c.end != End::Enter) continue;
+    // Leaving the box after Enter ends the entry: a refused one is
+    // dropped, the box showing the page's zoom; after a done one nothing
+    // changes.
+    end(End::Tab);
     EXPECT_EQ(image->size(), c.page);
-    EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), c.refused ? "150%" : c.shown);
+    EXPECT_EQ(dlg->Cbairitsu->currentText().toStdString(), c.refused ? " 50%" : c.shown);
+    EXPECT_EQ(ui.messages.size(), c.refused ? 1u : 0u);
   }
+}
+
+// The box's own list opening (by its arrow) does not end the entry: the
+// text stays as typed while the list is open and after Esc closes it, and
+// the entry ends when the focus leaves the box.
+TEST_F(Preview, OpeningTheZoomListKeepsTheEntry) {
+  QComboBox* box = dlg->Cbairitsu;
+  QWidget* image = dlg->Images[TabHoukoku];
+  ShowActive();
+  struct Case {
+    const char* typed;
+    const char* shown;  // once the focus has left the box
+    QSize page;
+  };
+  const QSize at50(362, 512);
+  const Case cases[] = {{"abc", " 50%", at50}, {"120", "120%", QSize(868, 1228)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TypeZoom("50");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(image->size(), at50);
+    TypeZoom(c.typed);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText().toStdString(), c.typed);
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText().toStdString(), c.typed);
+    EXPECT_TRUE(box->hasFocus());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(box->currentText().toStdString(), c.shown);
+    EXPECT_EQ(image->size(), c.page);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(dlg->isVisible());
 }
 
 TEST_F(Preview, PageWidthAndWholePage) {
