@@ -20,7 +20,17 @@ void EvaluateResults(Document& d);
 void MarkKaishuKabe(Document& d);
 void UpdateToorishinnUse(Document& d);
 
-// The eleven steps in their order.
+// Readies the results for a run on the house as it is now. Results
+// computed under other settings, plan data or grid, or before a change to
+// a plan not shown (ResultsOutdated), are cleared first: each step writes
+// only what the plan's storeys and the switches call for, and what it no
+// longer writes must read as in a new document, not as computed before.
+// For a retrofit plan shown, the current state's per-wall records it
+// compares itself with are computed when they are not the house's, as
+// opening a house computes them.
+void SettleResults(Document& d);
+
+// The eleven steps in their order, after SettleResults.
 void RunCalculationChain(Document& d, UserInterface& ui);
 
 // What a paint of the plan sheet computes before its painters: the grid
@@ -28,16 +38,16 @@ void RunCalculationChain(Document& d, UserInterface& ui);
 // through `ui` when it is due), then the eleven steps.
 void RunSheetPaintCalculation(Document& d, UserInterface& ui);
 
-// What opening a file runs when a retrofit plan is shown: the node grid and
-// the per-wall step once for the current state, so the retrofit comparison
-// has the current state's classes.
+// The current state's node grid and per-wall step, run once while a
+// retrofit plan is shown so that its comparison has the current state's
+// classes (SettleResults runs it when the results hold none of this house).
 void RunOpenFileCurrentStatePass(Document& d);
 
 // What the window computes for a house it has just read, up to the moment
 // the user shows `plan` with its radio: the values 概要's OK derives, the
-// grid check, the open command's current-state pass (for a house saved
-// showing a retrofit plan), the paint of the plan the house was saved
-// showing and, for another plan, that plan's paint. The retrofit plans'
+// grid check, the paint of the plan the house was saved showing (with the
+// current state's pass, for a retrofit plan) and, for another plan, that
+// plan's paint. The retrofit plans'
 // marks, numbers and notes so compare with the current state as the
 // window has it, and the reports print what the window prints.
 void ComputeOpenedHouse(Document& d, int plan, UserInterface& ui);

@@ -147,6 +147,10 @@ bool UpdateToorishinnNames(Document& d) {
   for (auto& n : g.ToorishinnNameX) n[0] = 0;
   for (auto& n : g.ToorishinnNameY) n[0] = 0;
 
+  // Without a named extent, or a main line in it, the origins are those of
+  // a new document: never those of a house drawn before.
+  g.ToorishinnOriginX = 0;
+  g.ToorishinnOriginY = 0;
   if (!ExtentNamed(g)) return false;
   const int* r = g.ToorishinnRange;
 

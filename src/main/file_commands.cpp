@@ -125,14 +125,10 @@ void FileCommands::AfterOpen() {
   // The overview shows the computed floor areas of the house it shows:
   // the sheet computes them before it opens, as it does before the cost
   // summary (reading cleared every result).
-  if (d->view.PlanMode != 0) vk::RunOpenFileCurrentStatePass(*d);
   form_.InvalidateSheet();
   form_.Sheet->repaint();
   d->view.GaiyouMustOk = 1;
   if (form_.ShowGaiyouDialog) form_.ShowGaiyouDialog();
-  // The retrofit plans compare themselves with the current state: its
-  // results must exist before a retrofit plan is first drawn.
-  if (d->view.PlanMode != 0) vk::RunOpenFileCurrentStatePass(*d);
   form_.InvalidateSheet();
 }
 

@@ -291,14 +291,11 @@ void PlanSheet::LoadCommandLineFile() {
   form_.UpdateStoreyControls();
   vk::ApplyGaiyouToMainWindow(d, form_);
   // A file saved showing a retrofit plan opens on that plan: its radio is
-  // checked, so what the window says it shows is what is drawn and edited,
-  // and the current state is computed for the plan's comparisons.
+  // checked, so what the window says it shows is what is drawn and edited
+  // (the paint computes the current state for the plan's comparisons).
   QRadioButton* const plans[] = {form_.Rgenkyou, form_.Rkaishu1, form_.Rkaishu2};
   const int plan = d.view.PlanMode;
-  if (plan > 0 && plan < vk::PlanCount) {
-    plans[plan]->setChecked(true);
-    vk::RunOpenFileCurrentStatePass(d);
-  }
+  if (plan > 0 && plan < vk::PlanCount) plans[plan]->setChecked(true);
   form_.UpdateSheetSize();
   form_.CentreSheet();
   Invalidate();
@@ -311,11 +308,7 @@ void PlanSheet::LoadCommandLineFile() {
   }
   d.view.ClosePairWarn = 1;
   vk::CheckToorishinn(d);
-  if (CenterToorishinn) {
-    CenterToorishinn();
-    // The building may have moved on the grid: the current state again.
-    if (plan > 0 && plan < vk::PlanCount) vk::RunOpenFileCurrentStatePass(d);
-  }
+  if (CenterToorishinn) CenterToorishinn();
   Invalidate();
 }
 

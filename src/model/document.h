@@ -40,6 +40,13 @@ enum ResetMode { ResetStartup = 0, ResetNew = 1, ResetBeforeLoad = 2 };
 // document starts (zeros, and the evaluation's "nothing computed" values).
 // The results' pages are handed back to the system rather than written.
 void ResetDocument(Document& d, int mode);
+// Sets every result to where a new document starts, handing the pages back
+// to the system.
+void ClearResults(Document& d);
+// Marks the results as computed for a house changed beyond the plan shown
+// (a plan copied, swapped or erased into another, the building turned or
+// moved): the next run of the chain starts from cleared results.
+inline void ResultsOutdated(Document& d) { d.results.Basis.Outdated = 1; }
 // The reset without clearing the results: for a staged copy of a house
 // being read, whose results nobody reads.
 void ResetHouse(Document& d, int mode);

@@ -156,6 +156,7 @@ void ShiftBuilding(Document& d, int bx, int by) {
     x += bx;
     y += by;
   });
+  ResultsOutdated(d);
 }
 
 bool CenterToorishinn(Document& d, UserInterface& ui, const std::function<void()>& beforeAsking) {
@@ -175,6 +176,9 @@ bool CenterToorishinn(Document& d, UserInterface& ui, const std::function<void()
 
 void RotateBuildingLeft(Document& d) {
   Model& m = d.model;
+  // Every plan turns, the ones not shown too; on a grid the same both ways
+  // the lines stay as they were.
+  ResultsOutdated(d);
   // The undo snapshots turn with the plans, so that 戻る and 進む bring
   // elements back where they were drawn on the turned grid.
   const int a = 0, b = PlanSlotCount;

@@ -126,7 +126,12 @@ std::optional<PlanButtonColors> CopyPlanData(Document& d, int a, int b, int mode
       });
     }
   }
-  if (realPlans) d.view.DataModified = 1;
+  if (realPlans) {
+    d.view.DataModified = 1;
+    // Another plan than the one shown may have changed, the current state
+    // a retrofit plan compares itself with among them.
+    ResultsOutdated(d);
+  }
   return colors;
 }
 

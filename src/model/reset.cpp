@@ -110,13 +110,17 @@ void ResetHouse(Document& d, int mode) {
   v.DataModified = 0;
 }
 
+void ClearResults(Document& d) {
+  static_assert(std::is_trivially_copyable_v<Results>);
+  ZeroDocumentBytes(&d.results, sizeof d.results);
+  SetEvaluationStartValues(d.results);
+}
+
 void ResetDocument(Document& d, int mode) {
   ResetHouse(d, mode);
   // No result of an earlier house may show through: what the panel, the
   // painters and the reports read is what the chain computes for this one.
-  static_assert(std::is_trivially_copyable_v<Results>);
-  ZeroDocumentBytes(&d.results, sizeof d.results);
-  SetEvaluationStartValues(d.results);
+  ClearResults(d);
 }
 
 }  // namespace vk

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <type_traits>
 
+#include "model/model.h"
 #include "model/records.h"
 #include "model/result_panel.h"
+#include "model/settings.h"
 
 namespace vk {
 
@@ -234,7 +236,33 @@ struct ChokkaRec {
   double KabeWariai;     // partition to exterior wall length
 };
 
+// What the results in hand were computed from besides the element tables:
+// the settings, every plan's data and the grid. A step writes only what
+// its switches and the plan's storey count call for, so a run under
+// another basis starts from cleared results (SettleResults of
+// calc/chain.h); otherwise a storey no longer counted or a calculation no
+// longer made would keep what was computed before.
+struct ResultsBasisRec {
+  int32_t Held;      // results were computed since they were last cleared
+  int32_t Outdated;  // a plan not shown was changed (a copy, a turn)
+  // The current state's per-wall records, which a retrofit plan compares
+  // itself with, are this house's.
+  int32_t CurrentStateHeld;
+  int32_t Spare;
+  unsigned char SettingsBytes[sizeof(Settings)];
+  int32_t TopStorey[PlanCount], Koyaura[PlanCount], Omosa[PlanCount], PlanSpare[PlanCount];
+  int32_t JuuryouChoice[PlanCount][5];
+  double PlanMenseki[5][PlanCount];
+  double Kaidaka[PlanCount][StoreyCount];
+  double ToorishinnX[ToorishinnCountX], ToorishinnY[ToorishinnCountY];
+  int32_t ToorishinnKindX[ToorishinnCountX], ToorishinnKindY[ToorishinnCountY];
+  double ModuleSize;
+  int32_t ToorishinnRefX, ToorishinnRefY;
+};
+
 struct Results {
+  ResultsBasisRec Basis;
+
   // ---- Loads, weights and required strength --------------------------
   YukaElemCalcArrays YukaElemCalc;
   PS ShindanYukamen, HitsuyouYukamen, YukamenAuto;

@@ -114,6 +114,9 @@ TEST(ChainLoads, ComputingOnePlanLeavesTheOtherPlansSlices) {
   auto d = test::MakeDocument();
   BuildHouse(*d);
   test::RecordingUi ui;
+  // The current state computed first, as a retrofit plan needs it: its
+  // records are the house's and are not computed again.
+  RunSheetPaintCalculation(*d, ui);
   // Mark every slice of the arrays that only the plan shown rewrites.
   Results& r = d->results;
   for (int p : {0, 2}) {

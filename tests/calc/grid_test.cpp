@@ -55,8 +55,9 @@ TEST_F(GridTest, EmptyDocumentHasEmptyExtentsAndNoNames) {
   d->grid.ToorishinnNameX[3][0] = u'Q';
   DrawToorishinnNames(*d, ui);
   EXPECT_EQ(NameX(*d, 3), "");
-  EXPECT_EQ(d->grid.ToorishinnOriginX, 7);
-  EXPECT_EQ(d->grid.ToorishinnOriginY, 9);
+  // The origins of a new document, not those of a house drawn before.
+  EXPECT_EQ(d->grid.ToorishinnOriginX, 0);
+  EXPECT_EQ(d->grid.ToorishinnOriginY, 0);
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -141,7 +142,10 @@ TEST_F(GridTest, TenthSubLineTakesTwoDigits) {
   EXPECT_EQ(NameX(*d, 13), "X 3-10");
 }
 
-TEST_F(GridTest, OriginKeepsItsValueWithoutMainLineOrWithOneLineExtent) {
+// Without a main line in the extent, or with an extent of one line, an
+// origin is line 0, as in a new document: never one a house drawn before
+// left.
+TEST_F(GridTest, OriginIsLineZeroWithoutMainLineOrWithOneLineExtent) {
   d->grid.ToorishinnOriginX = 11;
   d->grid.ToorishinnOriginY = 12;
   for (int i = 2; i <= 5; ++i) d->model.ToorishinnKindX[i] = 2;
@@ -149,10 +153,10 @@ TEST_F(GridTest, OriginKeepsItsValueWithoutMainLineOrWithOneLineExtent) {
   test::PrepareGrid(*d);
   EXPECT_EQ(NameX(*d, 2), "XX-1");
   EXPECT_EQ(NameX(*d, 5), "XX-4");
-  EXPECT_EQ(d->grid.ToorishinnOriginX, 11);
+  EXPECT_EQ(d->grid.ToorishinnOriginX, 0);
   EXPECT_EQ(d->grid.ToorishinnOriginY, 6);
 
-  // Every element on one X line: nothing is named and no origin moves.
+  // Every element on one X line: nothing is named.
   auto e = test::MakeDocument();
   test::UseGrid(*e);
   e->grid.ToorishinnOriginX = 11;
@@ -162,8 +166,8 @@ TEST_F(GridTest, OriginKeepsItsValueWithoutMainLineOrWithOneLineExtent) {
   EXPECT_FALSE(UpdateToorishinnNames(*e));
   EXPECT_EQ(NameX(*e, 3), "");
   EXPECT_EQ(NameY(*e, 8), "");
-  EXPECT_EQ(e->grid.ToorishinnOriginX, 11);
-  EXPECT_EQ(e->grid.ToorishinnOriginY, 12);
+  EXPECT_EQ(e->grid.ToorishinnOriginX, 0);
+  EXPECT_EQ(e->grid.ToorishinnOriginY, 0);
 }
 
 TEST_F(GridTest, ClosePairScanKeepsTheLastPairAndYWins) {

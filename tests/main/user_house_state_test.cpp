@@ -2,7 +2,9 @@
 // a file 開く refuses ends the command and leaves the house before as it
 // was; re-centring moves the undo steps with the plans; the overview after
 // 開く shows the floor areas the house gives; lowering the storey count of
-// the plan shown moves the sheet to a storey the plan has.
+// the plan shown moves the sheet to a storey the plan has; after the
+// storey count changed in the overview, the panel and the printed score
+// sheet are what the same house opened anew gives.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,9 +18,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "calc/chain.h"
 #include "main/file_commands.h"
 #include "main/vorkelan_form.h"
 #include "model/datafile.h"
@@ -26,9 +30,12 @@
 #include "model/grid_move.h"
 #include "model/undo.h"
 #include "platform/file_dialog.h"
+#include "reports/recorded_report.h"
+#include "reports/report_set.h"
 #include "support/calc_house.h"
 #include "support/house.h"
 #include "support/qt/user_session.h"
+#include "support/sample_houses.h"
 
 namespace vk::test {
 namespace {
@@ -262,6 +269,91 @@ TEST_F(UserHouseState, FewerStoreysInTheOverviewMoveTheSheetToAStoreyThePlanHas)
     s.DrawWall(96, 96, 104, 96);
     EXPECT_EQ(Doc().model.Kabe.count[0][c.top], before + 1);
     s.Press("Bmodoru");
+  }
+}
+
+// The typical two-storey house, its required strength from the storey
+// weights (建築基準法): each storey's weight counts what stands above it.
+void BuildWeighedTwoStoreyHouse(Document& d) {
+  BuildTwoStoreyHouse(d);
+  d.settings.HitsuyouHouhou = 0;
+}
+
+// The same with its second storey repeated as a third in every plan.
+void BuildWeighedThreeStoreyHouse(Document& d) {
+  BuildWeighedTwoStoreyHouse(d);
+  for (int p = 0; p < PlanCount; ++p) {
+    d.model.TopStorey[p] = 2;
+    ForEachElementTable(d.model, [p](auto& t) {
+      t.count[p][2] = t.count[p][1];
+      for (int i = 0; i < t.count[p][1]; ++i) t.rec[p][2][i] = t.rec[p][1][i];
+    });
+  }
+}
+
+// The texts of every page of the score sheet (上部構造評点) as printed,
+// less the header's time of printing.
+std::vector<std::vector<std::string>> PrintedScores(const Document& d) {
+  const reports::test::RecordedReport printed = reports::test::PrintReport(
+      reports::DefaultReportSet()[reports::TabHyouten], d, reports::PreviewScale);
+  static const std::regex printedAt(R"(\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2})");
+  std::vector<std::vector<std::string>> pages;
+  for (std::size_t k = 0; k < printed.pages.size(); ++k) {
+    pages.emplace_back();
+    for (const std::string& text : printed.Texts(k))
+      pages.back().push_back(std::regex_replace(text, printedAt, ""));
+  }
+  return pages;
+}
+
+// 建物階数 lowered and raised again in the overview: after each OK the panel
+// and the printed score sheet are those of the same house saved and opened
+// anew, never results of the storeys the house had before; opened again in
+// the window, the house shows the same panel.
+TEST_F(UserHouseState, TheStoreyCountChangedInTheOverviewShowsWhatTheHouseGives) {
+  struct Case {
+    const char* name;
+    void (*build)(Document&);
+    std::vector<const char*> counts;  // the storey-count radios chosen in turn
+  };
+  const Case cases[] = {
+      {"two storeys", BuildWeighedTwoStoreyHouse, {"Rkaisu0", "Rkaisu1", "Rkaisu0", "Rkaisu1"}},
+      {"three storeys", BuildWeighedThreeStoreyHouse,
+       {"Rkaisu0", "Rkaisu2", "Rkaisu1", "Rkaisu2", "Rkaisu0", "Rkaisu1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto house = NewDocument();
+    c.build(*house);
+    WriteBytes(Path("house.tyc"), SaveDataFile(*house));
+    Open(Path("house.tyc"));
+    ASSERT_TRUE(s.AllDialogsAnswered());
+    for (const char* count : c.counts) {
+      SCOPED_TRACE(count);
+      s.WhenDialog("gaiyouDlg", [count](QWidget& d) {
+        UserSession::ShowPagesOf(UserSession::Find<QWidget>(d, count));
+        UserSession::Tick(d, count);
+        UserSession::PressIn(d, "OKBtn");
+      });
+      s.Press("Bgaiyou");
+      ASSERT_TRUE(s.AllDialogsAnswered());
+
+      // The same house saved and opened in a new document, showing the
+      // plan and storey the window shows.
+      const std::vector<uint8_t> saved = SaveDataFile(Doc());
+      auto reopened = NewDocument();
+      SilentUserInterface quiet;
+      ASSERT_TRUE(LoadHouseBytes(saved, "house.tyc", *reopened, quiet));
+      reopened->view.EditStorey = Doc().view.EditStorey;
+      ComputeOpenedHouse(*reopened, Doc().view.PlanMode, quiet);
+      EXPECT_EQ(s.Panel(), PanelOf(*reopened));
+      EXPECT_EQ(PrintedScores(Doc()), PrintedScores(*reopened));
+    }
+    const auto panel = s.Panel();
+    WriteBytes(Path("again.tyc"), SaveDataFile(Doc()));
+    Open(Path("again.tyc"));
+    ASSERT_TRUE(s.AllDialogsAnswered());
+    EXPECT_EQ(s.Panel(), panel);
   }
 }
 

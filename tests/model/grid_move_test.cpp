@@ -156,7 +156,7 @@ TEST(RotateBuilding, FourTurnsGiveTheSnapshotsBack) {
   Model& m = d->model;
   const std::vector<double> x(m.ToorishinnX, m.ToorishinnX + 200);
   const std::vector<double> y(m.ToorishinnY, m.ToorishinnY + 200);
-  const auto before = test::DocumentBytes(*d);
+  const auto before = test::HouseBytes(*d);
   for (int i = 0; i < 4; ++i) RotateBuildingLeft(*d);
   // The positions come back to rounding; everything else exactly.
   for (int i = 0; i < 200; ++i) {
@@ -165,7 +165,7 @@ TEST(RotateBuilding, FourTurnsGiveTheSnapshotsBack) {
     m.ToorishinnX[i] = x[i];
     m.ToorishinnY[i] = y[i];
   }
-  EXPECT_EQ(test::DocumentBytes(*d), before);
+  EXPECT_EQ(test::HouseBytes(*d), before);
 }
 
 // ---- Re-centring --------------------------------------------------------------

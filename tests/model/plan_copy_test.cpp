@@ -104,7 +104,7 @@ TEST(PlanCopy, ElementsOnlyModesLeaveThePlanData) {
 TEST(PlanCopy, SwappingTwiceRestoresBothPlansExactly) {
   auto d = ThreePlans();
   d->view.DataModified = 1;
-  const std::vector<unsigned char> before = test::DocumentBytes(*d);
+  const std::vector<unsigned char> before = test::HouseBytes(*d);
   const auto plan0 = StoreyBytes(*d, 0, 1);
   const auto plan2 = StoreyBytes(*d, 2, 1);
   PlanCopyRequest req;
@@ -114,7 +114,7 @@ TEST(PlanCopy, SwappingTwiceRestoresBothPlansExactly) {
   EXPECT_EQ(StoreyBytes(*d, 0, 1), plan2);
   EXPECT_EQ(StoreyBytes(*d, 2, 1), plan0);
   RunPlanCopy(*d, req);
-  EXPECT_TRUE(test::DocumentBytes(*d) == before);  // a swap takes no checkpoint either
+  EXPECT_TRUE(test::HouseBytes(*d) == before);  // a swap takes no checkpoint either
 }
 
 TEST(PlanCopy, ACopyLeavesTheDestinationsRecordsBeyondTheNewCount) {

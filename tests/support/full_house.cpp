@@ -398,4 +398,18 @@ std::vector<unsigned char> DocumentBytes(const Document& d) {
   return std::vector<unsigned char>(p, p + sizeof d);
 }
 
+std::vector<unsigned char> HouseBytes(const Document& d) {
+  std::vector<unsigned char> out;
+  auto add = [&out](const auto& part) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&part);
+    out.insert(out.end(), p, p + sizeof part);
+  };
+  add(d.model);
+  add(d.settings);
+  add(d.tables);
+  add(d.view);
+  add(d.grid);
+  return out;
+}
+
 }  // namespace vk::test

@@ -25,6 +25,9 @@ void ExpectSameFileContents(const Document& expected, const Document& actual);
 // The bytes of a whole document, to check that a refused load changed
 // nothing at all.
 std::vector<unsigned char> DocumentBytes(const Document& d);
+// The bytes of everything in a document but its results: what an edit and
+// its reversal must give back (the results are computed again).
+std::vector<unsigned char> HouseBytes(const Document& d);
 
 // A record set field by field on a zeroed record (padding included), so
 // houses built here compare byte for byte.

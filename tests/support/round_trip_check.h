@@ -27,38 +27,73 @@
 
 namespace vk::test {
 
+namespace round_trip_detail {
+
+inline std::string Shown(const nlohmann::json& a, const nlohmann::json& b) {
+  return " (" + a.dump() + " / " + b.dump() + ")";
+}
+
+// Whether `a` and `b` agree as FirstDifference says; where they do not,
+// `where` gets the path below them and the two values. No text is made
+// for values that agree: the result dumps hold hundreds of thousands.
+inline bool Agree(const nlohmann::json& a, const nlohmann::json& b, std::string& where) {
+  if (a.is_number() && b.is_number()) {
+    const double x = a.get<double>(), y = b.get<double>();
+    if (x == y || (std::isnan(x) && std::isnan(y))) return true;
+    const double diff = std::fabs(x - y);
+    if (diff <= 1e-12 || diff <= 1e-9 * std::max(std::fabs(x), std::fabs(y))) return true;
+    where = Shown(a, b);
+    return false;
+  }
+  if (a.type() != b.type()) {
+    where = Shown(a, b);
+    return false;
+  }
+  if (a.is_object()) {
+    if (a.size() != b.size()) {
+      where = " (keys)";
+      return false;
+    }
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      const auto other = b.find(it.key());
+      if (other == b.end()) {
+        where = "." + it.key() + " (missing)";
+        return false;
+      }
+      if (!Agree(it.value(), *other, where)) {
+        where = "." + it.key() + where;
+        return false;
+      }
+    }
+    return true;
+  }
+  if (a.is_array()) {
+    if (a.size() != b.size()) {
+      where = " (length)";
+      return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!Agree(a[i], b[i], where)) {
+        where = "[" + std::to_string(i) + "]" + where;
+        return false;
+      }
+    return true;
+  }
+  if (a == b) return true;
+  where = Shown(a, b);
+  return false;
+}
+
+}  // namespace round_trip_detail
+
 // The path of the first value of `a` that differs from `b` by more than
 // 1e-9 relative (NaN equals NaN; a difference below 1e-12 counts as none),
 // or an empty text.
 inline std::string FirstDifference(const nlohmann::json& a, const nlohmann::json& b,
                                    const std::string& path = "") {
-  if (a.is_number() && b.is_number()) {
-    const double x = a.get<double>(), y = b.get<double>();
-    if (std::isnan(x) && std::isnan(y)) return {};
-    if (x == y) return {};
-    const double diff = std::fabs(x - y);
-    if (diff <= 1e-12 || diff <= 1e-9 * std::max(std::fabs(x), std::fabs(y))) return {};
-    return path + " (" + a.dump() + " / " + b.dump() + ")";
-  }
-  if (a.type() != b.type()) return path + " (" + a.dump() + " / " + b.dump() + ")";
-  if (a.is_object()) {
-    if (a.size() != b.size()) return path + " (keys)";
-    for (auto it = a.begin(); it != a.end(); ++it) {
-      if (!b.contains(it.key())) return path + "." + it.key() + " (missing)";
-      std::string d = FirstDifference(it.value(), b.at(it.key()), path + "." + it.key());
-      if (!d.empty()) return d;
-    }
-    return {};
-  }
-  if (a.is_array()) {
-    if (a.size() != b.size()) return path + " (length)";
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      std::string d = FirstDifference(a[i], b[i], path + "[" + std::to_string(i) + "]");
-      if (!d.empty()) return d;
-    }
-    return {};
-  }
-  return a == b ? std::string() : path + " (" + a.dump() + " / " + b.dump() + ")";
+  std::string where;
+  if (round_trip_detail::Agree(a, b, where)) return {};
+  return path + where;
 }
 
 // Paints plan `plan` of two houses just read (FinishOpen done) as `vkcalc

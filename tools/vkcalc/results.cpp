@@ -58,7 +58,6 @@ void FinishOpen(vk::Document& d) {
   vk::CheckToorishinn(d);
   vk::DeriveGaiyouValues(d.settings);
   d.view.GaiyouMustOk = 0;
-  vk::RunOpenFileCurrentStatePass(d);
 }
 
 void RunAsPaint(vk::Document& d, int plan, int runs, vk::UserInterface& ui) {

@@ -12,8 +12,8 @@ namespace vkcalc {
 // What opening a file does after the reader: re-arms the close-pair
 // warning, derives the grid extents, applies what the overview dialog's OK
 // derives from the loaded settings (the foundation class and the
-// deterioration factors) and, when a retrofit plan was saved as the plan
-// shown, computes the current state's node grid and per-wall values.
+// deterioration factors). The paint of a retrofit plan computes the
+// current state's node grid and per-wall values it compares itself with.
 void FinishOpen(vk::Document& d);
 
 // Shows plan `plan` and runs the paint's calculation `runs` times.
