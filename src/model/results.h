@@ -261,8 +261,6 @@ struct ResultsBasisRec {
 };
 
 struct Results {
-  ResultsBasisRec Basis;
-
   // ---- Loads, weights and required strength --------------------------
   YukaElemCalcArrays YukaElemCalc;
   PS ShindanYukamen, HitsuyouYukamen, YukamenAuto;
@@ -403,6 +401,9 @@ struct Results {
 
   // ---- Result panel of the main window --------------------------------
   ResultPanel Panel;
+
+  // What the results above were computed from.
+  ResultsBasisRec Basis;
 };
 
 // Sets a result array or record to zeros.

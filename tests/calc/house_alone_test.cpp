@@ -82,19 +82,6 @@ void PaintShown(Document& d) {
   RunSheetPaintCalculation(d, ui);
 }
 
-// The typical two-storey house with its second storey repeated as a third
-// in every plan.
-void ThreeStoreys(Document& d) {
-  BuildTwoStoreyHouse(d);
-  for (int p = 0; p < PlanCount; ++p) {
-    d.model.TopStorey[p] = 2;
-    ForEachElementTable(d.model, [p](auto& t) {
-      t.count[p][2] = t.count[p][1];
-      for (int i = 0; i < t.count[p][1]; ++i) t.rec[p][2][i] = t.rec[p][1][i];
-    });
-  }
-}
-
 struct SweepHouse {
   std::string name;
   std::vector<uint8_t> bytes;
@@ -118,7 +105,7 @@ SweepHouse TwoStoreysWith(std::string name, const std::function<void(Settings&)>
 std::vector<SweepHouse> SweepHouses() {
   std::vector<SweepHouse> houses = {
       Built("two storeys", BuildTwoStoreyHouse),
-      Built("three storeys", ThreeStoreys),
+      Built("three storeys", BuildThreeStoreyHouse),
       Built("one storey", BuildAddedWallHouse),
       // A two-storey drawing whose plans count one storey.
       Built("two-storey drawing, one storey counted",
@@ -280,7 +267,7 @@ void ExpectEachStepAsOpenedAnew(const std::function<void(Document&)>& build, int
 
 TEST(HouseAlone, StoreyCountsChangedInPlace) {
   for (int plan : {0, 1}) {
-    ExpectEachStepAsOpenedAnew(ThreeStoreys, plan,
+    ExpectEachStepAsOpenedAnew(BuildThreeStoreyHouse, plan,
                                {Storeys("平屋", plan, 0), Storeys("３階建", plan, 2),
                                 Storeys("２階建", plan, 1), Storeys("平屋", plan, 0),
                                 Storeys("２階建", plan, 1), Storeys("３階建", plan, 2),
@@ -321,7 +308,7 @@ TEST(HouseAlone, OverviewSwitchesChangedInPlace) {
 // 進む across them; a turn of the building between.
 TEST(HouseAlone, PlanCopiesSwapsAndUndoInPlace) {
   auto oneStoreyRetrofit = [](Document& d) {
-    ThreeStoreys(d);
+    BuildThreeStoreyHouse(d);
     d.model.TopStorey[2] = 0;
   };
   for (int plan : {0, 2}) {

@@ -281,14 +281,8 @@ void BuildWeighedTwoStoreyHouse(Document& d) {
 
 // The same with its second storey repeated as a third in every plan.
 void BuildWeighedThreeStoreyHouse(Document& d) {
-  BuildWeighedTwoStoreyHouse(d);
-  for (int p = 0; p < PlanCount; ++p) {
-    d.model.TopStorey[p] = 2;
-    ForEachElementTable(d.model, [p](auto& t) {
-      t.count[p][2] = t.count[p][1];
-      for (int i = 0; i < t.count[p][1]; ++i) t.rec[p][2][i] = t.rec[p][1][i];
-    });
-  }
+  BuildThreeStoreyHouse(d);
+  d.settings.HitsuyouHouhou = 0;
 }
 
 // The texts of every page of the score sheet (上部構造評点) as printed,

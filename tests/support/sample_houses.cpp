@@ -385,4 +385,15 @@ void BuildAddedWallHouse(Document& d) {
   d.view.PlanMode = 0;
 }
 
+void BuildThreeStoreyHouse(Document& d) {
+  BuildTwoStoreyHouse(d);
+  for (int p = 0; p < PlanCount; ++p) {
+    d.model.TopStorey[p] = 2;
+    ForEachElementTable(d.model, [p](auto& t) {
+      t.count[p][2] = t.count[p][1];
+      for (int i = 0; i < t.count[p][1]; ++i) t.rec[p][2][i] = t.rec[p][1][i];
+    });
+  }
+}
+
 }  // namespace vk::test

@@ -20,6 +20,10 @@ void BuildCapacityHouse(Document& d);
 // a retrofit with added facings and stronger joints.
 void BuildTwoStoreyHouse(Document& d);
 
+// The typical two-storey house with its second storey repeated as a third
+// in every plan.
+void BuildThreeStoreyHouse(Document& d);
+
 // A one-storey house of 8 × 6 modules (lines X1..X9 from the left, Y1..Y7
 // from below) near the middle of the grid: columns every two modules,
 // faced outer walls and one faced inner wall, a roof. 改修案１ is the same
