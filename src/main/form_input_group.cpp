@@ -45,7 +45,9 @@ QWidget* TvorkelanForm::BuildInputGroup(QWidget* panel) {
   Bkabetsuika->setObjectName(QStringLiteral("Bkabetsuika"));
   g5->addWidget(Bkabetsuika, 2, 1);
   connect(Bkabetsuika, &QPushButton::clicked, this, [this] {
-    vk::MarkIfFileChanges(*doc_, [this] { DkabetsuikaDlg->exec(); });
+    vk::MarkIfFileChanges(*doc_, [this] {
+      vk::OutdateIfTablesChange(*doc_, [this] { DkabetsuikaDlg->exec(); });
+    });
     InvalidateSheet();
     if (ShowInputDialog) ShowInputDialog();
   });

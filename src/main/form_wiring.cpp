@@ -77,7 +77,12 @@ void TvorkelanForm::WirePalettes() {
   p.hashira = new vk::TDhashiraDlg(d, this);
   p.hashiraEdit = new vk::ThashiraChangeDlg(d, this);
   const auto editSetsu = [this] {
-    if (SetsuDlg && vk::MarkIfFileChanges(*doc_, [this] { SetsuDlg->exec(); })) InvalidateSheet();
+    if (!SetsuDlg) return;
+    bool changed = false;
+    const bool marked = vk::MarkIfFileChanges(*doc_, [&] {
+      changed = vk::OutdateIfTablesChange(*doc_, [this] { SetsuDlg->exec(); });
+    });
+    if (marked || changed) InvalidateSheet();
   };
   p.hashira->openSetsuEditor = editSetsu;
   p.hashiraEdit->openSetsuEditor = editSetsu;

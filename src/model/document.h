@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "model/results.h"
 #include "model/model.h"
@@ -47,6 +49,18 @@ void ClearResults(Document& d);
 // (a plan copied, swapped or erased into another, the building turned or
 // moved): the next run of the chain starts from cleared results.
 inline void ResultsOutdated(Document& d) { d.results.Basis.Outdated = 1; }
+// Runs `edit` (a table editor) and marks the results outdated when it
+// changed the element or hardware tables, which every plan reads, the
+// current state a retrofit plan compares itself with among them. Returns
+// whether it did.
+template <typename F>
+bool OutdateIfTablesChange(Document& d, F&& edit) {
+  const auto before = std::make_unique<SpecTables>(d.tables);
+  std::forward<F>(edit)();
+  if (std::memcmp(before.get(), &d.tables, sizeof(SpecTables)) == 0) return false;
+  ResultsOutdated(d);
+  return true;
+}
 // The reset without clearing the results: for a staged copy of a house
 // being read, whose results nobody reads.
 void ResetHouse(Document& d, int mode);

@@ -304,6 +304,30 @@ TEST(HouseAlone, OverviewSwitchesChangedInPlace) {
   }
 }
 
+// The table editors' OK while the retrofit plan is shown: its joints and
+// facings compare themselves with the current state's, whose classes the
+// tables give.
+TEST(HouseAlone, TablesChangedInPlace) {
+  auto edit = [](const char* name, std::function<void(SpecTables&)> change) {
+    return Step{name, [change = std::move(change)](Document& d) {
+                  OutdateIfTablesChange(d, [&] { change(d.tables); });
+                }};
+  };
+  ExpectEachStepAsOpenedAnew(
+      BuildTwoStoreyHouse, 1,
+      {edit("no joint holds anything",
+            [](SpecTables& t) {
+              for (SetsuRec& row : t.SetsuTable) row.Ta = 0;
+            }),
+       edit("every joint holds 30 kN",
+            [](SpecTables& t) {
+              for (SetsuRec& row : t.SetsuTable) row.Ta = 30;
+            }),
+       edit("facings stronger", [](SpecTables& t) {
+         for (YousoRec& row : t.MenzaiTable) row.tairyoku *= 1.5;
+       })});
+}
+
 // 一括編集 copies and swaps, with and without the plan data, and 戻る and
 // 進む across them; a turn of the building between.
 TEST(HouseAlone, PlanCopiesSwapsAndUndoInPlace) {
