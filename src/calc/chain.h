@@ -47,9 +47,9 @@ void RunOpenFileCurrentStatePass(Document& d);
 // the user shows `plan` with its radio: the values 概要's OK derives, the
 // grid check, the paint of the plan the house was saved showing (with the
 // current state's pass, for a retrofit plan) and, for another plan, that
-// plan's paint. The retrofit plans'
-// marks, numbers and notes so compare with the current state as the
-// window has it, and the reports print what the window prints.
+// plan's paint. The retrofit plans' marks, numbers and notes so compare
+// with the current state as the window has it, and the reports print what
+// the window prints.
 void ComputeOpenedHouse(Document& d, int plan, UserInterface& ui);
 
 }  // namespace vk
