@@ -1,5 +1,6 @@
 #include "calc/chain.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "calc/grid.h"
@@ -8,48 +9,47 @@ namespace vk {
 
 namespace {
 
-template <typename T>
-bool SameBytes(const T& kept, const T& now) {
-  return std::memcmp(&kept, &now, sizeof(T)) == 0;
-}
-template <typename T>
-void KeepBytes(T& kept, const T& now) {
-  std::memcpy(&kept, &now, sizeof(T));
+// Calls f(kept, now, size) for each part of the basis: the settings, every
+// plan's data and the grid.
+template <typename Basis, typename F>
+void ForEachBasisPart(Basis& b, const Document& d, F&& f) {
+  const Model& m = d.model;
+  f(b.SettingsBytes, &d.settings, sizeof(Settings));
+  auto part = [&f](auto& kept, const auto& now) {
+    static_assert(sizeof kept == sizeof now);
+    f(&kept, &now, sizeof kept);
+  };
+  part(b.TopStorey, m.TopStorey);
+  part(b.Koyaura, m.Koyaura);
+  part(b.Omosa, m.Omosa);
+  part(b.PlanSpare, m.PlanSpare);
+  part(b.JuuryouChoice, m.JuuryouChoice);
+  part(b.PlanMenseki, m.PlanMenseki);
+  part(b.Kaidaka, m.Kaidaka);
+  part(b.ToorishinnX, m.ToorishinnX);
+  part(b.ToorishinnY, m.ToorishinnY);
+  part(b.ToorishinnKindX, m.ToorishinnKindX);
+  part(b.ToorishinnKindY, m.ToorishinnKindY);
+  part(b.ModuleSize, m.ModuleSize);
+  part(b.ToorishinnRefX, m.ToorishinnRefX);
+  part(b.ToorishinnRefY, m.ToorishinnRefY);
 }
 
 // Whether the results were computed from the settings, plan data and grid
 // the house has now. Compared as bytes: a difference that is none (a
 // setting's padding, say) costs a recomputation, never a stale result.
 bool BasisHolds(const ResultsBasisRec& b, const Document& d) {
-  const Model& m = d.model;
-  return std::memcmp(b.SettingsBytes, &d.settings, sizeof(Settings)) == 0 &&
-         SameBytes(b.TopStorey, m.TopStorey) && SameBytes(b.Koyaura, m.Koyaura) &&
-         SameBytes(b.Omosa, m.Omosa) && SameBytes(b.PlanSpare, m.PlanSpare) &&
-         SameBytes(b.JuuryouChoice, m.JuuryouChoice) && SameBytes(b.PlanMenseki, m.PlanMenseki) &&
-         SameBytes(b.Kaidaka, m.Kaidaka) && SameBytes(b.ToorishinnX, m.ToorishinnX) &&
-         SameBytes(b.ToorishinnY, m.ToorishinnY) &&
-         SameBytes(b.ToorishinnKindX, m.ToorishinnKindX) &&
-         SameBytes(b.ToorishinnKindY, m.ToorishinnKindY) && b.ModuleSize == m.ModuleSize &&
-         b.ToorishinnRefX == m.ToorishinnRefX && b.ToorishinnRefY == m.ToorishinnRefY;
+  bool same = true;
+  ForEachBasisPart(b, d, [&same](const void* kept, const void* now, std::size_t size) {
+    same = same && std::memcmp(kept, now, size) == 0;
+  });
+  return same;
 }
 
 void KeepBasis(ResultsBasisRec& b, const Document& d) {
-  const Model& m = d.model;
-  std::memcpy(b.SettingsBytes, &d.settings, sizeof(Settings));
-  KeepBytes(b.TopStorey, m.TopStorey);
-  KeepBytes(b.Koyaura, m.Koyaura);
-  KeepBytes(b.Omosa, m.Omosa);
-  KeepBytes(b.PlanSpare, m.PlanSpare);
-  KeepBytes(b.JuuryouChoice, m.JuuryouChoice);
-  KeepBytes(b.PlanMenseki, m.PlanMenseki);
-  KeepBytes(b.Kaidaka, m.Kaidaka);
-  KeepBytes(b.ToorishinnX, m.ToorishinnX);
-  KeepBytes(b.ToorishinnY, m.ToorishinnY);
-  KeepBytes(b.ToorishinnKindX, m.ToorishinnKindX);
-  KeepBytes(b.ToorishinnKindY, m.ToorishinnKindY);
-  b.ModuleSize = m.ModuleSize;
-  b.ToorishinnRefX = m.ToorishinnRefX;
-  b.ToorishinnRefY = m.ToorishinnRefY;
+  ForEachBasisPart(b, d, [](void* kept, const void* now, std::size_t size) {
+    std::memcpy(kept, now, size);
+  });
 }
 
 }  // namespace
