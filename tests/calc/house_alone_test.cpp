@@ -1,7 +1,7 @@
 // What the chain leaves is a function of the house: computed in a document
 // that computed another house before, or after a change made in place (the
-// storey count, an overview switch, a plan copied or swapped, 戻る and 進む,
-// a turn), a house's results equal those of the same house saved and opened
+// storey count, an overview switch, a table, a plan copied or swapped,
+// 戻る and 進む, a turn, an empty grid line), a house's results equal those of the same house saved and opened
 // in a new document showing the same plan and storey, down to the storeys
 // the plan no longer has and the calculations no longer made.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 
 #include "calc/chain.h"
 #include "model/datafile.h"
+#include "model/grid_edit.h"
 #include "model/text.h"
 #include "model/grid_move.h"
 #include "model/plan_copy.h"
@@ -239,6 +240,22 @@ Step Copy(const char* name, int source, int destination, bool swap, bool withPla
           }};
 }
 
+// An empty grid line inserted in the middle of the house's extent, half
+// way across its cell, as the grid mode's click and its dialog do.
+Step InsertLine(const char* name, int subMode) {
+  return {name, [subMode](Document& d) {
+            const int* r = d.grid.ToorishinnRange;
+            const int x = (r[0] + r[1]) / 2 + 1, y = (r[2] + r[3]) / 2 + 1;
+            SilentUserInterface ui;
+            ASSERT_EQ(EditToorishinn(d, subMode, x, y, ui,
+                                     [](AxisExchange& a) {
+                                       a.AxisValue = a.AxisSpacing / 2;
+                                       a.AxisResult = 1;
+                                     }),
+                      1);
+          }};
+}
+
 Step Back() {
   return {"戻る", [](Document& d) { UndoBack(d); }};
 }
@@ -344,6 +361,8 @@ TEST(HouseAlone, PlanCopiesSwapsAndUndoInPlace) {
          Copy("改修案１ into 現況 with its plan data", 1, 0, false, true), Back(),
          Copy("改修案２ swapped with 改修案１, drawings only", 2, 1, true, false), Back(),
          Forward(), {"90° turn", RotateBuildingLeft}, Back(),
+         InsertLine("an empty X line inserted", GS_InsertX),
+         InsertLine("an empty Y line inserted", GS_InsertY), Back(), Forward(),
          Copy("1F of 現況 swapped with 改修案２", 0, 2, true, false, 1)});
   }
 }
