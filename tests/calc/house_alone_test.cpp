@@ -1,9 +1,10 @@
 // What the chain leaves is a function of the house: computed in a document
 // that computed another house before, or after a change made in place (the
 // storey count, an overview switch, a table, a plan copied or swapped,
-// 戻る and 進む, a turn, an empty grid line), a house's results equal those of the same house saved and opened
-// in a new document showing the same plan and storey, down to the storeys
-// the plan no longer has and the calculations no longer made.
+// 戻る and 進む, a turn, an empty grid line), a house's results equal those
+// of the same house saved and opened in a new document showing the same
+// plan and storey, down to the storeys the plan no longer has and the
+// calculations no longer made.
 #include <gtest/gtest.h>
 
 #include <cstring>
